@@ -1,0 +1,8 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/calcstate.h"
+
+static void BM_DefaultState(benchmark::State& st) {
+  for (auto _ : st) benchmark::DoNotOptimize(CalcState{});
+}
+BENCHMARK(BM_DefaultState);

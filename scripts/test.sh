@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds everything (application, tests, benchmarks) and runs the whole test suite twice:
+# once optimised, once under AddressSanitizer + UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+jobs=$(nproc)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELLOCREST_SANITIZE=ON -DVELLOCREST_BENCH=OFF >/dev/null
+cmake --build build-asan -j "$jobs"
+
+# GUI tests need a display; a private virtual one keeps them headless.
+export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir build --output-on-failure -j "$jobs"
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir build-asan --output-on-failure -j "$jobs"

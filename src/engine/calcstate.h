@@ -4,12 +4,15 @@
 // field names stay flat (state.level, state.allatk).
 #include <string>
 
+#include "engine/state_frame.h"
+#include "engine/state_stats.h"
+
 struct BuildInputs {
   std::string character = "ganyu";
   int level = 80;
   bool operator==(const BuildInputs&) const = default;
 };
 
-struct CalcState : BuildInputs {
+struct CalcState : BuildInputs, FrameValues, BaseStatValues, AttackValues, CritValues {
   bool operator==(const CalcState&) const = default;
 };

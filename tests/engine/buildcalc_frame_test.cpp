@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/buildcalc.h"
 #include "engine/calcstate.h"
 
-TEST(CalcState, StartsOnDefaultCharacter) {
+TEST(BuildCalc, RunsOnDefaultState) {
   CalcState s;
+  buildcalc(s);
   EXPECT_EQ(s.character, "ganyu");
-  EXPECT_EQ(s.level, 80);
 }

@@ -1,0 +1,6 @@
+#include "engine/calcstate.h"
+#include "engine/stat_stages.h"
+
+void stageATK(CalcState& s) {
+  (void)s;
+}

@@ -1,0 +1,6 @@
+#include "engine/calcstate.h"
+#include "engine/stat_stages.h"
+
+void stageCritShieldHealing(CalcState& s) {
+  (void)s;
+}

@@ -7,6 +7,7 @@
 #include "engine/state_options.h"
 #include "engine/state_stats.h"
 #include "engine/state_switches.h"
+#include "engine/state_weapon.h"
 
 struct CalcState : BuildInputs,
                    OptionInputs,
@@ -14,6 +15,7 @@ struct CalcState : BuildInputs,
                    FrameValues,
                    BaseStatValues,
                    AttackValues,
-                   CritValues {
+                   CritValues,
+                   WeaponValues {
   bool operator==(const CalcState&) const = default;
 };

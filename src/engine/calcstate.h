@@ -2,9 +2,13 @@
 // The calculator state: every input and derived value of one build, default-initialised to the
 // default build. Each family of variables is its own struct; CalcState inherits them all so the
 // field names stay flat (state.level, state.allatk).
+#include "engine/state_bonus.h"
+#include "engine/state_charvalues.h"
+#include "engine/state_enemy.h"
 #include "engine/state_frame.h"
 #include "engine/state_inputs.h"
 #include "engine/state_options.h"
+#include "engine/state_reactions.h"
 #include "engine/state_stats.h"
 #include "engine/state_switches.h"
 #include "engine/state_weapon.h"
@@ -16,6 +20,11 @@ struct CalcState : BuildInputs,
                    BaseStatValues,
                    AttackValues,
                    CritValues,
+                   AttackTypeBonusValues,
+                   ElementBonusValues,
+                   EnemyResValues,
+                   ReactionValues,
+                   CharacterSpecialValues,
                    WeaponValues {
   bool operator==(const CalcState&) const = default;
 };

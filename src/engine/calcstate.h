@@ -12,6 +12,7 @@
 #include "engine/state_stats.h"
 #include "engine/state_switches.h"
 #include "engine/state_talents.h"
+#include "engine/state_weapon.h"
 
 struct CalcState : BuildInputs,
                    OptionInputs,
@@ -25,6 +26,7 @@ struct CalcState : BuildInputs,
                    EnemyResValues,
                    TalentMultipliers,
                    ReactionValues,
-                   CharacterSpecialValues {
+                   CharacterSpecialValues,
+                   WeaponValues {
   bool operator==(const CalcState&) const = default;
 };

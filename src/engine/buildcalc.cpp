@@ -1,5 +1,6 @@
 #include "engine/buildcalc.h"
 
+#include "damage/weapon_extra_hits.h"
 #include "engine/calcstate.h"
 #include "engine/stat_stages.h"
 
@@ -20,5 +21,5 @@ void buildcalc(CalcState& s) {
   // 10 talent multipliers of the selected character
   // 11 reactions
   // 12 character special values
-  // 13 weapon extra hits
+  weaponextrahits(s);         // 13
 }

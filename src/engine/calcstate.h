@@ -2,6 +2,7 @@
 // The calculator state: every input and derived value of one build, default-initialised to the
 // default build. Each family of variables is its own struct; CalcState inherits them all so the
 // field names stay flat (state.level, state.allatk).
+#include "damage/state_extrahits.h"
 #include "engine/state_bonus.h"
 #include "engine/state_charvalues.h"
 #include "engine/state_enemy.h"
@@ -27,6 +28,7 @@ struct CalcState : BuildInputs,
                    TalentMultipliers,
                    ReactionValues,
                    CharacterSpecialValues,
-                   WeaponValues {
+                   WeaponValues,
+                   WeaponExtraHitValues {
   bool operator==(const CalcState&) const = default;
 };

@@ -11,6 +11,8 @@
 #include "engine/state_reactions.h"
 #include "engine/state_stats.h"
 #include "engine/state_switches.h"
+#include "engine/state_talents.h"
+#include "engine/state_weapon.h"
 
 struct CalcState : BuildInputs,
                    OptionInputs,
@@ -22,7 +24,9 @@ struct CalcState : BuildInputs,
                    AttackTypeBonusValues,
                    ElementBonusValues,
                    EnemyResValues,
+                   TalentMultipliers,
                    ReactionValues,
-                   CharacterSpecialValues {
+                   CharacterSpecialValues,
+                   WeaponValues {
   bool operator==(const CalcState&) const = default;
 };

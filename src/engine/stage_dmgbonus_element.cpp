@@ -14,16 +14,30 @@ namespace {
 
 using S = const CalcState&;
 
-int R(S s) { return s.weaponref; }
+int R(S s) {
+  return s.weaponref;
+}
 
 // ---- Terms shared by the seven elements ----
 
-bool mistsplitterOn(S s) { return s.mistsplitterreforgedpassive1On; }
-bool haranOn(S s) { return isWeapon(s, "haran"); }
-bool hunterOn(S s) { return isWeapon(s, "hunter"); }
-bool kazuhaOn(S s) { return s.kazuhatOn; }
-double weaponElementBonus(S s) { return 3.0 * R(s) + 9; }
-double kazuhaBonus(S s) { return 0.04 * s.kazuhaem; }
+bool mistsplitterOn(S s) {
+  return s.mistsplitterreforgedpassive1On;
+}
+bool haranOn(S s) {
+  return isWeapon(s, "haran");
+}
+bool hunterOn(S s) {
+  return isWeapon(s, "hunter");
+}
+bool kazuhaOn(S s) {
+  return s.kazuhatOn;
+}
+double weaponElementBonus(S s) {
+  return 3.0 * R(s) + 9;
+}
+double kazuhaBonus(S s) {
+  return 0.04 * s.kazuhaem;
+}
 
 // The emblem only strengthens the selected character's own element.
 bool emblemOn(S s, std::string_view element) {
@@ -32,9 +46,12 @@ bool emblemOn(S s, std::string_view element) {
 }
 double emblemBonus(S s) {
   switch (s.mistsplitterreforgedstack) {
-    case 1: return 2.0 * R(s) + 6;
-    case 2: return 4.0 * R(s) + 12;
-    default: return 7.0 * R(s) + 21;
+    case 1:
+      return 2.0 * R(s) + 6;
+    case 2:
+      return 4.0 * R(s) + 12;
+    default:
+      return 7.0 * R(s) + 21;
   }
 }
 
@@ -51,7 +68,8 @@ constexpr StatTerm<double> kPyroTerms[] = {
     /* 3 */ {mistsplitterOn, weaponElementBonus},
     /* 4 */ {haranOn, weaponElementBonus},
     /* 5 */ {[](S s) { return emblemOn(s, "pyro"); }, emblemBonus},
-    /* 6 */ {[](S s) { return s.witch2On; }, [](S s) { return 15 + (s.witch4On ? 7.5 * s.witch4stack : 0.0); }},
+    /* 6 */
+    {[](S s) { return s.witch2On; }, [](S s) { return 15 + (s.witch4On ? 7.5 * s.witch4stack : 0.0); }},
     /* 7 */ {[](S s) { return isCharacter(s, "hutao") && s.hpbelow50On; }, [](S) { return 33.0; }},
     /* 8 */ {kazuhaOn, kazuhaBonus},
     /* 9 */ {[](S s) { return isCharacter(s, "xiangling") && s.xianglingc6On; }, [](S) { return 15.0; }},
@@ -60,10 +78,14 @@ constexpr StatTerm<double> kPyroTerms[] = {
 
 double nymphStacks(S s) {
   switch (s.nymph4stack) {
-    case 1: return 4;
-    case 2: return 9;
-    case 3: return 15;
-    default: return 0;
+    case 1:
+      return 4;
+    case 2:
+      return 9;
+    case 3:
+      return 15;
+    default:
+      return 0;
   }
 }
 
@@ -101,8 +123,10 @@ constexpr StatTerm<double> kElectroTerms[] = {
     /* 6 */ {[](S s) { return isCharacter(s, "raiden"); }, [](S s) { return (s.allERpercent - 100) * 0.4; }},
     /* 7 */ {[](S s) { return s.yaec4On && isCharacter(s, "yae"); }, [](S) { return 20.0; }},
     /* 8 */ {hunterOn, weaponElementBonus},
-    /* 9 */ {[](S s) { return isCharacter(s, "cyno") && s.cynoc2On; }, [](S s) { return 10.0 * s.cynoc2stack; }},
-    /* 10 */ {[](S s) { return isCharacter(s, "keqing") && s.keqingc6On; }, [](S s) { return 6.0 * s.keqingc6stack; }},
+    /* 9 */
+    {[](S s) { return isCharacter(s, "cyno") && s.cynoc2On; }, [](S s) { return 10.0 * s.cynoc2stack; }},
+    /* 10 */
+    {[](S s) { return isCharacter(s, "keqing") && s.keqingc6On; }, [](S s) { return 6.0 * s.keqingc6stack; }},
 };
 
 constexpr StatTerm<double> kAnemoTerms[] = {
@@ -132,8 +156,9 @@ constexpr StatTerm<double> kDendroTerms[] = {
     /* 4 */ {hunterOn, weaponElementBonus},
     /* 5 */ {[](S s) { return s.deepwood2On; }, [](S) { return 15.0; }},
     /* 6 */ {[](S s) { return isCharacter(s, "tighnari") && s.tighnaric2On; }, [](S) { return 20.0; }},
-    /* 7 */ {[](S s) { return isCharacter(s, "alhaitham") && s.alhaithamc4On; },
-             [](S s) { return 10.0 * s.alhaithamc4stack; }},
+    /* 7 */
+    {[](S s) { return isCharacter(s, "alhaitham") && s.alhaithamc4On; },
+     [](S s) { return 10.0 * s.alhaithamc4stack; }},
     /* 8 */ {[](S s) { return isCharacter(s, "baizhu") && s.baizhufivefortunes2On; }, [](S) { return 25.0; }},
 };
 
@@ -156,8 +181,8 @@ struct ElementBlock {
 
 constexpr ElementBlock kElementBlocks[] = {
     {&cleveltoPhysicalDMGpercent, nullptr, &CalcState::clevelPhysicalDMGpercent,
-     &CalcState::weapontoPhysicalDMGpercent, &CalcState::weaponPhysicalDMGpercent, &a4PhysicalDMGpercentbyLVL, 5,
-     &CalcState::stat4mainPhysicalDMGpercent, &CalcState::stat4PhysicalDMGpercentfrommain, kPhysicalTerms,
+     &CalcState::weapontoPhysicalDMGpercent, &CalcState::weaponPhysicalDMGpercent, &a4PhysicalDMGpercentbyLVL,
+     5, &CalcState::stat4mainPhysicalDMGpercent, &CalcState::stat4PhysicalDMGpercentfrommain, kPhysicalTerms,
      &CalcState::allPhysicalDMGpercent},
     {&cleveltoPyroDMGpercent, nullptr, &CalcState::clevelPyroDMGpercent, &CalcState::weapontoPyroDMGpercent,
      &CalcState::weaponPyroDMGpercent, &a4ElementDMGpercentbyLVL, 6, &CalcState::stat4mainPyroDMGpercent,
@@ -173,12 +198,14 @@ constexpr ElementBlock kElementBlocks[] = {
      &CalcState::weapontoElectroDMGpercent, &CalcState::weaponElectroDMGpercent, &a4ElementDMGpercentbyLVL, 9,
      &CalcState::stat4mainElectroDMGpercent, &CalcState::stat4ElectroDMGpercentfrommain, kElectroTerms,
      &CalcState::allElectroDMGpercent},
-    {&cleveltoAnemoDMGpercent, nullptr, &CalcState::clevelAnemoDMGpercent, &CalcState::weapontoAnemoDMGpercent,
-     &CalcState::weaponAnemoDMGpercent, &a4ElementDMGpercentbyLVL, 10, &CalcState::stat4mainAnemoDMGpercent,
-     &CalcState::stat4AnemoDMGpercentfrommain, kAnemoTerms, &CalcState::allAnemoDMGpercent},
-    {nullptr, &cleveltoGeoDMGpercentbychar, &CalcState::clevelGeoDMGpercent, &CalcState::weapontoGeoDMGpercent,
-     &CalcState::weaponGeoDMGpercent, &a4ElementDMGpercentbyLVL, 11, &CalcState::stat4mainGeoDMGpercent,
-     &CalcState::stat4GeoDMGpercentfrommain, kGeoTerms, &CalcState::allGeoDMGpercent},
+    {&cleveltoAnemoDMGpercent, nullptr, &CalcState::clevelAnemoDMGpercent,
+     &CalcState::weapontoAnemoDMGpercent, &CalcState::weaponAnemoDMGpercent, &a4ElementDMGpercentbyLVL, 10,
+     &CalcState::stat4mainAnemoDMGpercent, &CalcState::stat4AnemoDMGpercentfrommain, kAnemoTerms,
+     &CalcState::allAnemoDMGpercent},
+    {nullptr, &cleveltoGeoDMGpercentbychar, &CalcState::clevelGeoDMGpercent,
+     &CalcState::weapontoGeoDMGpercent, &CalcState::weaponGeoDMGpercent, &a4ElementDMGpercentbyLVL, 11,
+     &CalcState::stat4mainGeoDMGpercent, &CalcState::stat4GeoDMGpercentfrommain, kGeoTerms,
+     &CalcState::allGeoDMGpercent},
     {nullptr, &cleveltoDendroDMGpercentbychar, &CalcState::clevelDendroDMGpercent,
      &CalcState::weapontoDendroDMGpercent, &CalcState::weaponDendroDMGpercent, &a4ElementDMGpercentbyLVL, 12,
      &CalcState::stat4mainDendroDMGpercent, &CalcState::stat4DendroDMGpercentfrommain, kDendroTerms,

@@ -13,7 +13,9 @@ namespace {
 
 using S = const CalcState&;
 
-int R(S s) { return s.weaponref; }
+int R(S s) {
+  return s.weaponref;
+}
 
 // Gladiator's 4-piece only helps sword, claymore and polearm users.
 bool meleeWeaponUser(S s) {
@@ -27,16 +29,29 @@ int burstEnergy(S s) {
 
 double thunderingPulseStack(S s) {
   switch (s.thunderingpulsestack) {
-    case 1: return 3 * R(s) + 9;
-    case 2: return 6 * R(s) + 18;
-    default: return 10 * R(s) + 30;
+    case 1:
+      return 3 * R(s) + 9;
+    case 2:
+      return 6 * R(s) + 18;
+    default:
+      return 10 * R(s) + 30;
   }
 }
-double xiaoBane(S s) { return s.xiaoqbanedmgbonus; }
-bool xiaoBaneOn(S s) { return isCharacter(s, "xiao") && s.xiaoqbaneOn; }
-double freedomSwornParty(S s) { return 4 * s.freedomswornref + 12; }
-double tighnariScholarlyBlade(S s) { return std::min(s.allEM * 0.06, 60.0); }
-double glowStacks(S s) { return 10 + 8 * s.glow4stack; }
+double xiaoBane(S s) {
+  return s.xiaoqbanedmgbonus;
+}
+bool xiaoBaneOn(S s) {
+  return isCharacter(s, "xiao") && s.xiaoqbaneOn;
+}
+double freedomSwornParty(S s) {
+  return 4 * s.freedomswornref + 12;
+}
+double tighnariScholarlyBlade(S s) {
+  return std::min(s.allEM * 0.06, 60.0);
+}
+double glowStacks(S s) {
+  return 10 + 8 * s.glow4stack;
+}
 
 constexpr StatTerm<double> kNormalTerms[] = {
     /* 1 */ {[](S s) { return s.amospassive1On; }, [](S s) { return 3.0 * R(s) + 9; }},
@@ -52,17 +67,21 @@ constexpr StatTerm<double> kNormalTerms[] = {
     /* 11 */ {[](S s) { return s.yunjinc2On; }, [](S) { return 15.0; }},
     /* 12 */ {[](S s) { return s.bolide4On; }, [](S) { return 40.0; }},
     /* 13 */ {xiaoBaneOn, xiaoBane},
-    /* 14 */ {[](S s) { return isWeapon(s, "hamayumi"); },
-              [](S s) { return s.hamayumienergyfullOn ? 8.0 * R(s) + 24 : 4.0 * R(s) + 12; }},
+    /* 14 */
+    {[](S s) { return isWeapon(s, "hamayumi"); },
+     [](S s) { return s.hamayumienergyfullOn ? 8.0 * R(s) + 24 : 4.0 * R(s) + 12; }},
     /* 15 */ {[](S s) { return isWeapon(s, "whitetassel"); }, [](S s) { return 6.0 * R(s) + 18; }},
-    /* 16 */ {[](S s) { return isWeapon(s, "haran"); }, [](S s) { return double((5 * R(s) + 15) * s.haranstack); }},
-    /* 17 */ {[](S s) { return isCharacter(s, "ayato") && s.ayatoqsuiyuuOn; },
-              [](S s) { return s.ayatoqsuiyuunormalatkbonus; }},
+    /* 16 */
+    {[](S s) { return isWeapon(s, "haran"); }, [](S s) { return double((5 * R(s) + 15) * s.haranstack); }},
+    /* 17 */
+    {[](S s) { return isCharacter(s, "ayato") && s.ayatoqsuiyuuOn; },
+     [](S s) { return s.ayatoqsuiyuunormalatkbonus; }},
     /* 18 */ {[](S s) { return s.heartofdepth4On; }, [](S) { return 30.0; }},
     /* 19 */ {[](S s) { return s.freedomswornbuffOn; }, freedomSwornParty},
     /* 20 */ {[](S s) { return isWeapon(s, "slingshot"); }, [](S s) { return 6.0 * R(s) + 30; }},
-    /* 21 */ {[](S s) { return isWeapon(s, "tulaytullah"); },
-              [](S s) { return (3.6 + 1.2 * R(s)) * s.tulaytullahstack; }},
+    /* 21 */
+    {[](S s) { return isWeapon(s, "tulaytullah"); },
+     [](S s) { return (3.6 + 1.2 * R(s)) * s.tulaytullahstack; }},
 };
 
 constexpr StatTerm<double> kChargedTerms[] = {
@@ -80,8 +99,9 @@ constexpr StatTerm<double> kChargedTerms[] = {
     /* 11 */ {[](S s) { return s.bolide4On; }, [](S) { return 40.0; }},
     /* 12 */ {[](S s) { return s.heartofdepth4On; }, [](S) { return 30.0; }},
     /* 13 */ {xiaoBaneOn, xiaoBane},
-    /* 14 */ {[](S s) { return isWeapon(s, "hamayumi"); },
-              [](S s) { return s.hamayumienergyfullOn ? 6.0 * R(s) + 18 : 3.0 * R(s) + 9; }},
+    /* 14 */
+    {[](S s) { return isWeapon(s, "hamayumi"); },
+     [](S s) { return s.hamayumienergyfullOn ? 6.0 * R(s) + 18 : 3.0 * R(s) + 9; }},
     /* 15 */ {[](S s) { return s.freedomswornbuffOn; }, freedomSwornParty},
     /* 16 */ {[](S s) { return isCharacter(s, "tighnari"); }, tighnariScholarlyBlade},
     /* 17 */ {[](S s) { return isWeapon(s, "slingshot"); }, [](S s) { return 6.0 * R(s) + 30; }},
@@ -100,8 +120,10 @@ constexpr StatTerm<double> kSkillTerms[] = {
     /* 1 */ {[](S s) { return s.shenheepressOn; }, [](S) { return 15.0; }},
     /* 2 */ {[](S s) { return isCharacter(s, "yae"); }, [](S s) { return s.allEM * 0.15; }},
     /* 3 */ {[](S s) { return isWeapon(s, "polarstar"); }, [](S s) { return 3.0 * R(s) + 9; }},
-    /* 4 */ {[](S s) { return isCharacter(s, "xiao"); }, [](S s) { return double(s.xiaodissolutioneonpercent); }},
-    /* 5 */ {[](S s) { return isWeapon(s, "kagura"); }, [](S s) { return double((3 * R(s) + 9) * s.kagurastack); }},
+    /* 4 */
+    {[](S s) { return isCharacter(s, "xiao"); }, [](S s) { return double(s.xiaodissolutioneonpercent); }},
+    /* 5 */
+    {[](S s) { return isWeapon(s, "kagura"); }, [](S s) { return double((3 * R(s) + 9) * s.kagurastack); }},
     /* 6 */ {[](S s) { return isWeapon(s, "thestringless"); }, [](S s) { return 6.0 * R(s) + 18; }},
     /* 7 */ {[](S s) { return s.glow4On; }, glowStacks},
 };
@@ -111,10 +133,12 @@ constexpr StatTerm<double> kBurstTerms[] = {
     /* 2 */ {[](S s) { return s.tsuba4On; }, [](S s) { return std::min(s.allERpercent / 4, 75.0); }},
     /* 3 */ {[](S s) { return isWeapon(s, "catch"); }, [](S s) { return 4.0 * R(s) + 12; }},
     /* 4 */ {[](S s) { return isWeapon(s, "polarstar"); }, [](S s) { return 3.0 * R(s) + 9; }},
-    /* 5 */ {[](S s) { return isCharacter(s, "raiden"); }, [](S s) { return 90 * s.raidenetranscendencebuff; }},
+    /* 5 */
+    {[](S s) { return isCharacter(s, "raiden"); }, [](S s) { return 90 * s.raidenetranscendencebuff; }},
     // A teammate Raiden's skill scales with the selected character's own burst cost.
-    /* 6 */ {[](S s) { return !isCharacter(s, "raiden") && s.raideneOn; },
-             [](S s) { return burstEnergy(s) * raidenelvtoratio.at(s.raidenelv); }},
+    /* 6 */
+    {[](S s) { return !isCharacter(s, "raiden") && s.raideneOn; },
+     [](S s) { return burstEnergy(s) * raidenelvtoratio.at(s.raidenelv); }},
     /* 7 */ {[](S s) { return isWeapon(s, "sealord"); }, [](S s) { return 3.0 * R(s) + 9; }},
     /* 8 */ {[](S s) { return s.shenheepressOn; }, [](S) { return 15.0; }},
     /* 9 */ {[](S s) { return isWeapon(s, "thestringless"); }, [](S s) { return 6.0 * R(s) + 18; }},
@@ -129,24 +153,32 @@ constexpr StatTerm<double> kEveryHitTerms[] = {
     /* 4 */ {[](S s) { return s.dragonsbanepassiveOn; }, [](S s) { return 4.0 * R(s) + 16; }},
     /* 5 */ {[](S s) { return s.manualDMGpercentOn; }, [](S s) { return double(s.manualDMGpercent); }},
     /* 6 */ {[](S s) { return isWeapon(s, "skywardpride"); }, [](S s) { return 2.0 * R(s) + 6; }},
-    /* 7 */ {[](S s) { return isWeapon(s, "lostprayer"); },
-             [](S s) { return double((2 * R(s) + 6) * s.lostprayerstack); }},
+    /* 7 */
+    {[](S s) { return isWeapon(s, "lostprayer"); },
+     [](S s) { return double((2 * R(s) + 6) * s.lostprayerstack); }},
     /* 8 */ {[](S s) { return isWeapon(s, "skywardatlas"); }, [](S s) { return 3.0 * R(s) + 9; }},
-    /* 9 */ {[](S s) { return isWeapon(s, "serpent"); }, [](S s) { return double((R(s) + 5) * s.serpentstack); }},
+    /* 9 */
+    {[](S s) { return isWeapon(s, "serpent"); }, [](S s) { return double((R(s) + 5) * s.serpentstack); }},
     /* 10 */ {[](S s) { return s.geo2On; }, [](S) { return 15.0; }},
     /* 11 */ {xiaoBaneOn, [](S s) { return double(s.xiaoconquerorofevilpercent); }},
-    /* 12 */ {[](S s) { return isWeapon(s, "kagura") && s.kagurastack == 3; }, [](S s) { return 3.0 * R(s) + 9; }},
-    /* 13 */ {[](S s) { return isWeapon(s, "widsith") && s.widsiththeme == 2; }, [](S s) { return 12.0 * R(s) + 36; }},
+    /* 12 */
+    {[](S s) { return isWeapon(s, "kagura") && s.kagurastack == 3; }, [](S s) { return 3.0 * R(s) + 9; }},
+    /* 13 */
+    {[](S s) { return isWeapon(s, "widsith") && s.widsiththeme == 2; }, [](S s) { return 12.0 * R(s) + 36; }},
     /* 14 */ {[](S s) { return isWeapon(s, "aqua"); }, [](S s) { return 5.0 * R(s) + 15; }},
-    /* 15 */ {[](S s) { return isCharacter(s, "yelan") && s.yelanadaptOn; }, [](S s) { return s.yelanadaptpercent; }},
+    /* 15 */
+    {[](S s) { return isCharacter(s, "yelan") && s.yelanadaptOn; }, [](S s) { return s.yelanadaptpercent; }},
     /* 16 */ {[](S s) { return isWeapon(s, "freedomsworn"); }, [](S s) { return 7.5 + 2.5 * R(s); }},
-    /* 17 */ {[](S s) { return isWeapon(s, "ironsting"); }, [](S s) { return (4.5 + 1.5 * R(s)) * s.ironstingstack; }},
-    /* 18 */ {[](S s) { return isWeapon(s, "atfd"); },
-              [](S s) { return double((4 * R(s) + 6) * (4 - s.atfdsameelementnum)); }},
+    /* 17 */
+    {[](S s) { return isWeapon(s, "ironsting"); }, [](S s) { return (4.5 + 1.5 * R(s)) * s.ironstingstack; }},
+    /* 18 */
+    {[](S s) { return isWeapon(s, "atfd"); },
+     [](S s) { return double((4 * R(s) + 6) * (4 - s.atfdsameelementnum)); }},
     /* 19 */ {[](S s) { return s.magicguidepassiveOn; }, [](S s) { return 3.0 * R(s) + 9; }},
     /* 20 */ {[](S s) { return isWeapon(s, "lionroar"); }, [](S s) { return 4.0 * R(s) + 16; }},
-    /* 21 */ {[](S s) { return isWeapon(s, "jadefall"); },
-              [](S s) { return std::min(s.allHP / 1000 * (0.1 + 0.2 * R(s)), 8.0 * R(s) + 4); }},
+    /* 21 */
+    {[](S s) { return isWeapon(s, "jadefall"); },
+     [](S s) { return std::min(s.allHP / 1000 * (0.1 + 0.2 * R(s)), 8.0 * R(s) + 4); }},
 };
 
 // The bloom counts min(amosstack + 3, 5) flight-time stacks where the arrow, whose stacks the charged

@@ -15,9 +15,15 @@ using S = const CalcState&;
 
 // Eula's Icetide decrease is a real in the talent table; the RES arithmetic is on integers, so it
 // is cut toward zero.
-int icetideDecrease(S s) { return static_cast<int>(s.eulaeicetideresdecrease); }
-int manualDecrease(S s) { return s.manualresdebuff; }
-int shenheBurstDecrease(S s) { return shenheqlvtoratio.atInt(s.shenheqlv); }
+int icetideDecrease(S s) {
+  return static_cast<int>(s.eulaeicetideresdecrease);
+}
+int manualDecrease(S s) {
+  return s.manualresdebuff;
+}
+int shenheBurstDecrease(S s) {
+  return shenheqlvtoratio.atInt(s.shenheqlv);
+}
 
 constexpr StatTerm<int> kPhysicalReductions[] = {
     {[](S s) { return s.eulaegrimheart1On; }, icetideDecrease},
@@ -81,7 +87,8 @@ struct ElementResistance {
 
 // In the key order of the enemy table.
 constexpr ElementResistance kElements[] = {
-    {&EnemyRes::physical, kPhysicalReductions, &CalcState::enemyphysicalres, &CalcState::enemyphysicalresmult},
+    {&EnemyRes::physical, kPhysicalReductions, &CalcState::enemyphysicalres,
+     &CalcState::enemyphysicalresmult},
     {&EnemyRes::pyro, kPyroReductions, &CalcState::enemypyrores, &CalcState::enemypyroresmult},
     {&EnemyRes::hydro, kHydroReductions, &CalcState::enemyhydrores, &CalcState::enemyhydroresmult},
     {&EnemyRes::dendro, kDendroReductions, &CalcState::enemydendrores, &CalcState::enemydendroresmult},

@@ -13,23 +13,47 @@ namespace {
 using S = const CalcState&;
 
 // Numerator and denominator are integers; only the division is real.
-double amplifyingBonus(int em) { return (25 * em) / static_cast<double>(9 * em + 12600); }
-double transformativeBonus(int em) { return (16 * em) / static_cast<double>(em + 2000); }
-double catalyzeBonus(int em) { return (5 * em) / static_cast<double>(em + 1200); }
+double amplifyingBonus(int em) {
+  return (25 * em) / static_cast<double>(9 * em + 12600);
+}
+double transformativeBonus(int em) {
+  return (16 * em) / static_cast<double>(em + 2000);
+}
+double catalyzeBonus(int em) {
+  return (5 * em) / static_cast<double>(em + 1200);
+}
 
 // Level-dependent base of every reaction damage; 0 for a level off the table.
-double reactionBase(S s) { return electroReactionBaseBYlv.at(s.level); }
+double reactionBase(S s) {
+  return electroReactionBaseBYlv.at(s.level);
+}
 
 // ---- Terms of the multipliers, each a fraction that is 0 while its condition fails ----
 
-double amplifying(S s) { return s.amplifyingembonus; }
-double transformative(S s) { return s.transformativeembonus; }
-double catalyze(S s) { return s.catalyzeembonus; }
-double thunderbird02(S s) { return s.thunderbird4On ? 0.2 : 0.0; }
-double thunderbird04(S s) { return s.thunderbird4On ? 0.4 : 0.0; }
-double witch04(S s) { return s.witch4On ? 0.4 : 0.0; }
-double witch015(S s) { return s.witch4On ? 0.15 : 0.0; }
-double flower(S s) { return s.flower4On ? 0.4 + 0.1 * s.flower4stack : 0.0; }
+double amplifying(S s) {
+  return s.amplifyingembonus;
+}
+double transformative(S s) {
+  return s.transformativeembonus;
+}
+double catalyze(S s) {
+  return s.catalyzeembonus;
+}
+double thunderbird02(S s) {
+  return s.thunderbird4On ? 0.2 : 0.0;
+}
+double thunderbird04(S s) {
+  return s.thunderbird4On ? 0.4 : 0.0;
+}
+double witch04(S s) {
+  return s.witch4On ? 0.4 : 0.0;
+}
+double witch015(S s) {
+  return s.witch4On ? 0.15 : 0.0;
+}
+double flower(S s) {
+  return s.flower4On ? 0.4 + 0.1 * s.flower4stack : 0.0;
+}
 
 // Baizhu's HP-scaling buff comes from his own max HP while he is selected, else from the HP the
 // user gives for a Baizhu teammate; at most one of the two cases is non-zero.
@@ -41,10 +65,18 @@ double baizhuTeammate(S s, double cap, double per100k) {
   if (!s.allthingsareoftheearthOn || isCharacter(s, "baizhu")) return 0.0;
   return s.baizhuhp >= 50000 ? cap : s.baizhuhp * per100k / 100000;
 }
-double baizhuCatalyzeOwn(S s) { return baizhuOwn(s, 0.4, 0.8); }
-double baizhuCatalyzeTeammate(S s) { return baizhuTeammate(s, 0.4, 0.8); }
-double baizhuBloomOwn(S s) { return baizhuOwn(s, 1.0, 2.0); }
-double baizhuBloomTeammate(S s) { return baizhuTeammate(s, 1.0, 2.0); }
+double baizhuCatalyzeOwn(S s) {
+  return baizhuOwn(s, 0.4, 0.8);
+}
+double baizhuCatalyzeTeammate(S s) {
+  return baizhuTeammate(s, 0.4, 0.8);
+}
+double baizhuBloomOwn(S s) {
+  return baizhuOwn(s, 1.0, 2.0);
+}
+double baizhuBloomTeammate(S s) {
+  return baizhuTeammate(s, 1.0, 2.0);
+}
 
 double nilouHP(S s) {
   if (!s.niloudreamydanceOn || s.allHP - 30000 <= 0) return 0.0;
@@ -74,24 +106,51 @@ struct DamagingReaction {
 };
 
 constexpr DamagingReaction kDamagingReactions[] = {
-    {&CalcState::superconductmultiplier, {transformative, thunderbird04}, &CalcState::superconductdmg, 1,
+    {&CalcState::superconductmultiplier,
+     {transformative, thunderbird04},
+     &CalcState::superconductdmg,
+     1,
      &CalcState::enemycryoresmult},
-    {&CalcState::overloadedmultiplier, {transformative, thunderbird04, witch04}, &CalcState::overloadeddmg, 4,
+    {&CalcState::overloadedmultiplier,
+     {transformative, thunderbird04, witch04},
+     &CalcState::overloadeddmg,
+     4,
      &CalcState::enemypyroresmult},
-    {&CalcState::bloommultiplier, {transformative, flower, baizhuBloomOwn, baizhuBloomTeammate},
-     &CalcState::bloomdmg, 4, &CalcState::enemydendroresmult},
+    {&CalcState::bloommultiplier,
+     {transformative, flower, baizhuBloomOwn, baizhuBloomTeammate},
+     &CalcState::bloomdmg,
+     4,
+     &CalcState::enemydendroresmult},
     // Nilou's cores take the teammate case of Baizhu's buff only.
-    {&CalcState::bountifulcoresmultiplier, {transformative, nilouHP, flower, baizhuBloomTeammate},
-     &CalcState::bountifulcoresdmg, 4, &CalcState::enemydendroresmult},
-    {&CalcState::hyperbloommultiplier, {transformative, thunderbird04, flower, baizhuBloomOwn, baizhuBloomTeammate},
-     &CalcState::hyperbloomdmg, 6, &CalcState::enemydendroresmult},
-    {&CalcState::burgeonmultiplier, {transformative, witch04, flower, baizhuBloomOwn, baizhuBloomTeammate},
-     &CalcState::burgeondmg, 6, &CalcState::enemydendroresmult},
-    {&CalcState::burningmultiplier, {transformative, witch04, baizhuBloomOwn, baizhuBloomTeammate},
-     &CalcState::burningdmg, 0.5, &CalcState::enemypyroresmult},
-    {&CalcState::electrochargedmultiplier, {transformative, thunderbird04}, &CalcState::electrochargeddmg, 2.4,
+    {&CalcState::bountifulcoresmultiplier,
+     {transformative, nilouHP, flower, baizhuBloomTeammate},
+     &CalcState::bountifulcoresdmg,
+     4,
+     &CalcState::enemydendroresmult},
+    {&CalcState::hyperbloommultiplier,
+     {transformative, thunderbird04, flower, baizhuBloomOwn, baizhuBloomTeammate},
+     &CalcState::hyperbloomdmg,
+     6,
+     &CalcState::enemydendroresmult},
+    {&CalcState::burgeonmultiplier,
+     {transformative, witch04, flower, baizhuBloomOwn, baizhuBloomTeammate},
+     &CalcState::burgeondmg,
+     6,
+     &CalcState::enemydendroresmult},
+    {&CalcState::burningmultiplier,
+     {transformative, witch04, baizhuBloomOwn, baizhuBloomTeammate},
+     &CalcState::burningdmg,
+     0.5,
+     &CalcState::enemypyroresmult},
+    {&CalcState::electrochargedmultiplier,
+     {transformative, thunderbird04},
+     &CalcState::electrochargeddmg,
+     2.4,
      &CalcState::enemyelectroresmult},
-    {&CalcState::shatteredmultiplier, {transformative}, &CalcState::shattereddmg, 3,
+    {&CalcState::shatteredmultiplier,
+     {transformative},
+     &CalcState::shattereddmg,
+     3,
      &CalcState::enemyphysicalresmult},
 };
 
@@ -127,7 +186,8 @@ void stageReactions(CalcState& s) {
   s.aggravatemultiplier = multiplier(s, {catalyze, thunderbird02, baizhuCatalyzeOwn, baizhuCatalyzeTeammate});
   const double aggravate = base * 2 * kAggravateFactor;
   s.aggravateflatdmg = s.aggravateOn ? aggravate * s.aggravatemultiplier / 100 : 0.0;
-  s.aggravateflatdmgem100 = s.aggravateOn ? aggravate * (1 + catalyzeBonus(em + 100) + thunderbird02(s)) : 0.0;
+  s.aggravateflatdmgem100 =
+      s.aggravateOn ? aggravate * (1 + catalyzeBonus(em + 100) + thunderbird02(s)) : 0.0;
   s.aggravateflatdmgem23 = s.aggravateOn ? aggravate * (1 + catalyzeBonus(em + 23) + thunderbird02(s)) : 0.0;
 
   s.spreadmultiplier = multiplier(s, {catalyze, baizhuCatalyzeOwn, baizhuCatalyzeTeammate});

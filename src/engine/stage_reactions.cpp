@@ -99,60 +99,27 @@ double multiplier(S s, const Terms& terms) {
 // multiplier of the element the damage takes.
 struct DamagingReaction {
   double CalcState::*multiplier;
-  Terms terms;
   double CalcState::*damage;
   double factor;
   double CalcState::*resmult;
+  Terms terms;
 };
 
+using C = CalcState;
+// clang-format off
 constexpr DamagingReaction kDamagingReactions[] = {
-    {&CalcState::superconductmultiplier,
-     {transformative, thunderbird04},
-     &CalcState::superconductdmg,
-     1,
-     &CalcState::enemycryoresmult},
-    {&CalcState::overloadedmultiplier,
-     {transformative, thunderbird04, witch04},
-     &CalcState::overloadeddmg,
-     4,
-     &CalcState::enemypyroresmult},
-    {&CalcState::bloommultiplier,
-     {transformative, flower, baizhuBloomOwn, baizhuBloomTeammate},
-     &CalcState::bloomdmg,
-     4,
-     &CalcState::enemydendroresmult},
+    {&C::superconductmultiplier,   &C::superconductdmg,    1,   &C::enemycryoresmult,     {transformative, thunderbird04}},
+    {&C::overloadedmultiplier,     &C::overloadeddmg,      4,   &C::enemypyroresmult,     {transformative, thunderbird04, witch04}},
+    {&C::bloommultiplier,          &C::bloomdmg,           4,   &C::enemydendroresmult,   {transformative, flower, baizhuBloomOwn, baizhuBloomTeammate}},
     // Nilou's cores take the teammate case of Baizhu's buff only.
-    {&CalcState::bountifulcoresmultiplier,
-     {transformative, nilouHP, flower, baizhuBloomTeammate},
-     &CalcState::bountifulcoresdmg,
-     4,
-     &CalcState::enemydendroresmult},
-    {&CalcState::hyperbloommultiplier,
-     {transformative, thunderbird04, flower, baizhuBloomOwn, baizhuBloomTeammate},
-     &CalcState::hyperbloomdmg,
-     6,
-     &CalcState::enemydendroresmult},
-    {&CalcState::burgeonmultiplier,
-     {transformative, witch04, flower, baizhuBloomOwn, baizhuBloomTeammate},
-     &CalcState::burgeondmg,
-     6,
-     &CalcState::enemydendroresmult},
-    {&CalcState::burningmultiplier,
-     {transformative, witch04, baizhuBloomOwn, baizhuBloomTeammate},
-     &CalcState::burningdmg,
-     0.5,
-     &CalcState::enemypyroresmult},
-    {&CalcState::electrochargedmultiplier,
-     {transformative, thunderbird04},
-     &CalcState::electrochargeddmg,
-     2.4,
-     &CalcState::enemyelectroresmult},
-    {&CalcState::shatteredmultiplier,
-     {transformative},
-     &CalcState::shattereddmg,
-     3,
-     &CalcState::enemyphysicalresmult},
+    {&C::bountifulcoresmultiplier, &C::bountifulcoresdmg,  4,   &C::enemydendroresmult,   {transformative, nilouHP, flower, baizhuBloomTeammate}},
+    {&C::hyperbloommultiplier,     &C::hyperbloomdmg,      6,   &C::enemydendroresmult,   {transformative, thunderbird04, flower, baizhuBloomOwn, baizhuBloomTeammate}},
+    {&C::burgeonmultiplier,        &C::burgeondmg,         6,   &C::enemydendroresmult,   {transformative, witch04, flower, baizhuBloomOwn, baizhuBloomTeammate}},
+    {&C::burningmultiplier,        &C::burningdmg,         0.5, &C::enemypyroresmult,     {transformative, witch04, baizhuBloomOwn, baizhuBloomTeammate}},
+    {&C::electrochargedmultiplier, &C::electrochargeddmg,  2.4, &C::enemyelectroresmult,  {transformative, thunderbird04}},
+    {&C::shatteredmultiplier,      &C::shattereddmg,       3,   &C::enemyphysicalresmult, {transformative}},
 };
+// clang-format on
 
 // Swirl: one multiplier, one damage per swirled element.
 struct SwirlDamage {

@@ -26,7 +26,7 @@ int shenheBurstDecrease(S s) {
 }
 
 constexpr StatTerm<int> kPhysicalReductions[] = {
-    {[](S s) { return s.eulaegrimheart1On; }, icetideDecrease},
+    {[](S s) { return isCharacter(s, "eula") && s.eulaegrimheart1On; }, icetideDecrease},
     {[](S s) { return s.zhonglieOn; }, [](S) { return 20; }},
     {[](S s) { return s.manualresdebuffOn; }, manualDecrease},
     {[](S s) { return s.superconductOn; }, [](S) { return 40; }},
@@ -56,8 +56,8 @@ constexpr StatTerm<int> kElectroReductions[] = {
     {[](S s) { return s.vsetOn; }, [](S) { return 40; }},
     {[](S s) { return s.manualresdebuffOn; }, manualDecrease},
 };
-// Jean's and Ganyu's constellations are their own options: a switch left on after changing
-// character must not keep shredding.
+// Eula's Grimheart and Jean's and Ganyu's constellations are their own options: a switch left on
+// after changing character must not keep shredding.
 constexpr StatTerm<int> kAnemoReductions[] = {
     {[](S s) { return s.zhonglieOn; }, [](S) { return 20; }},
     {[](S s) { return s.faruzanqOn; }, [](S) { return 30; }},
@@ -66,7 +66,7 @@ constexpr StatTerm<int> kAnemoReductions[] = {
 };
 constexpr StatTerm<int> kCryoReductions[] = {
     {[](S s) { return isCharacter(s, "ganyu") && s.ganyuc1On; }, [](S) { return 15; }},
-    {[](S s) { return s.eulaegrimheart1On; }, icetideDecrease},
+    {[](S s) { return isCharacter(s, "eula") && s.eulaegrimheart1On; }, icetideDecrease},
     {[](S s) { return s.vsetOn; }, [](S) { return 40; }},
     {[](S s) { return s.zhonglieOn; }, [](S) { return 20; }},
     {[](S s) { return s.manualresdebuffOn; }, manualDecrease},

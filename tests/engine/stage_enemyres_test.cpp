@@ -66,8 +66,13 @@ TEST(EnemyResistance, ReductionsAndBands) {
       {"shenhe burst leaves pyro", [](CalcState& s) { s.shenheqOn = true, s.shenheqlv = 13; },
        kAllElements[1], 10, 0.9},
       {"eula's icetide is cut to an integer",
+       [](CalcState& s) {
+         s.character = "eula", s.eulaegrimheart1On = true, s.eulaeicetideresdecrease = 23.9;
+       },
+       kAllElements[6], -13, 1.065},
+      {"eula's grimheart left on after switching away",
        [](CalcState& s) { s.eulaegrimheart1On = true, s.eulaeicetideresdecrease = 23.9; }, kAllElements[6],
-       -13, 1.065},
+       10, 0.9},
       {"jean c4 with jean", [](CalcState& s) { s.character = "jean", s.jeanc4On = true; }, kAllElements[5],
        -30, 1.15},
       {"jean c4 left on after switching away", [](CalcState& s) { s.character = "ganyu", s.jeanc4On = true; },

@@ -48,9 +48,13 @@ struct AttackTypeRow {
 constexpr AttackTypeRow kAttackTypeRows[] = {
     {AttackType::normal,
      &AttackTypeBonusValues::allnormalatkDMGpercent,
-     {AttackExtra::yunjin, AttackExtra::redhorn, AttackExtra::moonglow, AttackExtra::echo, AttackExtra::foliar},
+     {AttackExtra::yunjin, AttackExtra::redhorn, AttackExtra::moonglow, AttackExtra::echo,
+      AttackExtra::foliar},
      5},
-    {AttackType::charged, &AttackTypeBonusValues::allchargedatkDMGpercent, {AttackExtra::redhorn, AttackExtra::hunter}, 2},
+    {AttackType::charged,
+     &AttackTypeBonusValues::allchargedatkDMGpercent,
+     {AttackExtra::redhorn, AttackExtra::hunter},
+     2},
     {AttackType::plunge, &AttackTypeBonusValues::allplungeatkDMGpercent, {}, 0},
     {AttackType::skill, &AttackTypeBonusValues::allelementalskillDMGpercent, {AttackExtra::foliar}, 1},
     {AttackType::burst, &AttackTypeBonusValues::allelementalburstDMGpercent, {}, 0},
@@ -69,8 +73,12 @@ constexpr bool tablesInEnumOrder() {
 }
 static_assert(tablesInEnumOrder());
 
-const ElementRow& elementRow(Element e) { return kElementRows[static_cast<int>(e)]; }
-const AttackTypeRow& attackTypeRow(AttackType t) { return kAttackTypeRows[static_cast<int>(t)]; }
+const ElementRow& elementRow(Element e) {
+  return kElementRows[static_cast<int>(e)];
+}
+const AttackTypeRow& attackTypeRow(AttackType t) {
+  return kAttackTypeRows[static_cast<int>(t)];
+}
 
 // Elemental mastery as a what-if string raises it (an integer, like allEM).
 int raisedEM(const CalcState& s, BonusString b) {
@@ -174,7 +182,8 @@ double calcDMG(const CalcState& s, const HitList& hits, const BonusList& bonuses
       }
       break;
     case ElementExtra::spread:
-      if (!o.ignorereaction) base += reactionFlat(b, s.spreadflatdmg, s.spreadflatdmgem100, s.spreadflatdmgem23);
+      if (!o.ignorereaction)
+        base += reactionFlat(b, s.spreadflatdmg, s.spreadflatdmgem100, s.spreadflatdmgem23);
       break;
     case ElementExtra::shenhe:
       if (s.shenheepressOn || s.shenheeholdOn) base += s.shenheatk * shenheelvtoratio.at(s.shenheelv) / 100.0;
@@ -212,7 +221,8 @@ double calcDMG(const CalcState& s, const HitList& hits, const BonusList& bonuses
   // 7. DEF multiplier; the reduction is bounded to 0..100 so the denominator stays above 100 + level.
   const double defReduction = clampedDefReduction(s);
   const double defMult =
-      (s.level + 100) / ((1 - defReduction / 100.0) * (s.enemylv + 100) * (1 - o.ignoreDef / 100.0) + 100 + s.level);
+      (s.level + 100) /
+      ((1 - defReduction / 100.0) * (s.enemylv + 100) * (1 - o.ignoreDef / 100.0) + 100 + s.level);
 
   // 8.
   return base * m * (defMult * (s.*er.resmult)) * crit;

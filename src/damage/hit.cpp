@@ -32,8 +32,8 @@ constexpr Word<StatWord> kStatWords[] = {
 };
 
 constexpr Word<Element> kElementWords[] = {
-    {Element::pyro, "pyro"}, {Element::hydro, "hydro"}, {Element::electro, "electro"},
-    {Element::cryo, "cryo"}, {Element::anemo, "anemo"}, {Element::geo, "geo"},
+    {Element::pyro, "pyro"},     {Element::hydro, "hydro"},       {Element::electro, "electro"},
+    {Element::cryo, "cryo"},     {Element::anemo, "anemo"},       {Element::geo, "geo"},
     {Element::dendro, "dendro"}, {Element::physical, "physical"},
 };
 
@@ -80,24 +80,40 @@ constexpr ReactionFactorRow kReactionFactors[] = {
 StatWord statWordFromText(std::string_view word) {
   return fromWord(kStatWords, word).value_or(StatWord::other);
 }
-std::string_view statWordText(StatWord w) { return toWord(kStatWords, w); }
+std::string_view statWordText(StatWord w) {
+  return toWord(kStatWords, w);
+}
 
-std::optional<Element> elementFromWord(std::string_view word) { return fromWord(kElementWords, word); }
-std::string_view elementWord(Element e) { return toWord(kElementWords, e); }
+std::optional<Element> elementFromWord(std::string_view word) {
+  return fromWord(kElementWords, word);
+}
+std::string_view elementWord(Element e) {
+  return toWord(kElementWords, e);
+}
 
 std::optional<AttackType> attackTypeFromWord(std::string_view word) {
   return fromWord(kAttackTypeWords, word);
 }
-std::string_view attackTypeWord(AttackType t) { return toWord(kAttackTypeWords, t); }
+std::string_view attackTypeWord(AttackType t) {
+  return toWord(kAttackTypeWords, t);
+}
 
-std::optional<CritMode> critModeFromWord(std::string_view word) { return fromWord(kCritModeWords, word); }
-std::string_view critModeWord(CritMode m) { return toWord(kCritModeWords, m); }
-std::string_view critModeLabel(CritMode m) { return toWord(kCritModeLabels, m); }
+std::optional<CritMode> critModeFromWord(std::string_view word) {
+  return fromWord(kCritModeWords, word);
+}
+std::string_view critModeWord(CritMode m) {
+  return toWord(kCritModeWords, m);
+}
+std::string_view critModeLabel(CritMode m) {
+  return toWord(kCritModeLabels, m);
+}
 
 std::optional<BonusString> bonusStringFromText(std::string_view text) {
   return fromWord(kBonusStrings, text);
 }
-std::string_view bonusStringText(BonusString b) { return toWord(kBonusStrings, b); }
+std::string_view bonusStringText(BonusString b) {
+  return toWord(kBonusStrings, b);
+}
 
 std::optional<double> reactionFactor(const CalcState& s, Reaction r, Element e) {
   for (const auto& row : kReactionFactors) {

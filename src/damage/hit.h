@@ -50,8 +50,8 @@ using LoopList = std::vector<LoopEntry>;
 
 // In the order in which the formula tests them; also the keys of the element colours.
 enum class Element { pyro, hydro, electro, cryo, anemo, geo, dendro, physical };
-inline constexpr std::array<Element, 8> kElements = {Element::pyro,  Element::hydro,  Element::electro,
-                                                     Element::cryo,  Element::anemo,  Element::geo,
+inline constexpr std::array<Element, 8> kElements = {Element::pyro,   Element::hydro,   Element::electro,
+                                                     Element::cryo,   Element::anemo,   Element::geo,
                                                      Element::dendro, Element::physical};
 std::optional<Element> elementFromWord(std::string_view word);
 std::string_view elementWord(Element e);

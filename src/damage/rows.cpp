@@ -12,7 +12,9 @@
 namespace {
 
 // A bar cannot be longer than a negative amount or an undefined one.
-double nonNegativeWidth(double width) { return std::isfinite(width) && width > 0.0 ? width : 0.0; }
+double nonNegativeWidth(double width) {
+  return std::isfinite(width) && width > 0.0 ? width : 0.0;
+}
 
 DamageRowValues makeRow(std::string label, std::uint32_t labelColor, const ThreeValues& values,
                         const std::array<std::uint32_t, 3>& colors, const std::array<double, 3>& widths) {
@@ -72,7 +74,8 @@ ThreeValues loopValues(const CalcState& s, const LoopList& entries, Element elem
   for (const LoopEntry& e : entries) {
     const DamageOptions options{.ignorereaction = e.ignorereaction};
     sum.noncrit += calcDMG(s, e.hits, e.bonuses, element, attackType, CritMode::nc, options) * e.multiplier;
-    sum.expectation += calcDMG(s, e.hits, e.bonuses, element, attackType, CritMode::exp, options) * e.multiplier;
+    sum.expectation +=
+        calcDMG(s, e.hits, e.bonuses, element, attackType, CritMode::exp, options) * e.multiplier;
     sum.crit += calcDMG(s, e.hits, e.bonuses, element, attackType, CritMode::c, options) * e.multiplier;
   }
   return sum;
@@ -83,17 +86,21 @@ std::array<std::uint32_t, 3> elementShades(Element element) {
   return {swatch.shade(500), swatch.shade(700), swatch.shade(900)};
 }
 
-double damageBarWidth(double value, int dmgScale) { return nonNegativeWidth(value / 50 * dmgScale / 10); }
+double damageBarWidth(double value, int dmgScale) {
+  return nonNegativeWidth(value / 50 * dmgScale / 10);
+}
 
-DamageRowValues damageRowB(const CalcState& s, std::uint32_t labelColor, std::string label, const HitList& hits,
-                           const BonusList& bonuses, Element element, AttackType attackType, double multiplier,
-                           int dmgScale, const DamageOptions& options) {
+DamageRowValues damageRowB(const CalcState& s, std::uint32_t labelColor, std::string label,
+                           const HitList& hits, const BonusList& bonuses, Element element,
+                           AttackType attackType, double multiplier, int dmgScale,
+                           const DamageOptions& options) {
   const ThreeValues v = hitValues(s, hits, bonuses, element, attackType, multiplier, options);
   return makeRow(std::move(label), labelColor, v, elementShades(element), mainBarWidths(v, dmgScale));
 }
 
 DamageRowValues loopDamageRowB(const CalcState& s, std::uint32_t labelColor, std::string label,
-                               const LoopList& entries, Element element, AttackType attackType, int dmgScale) {
+                               const LoopList& entries, Element element, AttackType attackType,
+                               int dmgScale) {
   const ThreeValues v = loopValues(s, entries, element, attackType);
   return makeRow(std::move(label), labelColor, v, elementShades(element), mainBarWidths(v, dmgScale));
 }
@@ -107,9 +114,15 @@ StatValueBar statValueBar(std::string label, std::uint32_t color, double value, 
   return {std::move(label), color, damageBarWidth(value, dmgScale)};
 }
 
-double statSegmentWidth(double value, int statScale) { return nonNegativeWidth(value / 7 * statScale / 10); }
-double statSegmentWidthHP(double value, int statScale) { return nonNegativeWidth(value / 75 * statScale / 10); }
-double statSegmentWidthPercent(double value) { return nonNegativeWidth(value * 2); }
+double statSegmentWidth(double value, int statScale) {
+  return nonNegativeWidth(value / 7 * statScale / 10);
+}
+double statSegmentWidthHP(double value, int statScale) {
+  return nonNegativeWidth(value / 75 * statScale / 10);
+}
+double statSegmentWidthPercent(double value) {
+  return nonNegativeWidth(value * 2);
+}
 
 std::array<double, 3> cardBarWidths(const ThreeValues& v) {
   if (!(std::isfinite(v.noncrit) && v.noncrit > 0.0)) return {0.0, 0.0, 0.0};
@@ -117,15 +130,15 @@ std::array<double, 3> cardBarWidths(const ThreeValues& v) {
           nonNegativeWidth(v.crit / v.noncrit * kCardBarWidth)};
 }
 
-DamageRowValues damageRowC(const CalcState& s, std::string label, const HitList& hits, const BonusList& bonuses,
-                           Element element, AttackType attackType, double multiplier,
-                           const DamageOptions& options) {
+DamageRowValues damageRowC(const CalcState& s, std::string label, const HitList& hits,
+                           const BonusList& bonuses, Element element, AttackType attackType,
+                           double multiplier, const DamageOptions& options) {
   const ThreeValues v = hitValues(s, hits, bonuses, element, attackType, multiplier, options);
   return makeRow(std::move(label), 0xFFFFFFFF, v, elementShades(element), cardBarWidths(v));
 }
 
-DamageRowValues loopDamageRowC(const CalcState& s, std::string label, const LoopList& entries, Element element,
-                               AttackType attackType) {
+DamageRowValues loopDamageRowC(const CalcState& s, std::string label, const LoopList& entries,
+                               Element element, AttackType attackType) {
   const ThreeValues v = loopValues(s, entries, element, attackType);
   return makeRow(std::move(label), 0xFFFFFFFF, v, elementShades(element), cardBarWidths(v));
 }
@@ -137,12 +150,13 @@ std::optional<double> analysisGain(double raised, double base) {
   return gain;
 }
 
-AnalysisRowValues analysisRow(const CalcState& s, AnalysisStat stat, const HitList& hits, const BonusList& bonuses,
-                              Element element, AttackType attackType, double bonusCR) {
+AnalysisRowValues analysisRow(const CalcState& s, AnalysisStat stat, const HitList& hits,
+                              const BonusList& bonuses, Element element, AttackType attackType,
+                              double bonusCR) {
   const AnalysisDef& def = analysisDef(stat);
   const double cr = stat == AnalysisStat::em ? 0.0 : bonusCR;
-  const double base =
-      calcDMG(s, hits, bonuses, element, attackType, CritMode::exp, {.alonebonusCD = 0.0, .alonebonusCR = cr});
+  const double base = calcDMG(s, hits, bonuses, element, attackType, CritMode::exp,
+                              {.alonebonusCD = 0.0, .alonebonusCR = cr});
 
   auto increment = [&](const IncrementDef& inc) {
     // Alhaitham's EM-scaled bonus follows the raised EM in the raised call only.

@@ -62,9 +62,10 @@ double damageBarWidth(double value, int dmgScale);
 
 // `builddamagebarwithcritB`: one hit through the formula. labelColor is kLabelRed for a row whose
 // multiplier is a reaction factor.
-DamageRowValues damageRowB(const CalcState& s, std::uint32_t labelColor, std::string label, const HitList& hits,
-                           const BonusList& bonuses, Element element, AttackType attackType, double multiplier,
-                           int dmgScale, const DamageOptions& options = {});
+DamageRowValues damageRowB(const CalcState& s, std::uint32_t labelColor, std::string label,
+                           const HitList& hits, const BonusList& bonuses, Element element,
+                           AttackType attackType, double multiplier, int dmgScale,
+                           const DamageOptions& options = {});
 // `buildloopdamagebarwithcritB`: a multi-part hit through the formula.
 DamageRowValues loopDamageRowB(const CalcState& s, std::uint32_t labelColor, std::string label,
                                const LoopList& entries, Element element, AttackType attackType, int dmgScale);
@@ -100,11 +101,11 @@ std::array<double, 3> cardBarWidths(const ThreeValues& values);
 
 // `builddamagebarwithcritC` and `buildloopdamagebarwithcritC`: card labels are white, so only the
 // label text is carried.
-DamageRowValues damageRowC(const CalcState& s, std::string label, const HitList& hits, const BonusList& bonuses,
-                           Element element, AttackType attackType, double multiplier,
-                           const DamageOptions& options = {});
-DamageRowValues loopDamageRowC(const CalcState& s, std::string label, const LoopList& entries, Element element,
-                               AttackType attackType);
+DamageRowValues damageRowC(const CalcState& s, std::string label, const HitList& hits,
+                           const BonusList& bonuses, Element element, AttackType attackType,
+                           double multiplier, const DamageOptions& options = {});
+DamageRowValues loopDamageRowC(const CalcState& s, std::string label, const LoopList& entries,
+                               Element element, AttackType attackType);
 
 // ---- Panel analysis ----
 
@@ -121,14 +122,15 @@ struct AnalysisIncrement {
 
 struct AnalysisRowValues {
   std::string_view caption;  // translation key: "ATK", "Crit Rate", "Crit Damage", "Damage Bonus", "EM"
-  AnalysisIncrement first;                  // drawn in black
+  AnalysisIncrement first;   // drawn in black
   std::optional<AnalysisIncrement> second;  // drawn in the theme's on-error colour; none for Damage Bonus
   bool operator==(const AnalysisRowValues&) const = default;
 };
 
 // `buildAtkAnalysis` ... `buildEMAnalysis`. bonusCR is this attack's own CRIT Rate (ignored for EM).
-AnalysisRowValues analysisRow(const CalcState& s, AnalysisStat stat, const HitList& hits, const BonusList& bonuses,
-                              Element element, AttackType attackType, double bonusCR = 0.0);
+AnalysisRowValues analysisRow(const CalcState& s, AnalysisStat stat, const HitList& hits,
+                              const BonusList& bonuses, Element element, AttackType attackType,
+                              double bonusCR = 0.0);
 
 // raised / base x 100 - 100; none when base is 0 or either value is not finite.
 std::optional<double> analysisGain(double raised, double base);

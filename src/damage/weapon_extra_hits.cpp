@@ -27,7 +27,9 @@ constexpr WeaponExtraHit kExtraHits[] = {
 
 }  // namespace
 
-std::span<const WeaponExtraHit> weaponExtraHits() { return kExtraHits; }
+std::span<const WeaponExtraHit> weaponExtraHits() {
+  return kExtraHits;
+}
 
 void weaponextrahits(CalcState& s) {
   const int r = s.weaponref;

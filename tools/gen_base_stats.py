@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Generates src/engine/tables_level_base.cpp: the base HP, DEF and ATK rows of every character.
 
-Usage: python3 tools/gen_base_stats.py PATH/TO/character-base-stats.tsv > src/engine/tables_level_base.cpp
+Usage (from the repository root):
+  python3 tools/gen_base_stats.py PATH/TO/character-base-stats.tsv > src/engine/tables_level_base.cpp
+  clang-format -i src/engine/tables_level_base.cpp
 
 The data file supplies the rows of 26 characters. The rows of "ganyu", "noelle" and the user-defined
 character "diy" are fixed here and are never taken from the file; the script stops if the file

@@ -1,6 +1,8 @@
 #include "engine/buildcalc.h"
 
+#include "damage/weapon_extra_hits.h"
 #include "engine/calcstate.h"
+#include "engine/stage_talents.h"
 #include "engine/stat_stages.h"
 
 void buildcalc(CalcState& s) {
@@ -14,11 +16,11 @@ void buildcalc(CalcState& s) {
   stageEM(s);                 // 4
   stageATK(s);                // 5
   stageCritShieldHealing(s);  // 6
-  // 7  damage bonus by attack type
-  // 8  damage bonus by element
-  // 9  enemy resistance and its multipliers
-  // 10 talent multipliers of the selected character
-  // 11 reactions
-  // 12 character special values
-  // 13 weapon extra hits
+  stageAttackTypeBonus(s);    // 7
+  stageElementBonus(s);       // 8
+  stageEnemyResistance(s);    // 9
+  stageTalentMultipliers(s);  // 10
+  stageReactions(s);          // 11
+  stageCharacterValues(s);    // 12
+  weaponextrahits(s);         // 13
 }

@@ -17,6 +17,8 @@ App::App(std::unique_ptr<UiContext> ui, std::unique_ptr<Window> window, AppOptio
     : ui_(std::move(ui)), window_(std::move(window)), options_(std::move(options)) {
   // The first frames lay out the page; draw them before waiting for input.
   pendingFrames_ = 2;
+  // A rebuild asked for between frames (a reply, a timer) must end the wait.
+  page_.wake = [w = window_.get()] { w->wake(); };
 }
 
 App::~App() = default;
@@ -60,7 +62,8 @@ void App::step() {
   std::optional<Image> shot;
   drawFrame(last ? &shot : nullptr);
   if (pendingFrames_ > 0) --pendingFrames_;
-  if (frameUi_.takeFrameRequest()) pendingFrames_ = std::max(pendingFrames_, 1);
+  const bool rebuild = page_.takeRebuildRequest();
+  if (frameUi_.takeAnimationRequest() || rebuild) pendingFrames_ = std::max(pendingFrames_, 1);
   if (last) {
     if (shot && writePng(options_.screenshotPath, *shot)) {
       screenshotStatus_ = 0;

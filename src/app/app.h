@@ -3,29 +3,20 @@
 // platform objects, and runs the frame loop.
 //
 // Frame loop: wait for input (or the next timer deadline), run the tasks that are due, draw one frame,
-// show it. An idle window waits in the window system and uses no CPU. A frame that changed the state
-// (Ui::requestRebuild) or animates (Ui::requestAnimationFrame) gets one more frame right away.
+// show it. An idle window waits in the window system and uses no CPU. A rebuild request
+// (PageState::requestRebuild, from a control, a reply or a timer) or an animation
+// (Ui::requestAnimationFrame) gets one more frame right away.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/loop_tasks.h"
 #include "app/page_state.h"
 #include "app/ui.h"
 #include "app/ui_context.h"
 #include "engine/calcstate.h"
 #include "platform/window.h"
-
-// Work the frame loop runs besides drawing: timers and finished requests. They run on the loop's own
-// thread right before a frame is drawn; a worker thread that finishes something calls Window::wake().
-class LoopTasks {
- public:
-  virtual ~LoopTasks() = default;
-  // Runs everything due now.
-  virtual void runDue() = 0;
-  // Seconds until the next thing falls due; nothing when no deadline is pending.
-  virtual std::optional<double> secondsUntilNextDue() const = 0;
-};
 
 struct AppOptions {
   std::optional<std::string> deepLink;  // the link the app was opened with

@@ -53,16 +53,25 @@ void HeadlessUi::drawOne() {
   ImGui::NewFrame();
   if (draw_) draw_(ui_);
   ImGui::Render();
-  if (ui_.rebuildRequested()) rebuildSeen_ = true;
+}
+
+bool HeadlessUi::takeFrameRequest() {
+  const bool rebuild = page_ && page_->takeRebuildRequest();
+  if (rebuild) rebuildSeen_ = true;
+  return ui_.takeAnimationRequest() || rebuild;
 }
 
 void HeadlessUi::frame() {
   // Like the app's loop: every wake-up draws a frame and one more to settle (popups and auto-sized
   // windows appear one frame after they are opened).
   drawOne();
+  takeFrameRequest();
   drawOne();
-  for (int i = 0; i < kMaxSettleFrames && ui_.takeFrameRequest(); ++i) drawOne();
-  ui_.takeFrameRequest();
+  bool more = takeFrameRequest();
+  for (int i = 0; i < kMaxSettleFrames && more; ++i) {
+    drawOne();
+    more = takeFrameRequest();
+  }
 }
 
 std::vector<UiItem> HeadlessUi::items(std::string_view label, std::string_view window) const {

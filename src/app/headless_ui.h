@@ -7,9 +7,11 @@
 //   HeadlessUi h;
 //   CalcState state; PageState page;
 //   h.setDraw([&](Ui& ui) { drawPlaceholderPage(ui, state, page); });
+//   h.watchPage(page);
 //   h.frame();
-//   ASSERT_TRUE(h.click("Show details"));
-//   EXPECT_FALSE(page.showDetails);
+//   ASSERT_TRUE(h.click("Blizzard 2-piece"));
+//   EXPECT_FALSE(state.blizzard2On);
+//   EXPECT_TRUE(h.rebuildRequested());
 //
 // Several harnesses may live at once; each call makes its own context current.
 #include <functional>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "app/item_hooks.h"
+#include "app/page_state.h"
 #include "app/ui.h"
 #include "app/ui_context.h"
 #include "platform/window.h"
@@ -39,6 +42,9 @@ class HeadlessUi {
 
   // What every frame draws.
   void setDraw(std::function<void(Ui&)> draw);
+  // Takes the page's rebuild requests after each frame, like the app's loop: a request draws one more
+  // frame and shows in rebuildRequested().
+  void watchPage(PageState& page) { page_ = &page; }
   // Draws a frame with the current input and one to settle, then more while the screen asks for them
   // (a rebuild after a change, an animation), at most `kMaxSettleFrames`.
   void frame();
@@ -60,7 +66,7 @@ class HeadlessUi {
   bool showsText(std::string_view needle) const;
   // The first text that contains `needle`.
   std::optional<UiText> text(std::string_view needle) const;
-  // Whether a screen asked for a rebuild while the last input was processed.
+  // Whether the watched page was asked for a rebuild while the last input was processed.
   bool rebuildRequested() const { return rebuildSeen_; }
 
   // --- Input: each runs the frames a real window would ----------------------------------------
@@ -85,12 +91,14 @@ class HeadlessUi {
 
  private:
   void drawOne();
+  bool takeFrameRequest();
   void makeCurrent() const;
 
   std::unique_ptr<UiContext> ctx_;
   std::unique_ptr<ItemRecorder> recorder_;
   std::function<void(Ui&)> draw_;
   Ui ui_;
+  PageState* page_ = nullptr;
   ImVec2 displaySize_;
   float frameTime_ = 1.0f / 60.0f;
   bool rebuildSeen_ = false;

@@ -2,7 +2,7 @@
 
 #include <imgui.h>
 
-void drawPlaceholderPage(Ui& ui, CalcState& state, PageState& page) {
+void drawPlaceholderPage(Ui&, CalcState& state, PageState& page) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos(vp->WorkPos);
   ImGui::SetNextWindowSize(vp->WorkSize);
@@ -15,7 +15,9 @@ void drawPlaceholderPage(Ui& ui, CalcState& state, PageState& page) {
   ImGui::Text("Character: %s", state.character.c_str());
   ImGui::Text("Level: %d", state.level);
   ImGui::Text("Dmg scale: %d   Stat scale: %d", page.dmgScale, page.statScale);
-  if (ImGui::Checkbox("Show details", &page.showDetails)) ui.requestRebuild();
-  if (page.showDetails) ImGui::TextUnformatted("伤害计算 · ダメージ計算");
+  ImGui::Text("Weapon: %s  R%d", state.weapon.c_str(), state.weaponref);
+  if (ImGui::Checkbox("Blizzard 2-piece", &state.blizzard2On)) page.requestRebuild();
+  // CJK text, so a glance at the window shows the merged font works.
+  ImGui::TextUnformatted("伤害计算 · ダメージ計算");
   ImGui::End();
 }

@@ -2,14 +2,33 @@
 // The calculator state: every input and derived value of one build, default-initialised to the
 // default build. Each family of variables is its own struct; CalcState inherits them all so the
 // field names stay flat (state.level, state.allatk).
-#include <string>
+#include "damage/state_extrahits.h"
+#include "engine/state_bonus.h"
+#include "engine/state_charvalues.h"
+#include "engine/state_enemy.h"
+#include "engine/state_frame.h"
+#include "engine/state_inputs.h"
+#include "engine/state_options.h"
+#include "engine/state_reactions.h"
+#include "engine/state_stats.h"
+#include "engine/state_switches.h"
+#include "engine/state_talents.h"
+#include "engine/state_weapon.h"
 
-struct BuildInputs {
-  std::string character = "ganyu";
-  int level = 80;
-  bool operator==(const BuildInputs&) const = default;
-};
-
-struct CalcState : BuildInputs {
+struct CalcState : BuildInputs,
+                   OptionInputs,
+                   SwitchInputs,
+                   FrameValues,
+                   BaseStatValues,
+                   AttackValues,
+                   CritValues,
+                   AttackTypeBonusValues,
+                   ElementBonusValues,
+                   EnemyResValues,
+                   TalentMultipliers,
+                   ReactionValues,
+                   CharacterSpecialValues,
+                   WeaponValues,
+                   WeaponExtraHitValues {
   bool operator==(const CalcState&) const = default;
 };

@@ -81,3 +81,47 @@ TEST(FrameLoop, KeepsTheDeepLink) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrameLoop, RebuildFromOutsideAFrameWakesTheLoop) {
+  auto window = std::make_unique<HeadlessWindow>();
+  HeadlessWindow& w = *window;
+  App app(makeUi(), std::move(window));
+  app.step();
+  app.step();
+  ASSERT_EQ(app.waitTimeout(), -1.0);
+  app.page().requestRebuild();  // e.g. a reply arrived
+  EXPECT_EQ(w.wakes(), 1);
+  app.step();
+  EXPECT_EQ(app.waitTimeout(), 0.0);  // the rebuilt page is drawn once more
+  app.step();
+  EXPECT_EQ(app.waitTimeout(), -1.0);
+}
+
+TEST(LoopTasks, TimersAndHttpTellTheLoopWhenToLookAgain) {
+  FakeClock clock;
+  Timers timers(clock);
+  TimerTasks timerTasks(timers);
+  EXPECT_EQ(timerTasks.secondsUntilNextDue(), std::nullopt);
+  int fired = 0;
+  timers.after(Millis(2500), [&] { ++fired; });
+  EXPECT_DOUBLE_EQ(timerTasks.secondsUntilNextDue().value_or(-1), 2.5);
+  clock.advance(Millis(2500));
+  timerTasks.runDue();
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(timerTasks.secondsUntilNextDue(), std::nullopt);
+
+  FakeHttpClient http;
+  http.setHandler([](const HttpRequest&) { return HttpResponse{200, "{}", ""}; });
+  HttpTasks httpTasks(http);
+  EXPECT_EQ(httpTasks.secondsUntilNextDue(), std::nullopt);
+  int replies = 0;
+  http.get("http://127.0.0.1:1/x", [&](const HttpResponse&) { ++replies; });
+  EXPECT_EQ(httpTasks.secondsUntilNextDue(), HttpTasks::kPollSeconds);
+  httpTasks.runDue();
+  EXPECT_EQ(replies, 1);
+  EXPECT_EQ(httpTasks.secondsUntilNextDue(), std::nullopt);
+}
+
+}  // namespace

@@ -19,12 +19,12 @@ struct Form {
   bool farAway = false;
 };
 
-void drawForm(Ui& ui, Form& f) {
+void drawForm(Form& f, PageState& page) {
   ImGui::SetNextWindowPos(ImVec2(0, 0));
   ImGui::SetNextWindowSize(ImVec2(800, 600));
   ImGui::Begin("Form", nullptr, ImGuiWindowFlags_NoDecoration);
   if (ImGui::Button("Press me")) ++f.clicks;
-  if (ImGui::Checkbox("Flag##form", &f.flag)) ui.requestRebuild();
+  if (ImGui::Checkbox("Flag##form", &f.flag)) page.requestRebuild();
   ImGui::SliderInt("Amount", &f.slider, 0, 10);
   char buf[64];
   std::snprintf(buf, sizeof buf, "%s", f.name.c_str());
@@ -48,11 +48,13 @@ void drawForm(Ui& ui, Form& f) {
 class HeadlessUiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    h.setDraw([this](Ui& ui) { drawForm(ui, form); });
+    h.setDraw([this](Ui&) { drawForm(form, page); });
+    h.watchPage(page);
     h.frame();
   }
   HeadlessUi h;
   Form form;
+  PageState page;
 };
 
 TEST_F(HeadlessUiTest, FindsItemsByShownOrFullLabel) {

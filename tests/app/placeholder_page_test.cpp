@@ -10,6 +10,7 @@ class PlaceholderPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     h.setDraw([this](Ui& ui) { drawPlaceholderPage(ui, state, page); });
+    h.watchPage(page);
     h.frame();
   }
   HeadlessUi h;
@@ -29,14 +30,14 @@ TEST_F(PlaceholderPageTest, ShowsSelectedCharacterAndValues) {
 }
 
 TEST_F(PlaceholderPageTest, CheckboxTogglesItsStateSwitch) {
-  const bool before = page.showDetails;
-  const CalcState stateBefore = state;
-  ASSERT_TRUE(h.click("Show details"));
-  EXPECT_EQ(page.showDetails, !before);
+  ASSERT_TRUE(state.blizzard2On);
+  CalcState expected = state;
+  expected.blizzard2On = false;
+  ASSERT_TRUE(h.click("Blizzard 2-piece"));
+  EXPECT_EQ(state, expected);  // the bound switch and nothing else
   EXPECT_TRUE(h.rebuildRequested());
-  EXPECT_EQ(state, stateBefore);  // only the bound switch changes
-  ASSERT_TRUE(h.click("Show details"));
-  EXPECT_EQ(page.showDetails, before);
+  ASSERT_TRUE(h.click("Blizzard 2-piece"));
+  EXPECT_TRUE(state.blizzard2On);
 }
 
 }  // namespace

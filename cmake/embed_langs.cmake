@@ -1,0 +1,18 @@
+# Writes a C++ source holding each translation table of langs/ as a string, so the program needs
+# no asset folder at run time. Called with -DOUT=<file> -DLANG_DIR=<dir>.
+file(GLOB _files ${LANG_DIR}/*.json)
+list(SORT _files)
+set(_body "// Generated from langs/*.json; do not edit.\n#include \"platform/langs_embedded.h\"\n\n")
+string(APPEND _body "const EmbeddedLang kEmbeddedLangs[] = {\n")
+set(_count 0)
+foreach(_f ${_files})
+  get_filename_component(_code ${_f} NAME_WE)
+  file(READ ${_f} _text)
+  string(APPEND _body "    {\"${_code}\", R\"vclang(${_text})vclang\"},\n")
+  math(EXPR _count "${_count} + 1")
+endforeach()
+if(_count EQUAL 0)
+  string(APPEND _body "    {\"\", \"\"},\n")
+endif()
+string(APPEND _body "};\nconst std::size_t kEmbeddedLangCount = ${_count};\n")
+file(WRITE ${OUT} "${_body}")

@@ -1,0 +1,71 @@
+#include "engine/reset_buffs.h"
+
+#include <iterator>
+
+#include "engine/calcstate.h"
+
+namespace {
+
+// Every switch that "Reset Buffs" turns off: the party switches, then the manual adjusts.
+constexpr bool CalcState::*kBuffSwitches[] = {
+    // Party switches.
+    &CalcState::vsetOn,
+    &CalcState::pyro2On,
+    &CalcState::hydro2On,
+    &CalcState::cryo2On,
+    &CalcState::geo2On,
+    &CalcState::dendro2On,
+    &CalcState::dendro2p1On,
+    &CalcState::dendro2p2On,
+    &CalcState::zhonglieOn,
+    &CalcState::dragonslayerOn,
+    &CalcState::bennetqOn,
+    &CalcState::bennetc1On,
+    &CalcState::kujoeOn,
+    &CalcState::kujouc6On,
+    &CalcState::kazuhatOn,
+    &CalcState::superconductOn,
+    &CalcState::tena4pOn,
+    &CalcState::nob4pOn,
+    &CalcState::raideneOn,
+    &CalcState::goroue1On,
+    &CalcState::goroue3On,
+    &CalcState::goroutalentOn,
+    &CalcState::gorouc6On,
+    &CalcState::shenheepressOn,
+    &CalcState::shenheeholdOn,
+    &CalcState::shenheqOn,
+    &CalcState::yunjinqOn,
+    &CalcState::yunjinc2On,
+    &CalcState::monaqOn,
+    &CalcState::faruzanqOn,
+    &CalcState::faruzantalentOn,
+    &CalcState::faruzanc6On,
+    &CalcState::mikasOn,
+    &CalcState::mikac6On,
+    &CalcState::elegyfortheendbuffOn,
+    &CalcState::freedomswornbuffOn,
+    &CalcState::nahidaconstellation2On1,
+    &CalcState::nahidaconstellation2On2,
+    &CalcState::allthingsareoftheearthOn,
+    &CalcState::deepwood4On,
+    // Manual adjusts.
+    &CalcState::manualatkOn,
+    &CalcState::manualbasicatkOn,
+    &CalcState::manualatkpercentOn,
+    &CalcState::manualhppercentOn,
+    &CalcState::manualdefpercentOn,
+    &CalcState::manualERpercentOn,
+    &CalcState::manualCRpercentOn,
+    &CalcState::manualCDpercentOn,
+    &CalcState::manualEMOn,
+    &CalcState::manualDMGpercentOn,
+    &CalcState::manualresdebuffOn,
+};
+static_assert(std::size(kBuffSwitches) == 40 + 11);
+
+}  // namespace
+
+void resetBuffs(CalcState& s) {
+  for (const auto sw : kBuffSwitches) s.*sw = false;
+}

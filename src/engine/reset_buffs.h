@@ -1,0 +1,8 @@
+#pragma once
+// "Reset Buffs": turns off every party buff and every manual adjust in one step.
+struct CalcState;
+
+// Sets the party switches and the manual-adjust switches off. Values behind the switches (typed
+// adjusts, party-member stats), set flags other than the teammate's Deepwood 4-piece, stacks and
+// character options keep what they hold, so turning a switch on again brings its value back.
+void resetBuffs(CalcState& s);

@@ -1,0 +1,235 @@
+// DMG bonus by element: per element the character's ascension bonus, the weapon's secondary stat
+// and the goblet, then the set, weapon, character and party bonuses. R is the refinement.
+#include <span>
+#include <string_view>
+
+#include "engine/calcstate.h"
+#include "engine/stat_stages.h"
+#include "engine/stat_terms.h"
+#include "engine/tables_game.h"
+#include "engine/tables_level.h"
+#include "engine/tables_lookup.h"
+
+namespace {
+
+using S = const CalcState&;
+
+int R(S s) {
+  return s.weaponref;
+}
+
+// ---- Terms shared by the seven elements ----
+
+bool mistsplitterOn(S s) {
+  return s.mistsplitterreforgedpassive1On;
+}
+bool haranOn(S s) {
+  return isWeapon(s, "haran");
+}
+bool hunterOn(S s) {
+  return isWeapon(s, "hunter");
+}
+bool kazuhaOn(S s) {
+  return s.kazuhatOn;
+}
+double weaponElementBonus(S s) {
+  return 3.0 * R(s) + 9;
+}
+double kazuhaBonus(S s) {
+  return 0.04 * s.kazuhaem;
+}
+
+// The emblem only strengthens the selected character's own element.
+bool emblemOn(S s, std::string_view element) {
+  const CharacterInfo* info = findCharacter(s.character);
+  return s.mistsplitterreforgedpassive2On && info != nullptr && info->element == element;
+}
+double emblemBonus(S s) {
+  switch (s.mistsplitterreforgedstack) {
+    case 1:
+      return 2.0 * R(s) + 6;
+    case 2:
+      return 4.0 * R(s) + 12;
+    default:
+      return 7.0 * R(s) + 21;
+  }
+}
+
+constexpr StatTerm<double> kPhysicalTerms[] = {
+    {[](S s) { return s.pale2On; }, [](S s) { return 25.0 + (s.pale4On && s.pale4stack == 2 ? 25 : 0); }},
+    {[](S s) { return isCharacter(s, "eula") && s.eulac1On; }, [](S) { return 30.0; }},
+    {[](S s) { return s.blood2On; }, [](S) { return 25.0; }},
+    {[](S s) { return s.mikasOn; }, [](S s) { return 10.0 * s.mikascount; }},
+};
+
+constexpr StatTerm<double> kPyroTerms[] = {
+    /* 1 */ {[](S s) { return isCharacter(s, "yoimiya"); }, [](S s) { return 2.0 * s.yoimiyatricksstack; }},
+    /* 2 */ {[](S s) { return isCharacter(s, "yoimiya") && s.yoimiyabonfiresOn; }, [](S) { return 25.0; }},
+    /* 3 */ {mistsplitterOn, weaponElementBonus},
+    /* 4 */ {haranOn, weaponElementBonus},
+    /* 5 */ {[](S s) { return emblemOn(s, "pyro"); }, emblemBonus},
+    /* 6 */
+    {[](S s) { return s.witch2On; }, [](S s) { return 15 + (s.witch4On ? 7.5 * s.witch4stack : 0.0); }},
+    /* 7 */ {[](S s) { return isCharacter(s, "hutao") && s.hpbelow50On; }, [](S) { return 33.0; }},
+    /* 8 */ {kazuhaOn, kazuhaBonus},
+    /* 9 */ {[](S s) { return isCharacter(s, "xiangling") && s.xianglingc6On; }, [](S) { return 15.0; }},
+    /* 10 */ {hunterOn, weaponElementBonus},
+};
+
+double nymphStacks(S s) {
+  switch (s.nymph4stack) {
+    case 1:
+      return 4;
+    case 2:
+      return 9;
+    case 3:
+      return 15;
+    default:
+      return 0;
+  }
+}
+
+constexpr StatTerm<double> kHydroTerms[] = {
+    /* 1 */ {mistsplitterOn, weaponElementBonus},
+    /* 2 */ {haranOn, weaponElementBonus},
+    /* 3 */ {kazuhaOn, kazuhaBonus},
+    /* 4 */ {[](S s) { return s.heartofdepth2On; }, [](S) { return 15.0; }},
+    /* 5 */ {[](S s) { return s.nymph2On; }, [](S) { return 15.0; }},
+    /* 6 */ {[](S s) { return s.nymph4On; }, nymphStacks},
+    /* 7 */ {[](S s) { return emblemOn(s, "hydro"); }, emblemBonus},
+    /* 8 */ {[](S s) { return isCharacter(s, "xingqiu") && s.xingqiubladesOn; }, [](S) { return 20.0; }},
+    /* 9 */ {[](S s) { return isCharacter(s, "kokomi") && s.kokomic6On; }, [](S) { return 40.0; }},
+    /* 10 */ {hunterOn, weaponElementBonus},
+};
+
+constexpr StatTerm<double> kCryoTerms[] = {
+    /* 1 */ {[](S s) { return s.blizzard2On; }, [](S) { return 15.0; }},
+    /* 2 */ {kazuhaOn, kazuhaBonus},
+    /* 3 */ {[](S s) { return isCharacter(s, "ganyu") && s.ganyuharmonyOn; }, [](S) { return 20.0; }},
+    /* 4 */ {[](S s) { return isCharacter(s, "ayaka") && s.ayakakantenOn; }, [](S) { return 18.0; }},
+    /* 5 */ {[](S s) { return s.shenheqOn; }, [](S) { return 15.0; }},
+    /* 6 */ {mistsplitterOn, weaponElementBonus},
+    /* 7 */ {haranOn, weaponElementBonus},
+    /* 8 */ {[](S s) { return emblemOn(s, "cryo"); }, emblemBonus},
+    /* 9 */ {hunterOn, weaponElementBonus},
+};
+
+constexpr StatTerm<double> kElectroTerms[] = {
+    /* 1 */ {kazuhaOn, kazuhaBonus},
+    /* 2 */ {[](S s) { return s.thunderbird2On; }, [](S) { return 15.0; }},
+    /* 3 */ {mistsplitterOn, weaponElementBonus},
+    /* 4 */ {haranOn, weaponElementBonus},
+    /* 5 */ {[](S s) { return emblemOn(s, "electro"); }, emblemBonus},
+    /* 6 */ {[](S s) { return isCharacter(s, "raiden"); }, [](S s) { return (s.allERpercent - 100) * 0.4; }},
+    /* 7 */ {[](S s) { return s.yaec4On && isCharacter(s, "yae"); }, [](S) { return 20.0; }},
+    /* 8 */ {hunterOn, weaponElementBonus},
+    /* 9 */
+    {[](S s) { return isCharacter(s, "cyno") && s.cynoc2On; }, [](S s) { return 10.0 * s.cynoc2stack; }},
+    /* 10 */
+    {[](S s) { return isCharacter(s, "keqing") && s.keqingc6On; }, [](S s) { return 6.0 * s.keqingc6stack; }},
+};
+
+constexpr StatTerm<double> kAnemoTerms[] = {
+    /* 1 */ {[](S s) { return s.viridescent2On; }, [](S) { return 15.0; }},
+    /* 2 */ {[](S s) { return s.desert2On; }, [](S) { return 15.0; }},
+    /* 3 */ {mistsplitterOn, weaponElementBonus},
+    /* 4 */ {haranOn, weaponElementBonus},
+    /* 5 */ {[](S s) { return emblemOn(s, "anemo"); }, emblemBonus},
+    /* 6 */ {hunterOn, weaponElementBonus},
+    /* 7 */ {[](S s) { return s.faruzanqOn; }, [](S s) { return faruzanqlvtoratio.at(s.faruzanqlv); }},
+};
+
+constexpr StatTerm<double> kGeoTerms[] = {
+    /* 1 */ {mistsplitterOn, weaponElementBonus},
+    /* 2 */ {haranOn, weaponElementBonus},
+    /* 3 */ {[](S s) { return emblemOn(s, "geo"); }, emblemBonus},
+    /* 4 */ {[](S s) { return s.husk4On; }, [](S s) { return 6.0 * s.husk4stack; }},
+    /* 5 */ {[](S s) { return s.goroue3On; }, [](S) { return 15.0; }},
+    /* 6 */ {[](S s) { return s.archaic2On; }, [](S) { return 15.0; }},
+    /* 7 */ {hunterOn, weaponElementBonus},
+};
+
+constexpr StatTerm<double> kDendroTerms[] = {
+    /* 1 */ {mistsplitterOn, weaponElementBonus},
+    /* 2 */ {haranOn, weaponElementBonus},
+    /* 3 */ {[](S s) { return emblemOn(s, "dendro"); }, emblemBonus},
+    /* 4 */ {hunterOn, weaponElementBonus},
+    /* 5 */ {[](S s) { return s.deepwood2On; }, [](S) { return 15.0; }},
+    /* 6 */ {[](S s) { return isCharacter(s, "tighnari") && s.tighnaric2On; }, [](S) { return 20.0; }},
+    /* 7 */
+    {[](S s) { return isCharacter(s, "alhaitham") && s.alhaithamc4On; },
+     [](S s) { return 10.0 * s.alhaithamc4stack; }},
+    /* 8 */ {[](S s) { return isCharacter(s, "baizhu") && s.baizhufivefortunes2On; }, [](S) { return 25.0; }},
+};
+
+// One element block. The character's ascension bonus comes either from a level table (an entry for
+// the level replaces the value, none keeps it) or from a per-character table (0 for a character
+// without a row).
+struct ElementBlock {
+  const LookupTable* levelTable;
+  const CharLevelTable* characterTable;
+  double CalcState::*clevel;
+  WeaponCurveHolder CalcState::*weaponCurve;
+  double CalcState::*weapon;
+  const ArtifactMainStatTable* goblet;
+  int gobletCode;  // artifact4mainstatcat of a goblet of this element
+  double CalcState::*gobletMain;
+  double CalcState::*fromGoblet;
+  std::span<const StatTerm<double>> terms;
+  double CalcState::*total;
+};
+
+constexpr ElementBlock kElementBlocks[] = {
+    {&cleveltoPhysicalDMGpercent, nullptr, &CalcState::clevelPhysicalDMGpercent,
+     &CalcState::weapontoPhysicalDMGpercent, &CalcState::weaponPhysicalDMGpercent, &a4PhysicalDMGpercentbyLVL,
+     5, &CalcState::stat4mainPhysicalDMGpercent, &CalcState::stat4PhysicalDMGpercentfrommain, kPhysicalTerms,
+     &CalcState::allPhysicalDMGpercent},
+    {&cleveltoPyroDMGpercent, nullptr, &CalcState::clevelPyroDMGpercent, &CalcState::weapontoPyroDMGpercent,
+     &CalcState::weaponPyroDMGpercent, &a4ElementDMGpercentbyLVL, 6, &CalcState::stat4mainPyroDMGpercent,
+     &CalcState::stat4PyroDMGpercentfrommain, kPyroTerms, &CalcState::allPyroDMGpercent},
+    {nullptr, &cleveltoHydroDMGpercentbychar, &CalcState::clevelHydroDMGpercent,
+     &CalcState::weapontoHydroDMGpercent, &CalcState::weaponHydroDMGpercent, &a4ElementDMGpercentbyLVL, 7,
+     &CalcState::stat4mainHydroDMGpercent, &CalcState::stat4HydroDMGpercentfrommain, kHydroTerms,
+     &CalcState::allHydroDMGpercent},
+    {&cleveltoCryoDMGpercent, nullptr, &CalcState::clevelCryoDMGpercent, &CalcState::weapontoCryoDMGpercent,
+     &CalcState::weaponCryoDMGpercent, &a4ElementDMGpercentbyLVL, 8, &CalcState::stat4mainCryoDMGpercent,
+     &CalcState::stat4CryoDMGpercentfrommain, kCryoTerms, &CalcState::allCryoDMGpercent},
+    {&cleveltoElectroDMGpercent, nullptr, &CalcState::clevelElectroDMGpercent,
+     &CalcState::weapontoElectroDMGpercent, &CalcState::weaponElectroDMGpercent, &a4ElementDMGpercentbyLVL, 9,
+     &CalcState::stat4mainElectroDMGpercent, &CalcState::stat4ElectroDMGpercentfrommain, kElectroTerms,
+     &CalcState::allElectroDMGpercent},
+    {&cleveltoAnemoDMGpercent, nullptr, &CalcState::clevelAnemoDMGpercent,
+     &CalcState::weapontoAnemoDMGpercent, &CalcState::weaponAnemoDMGpercent, &a4ElementDMGpercentbyLVL, 10,
+     &CalcState::stat4mainAnemoDMGpercent, &CalcState::stat4AnemoDMGpercentfrommain, kAnemoTerms,
+     &CalcState::allAnemoDMGpercent},
+    {nullptr, &cleveltoGeoDMGpercentbychar, &CalcState::clevelGeoDMGpercent,
+     &CalcState::weapontoGeoDMGpercent, &CalcState::weaponGeoDMGpercent, &a4ElementDMGpercentbyLVL, 11,
+     &CalcState::stat4mainGeoDMGpercent, &CalcState::stat4GeoDMGpercentfrommain, kGeoTerms,
+     &CalcState::allGeoDMGpercent},
+    {nullptr, &cleveltoDendroDMGpercentbychar, &CalcState::clevelDendroDMGpercent,
+     &CalcState::weapontoDendroDMGpercent, &CalcState::weaponDendroDMGpercent, &a4ElementDMGpercentbyLVL, 12,
+     &CalcState::stat4mainDendroDMGpercent, &CalcState::stat4DendroDMGpercentfrommain, kDendroTerms,
+     &CalcState::allDendroDMGpercent},
+};
+
+}  // namespace
+
+void stageElementBonus(CalcState& s) {
+  for (const ElementBlock& e : kElementBlocks) {
+    if (e.levelTable != nullptr) {
+      if (const auto v = e.levelTable->find(s.level)) s.*e.clevel = *v;
+    } else {
+      s.*e.clevel = e.characterTable->at(s.character, s.level);
+    }
+    // A weapon without this secondary stat leaves what the weapon catalogue set.
+    if (const auto v = (s.*e.weaponCurve).find(s.weaponlv)) s.*e.weapon = *v;
+    s.*e.gobletMain = e.goblet->at(s.gstar, s.glv);
+    s.*e.fromGoblet = s.artifact4mainstatcat == e.gobletCode ? s.*e.gobletMain : 0.0;
+
+    double total = s.*e.clevel + s.*e.weapon + s.*e.fromGoblet;
+    for (const StatTerm<double>& t : e.terms) {
+      if (t.counts(s)) total += t.amount(s);
+    }
+    s.*e.total = total;
+  }
+}

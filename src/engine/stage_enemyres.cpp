@@ -1,0 +1,118 @@
+// Enemy resistance: each element's base RES from the enemy table, less every active reduction,
+// then the damage multiplier of that RES.
+#include <span>
+
+#include "engine/calcstate.h"
+#include "engine/resistance.h"
+#include "engine/stat_stages.h"
+#include "engine/stat_terms.h"
+#include "engine/tables_game.h"
+#include "engine/tables_lookup.h"
+
+namespace {
+
+using S = const CalcState&;
+
+// Eula's Icetide decrease is a real in the talent table; the RES arithmetic is on integers, so it
+// is cut toward zero.
+int icetideDecrease(S s) {
+  return static_cast<int>(s.eulaeicetideresdecrease);
+}
+int manualDecrease(S s) {
+  return s.manualresdebuff;
+}
+int shenheBurstDecrease(S s) {
+  return shenheqlvtoratio.atInt(s.shenheqlv);
+}
+
+constexpr StatTerm<int> kPhysicalReductions[] = {
+    {[](S s) { return isCharacter(s, "eula") && s.eulaegrimheart1On; }, icetideDecrease},
+    {[](S s) { return s.zhonglieOn; }, [](S) { return 20; }},
+    {[](S s) { return s.manualresdebuffOn; }, manualDecrease},
+    {[](S s) { return s.superconductOn; }, [](S) { return 40; }},
+    {[](S s) { return s.shenheqOn; }, shenheBurstDecrease},
+};
+constexpr StatTerm<int> kPyroReductions[] = {
+    {[](S s) { return s.zhonglieOn; }, [](S) { return 20; }},
+    {[](S s) { return s.vsetOn; }, [](S) { return 40; }},
+    {[](S s) { return isCharacter(s, "xiangling") && s.xianglingc1On; }, [](S) { return 15; }},
+    {[](S s) { return s.manualresdebuffOn; }, manualDecrease},
+};
+constexpr StatTerm<int> kHydroReductions[] = {
+    {[](S s) { return s.zhonglieOn; }, [](S) { return 20; }},
+    {[](S s) { return s.vsetOn; }, [](S) { return 40; }},
+    {[](S s) { return isCharacter(s, "xingqiu") && s.xingqiuc2On; }, [](S) { return 15; }},
+    {[](S s) { return isCharacter(s, "nilou") && s.nilouc2On; }, [](S) { return 35; }},
+    {[](S s) { return s.manualresdebuffOn; }, manualDecrease},
+};
+constexpr StatTerm<int> kDendroReductions[] = {
+    {[](S s) { return s.zhonglieOn; }, [](S) { return 20; }},
+    {[](S s) { return s.deepwood4On; }, [](S) { return 30; }},
+    {[](S s) { return isCharacter(s, "nilou") && s.nilouc2On; }, [](S) { return 35; }},
+    {[](S s) { return s.manualresdebuffOn; }, manualDecrease},
+};
+constexpr StatTerm<int> kElectroReductions[] = {
+    {[](S s) { return s.zhonglieOn; }, [](S) { return 20; }},
+    {[](S s) { return s.vsetOn; }, [](S) { return 40; }},
+    {[](S s) { return s.manualresdebuffOn; }, manualDecrease},
+};
+// Eula's Grimheart and Jean's and Ganyu's constellations are their own options: a switch left on
+// after changing character must not keep shredding.
+constexpr StatTerm<int> kAnemoReductions[] = {
+    {[](S s) { return s.zhonglieOn; }, [](S) { return 20; }},
+    {[](S s) { return s.faruzanqOn; }, [](S) { return 30; }},
+    {[](S s) { return isCharacter(s, "jean") && s.jeanc4On; }, [](S) { return 40; }},
+    {[](S s) { return s.manualresdebuffOn; }, manualDecrease},
+};
+constexpr StatTerm<int> kCryoReductions[] = {
+    {[](S s) { return isCharacter(s, "ganyu") && s.ganyuc1On; }, [](S) { return 15; }},
+    {[](S s) { return isCharacter(s, "eula") && s.eulaegrimheart1On; }, icetideDecrease},
+    {[](S s) { return s.vsetOn; }, [](S) { return 40; }},
+    {[](S s) { return s.zhonglieOn; }, [](S) { return 20; }},
+    {[](S s) { return s.manualresdebuffOn; }, manualDecrease},
+    {[](S s) { return s.shenheqOn; }, shenheBurstDecrease},
+};
+constexpr StatTerm<int> kGeoReductions[] = {
+    {[](S s) { return s.zhonglieOn; }, [](S) { return 20; }},
+    {[](S s) { return s.manualresdebuffOn; }, manualDecrease},
+    {[](S s) { return s.geo2On; }, [](S) { return 20; }},
+};
+
+struct ElementResistance {
+  int EnemyRes::*base;
+  std::span<const StatTerm<int>> reductions;
+  int CalcState::*res;
+  double CalcState::*mult;
+};
+
+// In the key order of the enemy table.
+constexpr ElementResistance kElements[] = {
+    {&EnemyRes::physical, kPhysicalReductions, &CalcState::enemyphysicalres,
+     &CalcState::enemyphysicalresmult},
+    {&EnemyRes::pyro, kPyroReductions, &CalcState::enemypyrores, &CalcState::enemypyroresmult},
+    {&EnemyRes::hydro, kHydroReductions, &CalcState::enemyhydrores, &CalcState::enemyhydroresmult},
+    {&EnemyRes::dendro, kDendroReductions, &CalcState::enemydendrores, &CalcState::enemydendroresmult},
+    {&EnemyRes::electro, kElectroReductions, &CalcState::enemyelectrores, &CalcState::enemyelectroresmult},
+    {&EnemyRes::anemo, kAnemoReductions, &CalcState::enemyanemores, &CalcState::enemyanemoresmult},
+    {&EnemyRes::cryo, kCryoReductions, &CalcState::enemycryores, &CalcState::enemycryoresmult},
+    {&EnemyRes::geo, kGeoReductions, &CalcState::enemygeores, &CalcState::enemygeoresmult},
+};
+
+// The default enemy stands in for an id the table lacks (only a hand-edited build record can
+// carry one), so the pass never reads a missing row.
+constexpr int kDefaultEnemyType = 1;
+
+}  // namespace
+
+void stageEnemyResistance(CalcState& s) {
+  const EnemyType* enemy = findEnemyType(s.enemytype);
+  if (enemy == nullptr) enemy = findEnemyType(kDefaultEnemyType);
+  for (const ElementResistance& e : kElements) {
+    int res = enemy->res.*e.base;
+    for (const StatTerm<int>& r : e.reductions) {
+      if (r.counts(s)) res -= r.amount(s);
+    }
+    s.*e.res = res;
+    s.*e.mult = enemyresvtores(res);
+  }
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Colour swatches of the Material Design palette as plain data: each swatch holds its ten shades
+// 50, 100, 200 ... 900 as 0xAARRGGBB integers. The user interface converts them to its own colours.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+struct MaterialSwatch {
+  std::string_view name;
+  std::array<std::uint32_t, 10> shades;  // 50, 100, 200, 300, 400, 500, 600, 700, 800, 900
+
+  // The shade 50, 100 ... 900; the primary shade (500) for any other number.
+  std::uint32_t shade(int n) const;
+  std::uint32_t primary() const { return shades[5]; }
+  bool operator==(const MaterialSwatch&) const = default;
+};
+
+extern const MaterialSwatch kBlue;
+extern const MaterialSwatch kRed;
+extern const MaterialSwatch kPurple;
+extern const MaterialSwatch kBrown;
+extern const MaterialSwatch kGreen;
+extern const MaterialSwatch kIndigo;
+extern const MaterialSwatch kLightGreen;
+extern const MaterialSwatch kGrey;
+extern const MaterialSwatch kLightBlue;
+extern const MaterialSwatch kYellow;

@@ -1,0 +1,67 @@
+#pragma once
+// Character level tables: a character's own stats at the character levels 1, 10, 20 ... 90.
+// Looked up with `character` and `level`; a character or level that a table lacks gives the
+// table's fallback (the value of a character without that ascension stat) or, for the base stat
+// tables, 0.
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "engine/tables_lookup.h"
+
+// Index of a character level on the level control's grid (1, 10, 20 ... 90), or -1.
+constexpr int characterLevelIndex(int level) {
+  return keyIndex(kCharacterLevels, level);
+}
+
+// A row of one of the ascension-stat tables; real-valued even where the values are whole.
+struct CharLevelRow {
+  std::string_view character;
+  std::array<double, 10> values;  // levels 1, 10, 20 ... 90
+};
+
+// Ascension-stat table: only some characters have a row; the others take the fallback.
+struct CharLevelTable {
+  std::span<const CharLevelRow> rows;
+  double fallback;
+
+  const CharLevelRow* row(std::string_view character) const;
+  bool has(std::string_view character) const { return row(character) != nullptr; }
+  // The row's value at level; the fallback for a character without a row or a level off the grid.
+  double at(std::string_view character, int level) const;
+  int atInt(std::string_view character, int level) const { return static_cast<int>(at(character, level)); }
+};
+
+extern const CharLevelTable cleveltoERpercentbychar;         // integer %, fallback 100
+extern const CharLevelTable cleveltoHPpercentbychar;         // fallback 0
+extern const CharLevelTable cleveltodefpercentbychar;        // fallback 0
+extern const CharLevelTable cleveltoEMbychar;                // integer, fallback 0
+extern const CharLevelTable cleveltoatkpercentbychar;        // integer %, fallback 0
+extern const CharLevelTable cleveltoCRpercentbychar;         // fallback 5
+extern const CharLevelTable cleveltoCDpercentbychar;         // fallback 50
+extern const CharLevelTable cleveltoHBpercentbychar;         // fallback 0
+extern const CharLevelTable cleveltoHydroDMGpercentbychar;   // fallback 0
+extern const CharLevelTable cleveltoGeoDMGpercentbychar;     // fallback 0
+extern const CharLevelTable cleveltoDendroDMGpercentbychar;  // fallback 0
+
+// A row of a base stat table (integers).
+struct BaseStatRow {
+  std::string_view character;
+  std::array<int, 10> values;  // levels 1, 10, 20 ... 90
+};
+
+// Base stat table: a row for every character key, "diy" included.
+struct BaseStatTable {
+  std::span<const BaseStatRow> rows;
+
+  const BaseStatRow* row(std::string_view character) const;
+  bool has(std::string_view character) const { return row(character) != nullptr; }
+  std::optional<int> find(std::string_view character, int level) const;
+  // 0 for a character or level that the table lacks.
+  int at(std::string_view character, int level) const { return find(character, level).value_or(0); }
+};
+
+extern const BaseStatTable cleveltobaseHPbychar;
+extern const BaseStatTable cleveltobaseDEFbychar;
+extern const BaseStatTable cleveltobaseATKbychar;  // without the weapon

@@ -1,0 +1,99 @@
+#pragma once
+// HTTP requests that never block the frame loop. The loop calls poll() once per frame; finished
+// requests hand their reply to the requester's callback from inside poll(), so every reply is
+// handled on the main loop.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct HttpRequest {
+  std::string method = "GET";
+  std::string url;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+};
+
+struct HttpResponse {
+  int status = 0;  // 0: no reply (network error, timeout, refused request)
+  std::string body;
+  std::string error;  // why there is no reply; never holds a header or the body
+  bool ok() const { return status == 200; }
+};
+
+using HttpCallback = std::function<void(const HttpResponse&)>;
+using RequestId = std::uint64_t;
+
+struct HttpLimits {
+  long connectTimeoutMs = 10'000;
+  long totalTimeoutMs = 30'000;
+  std::size_t maxReplyBytes = 8u << 20;
+};
+
+// Only http and https addresses are fetched.
+bool isHttpUrl(const std::string& url);
+
+class HttpClient {
+ public:
+  virtual ~HttpClient() = default;
+  virtual RequestId send(HttpRequest request, HttpCallback done) = 0;
+  // Drops a request; its callback never runs.
+  virtual void cancel(RequestId id) = 0;
+  // Moves transfers on and delivers finished replies. Returns the number delivered.
+  virtual int poll() = 0;
+  // Requests sent and not yet delivered; while any, the frame loop polls again soon.
+  virtual std::size_t pending() const = 0;
+
+  RequestId get(std::string url, HttpCallback done) {
+    HttpRequest r;
+    r.url = std::move(url);
+    return send(std::move(r), std::move(done));
+  }
+};
+
+class CurlHttpClient final : public HttpClient {
+ public:
+  explicit CurlHttpClient(HttpLimits limits = {});
+  ~CurlHttpClient() override;
+  CurlHttpClient(const CurlHttpClient&) = delete;
+  CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+  RequestId send(HttpRequest request, HttpCallback done) override;
+  void cancel(RequestId id) override;
+  int poll() override;
+  std::size_t pending() const override { return transfers_.size() + refused_.size(); }
+  // Waits up to timeoutMs for socket activity of the running transfers (for tests and tools
+  // that have no frame loop).
+  void wait(int timeoutMs);
+
+ private:
+  struct Transfer;
+  HttpLimits limits_;
+  void* multi_ = nullptr;
+  RequestId nextId_ = 1;
+  std::map<RequestId, std::unique_ptr<Transfer>> transfers_;
+  std::deque<std::pair<RequestId, std::pair<HttpResponse, HttpCallback>>> refused_;
+};
+
+// Test double: records every request and answers on the next poll() through a handler.
+class FakeHttpClient final : public HttpClient {
+ public:
+  using Handler = std::function<HttpResponse(const HttpRequest&)>;
+  void setHandler(Handler h) { handler_ = std::move(h); }
+  RequestId send(HttpRequest request, HttpCallback done) override;
+  void cancel(RequestId id) override;
+  int poll() override;
+  std::size_t pending() const override { return queue_.size(); }
+  const std::vector<HttpRequest>& requests() const { return requests_; }
+
+ private:
+  Handler handler_;
+  RequestId nextId_ = 1;
+  std::vector<HttpRequest> requests_;
+  std::deque<std::pair<RequestId, std::pair<HttpRequest, HttpCallback>>> queue_;
+};

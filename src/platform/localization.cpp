@@ -1,0 +1,166 @@
+#include "platform/localization.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "platform/langs_embedded.h"
+#include "platform/preferences.h"
+
+namespace {
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// The one Localization that the free tr() reads; owned by the application, set while it runs.
+const Localization* gActive = nullptr;
+
+}  // namespace
+
+std::string resolveLocale(std::string_view device) {
+  // Drop the encoding and modifier: "zh_CN.UTF-8@x" -> "zh_CN".
+  device = device.substr(0, device.find_first_of(".@"));
+  const auto sep = device.find_first_of("_-");
+  const std::string language = lower(device.substr(0, sep));
+  std::string country;
+  if (sep != std::string_view::npos) {
+    std::string_view rest = device.substr(sep + 1);
+    // BCP 47 may carry a script first ("zh-Hans-CN"); the country is the two-letter part.
+    while (!rest.empty()) {
+      const auto next = rest.find_first_of("_-");
+      std::string_view part = rest.substr(0, next);
+      if (part.size() == 2 || (part.size() == 3 && std::isdigit(static_cast<unsigned char>(part[0])))) {
+        country = upper(part);
+        break;
+      }
+      if (next == std::string_view::npos) break;
+      rest = rest.substr(next + 1);
+    }
+  }
+  for (const auto& l : kSupportedLocales) {
+    if (l.language != language) continue;
+    if (!l.country.empty() && l.country != country) continue;
+    return std::string(l.tag);
+  }
+  return std::string(kSupportedLocales[0].tag);
+}
+
+std::string systemLocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (const char* v = std::getenv(name); v && *v) return v;
+  }
+  return {};
+}
+
+bool isSupportedLocale(std::string_view tag) {
+  for (const auto& l : kSupportedLocales) {
+    if (l.tag == tag) return true;
+  }
+  return false;
+}
+
+Localization::Localization(Preferences& prefs) : prefs_(prefs) {
+  for (std::size_t i = 0; i < kEmbeddedLangCount; ++i) {
+    const auto& lang = kEmbeddedLangs[i];
+    const auto j = nlohmann::json::parse(lang.json, nullptr, /*allow_exceptions=*/false);
+    Table table;
+    if (j.is_object()) {
+      for (const auto& [key, v] : j.items()) {
+        if (v.is_string()) table.emplace(key, v.get<std::string>());
+      }
+    } else {
+      std::fprintf(stderr, "translation table %s unreadable\n", lang.code);
+    }
+    tables_[lang.code] = std::move(table);
+  }
+  english_ = find(kSupportedLocales[0].table);
+  current_ = english_;
+}
+
+const Localization::Table* Localization::find(std::string_view code) const {
+  auto it = tables_.find(std::string(code));
+  return it == tables_.end() ? nullptr : &it->second;
+}
+
+void Localization::start(std::string_view deviceLocale) {
+  const auto stored = prefs_.getString(kLocalePrefKey);
+  const std::string tag = stored && isSupportedLocale(*stored) ? *stored : resolveLocale(deviceLocale);
+  for (const auto& l : kSupportedLocales) {
+    if (l.tag == tag) {
+      locale_ = tag;
+      current_ = find(l.table);
+    }
+  }
+}
+
+bool Localization::setLocale(std::string_view tag) {
+  for (const auto& l : kSupportedLocales) {
+    if (l.tag != tag) continue;
+    if (locale_ == tag) return true;
+    locale_ = std::string(tag);
+    current_ = find(l.table);
+    prefs_.setString(kLocalePrefKey, locale_);
+    return true;
+  }
+  return false;
+}
+
+const char* Localization::lookup(std::string_view key) const {
+  for (const Table* t : {current_, english_}) {
+    if (!t) continue;
+    if (auto it = t->find(key); it != t->end()) return it->second.c_str();
+  }
+  return nullptr;
+}
+
+const char* Localization::tr(const char* key) const {
+  if (!key) return "";
+  if (const char* hit = lookup(key)) return hit;
+  return key;
+}
+
+const char* Localization::tr(const std::string& key) const {
+  if (const char* hit = lookup(key)) return hit;
+  // The caller's string may be a temporary; hand back a copy that lives as long as we do.
+  return untranslated_.emplace(key).first->c_str();
+}
+
+bool Localization::tableHas(std::string_view table, std::string_view key) const {
+  const Table* t = find(table);
+  return t && t->find(key) != t->end();
+}
+
+namespace {
+// Used when no localization is active (tests of single screens): English texts, and a stable home
+// for keys passed as temporaries.
+const Localization& englishOnly() {
+  static MemoryPreferences prefs;
+  static const Localization english(prefs);
+  return english;
+}
+}  // namespace
+
+const char* tr(const char* key) {
+  return (gActive ? *gActive : englishOnly()).tr(key);
+}
+
+const char* tr(const std::string& key) {
+  return (gActive ? *gActive : englishOnly()).tr(key);
+}
+
+ActiveLocalization::ActiveLocalization(const Localization& l) : previous_(gActive) {
+  gActive = &l;
+}
+ActiveLocalization::~ActiveLocalization() {
+  gActive = previous_;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The outside facilities one run of the application uses. The App owns the real ones and hands
+// this bundle of references to everything above the platform layer; tests fill it with doubles.
+#include "platform/clock.h"
+#include "platform/http.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "platform/url_launcher.h"
+
+struct Services {
+  Preferences& prefs;
+  const Settings& settings;
+  HttpClient& http;
+  const Clock& clock;
+  Timers& timers;
+  UrlLauncher& urls;
+};

@@ -1,0 +1,54 @@
+#pragma once
+// Addresses of outside services, the counter namespace, the upload token and the hidden-mode word.
+// Read from settings.json in the config directory, each overridable by an environment variable.
+// An empty value means "not configured": the feature that needs it sends nothing.
+// The upload token is a secret: nothing here or above prints it.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+struct Settings {
+  std::string contentServiceUrl;  // builds, videos, version, notices
+  std::string profileServiceUrl;  // player showcase by UID
+  std::string ratingServiceUrl;   // artifact rating of the damage card
+  std::string counterServiceUrl;  // usage hit counter
+  std::string counterNamespace;
+  std::string uploadToken;
+  std::string buildPageUrl;  // shared build page; the id is appended
+  std::string cookieHelpUrl;
+  std::string sponsorPageUrl;
+  std::string homePageUrl;
+  std::string hiddenModeWord;
+};
+
+struct SettingSource {
+  const char* fileKey;
+  const char* envName;
+  std::string Settings::*field;
+};
+
+// One row per setting: the key in settings.json and the environment variable that overrides it.
+inline constexpr SettingSource kSettingSources[] = {
+    {"contentServiceUrl", "VELLOCREST_CONTENT_SERVICE_URL", &Settings::contentServiceUrl},
+    {"profileServiceUrl", "VELLOCREST_PROFILE_SERVICE_URL", &Settings::profileServiceUrl},
+    {"ratingServiceUrl", "VELLOCREST_RATING_SERVICE_URL", &Settings::ratingServiceUrl},
+    {"counterServiceUrl", "VELLOCREST_COUNTER_SERVICE_URL", &Settings::counterServiceUrl},
+    {"counterNamespace", "VELLOCREST_COUNTER_NAMESPACE", &Settings::counterNamespace},
+    {"uploadToken", "VELLOCREST_UPLOAD_TOKEN", &Settings::uploadToken},
+    {"buildPageUrl", "VELLOCREST_BUILD_PAGE_URL", &Settings::buildPageUrl},
+    {"cookieHelpUrl", "VELLOCREST_COOKIE_HELP_URL", &Settings::cookieHelpUrl},
+    {"sponsorPageUrl", "VELLOCREST_SPONSOR_PAGE_URL", &Settings::sponsorPageUrl},
+    {"homePageUrl", "VELLOCREST_HOME_PAGE_URL", &Settings::homePageUrl},
+    {"hiddenModeWord", "VELLOCREST_HIDDEN_MODE_WORD", &Settings::hiddenModeWord},
+};
+
+using EnvLookup = std::function<std::optional<std::string>(const char* name)>;
+
+// The process environment.
+std::optional<std::string> processEnv(const char* name);
+
+// Reads the settings file (missing: all defaults; unreadable: defaults and one line on stderr
+// that never shows the file's content), then applies the environment overrides. An override that
+// is set but empty clears the setting.
+Settings loadSettings(const std::filesystem::path& file, const EnvLookup& env = processEnv);

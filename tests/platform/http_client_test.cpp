@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+
+#include "platform/http.h"
+#include "support/http_test_server.h"
+
+namespace {
+
+// Drives the client as the frame loop would, until every reply is delivered.
+void runUntilIdle(CurlHttpClient& http) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (http.pending() > 0 && std::chrono::steady_clock::now() < giveUp) {
+    http.wait(20);
+    http.poll();
+  }
+}
+
+struct Result {
+  std::optional<HttpResponse> reply;
+  int calls = 0;
+};
+
+HttpCallback capture(Result& r) {
+  return [&r](const HttpResponse& resp) {
+    r.reply = resp;
+    ++r.calls;
+  };
+}
+
+}  // namespace
+
+class HttpClientTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& s = server_.server();
+    s.Get("/ok", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(R"({"a":1})", "application/json");
+    });
+    s.Get("/fail", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 500;
+      res.set_content("boom", "text/plain");
+    });
+    s.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      res.set_content("late", "text/plain");
+    });
+    s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(4096, 'x'), "text/plain");
+    });
+    s.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(
+          req.get_header_value("Authorization") + "|" + req.get_header_value("Content-Type") + "|" + req.body,
+          "text/plain");
+    });
+    server_.start();
+  }
+
+  TestHttpServer server_;
+};
+
+TEST_F(HttpClientTest, RepliesArriveOnlyFromPoll) {
+  CurlHttpClient http;
+  Result r;
+  http.get(server_.url("/ok"), capture(r));
+  EXPECT_EQ(r.calls, 0) << "a reply must not be delivered inside send()";
+  runUntilIdle(http);
+  ASSERT_EQ(r.calls, 1);
+  EXPECT_EQ(r.reply->status, 200);
+  EXPECT_EQ(r.reply->body, R"({"a":1})");
+}
+
+TEST_F(HttpClientTest, StatusAndFailures) {
+  struct Case {
+    const char* name;
+    std::string url;
+    HttpLimits limits;
+    int status;
+    bool hasError;
+  };
+  HttpLimits quick;
+  quick.totalTimeoutMs = 300;
+  HttpLimits small;
+  small.maxReplyBytes = 1000;
+  const Case kCases[] = {
+      {"server error keeps its status", server_.url("/fail"), {}, 500, false},
+      {"unknown path", server_.url("/nothing"), {}, 404, false},
+      {"no answer within the total timeout", server_.url("/slow"), quick, 0, true},
+      {"reply larger than the cap", server_.url("/big"), small, 0, true},
+      {"not an http address", "file:///etc/passwd", {}, 0, true},
+      {"empty address", "", {}, 0, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    CurlHttpClient http(c.limits);
+    Result r;
+    http.get(c.url, capture(r));
+    runUntilIdle(http);
+    ASSERT_EQ(r.calls, 1);
+    EXPECT_EQ(r.reply->status, c.status);
+    EXPECT_EQ(!r.reply->error.empty(), c.hasError);
+  }
+}
+
+TEST_F(HttpClientTest, PostSendsBodyAndHeaders) {
+  CurlHttpClient http;
+  HttpRequest req;
+  req.method = "POST";
+  req.url = server_.url("/echo");
+  req.headers = {{"content-type", "application/json; charset=UTF-8"}, {"Authorization", "Bearer t0k"}};
+  req.body = R"({"data":{"character":"ganyu"}})";
+  Result r;
+  http.send(req, capture(r));
+  runUntilIdle(http);
+  ASSERT_TRUE(r.reply);
+  EXPECT_EQ(r.reply->body, "Bearer t0k|application/json; charset=UTF-8|" + req.body);
+}
+
+TEST_F(HttpClientTest, CancelledRequestNeverCallsBack) {
+  CurlHttpClient http;
+  Result r;
+  const RequestId id = http.get(server_.url("/slow"), capture(r));
+  Result other;
+  http.get(server_.url("/ok"), capture(other));
+  http.cancel(id);
+  runUntilIdle(http);
+  EXPECT_EQ(r.calls, 0);
+  EXPECT_EQ(other.calls, 1);
+}
+
+TEST(HttpUrl, OnlyHttpAndHttps) {
+  struct Case {
+    const char* url;
+    bool ok;
+  };
+  const Case kCases[] = {
+      {"http://127.0.0.1:8080/api", true},
+      {"https://example.test/a?b=c", true},
+      {"HTTPS://example.test", true},
+      {"ftp://example.test", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"https://", false},
+      {"https://exa mple.test", false},
+      {"https://a.test/\nx", false},
+      {"", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.url);
+    EXPECT_EQ(isHttpUrl(c.url), c.ok);
+  }
+}

@@ -1,0 +1,122 @@
+#include "platform/localization.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "platform/preferences.h"
+
+TEST(Localization, ResolvesTheDeviceLocale) {
+  struct Case {
+    const char* device;
+    const char* locale;
+  };
+  const Case kCases[] = {
+      {"zh_CN.UTF-8", "zh-CN"}, {"zh-CN", "zh-CN"},
+      {"zh-Hans-CN", "zh-CN"},  {"zh_TW.UTF-8", "en"},
+      {"zh_HK", "en"},          {"zh", "en"},
+      {"ja_JP.UTF-8", "ja"},    {"ja", "ja"},
+      {"JA_jp", "ja"},          {"en_GB.UTF-8", "en"},
+      {"de_DE.UTF-8", "en"},    {"C", "en"},
+      {"POSIX", "en"},          {"", "en"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.device);
+    EXPECT_EQ(resolveLocale(c.device), c.locale);
+  }
+}
+
+TEST(Localization, ChosenLocaleSurvivesARestart) {
+  MemoryPreferences prefs;
+  {
+    Localization l(prefs);
+    l.start("ja_JP.UTF-8");
+    EXPECT_EQ(l.locale(), "ja");
+    EXPECT_FALSE(prefs.getString("locale")) << "nothing stored until the user chooses";
+    EXPECT_TRUE(l.setLocale("zh-CN"));
+    EXPECT_FALSE(l.setLocale("fr"));
+    EXPECT_EQ(l.locale(), "zh-CN");
+  }
+  EXPECT_EQ(prefs.getString("locale"), "zh-CN");
+  Localization next(prefs);
+  next.start("ja_JP.UTF-8");  // the stored choice wins over the device
+  EXPECT_EQ(next.locale(), "zh-CN");
+
+  prefs.setString("locale", "xx");  // damaged value: resolved from the device again
+  Localization damaged(prefs);
+  damaged.start("ja_JP");
+  EXPECT_EQ(damaged.locale(), "ja");
+}
+
+TEST(Localization, TranslatesByEnglishKeyWithEnglishFallback) {
+  MemoryPreferences prefs;
+  Localization l(prefs);
+  l.start("en_US");
+  EXPECT_STREQ(l.tr("Star"), "Star");
+  l.setLocale("zh-CN");
+  EXPECT_STREQ(l.tr("Star"), "星级");  // zh-CN reads the zh table
+  l.setLocale("ja");
+  EXPECT_STREQ(l.tr("Star"), "スター");
+  EXPECT_STREQ(l.tr("No such key anywhere"), "No such key anywhere");
+  const char* fromTemporary = l.tr(std::string("Temporary ") + "key");
+  EXPECT_STREQ(fromTemporary, "Temporary key");
+
+  ActiveLocalization active(l);
+  EXPECT_STREQ(tr("Star"), "スター");
+}
+
+TEST(Localization, FreeTrWithoutActiveLocalizationGivesEnglish) {
+  EXPECT_STREQ(tr("Star"), "Star");
+  EXPECT_STREQ(tr(std::string("Star")), "Star");
+}
+
+namespace {
+
+// Every literal passed to tr("...") in the sources, with its C escapes resolved.
+std::set<std::string> keysUsedInSources(const std::filesystem::path& root) {
+  static const std::regex kCall(R"((?:^|[^A-Za-z0-9_])tr\(\s*"((?:[^"\\]|\\.)*)\"\s*\))");
+  std::set<std::string> keys;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    const auto ext = entry.path().extension();
+    if (ext != ".cpp" && ext != ".h") continue;
+    std::ifstream in(entry.path());
+    std::stringstream buf;
+    buf << in.rdbuf();
+    const std::string text = buf.str();
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kCall); it != std::sregex_iterator();
+         ++it) {
+      std::string raw = (*it)[1].str();
+      std::string key;
+      for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '\\' || i + 1 == raw.size()) {
+          key += raw[i];
+          continue;
+        }
+        const char e = raw[++i];
+        key += e == 'n' ? '\n' : e == 't' ? '\t' : e;
+      }
+      keys.insert(key);
+    }
+  }
+  return keys;
+}
+
+}  // namespace
+
+TEST(Localization, EveryKeyUsedInCodeIsTranslated) {
+  const char* src = std::getenv("VELLOCREST_SOURCE_DIR");
+  const std::filesystem::path root = std::filesystem::path(src ? src : VELLOCREST_SOURCE_DIR) / "src";
+  const auto keys = keysUsedInSources(root);
+  ASSERT_TRUE(keys.count("Star")) << "the scan found no tr() call under " << root;
+  MemoryPreferences prefs;
+  Localization l(prefs);
+  for (const char* table : {"zh", "ja"}) {
+    for (const auto& key : keys) {
+      EXPECT_TRUE(l.tableHas(table, key)) << "langs/" << table << ".json lacks \"" << key << "\"";
+    }
+  }
+}

@@ -2,9 +2,7 @@
 
 void PageState::requestRebuild(const std::function<void()>& update) {
   if (update) update();
-  const bool first = !rebuildRequested_;
   rebuildRequested_ = true;
-  if (first && wake) wake();
 }
 
 bool PageState::takeRebuildRequest() {

@@ -21,12 +21,14 @@ struct AnchorKey {
   bool placed = false;
   float scrollY = 0;
   float x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const AnchorKey&) const = default;
 };
 
 struct ScrollController {
   float offset = 0;
   std::optional<float> target;  // set by animateTo; the page scroll view moves there and clears it
   void animateTo(float y) { target = y; }
+  bool operator==(const ScrollController&) const = default;
 };
 
 struct PageState {
@@ -66,6 +68,7 @@ struct PageState {
   TextController manualelementalburstController{"500"};
 
   std::string labelText;
+  bool notificationsDialogOpen = false;
   std::optional<nlohmann::json> uidResponse;
   std::array<std::optional<std::string>, 8> uidCharacters;
   // Bar scales, 1..10; every damage bar is multiplied by dmgScale / 10, every stat bar by
@@ -74,15 +77,16 @@ struct PageState {
   int statScale = 10;
 
   // Runs the update at once and has the whole page built again at the next frame; several
-  // requests before that frame lead to one build.
+  // requests before that frame lead to one build. Replies and timers run on the frame loop right
+  // before a frame, so a request from them is seen by that frame.
   void requestRebuild(const std::function<void()>& update = {});
   // Taken by the frame loop once per frame.
   bool takeRebuildRequest();
-  // Wakes the frame loop when a rebuild is requested from outside a frame (a reply, a timer).
-  std::function<void()> wake;
 
   // A dialog's result: a text stores it in labelText within a rebuild; none does nothing.
   void _setLabel(const std::optional<std::string>& result);
+
+  bool operator==(const PageState&) const = default;
 
  private:
   bool rebuildRequested_ = false;

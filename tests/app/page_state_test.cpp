@@ -41,15 +41,12 @@ TEST(PageState, StartsWithTheDefaultTexts) {
 
 TEST(PageState, SetLabelRebuildsOnlyForAResult) {
   PageState p;
-  int wakes = 0;
-  p.wake = [&] { ++wakes; };
   p._setLabel(std::nullopt);  // dialog dismissed by tapping outside
   EXPECT_FALSE(p.takeRebuildRequest());
-  EXPECT_EQ(wakes, 0);
+  EXPECT_EQ(p, PageState{});
   p._setLabel("user1");
   p._setLabel("user2");
   EXPECT_EQ(p.labelText, "user2");
-  EXPECT_EQ(wakes, 1) << "several requests before a frame lead to one build";
-  EXPECT_TRUE(p.takeRebuildRequest());
+  EXPECT_TRUE(p.takeRebuildRequest()) << "several requests before a frame lead to one build";
   EXPECT_FALSE(p.takeRebuildRequest());
 }

@@ -17,8 +17,6 @@ App::App(std::unique_ptr<UiContext> ui, std::unique_ptr<Window> window, AppOptio
     : ui_(std::move(ui)), window_(std::move(window)), options_(std::move(options)) {
   // The first frames lay out the page; draw them before waiting for input.
   pendingFrames_ = 2;
-  // A rebuild asked for between frames (a reply, a timer) must end the wait.
-  page_.wake = [w = window_.get()] { w->wake(); };
 }
 
 App::~App() = default;

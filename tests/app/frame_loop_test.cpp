@@ -84,17 +84,29 @@ TEST(FrameLoop, KeepsTheDeepLink) {
 
 namespace {
 
-TEST(FrameLoop, RebuildFromOutsideAFrameWakesTheLoop) {
-  auto window = std::make_unique<HeadlessWindow>();
-  HeadlessWindow& w = *window;
-  App app(makeUi(), std::move(window));
+TEST(FrameLoop, RebuildFromATaskDrawsOnceMore) {
+  // A reply or timer that changes the state runs right before a frame and requests a rebuild; the
+  // loop draws that frame and one more instead of going back to sleep.
+  struct RebuildOnce : LoopTasks {
+    explicit RebuildOnce(PageState& p) : page(p) {}
+    void runDue() override {
+      if (armed) page.requestRebuild();
+      armed = false;
+    }
+    std::optional<double> secondsUntilNextDue() const override { return std::nullopt; }
+    PageState& page;
+    bool armed = false;
+  };
+  App app(makeUi(), std::make_unique<HeadlessWindow>());
+  auto task = std::make_unique<RebuildOnce>(app.page());
+  RebuildOnce& t = *task;
+  app.addTasks(std::move(task));
   app.step();
   app.step();
   ASSERT_EQ(app.waitTimeout(), -1.0);
-  app.page().requestRebuild();  // e.g. a reply arrived
-  EXPECT_EQ(w.wakes(), 1);
+  t.armed = true;
   app.step();
-  EXPECT_EQ(app.waitTimeout(), 0.0);  // the rebuilt page is drawn once more
+  EXPECT_EQ(app.waitTimeout(), 0.0);
   app.step();
   EXPECT_EQ(app.waitTimeout(), -1.0);
 }

@@ -6,6 +6,7 @@
 #include "app/ui_context.h"
 #include "platform/fonts.h"
 #include "platform/glfw_window.h"
+#include "platform/real_services.h"
 
 namespace {
 
@@ -24,11 +25,16 @@ int runApp(const CommandLine& cl) {
   if (!ui->fonts().cjk)
     std::fprintf(stderr, "vellocrest: no CJK font found; Chinese and Japanese text will not show\n");
 
+  RealServices platform;
   AppOptions options;
   options.deepLink = cl.deepLink;
   options.screenshotPath = cl.screenshotPath;
   options.screenshotFrames = cl.screenshotFrames;
   App app(std::move(ui), std::move(opened.window), std::move(options));
+  app.addTasks(std::make_unique<TimerTasks>(platform.timers()));
+  app.addTasks(std::make_unique<HttpTasks>(platform.http()));
+  // Loads the stored locale and theme now, before the first frame.
+  app.attachShell(std::make_unique<AppShell>(platform.services()));
   return app.run();
 }
 

@@ -83,6 +83,7 @@ TEST(ThemeStyle, WidgetsFollowTheCharacterColour) {
     ImGuiStyle style;
     applyTheme(themeForId(c.id), style);
     EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(style.Colors[ImGuiCol_Button]), toImColor(c.primary));
-    EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(style.Colors[ImGuiCol_WindowBg]), toImColor(0xFFFFFFFF));
+    EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(style.Colors[ImGuiCol_WindowBg]),
+              toImColor(themeForId(c.id).scheme.background));
   }
 }

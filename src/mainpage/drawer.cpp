@@ -90,7 +90,8 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
   const ImGuiContext& g = *ImGui::GetCurrentContext();
   const bool topmost = g.OpenPopupStack.Size <= g.BeginPopupStack.Size;
   if (topmost && ((ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
-                   !ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows)) ||
+                   !ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows |
+                                           ImGuiHoveredFlags_AllowWhenBlockedByActiveItem)) ||
                   ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))) {
     ImGui::CloseCurrentPopup();
     ImGui::EndPopup();

@@ -87,7 +87,10 @@ void MainPage::drawAppBar(PageContext& ctx, CalcState& state) {
                               toImU32(0x30000000));
 
   ImGui::SetCursorScreenPos({vp->WorkPos.x + 8, vp->WorkPos.y + 8});
-  if (ImGui::InvisibleButton("Menu##drawer", {40, 40})) openDrawer();
+  if (ImGui::InvisibleButton("Menu##drawer", {40, 40})) {
+    openDrawer();
+    ctx.ui.requestAnimationFrame();
+  }
   if (ImGui::IsItemHovered())
     dl->AddCircleFilled(ImGui::GetItemRectMin() + ImVec2(20, 20), 20, toImU32(0x22000000));
   drawIcon(dl, Icon::Menu, ImGui::GetItemRectMin() + ImVec2(20, 20), 22, kBlack);
@@ -160,11 +163,8 @@ void MainPage::drawBody(PageContext& ctx, CalcState& state, PageState& page) {
     const bool fixedHere = i == 0 || (i <= 3 && fixed);
     currentColumn_ = i;
     columnTop_ = lineTop;
-    const float colH = [&] {
-      drawColumn(i, ctx, state, page, cells[i].width * scale, H, fixedHere);
-      return ImGui::GetItemRectSize().y;
-    }();
-    lineBottom = std::max(lineBottom, lineTop + colH);
+    drawColumn(i, ctx, state, page, cells[i].width * scale, H, fixedHere);
+    lineBottom = std::max(lineBottom, lineTop + columnRects_[i].GetHeight());
   }
   currentColumn_ = -1;
   ImGui::SetCursorPos({0, lineBottom});
@@ -179,47 +179,7 @@ void MainPage::drawBody(PageContext& ctx, CalcState& state, PageState& page) {
   }
 }
 
-void MainPage::drawColumn(int index, PageContext& ctx, CalcState& state, PageState& page, float width,
-                          float height, bool fixed) {
-  ImGui::PushID(index);
-  ImGuiStorage* st = ImGui::GetStateStorage();
-  const ImGuiID heightKey = ImGui::GetID("content-height");
-  const float contentH = st->GetFloat(heightKey, 0.0f);
-  const float h = fixed ? height : std::max(contentH, 1.0f);
-  const std::uint32_t bg = index == 0 ? ctx.theme.secondary : kColumnBackground[index];
-
-  ImGuiWindowFlags flags = ImGuiWindowFlags_NoSavedSettings;
-  // Only the fixed-height equipment, stat and damage columns scroll by themselves.
-  if (!fixed || index == 0) flags |= ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
-  ImGui::PushStyleColor(ImGuiCol_ChildBg, toImU32(bg));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-  ImGui::BeginChild("column", {width, h}, false, flags);
-  ImGui::PopStyleVar();
-  ImGui::PopStyleColor();
-
-  if (index == 0) {
-    const ImVec2 min = ImGui::GetWindowPos();
-    drawCharacterSplash(ImGui::GetWindowDrawList(), min, min + ImGui::GetWindowSize(), state.character);
-    // Centred: push the content down by half the room it leaves.
-    if (fixed && contentH > 0 && contentH < h) ImGui::SetCursorPosY((h - contentH) * 0.5f);
-  }
-  if (auto& anim = columnScroll_[index]) {
-    const double now = ImGui::GetTime();
-    if (anim->start < 0) {
-      anim->start = now;
-      anim->from = ImGui::GetScrollY();
-    }
-    const float to = std::min(anim->to, ImGui::GetScrollMaxY());
-    const double p = std::clamp((now - anim->start) / kScrollSeconds, 0.0, 1.0);
-    ImGui::SetScrollY(anim->from + (to - anim->from) * static_cast<float>(easeInOut(p)));
-    if (p >= 1.0) {
-      anim.reset();
-    } else {
-      ctx.ui.requestAnimationFrame();
-    }
-  }
-
-  const float top = ImGui::GetCursorPosY();
+void MainPage::drawColumnContent(int index, PageContext& ctx, CalcState& state, PageState& page) {
   switch (index) {
     case 0:
       drawCharacterInputs(ctx, state, page);
@@ -243,23 +203,94 @@ void MainPage::drawColumn(int index, PageContext& ctx, CalcState& state, PageSta
       drawDamageColumn(ctx, state, page);
       break;
     default:
-      drawActionColumn(
-          ctx, state, page, [this] { placeAnchor(Anchor::MoreFunctions); }, env_.creditText);
+      drawActionColumn(ctx, state, page, [this] { placeAnchor(Anchor::MoreFunctions); }, env_.creditText);
       break;
   }
-  const float measured = ImGui::GetCursorPosY() - (index == 0 ? top : 0.0f) + 4.0f;
-  ImGui::EndChild();
-  // A column as tall as its content learns its height from this frame; draw once more when it
-  // changed so the next line of the grid moves with it.
-  if (std::abs(measured - contentH) > 0.5f) {
+}
+
+void MainPage::drawColumn(int index, PageContext& ctx, CalcState& state, PageState& page, float width,
+                          float height, bool fixed) {
+  ImGui::PushID(index);
+  const std::uint32_t bg = index == 0 ? ctx.theme.secondary : kColumnBackground[index];
+  if (!fixed) {
+    // As tall as its content: drawn straight into the page, inside a narrowed content region,
+    // with its background laid under it afterwards.
+    ImGuiWindow* w = ImGui::GetCurrentWindow();
+    const ImVec2 start = ImGui::GetCursorScreenPos();
+    ImDrawListSplitter split;
+    split.Split(w->DrawList, 2);
+    split.SetCurrentChannel(w->DrawList, 1);
+    const float oldWork = w->WorkRect.Max.x, oldContent = w->ContentRegionRect.Max.x;
+    w->WorkRect.Max.x = w->ContentRegionRect.Max.x = start.x + width;
+    const float indent = start.x - (w->Pos.x + w->DC.Indent.x - w->Scroll.x);
+    if (indent > 0) ImGui::Indent(indent);
+    columnInChild_ = false;
+    ImGui::BeginGroup();
+    drawColumnContent(index, ctx, state, page);
+    ImGui::EndGroup();
+    const float h = std::max(1.0f, ImGui::GetItemRectMax().y - start.y);
+    if (indent > 0) ImGui::Unindent(indent);
+    w->WorkRect.Max.x = oldWork;
+    w->ContentRegionRect.Max.x = oldContent;
+    split.SetCurrentChannel(w->DrawList, 0);
+    if ((bg >> 24) != 0) w->DrawList->AddRectFilled(start, start + ImVec2(width, h), toImU32(bg));
+    split.Merge(w->DrawList);
+    columnRects_[index] = {start, start + ImVec2(width, h)};
+    ImGui::SetCursorScreenPos(start);
+    ImGui::Dummy({width, h});
+    ImGui::PopID();
+    return;
+  }
+
+  // Fixed height H: a child window; the equipment, stat and damage columns scroll by themselves.
+  ImGuiWindowFlags flags = ImGuiWindowFlags_NoSavedSettings;
+  if (index == 0) flags |= ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, toImU32(bg));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+  ImGui::BeginChild("column", {width, height}, false, flags);
+  ImGui::PopStyleVar();
+  ImGui::PopStyleColor();
+  columnRects_[index] = {ImGui::GetWindowPos(), ImGui::GetWindowPos() + ImGui::GetWindowSize()};
+  columnInChild_ = true;
+  ImGuiStorage* st = ImGui::GetStateStorage();
+  const ImGuiID heightKey = ImGui::GetID("content-height");
+  const float contentH = st->GetFloat(heightKey, 0.0f);
+  if (index == 0) {
+    const ImVec2 min = ImGui::GetWindowPos();
+    drawCharacterSplash(ImGui::GetWindowDrawList(), min, min + ImGui::GetWindowSize(), state.character);
+    // Centred: push the content down by half the room it leaves.
+    if (contentH > 0 && contentH < height) ImGui::SetCursorPosY((height - contentH) * 0.5f);
+  }
+  if (auto& anim = columnScroll_[index]) {
+    const double now = ImGui::GetTime();
+    if (anim->start < 0) {
+      anim->start = now;
+      anim->from = ImGui::GetScrollY();
+    }
+    const float to = std::min(anim->to, ImGui::GetScrollMaxY());
+    const double p = std::clamp((now - anim->start) / kScrollSeconds, 0.0, 1.0);
+    ImGui::SetScrollY(anim->from + (to - anim->from) * static_cast<float>(easeInOut(p)));
+    if (p >= 1.0) {
+      anim.reset();
+    } else {
+      ctx.ui.requestAnimationFrame();
+    }
+  }
+  const float top = ImGui::GetCursorPosY();
+  drawColumnContent(index, ctx, state, page);
+  const float measured = ImGui::GetCursorPosY() - top;
+  // A child scrolled out of view lays nothing out; keep the last real measure then.
+  if (index == 0 && !ImGui::GetCurrentWindow()->SkipItems && std::abs(measured - contentH) > 0.5f) {
     st->SetFloat(heightKey, measured);
     ctx.ui.requestAnimationFrame();
   }
+  ImGui::EndChild();
   ImGui::PopID();
 }
 
 void MainPage::placeAnchor(Anchor a) {
-  anchors_[static_cast<int>(a)] = {currentColumn_, columnTop_, ImGui::GetCursorPosY()};
+  const float y = ImGui::GetCursorPosY();
+  anchors_[static_cast<int>(a)] = {currentColumn_, columnTop_, columnInChild_ ? y : y - columnTop_};
 }
 
 void MainPage::scrollTo(Anchor a) {
@@ -421,12 +452,17 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
   const float fullW = ImGui::GetWindowContentRegionMax().x;
   ImGui::SetCursorPosX(std::max(0.0f, fullW - 56.0f));
   const ImVec2 pos = ImGui::GetCursorScreenPos();
-  if (ImGui::InvisibleButton("Speed dial##dial", {56, 56})) dialOpen_ = !dialOpen_;
+  if (ImGui::InvisibleButton("Speed dial##dial", {56, 56})) {
+    dialOpen_ = !dialOpen_;
+    // The menu lays itself out in the next frame.
+    ctx.ui.requestAnimationFrame();
+  }
   const ImVec2 c = pos + ImVec2(28, 28);
   dl->AddCircleFilled(c + ImVec2(0, 3), 28.0f, toImU32(0x40000000));
   dl->AddCircleFilled(c, 28.0f, toImU32(ctx.theme.secondary));
   drawIcon(dl, dialOpen_ ? Icon::Close : Icon::Plus, c, 22.0f, kBlack);
-  const bool hoveredDial = ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows);
+  const bool hoveredDial =
+      ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
   ImGui::End();
   ImGui::PopStyleVar(2);
 

@@ -10,6 +10,9 @@
 #include <optional>
 #include <string>
 
+#include <imgui.h>
+#include <imgui_internal.h>
+
 #include "app/ui.h"
 #include "mainpage/grid_layout.h"
 #include "mainpage/overlays.h"
@@ -59,6 +62,8 @@ class MainPage {
   void scrollTo(Anchor a);
   void scrollToTop();
   float pageScrollY() const { return pageScrollY_; }
+  // Where each of the five columns was drawn in the last frame (screen rectangle).
+  const ImRect& columnRect(int i) const { return columnRects_[i]; }
 
   // The page's swipe callback: true switches the unreleased-content mode on.
   void unreleasedmodegesture(bool done, CalcState& state, PageContext& ctx);
@@ -78,6 +83,7 @@ class MainPage {
   void drawBody(PageContext& ctx, CalcState& state, PageState& page);
   void drawColumn(int index, PageContext& ctx, CalcState& state, PageState& page, float width, float height,
                   bool fixed);
+  void drawColumnContent(int index, PageContext& ctx, CalcState& state, PageState& page);
   void placeAnchor(Anchor a);
   void drawDrawer(PageContext& ctx, CalcState& state);
   void drawSpeedDial(PageContext& ctx, CalcState& state);
@@ -95,11 +101,13 @@ class MainPage {
   bool panning_ = false;
   bool swipeDone_ = false;  // the last segment completed during this frame
   int currentColumn_ = -1;
+  bool columnInChild_ = false;
   float columnTop_ = 0;
   float pageScrollY_ = 0;
   std::optional<ScrollAnim> pageScroll_;
   std::optional<ScrollAnim> columnScroll_[5];
   AnchorPlace anchors_[static_cast<int>(Anchor::Count)];
+  ImRect columnRects_[5];
 };
 
 // The character's icon and splash: generated art (element colour and initials).

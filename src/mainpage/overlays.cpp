@@ -72,7 +72,8 @@ bool beginDialog(const char* id, float width) {
   const bool topmost = g.OpenPopupStack.Size <= g.BeginPopupStack.Size;
   const bool outside =
       topmost && ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
-      !ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByPopup) &&
+      !ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByPopup |
+                                               ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) &&
       !ImGui::IsAnyItemActive();
   if (outside || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false)) {
     ImGui::CloseCurrentPopup();

@@ -34,6 +34,7 @@ struct PageRig {
     e.setLocale = [this](const char* locale) { l10n.setLocale(locale); };
     e.urls = &urls;
     e.homePageUrl = "https://example.invalid/home";
+    e.creditText = "Made by the test";
     return e;
   }
 

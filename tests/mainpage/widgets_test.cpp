@@ -120,7 +120,7 @@ TEST(Widgets, DialogsCloseOnAnOutsideClickOrEscape) {
   wantOpen = true;
   h.frame();
   ASSERT_TRUE(h.showsText("dialog body"));
-  h.click(ImVec2(400, 300));  // inside, at the centre
+  h.click(ImVec2(800, 450));  // inside: the dialog stands at the window's centre
   EXPECT_TRUE(h.showsText("dialog body"));
   h.click(ImVec2(10, 10));
   EXPECT_FALSE(h.showsText("dialog body"));

@@ -1,10 +1,58 @@
 #include <cstdio>
-#include <cstring>
+#include <exception>
+
+#include "app/app.h"
+#include "app/cli.h"
+#include "app/ui_context.h"
+#include "platform/fonts.h"
+#include "platform/glfw_window.h"
+
+namespace {
+
+int runApp(const CommandLine& cl) {
+  auto ui = std::make_unique<UiContext>();
+  WindowResult opened = openGlfwWindow("Vellocrest", 1280, 800);
+  if (!opened.window) {
+    std::fprintf(stderr,
+                 "vellocrest: cannot open a window: %s\n"
+                 "Vellocrest needs a graphical display (X11 or Wayland) with OpenGL 3.3.\n",
+                 opened.error.c_str());
+    return 1;
+  }
+  FontconfigLocator fonts;
+  ui->loadFonts(fonts, FontOptions{});
+  if (!ui->fonts().cjk)
+    std::fprintf(stderr, "vellocrest: no CJK font found; Chinese and Japanese text will not show\n");
+
+  AppOptions options;
+  options.deepLink = cl.deepLink;
+  options.screenshotPath = cl.screenshotPath;
+  options.screenshotFrames = cl.screenshotFrames;
+  App app(std::move(ui), std::move(opened.window), std::move(options));
+  return app.run();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-    std::printf("vellocrest %s\n", VELLOCREST_VERSION);
-    return 0;
+  const CommandLine cl = parseCommandLine(std::span<const char* const>(argv, static_cast<size_t>(argc)));
+  switch (cl.action) {
+    case CommandLine::Action::Help:
+      std::fputs(helpText().c_str(), stdout);
+      return 0;
+    case CommandLine::Action::Version:
+      std::printf("vellocrest %s\n", VELLOCREST_VERSION);
+      return 0;
+    case CommandLine::Action::Error:
+      std::fprintf(stderr, "vellocrest: %s\nTry 'vellocrest --help'.\n", cl.error.c_str());
+      return 2;
+    case CommandLine::Action::Run:
+      break;
   }
-  return 0;
+  try {
+    return runApp(cl);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "vellocrest: %s\n", e.what());
+    return 1;
+  }
 }

@@ -42,7 +42,11 @@ void App::drawFrame(std::optional<Image>* capture) {
   ImGui::SetCurrentContext(ui_->context());
   window_->newFrame();
   ImGui::NewFrame();
-  drawPlaceholderPage(frameUi_, state_, page_);
+  if (pageDraw_) {
+    pageDraw_(frameUi_, state_, page_);
+  } else {
+    drawPlaceholderPage(frameUi_, state_, page_);
+  }
   ImGui::Render();
   window_->render(ImGui::GetDrawData());
   if (capture) *capture = window_->capture();

@@ -1,11 +1,19 @@
+#include <imgui.h>
+
 #include <cstdio>
 #include <exception>
 
 #include "app/app.h"
 #include "app/cli.h"
+#include "app/loop_tasks.h"
+#include "app/theme_style.h"
+#include "app/themes.h"
 #include "app/ui_context.h"
+#include "mainpage/main_page.h"
 #include "platform/fonts.h"
 #include "platform/glfw_window.h"
+#include "platform/localization.h"
+#include "platform/real_services.h"
 
 namespace {
 
@@ -29,6 +37,35 @@ int runApp(const CommandLine& cl) {
   options.screenshotPath = cl.screenshotPath;
   options.screenshotFrames = cl.screenshotFrames;
   App app(std::move(ui), std::move(opened.window), std::move(options));
+
+  RealServices real;
+  Services& services = real.services();
+  Localization l10n(services.prefs);
+  l10n.start(systemLocale());
+  ActiveLocalization activeL10n(l10n);
+  ThemeSwitcher themes(services.prefs);
+  themes.load();
+  app.addTasks(std::make_unique<TimerTasks>(real.timers()));
+
+  PageEnvironment env;
+  env.themeId = [&] { return themes.themeId(); };
+  env.setThemeId = [&](int id) { themes.setThemeId(id); };
+  env.setLocale = [&](const char* locale) { l10n.setLocale(locale); };
+  env.urls = &services.urls;
+  env.homePageUrl = services.settings.homePageUrl;
+  MainPage page(std::move(env));
+  // A snack bar's time runs out without input: wake the loop then.
+  page.snacks().wakeAfter = [&](double seconds) {
+    real.timers().after(Millis(static_cast<long long>(seconds * 1000.0) + 1), [] {});
+  };
+  int styledThemeId = -1;
+  app.setPage([&](Ui& ui, CalcState& state, PageState& pageState) {
+    if (themes.themeId() != styledThemeId) {
+      styledThemeId = themes.themeId();
+      applyTheme(themes.theme(), ImGui::GetStyle());
+    }
+    page.draw(ui, state, pageState);
+  });
   return app.run();
 }
 

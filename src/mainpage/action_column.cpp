@@ -16,18 +16,18 @@ namespace {
 struct ActionButton {
   const char* label;  // translation key
   Icon icon;
-  std::function<void()> PageHooks::*hook;
+  std::function<void()> PageActions::*hook;
 };
 
 constexpr float kButtonHeight = 40.0f;
 
 const ActionButton kActionButtons[] = {
-    {"Import Data", Icon::Upload, &PageHooks::importBuildFile},
-    {"Export Data", Icon::Download, &PageHooks::exportBuildFile},
-    {"Share Build", Icon::Share, &PageHooks::shareBuild},
-    {"Import from uid", Icon::List, &PageHooks::showUidImport},
-    {"Paste Build", Icon::Paste, &PageHooks::pasteBuild},
-    {"Save Build", Icon::Save, &PageHooks::saveBuild},
+    {"Import Data", Icon::Upload, &PageActions::importBuildFile},
+    {"Export Data", Icon::Download, &PageActions::exportBuildFile},
+    {"Share Build", Icon::Share, &PageActions::shareBuild},
+    {"Import from uid", Icon::List, &PageActions::showUidImport},
+    {"Paste Build", Icon::Paste, &PageActions::pasteBuild},
+    {"Save Build", Icon::Save, &PageActions::saveBuild},
 };
 
 struct ScaleRow {
@@ -50,11 +50,11 @@ bool raisedButton(const char* label, Icon icon, const ThemeColors& theme) {
   const bool pressed = ImGui::InvisibleButton(id.c_str(), {w, kButtonHeight});
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const std::uint32_t fill = ImGui::IsItemHovered() ? withOpacity(theme.primary, 0.88f) : theme.primary;
-  dl->AddRectFilled(pos + ImVec2(0, 2), pos + ImVec2(w, kButtonHeight + 2), toImU32(0x30000000), 20.0f);
-  dl->AddRectFilled(pos, pos + ImVec2(w, kButtonHeight), toImU32(fill), 20.0f);
+  dl->AddRectFilled(pos + ImVec2(0, 2), pos + ImVec2(w, kButtonHeight + 2), toImColor(0x30000000), 20.0f);
+  dl->AddRectFilled(pos, pos + ImVec2(w, kButtonHeight), toImColor(fill), 20.0f);
   drawIcon(dl, icon, pos + ImVec2(16.0f + 12.0f, kButtonHeight * 0.5f), 20.0f, kWhite);
   dl->AddText(ImGui::GetFont(), 15.0f, pos + ImVec2(16.0f + 24.0f + 8.0f, (kButtonHeight - 15.0f) * 0.5f),
-              toImU32(kWhite), label);
+              toImColor(kWhite), label);
   return pressed;
 }
 
@@ -81,7 +81,7 @@ void drawActionColumn(PageContext& ctx, CalcState&, PageState& page,
     const float lw = textWidth(label, 15.0f);
     const ImVec2 pos = ImGui::GetCursorScreenPos();
     ImGui::GetWindowDrawList()->AddText(
-        ImGui::GetFont(), 15.0f, pos + ImVec2(0, (kButtonHeight - 15.0f) * 0.5f), toImU32(kBlack), label);
+        ImGui::GetFont(), 15.0f, pos + ImVec2(0, (kButtonHeight - 15.0f) * 0.5f), toImColor(kBlack), label);
     ImGui::SetCursorScreenPos(pos + ImVec2(lw + 8.0f, (kButtonHeight - 24.0f) * 0.5f));
     int& value = page.*(s.field);
     if (auto v = stopSlider(s.label, kScaleSlider, value, sliderBox - lw - 8.0f)) setValue(ctx, value, *v);

@@ -38,28 +38,29 @@ const MaterialSwatch& swatchOf(std::string_view character) {
 
 void drawCharacterIcon(ImDrawList* dl, ImVec2 centre, float radius, std::string_view character) {
   const MaterialSwatch& sw = swatchOf(character);
-  dl->AddCircleFilled(centre, radius, toImU32(sw.shade(700)), 40);
+  dl->AddCircleFilled(centre, radius, toImColor(sw.shade(700)), 40);
   dl->AddCircleFilled(centre - ImVec2(radius * 0.25f, radius * 0.25f), radius * 0.7f,
-                      toImU32(withOpacity(sw.shade(300), 0.55f)), 40);
+                      toImColor(withOpacity(sw.shade(300), 0.55f)), 40);
   const std::string text = initials(character);
   const float size = radius * 0.95f;
   const ImVec2 ts = ImGui::GetFont()->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
-  dl->AddText(ImGui::GetFont(), size, centre - ts * 0.5f, toImU32(kWhite), text.c_str());
+  dl->AddText(ImGui::GetFont(), size, centre - ts * 0.5f, toImColor(kWhite), text.c_str());
 }
 
 void drawCharacterSplash(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view character) {
   const MaterialSwatch& sw = swatchOf(character);
   const float w = max.x - min.x, h = max.y - min.y;
-  const ImU32 clear = toImU32(withOpacity(sw.shade(200), 0.0f));
-  const ImU32 tint = toImU32(withOpacity(sw.shade(200), 0.55f));
+  const ImU32 clear = toImColor(withOpacity(sw.shade(200), 0.0f));
+  const ImU32 tint = toImColor(withOpacity(sw.shade(200), 0.55f));
   dl->AddRectFilledMultiColor(min, max, clear, clear, tint, tint);
   // A large faint emblem with the initials behind the inputs.
   const float r = std::min(w, h) * 0.42f;
   const ImVec2 c(min.x + w * 0.5f, min.y + h * 0.45f);
-  dl->AddCircleFilled(c, r, toImU32(withOpacity(sw.shade(300), 0.25f)), 64);
-  dl->AddCircle(c, r * 0.8f, toImU32(withOpacity(sw.shade(500), 0.25f)), 64, 3.0f);
+  dl->AddCircleFilled(c, r, toImColor(withOpacity(sw.shade(300), 0.25f)), 64);
+  dl->AddCircle(c, r * 0.8f, toImColor(withOpacity(sw.shade(500), 0.25f)), 64, 3.0f);
   const std::string text = initials(character);
   const float size = r;
   const ImVec2 ts = ImGui::GetFont()->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
-  dl->AddText(ImGui::GetFont(), size, c - ts * 0.5f, toImU32(withOpacity(sw.shade(700), 0.3f)), text.c_str());
+  dl->AddText(ImGui::GetFont(), size, c - ts * 0.5f, toImColor(withOpacity(sw.shade(700), 0.3f)),
+              text.c_str());
 }

@@ -32,8 +32,8 @@ bool drawTile(const Tile& t, bool selected, const ThemeColors& theme) {
   const std::string label = t.title + "##" + t.id;
   const bool pressed = ImGui::InvisibleButton(label.c_str(), {w, h});
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  if (selected) dl->AddRectFilled(pos, pos + ImVec2(w, h), toImU32(withOpacity(theme.secondary, 0.6f)));
-  if (ImGui::IsItemHovered()) dl->AddRectFilled(pos, pos + ImVec2(w, h), toImU32(0x14000000));
+  if (selected) dl->AddRectFilled(pos, pos + ImVec2(w, h), toImColor(withOpacity(theme.secondary, 0.6f)));
+  if (ImGui::IsItemHovered()) dl->AddRectFilled(pos, pos + ImVec2(w, h), toImColor(0x14000000));
   const ImVec2 lead(pos.x + 28.0f, pos.y + h * 0.5f);
   if (!t.character.empty()) {
     drawCharacterIcon(dl, lead, 15.0f, t.character);
@@ -42,10 +42,10 @@ bool drawTile(const Tile& t, bool selected, const ThemeColors& theme) {
   }
   const float x = pos.x + 72.0f;
   if (t.subtitle.empty()) {
-    dl->AddText(ImGui::GetFont(), 15.0f, {x, lead.y - 8.0f}, toImU32(kBlack), t.title.c_str());
+    dl->AddText(ImGui::GetFont(), 15.0f, {x, lead.y - 8.0f}, toImColor(kBlack), t.title.c_str());
   } else {
-    dl->AddText(ImGui::GetFont(), 15.0f, {x, pos.y + 10.0f}, toImU32(kBlack), t.title.c_str());
-    dl->AddText(ImGui::GetFont(), 12.0f, {x, pos.y + 30.0f}, toImU32(t.subtitleColor), t.subtitle.c_str(),
+    dl->AddText(ImGui::GetFont(), 15.0f, {x, pos.y + 10.0f}, toImColor(kBlack), t.title.c_str());
+    dl->AddText(ImGui::GetFont(), 12.0f, {x, pos.y + 30.0f}, toImColor(t.subtitleColor), t.subtitle.c_str(),
                 nullptr);
   }
   return pressed;
@@ -56,7 +56,7 @@ void divider(const ThemeColors& theme) {
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   const float w = ImGui::GetContentRegionAvail().x;
   ImGui::GetWindowDrawList()->AddLine({pos.x + 20.0f, pos.y}, {pos.x + w - 20.0f, pos.y},
-                                      toImU32(withOpacity(theme.primary, 0.5f)), 1.0f);
+                                      toImColor(withOpacity(theme.primary, 0.5f)), 1.0f);
   ImGui::Dummy({w, 2.0f});
 }
 
@@ -74,7 +74,7 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos(vp->WorkPos);
   ImGui::SetNextWindowSize({std::min(kDrawerWidth, vp->WorkSize.x), vp->WorkSize.y});
-  ImGui::PushStyleColor(ImGuiCol_PopupBg, toImU32(kWhite));
+  ImGui::PushStyleColor(ImGuiCol_PopupBg, toImColor(kWhite));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0, 0});
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
@@ -106,7 +106,7 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
     const ImVec2 pos = ImGui::GetCursorScreenPos();
     const float w = ImGui::GetContentRegionAvail().x;
     const ImVec2 c(pos.x + w * 0.5f, pos.y + 8.0f + 43.0f);
-    dl->AddCircleFilled(c, 43.0f, toImU32(theme.secondary));
+    dl->AddCircleFilled(c, 43.0f, toImColor(theme.secondary));
     drawCharacterIcon(dl, c, 40.0f, state.character);
     ImGui::Dummy({w, 8.0f + 86.0f + 8.0f});
   }

@@ -5,7 +5,7 @@
 // Each icon is drawn in a box of `size` around `centre` with a few strokes: enough to tell the
 // buttons apart at a glance.
 void drawIcon(ImDrawList* dl, Icon icon, ImVec2 c, float size, std::uint32_t argb) {
-  const ImU32 col = toImU32(argb);
+  const ImU32 col = toImColor(argb);
   const float s = size * 0.5f;
   const float t = std::max(1.5f, size / 12.0f);
   auto P = [&](float x, float y) { return ImVec2(c.x + x * s, c.y + y * s); };

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/page_state.h"
+#include "app/themes.h"
 #include "engine/buildcalc.h"
 #include "engine/calcstate.h"
 #include "engine/reset_buffs.h"
@@ -30,18 +31,17 @@ constexpr ImGuiWindowFlags kFixedWindow =
 // and column 5 none.
 constexpr std::uint32_t kColumnBackground[5] = {0, 0xFFF1F8E9, 0xFFFFFDE7, 0xFFFFEBEE, 0};
 
-ThemeColors coloursOf(std::string_view character) {
-  const CharacterInfo* info = findCharacter(character);
-  if (!info || !info->tcolor) return {};
-  return {info->tcolor->primary(), info->tcolor->shade(100)};
-}
-
 }  // namespace
 
 MainPage::MainPage(PageEnvironment env)
     : env_(std::move(env)),
       swipe_({GestureLine(SwipeDirection::Right), GestureLine(SwipeDirection::Left)},
              [this](bool done) { swipeDone_ = swipeDone_ || done; }) {}
+
+void PageContext::requestRebuild(const std::function<void()>& update) {
+  page.requestRebuild(update);
+  if (markRebuild_) markRebuild_();
+}
 
 void MainPage::draw(Ui& ui, CalcState& state, PageState& page) {
   // 1. The character follows the theme id; 2. one stat pass per rebuild, before any panel.
@@ -51,15 +51,17 @@ void MainPage::draw(Ui& ui, CalcState& state, PageState& page) {
     state.character = std::string(key);
     rebuildPending_ = true;
   }
-  if (rebuildPending_) {
+  // A control's request marks this page; a reply's or a timer's reaches it through the page state.
+  if (rebuildPending_ || page.rebuildRequested()) {
     rebuildPending_ = false;
     buildcalc(state);
     ++statPassRuns_;
   }
 
   const ImGuiViewport* vp = ImGui::GetMainViewport();
-  const ThemeColors colors = env_.themeColors ? env_.themeColors(themeId) : coloursOf(state.character);
-  PageContext ctx(ui, hooks_, snacks_, colors, vp->WorkSize.x, vp->WorkSize.y,
+  const Theme theme = themeForId(themeId);
+  const ThemeColors colors{theme.scheme.primary, theme.scheme.secondary};
+  PageContext ctx(ui, page, hooks_, snacks_, colors, vp->WorkSize.x, vp->WorkSize.y,
                   [this] { rebuildPending_ = true; });
 
   drawBody(ctx, state, page);
@@ -68,6 +70,11 @@ void MainPage::draw(Ui& ui, CalcState& state, PageState& page) {
   drawDrawer(ctx, state);
   runHook(hooks_.drawOverlays, ctx, state, page);
   snacks_.draw(ImGui::GetTime());
+  // A menu that just opened sizes itself over the next frames.
+  if (settleFrames_ > 0) {
+    --settleFrames_;
+    ui.requestAnimationFrame();
+  }
 }
 
 // ---- App bar ---------------------------------------------------------------------------------
@@ -76,23 +83,23 @@ void MainPage::drawAppBar(PageContext& ctx, CalcState& state) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos(vp->WorkPos);
   ImGui::SetNextWindowSize({vp->WorkSize.x, kAppBarHeight});
-  ImGui::PushStyleColor(ImGuiCol_WindowBg, toImU32(ctx.theme.secondary));
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, toImColor(ctx.theme.secondary));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
   ImGui::Begin("##appbar", nullptr, kFixedWindow | ImGuiWindowFlags_NoScrollbar);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   // Shadow under the bar.
   dl->AddRectFilledMultiColor({vp->WorkPos.x, vp->WorkPos.y + kAppBarHeight - 3},
                               {vp->WorkPos.x + vp->WorkSize.x, vp->WorkPos.y + kAppBarHeight},
-                              toImU32(0x00000000), toImU32(0x00000000), toImU32(0x30000000),
-                              toImU32(0x30000000));
+                              toImColor(0x00000000), toImColor(0x00000000), toImColor(0x30000000),
+                              toImColor(0x30000000));
 
   ImGui::SetCursorScreenPos({vp->WorkPos.x + 8, vp->WorkPos.y + 8});
   if (ImGui::InvisibleButton("Menu##drawer", {40, 40})) {
     openDrawer();
-    ctx.ui.requestAnimationFrame();
+    settleFrames_ = 2;
   }
   if (ImGui::IsItemHovered())
-    dl->AddCircleFilled(ImGui::GetItemRectMin() + ImVec2(20, 20), 20, toImU32(0x22000000));
+    dl->AddCircleFilled(ImGui::GetItemRectMin() + ImVec2(20, 20), 20, toImColor(0x22000000));
   drawIcon(dl, Icon::Menu, ImGui::GetItemRectMin() + ImVec2(20, 20), 22, kBlack);
 
   // Title, then the version badge: "ver " + the character's name + the version.
@@ -105,7 +112,7 @@ void MainPage::drawAppBar(PageContext& ctx, CalcState& state) {
   ImGui::SetCursorScreenPos({x, cy - 11.0f});
   sizedText(title, 20.0f);
   const ImVec2 boxMin(x + titleW + 10.0f, cy - 14.0f);
-  dl->AddRectFilled(boxMin, boxMin + ImVec2(120, 28), toImU32(kWhite), 10.0f);
+  dl->AddRectFilled(boxMin, boxMin + ImVec2(120, 28), toImColor(kWhite), 10.0f);
   const float badgeSize = std::min(15.0f, 15.0f * 110.0f / std::max(1.0f, textWidth(badge, 15.0f)));
   const float bw = textWidth(badge, badgeSize);
   ImGui::SetCursorScreenPos({boxMin.x + (120.0f - bw) * 0.5f, cy - badgeSize * 0.5f - 1.0f});
@@ -121,7 +128,7 @@ void MainPage::drawBody(PageContext& ctx, CalcState& state, PageState& page) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos({vp->WorkPos.x, vp->WorkPos.y + kAppBarHeight});
   ImGui::SetNextWindowSize({vp->WorkSize.x, std::max(1.0f, vp->WorkSize.y - kAppBarHeight)});
-  ImGui::PushStyleColor(ImGuiCol_WindowBg, toImU32(0xFFFAFAFA));
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, toImColor(0xFFFAFAFA));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {8, 4});
@@ -203,7 +210,8 @@ void MainPage::drawColumnContent(int index, PageContext& ctx, CalcState& state, 
       drawDamageColumn(ctx, state, page);
       break;
     default:
-      drawActionColumn(ctx, state, page, [this] { placeAnchor(Anchor::MoreFunctions); }, env_.creditText);
+      drawActionColumn(
+          ctx, state, page, [this] { placeAnchor(Anchor::MoreFunctions); }, env_.creditText);
       break;
   }
 }
@@ -233,7 +241,7 @@ void MainPage::drawColumn(int index, PageContext& ctx, CalcState& state, PageSta
     w->WorkRect.Max.x = oldWork;
     w->ContentRegionRect.Max.x = oldContent;
     split.SetCurrentChannel(w->DrawList, 0);
-    if ((bg >> 24) != 0) w->DrawList->AddRectFilled(start, start + ImVec2(width, h), toImU32(bg));
+    if ((bg >> 24) != 0) w->DrawList->AddRectFilled(start, start + ImVec2(width, h), toImColor(bg));
     split.Merge(w->DrawList);
     columnRects_[index] = {start, start + ImVec2(width, h)};
     ImGui::SetCursorScreenPos(start);
@@ -245,7 +253,7 @@ void MainPage::drawColumn(int index, PageContext& ctx, CalcState& state, PageSta
   // Fixed height H: a child window; the equipment, stat and damage columns scroll by themselves.
   ImGuiWindowFlags flags = ImGuiWindowFlags_NoSavedSettings;
   if (index == 0) flags |= ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
-  ImGui::PushStyleColor(ImGuiCol_ChildBg, toImU32(bg));
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, toImColor(bg));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
   ImGui::BeginChild("column", {width, height}, false, flags);
   ImGui::PopStyleVar();
@@ -438,13 +446,13 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
       const float lw = textWidth(label, 15.0f);
       const ImVec2 circle(pos.x + rowW - 22.0f + 6.0f, pos.y + 22.0f);
       const ImVec2 boxMin(circle.x - 34.0f - lw - 24.0f, pos.y + 8.0f);
-      dl->AddRectFilled(boxMin + ImVec2(1, 2), {circle.x - 34.0f + 1, pos.y + 38.0f}, toImU32(0x22000000),
+      dl->AddRectFilled(boxMin + ImVec2(1, 2), {circle.x - 34.0f + 1, pos.y + 38.0f}, toImColor(0x22000000),
                         6.0f);
-      dl->AddRectFilled(boxMin, {circle.x - 34.0f, pos.y + 36.0f}, toImU32(hovered ? 0xFFF5F5F5 : kWhite),
+      dl->AddRectFilled(boxMin, {circle.x - 34.0f, pos.y + 36.0f}, toImColor(hovered ? 0xFFF5F5F5 : kWhite),
                         6.0f);
-      dl->AddText(ImGui::GetFont(), 15.0f, {boxMin.x + 12.0f, pos.y + 14.0f}, toImU32(kBlack), label);
-      dl->AddCircleFilled(circle + ImVec2(0, 2), 21.0f, toImU32(0x33000000));
-      dl->AddCircleFilled(circle, 21.0f, toImU32(ctx.theme.secondary));
+      dl->AddText(ImGui::GetFont(), 15.0f, {boxMin.x + 12.0f, pos.y + 14.0f}, toImColor(kBlack), label);
+      dl->AddCircleFilled(circle + ImVec2(0, 2), 21.0f, toImColor(0x33000000));
+      dl->AddCircleFilled(circle, 21.0f, toImColor(ctx.theme.secondary));
       drawIcon(dl, dialIcon(it->action), circle, 20.0f, kBlack);
     }
   }
@@ -454,12 +462,11 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   if (ImGui::InvisibleButton("Speed dial##dial", {56, 56})) {
     dialOpen_ = !dialOpen_;
-    // The menu lays itself out in the next frame.
-    ctx.ui.requestAnimationFrame();
+    settleFrames_ = 2;
   }
   const ImVec2 c = pos + ImVec2(28, 28);
-  dl->AddCircleFilled(c + ImVec2(0, 3), 28.0f, toImU32(0x40000000));
-  dl->AddCircleFilled(c, 28.0f, toImU32(ctx.theme.secondary));
+  dl->AddCircleFilled(c + ImVec2(0, 3), 28.0f, toImColor(0x40000000));
+  dl->AddCircleFilled(c, 28.0f, toImColor(ctx.theme.secondary));
   drawIcon(dl, dialOpen_ ? Icon::Close : Icon::Plus, c, 22.0f, kBlack);
   const bool hoveredDial =
       ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);

@@ -5,13 +5,13 @@
 //
 // Frame, from the outside in: the app bar and drawer, the page scroll view holding the swipe
 // detector and the five-column grid, the speed dial, snack bars and dialogs.
+#include <imgui.h>
+#include <imgui_internal.h>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-
-#include <imgui.h>
-#include <imgui_internal.h>
 
 #include "app/ui.h"
 #include "mainpage/grid_layout.h"
@@ -25,10 +25,9 @@ class UrlLauncher;
 
 // What the page needs of the application around it.
 struct PageEnvironment {
-  std::function<int()> themeId;                         // the theme switcher's current id
-  std::function<void(int)> setThemeId;                  // switches the theme and stores the id
-  std::function<ThemeColors(int themeId)> themeColors;  // primary and secondary of a theme
-  std::function<void(const char* locale)> setLocale;    // "en", "zh-CN", "ja"
+  std::function<int()> themeId;                       // the theme switcher's current id
+  std::function<void(int)> setThemeId;                // switches the theme and stores the id
+  std::function<void(const char* locale)> setLocale;  // "en", "zh-CN", "ja"
   UrlLauncher* urls = nullptr;
   std::string homePageUrl;  // passed through the translation call before it is opened
   std::string creditText = "Vellocrest";
@@ -49,7 +48,7 @@ class MainPage {
   // Stat passes run so far.
   long statPassRuns() const { return statPassRuns_; }
 
-  PageHooks& hooks() { return hooks_; }
+  PageActions& hooks() { return hooks_; }
   SnackBarHost& snacks() { return snacks_; }
   PageEnvironment& environment() { return env_; }
 
@@ -91,7 +90,7 @@ class MainPage {
   void watchSwipe(const ImVec2& gridMin, const ImVec2& gridMax);
 
   PageEnvironment env_;
-  PageHooks hooks_;
+  PageActions hooks_;
   SnackBarHost snacks_;
   CustomGestureDetector swipe_;
   bool rebuildPending_ = true;  // the first frame runs the pass
@@ -99,6 +98,7 @@ class MainPage {
   bool drawerOpen_ = false;
   bool dialOpen_ = false;
   bool panning_ = false;
+  int settleFrames_ = 0;
   bool swipeDone_ = false;  // the last segment completed during this frame
   int currentColumn_ = -1;
   bool columnInChild_ = false;

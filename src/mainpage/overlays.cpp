@@ -26,7 +26,7 @@ void SnackBarHost::draw(double now) {
   ImGui::SetNextWindowPos({vp->WorkPos.x + vp->WorkSize.x * 0.5f, vp->WorkPos.y + vp->WorkSize.y - 12.0f},
                           ImGuiCond_Always, {0.5f, 1.0f});
   ImGui::SetNextWindowSize({width, 0.0f});
-  ImGui::PushStyleColor(ImGuiCol_WindowBg, toImU32(current_->background));
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, toImColor(current_->background));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 6.0f);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {16.0f, 12.0f});
   constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
@@ -34,14 +34,14 @@ void SnackBarHost::draw(double now) {
                                       ImGuiWindowFlags_AlwaysAutoResize;
   ImGui::Begin("##snackbar", nullptr, kFlags);
   ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
-  ImGui::PushStyleColor(ImGuiCol_Text, toImU32(kWhite));
+  ImGui::PushStyleColor(ImGuiCol_Text, toImColor(kWhite));
   ImGui::PushTextWrapPos(width - (current_->closeAction ? 60.0f : 16.0f));
   ImGui::TextUnformatted(current_->text.c_str());
   ImGui::PopTextWrapPos();
   bool close = false;
   if (current_->closeAction) {
     ImGui::SameLine(width - 44.0f);
-    ImGui::PushStyleColor(ImGuiCol_Button, toImU32(0));
+    ImGui::PushStyleColor(ImGuiCol_Button, toImColor(0));
     close = ImGui::Button("×##snackclose");
     ImGui::PopStyleColor();
   }
@@ -73,7 +73,7 @@ bool beginDialog(const char* id, float width) {
   const bool outside =
       topmost && ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
       !ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByPopup |
-                                               ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) &&
+                              ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) &&
       !ImGui::IsAnyItemActive();
   if (outside || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false)) {
     ImGui::CloseCurrentPopup();

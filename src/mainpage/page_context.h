@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "app/page_state.h"
 #include "app/ui.h"
 #include "mainpage/handlers.h"
 #include "mainpage/overlays.h"
 
 struct CalcState;
-struct PageState;
 class PageContext;
 
 struct ThemeColors {
@@ -20,7 +20,7 @@ struct ThemeColors {
 
 // Actions of other parts of the program that the page's controls start. An empty hook does
 // nothing, so every button is present before the work behind it exists.
-struct PageHooks {
+struct PageActions {
   // Dialogs.
   std::function<void()> showDamageCard;     // "Character Damage Card"
   std::function<void()> showPanelAnalysis;  // "Panel Analysis"
@@ -55,9 +55,10 @@ void runHook(const F& hook, Args&&... args) {
 
 class PageContext final : public RebuildRequester {
  public:
-  PageContext(Ui& ui, PageHooks& hooks, SnackBarHost& snacks, ThemeColors theme, float windowWidth,
-              float windowHeight, std::function<void()> markRebuild)
+  PageContext(Ui& ui, PageState& page, PageActions& hooks, SnackBarHost& snacks, ThemeColors theme,
+              float windowWidth, float windowHeight, std::function<void()> markRebuild)
       : ui(ui),
+        page(page),
         hooks(hooks),
         snacks(snacks),
         theme(theme),
@@ -66,14 +67,11 @@ class PageContext final : public RebuildRequester {
         markRebuild_(std::move(markRebuild)) {}
 
   // Runs the update, then has the page built again (stat pass first) at the next frame.
-  void requestRebuild(const std::function<void()>& update = {}) override {
-    if (update) update();
-    if (markRebuild_) markRebuild_();
-    ui.requestRebuild();
-  }
+  void requestRebuild(const std::function<void()>& update = {}) override;
 
   Ui& ui;
-  PageHooks& hooks;
+  PageState& page;
+  PageActions& hooks;
   SnackBarHost& snacks;
   ThemeColors theme;
   float windowWidth;

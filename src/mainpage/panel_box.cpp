@@ -33,7 +33,7 @@ PanelBox::~PanelBox() {
   w->ContentRegionRect.Max.x = oldContentMax_;
   split_.SetCurrentChannel(w->DrawList, 0);
   w->DrawList->AddRectFilled({start_.x + kMargin, start_.y + kMargin}, {start_.x + width_ - kMargin, bottom},
-                             toImU32(withOpacity(kWhite, 0.8f)), 10.0f);
+                             toImColor(withOpacity(kWhite, 0.8f)), 10.0f);
   split_.Merge(w->DrawList);
   ImGui::SetCursorScreenPos({start_.x, bottom});
   ImGui::Dummy({width_, kMargin - ImGui::GetStyle().ItemSpacing.y});

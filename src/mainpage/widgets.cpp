@@ -25,7 +25,7 @@ std::string_view trim(std::string_view s) {
 
 // Draws text at a size without touching the layout.
 void drawTextAt(ImDrawList* dl, ImVec2 pos, std::string_view text, float size, std::uint32_t argb) {
-  dl->AddText(ImGui::GetFont(), size, pos, toImU32(argb), text.data(), text.data() + text.size());
+  dl->AddText(ImGui::GetFont(), size, pos, toImColor(argb), text.data(), text.data() + text.size());
 }
 
 bool chip(const char* id, std::string_view label, bool selected, const ChipColors& colors,
@@ -41,12 +41,12 @@ bool chip(const char* id, std::string_view label, bool selected, const ChipColor
   std::uint32_t fill = selected ? colors.selected : colors.background;
   if (hovered) fill = withOpacity(fill, 0.85f);
   const ImVec2 max(pos.x + size.x, pos.y + size.y);
-  dl->AddRectFilled(pos, max, toImU32(fill), 8.0f);
+  dl->AddRectFilled(pos, max, toImColor(fill), 8.0f);
   float x = pos.x + kChipPadX;
   const float textY = pos.y + (size.y - kChipFont) * 0.5f;
   if (check) {
     const ImVec2 pts[3] = {{x, textY + 7.0f}, {x + 4.0f, textY + 11.0f}, {x + 10.0f, textY + 3.0f}};
-    dl->AddPolyline(pts, 3, toImU32(kBlack), 0, 2.0f);
+    dl->AddPolyline(pts, 3, toImColor(kBlack), 0, 2.0f);
     x += kChipCheckWidth;
   }
   drawTextAt(dl, {x, textY}, label, kChipFont, kBlack);
@@ -58,13 +58,8 @@ bool chip(const char* id, std::string_view label, bool selected, const ChipColor
 
 // ---- Colours ---------------------------------------------------------------------------------
 
-ImU32 toImU32(std::uint32_t argb) {
-  const ImU32 a = (argb >> 24) & 0xFF, r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
-  return IM_COL32(r, g, b, a);
-}
-
 ImVec4 toImVec4(std::uint32_t argb) {
-  return ImGui::ColorConvertU32ToFloat4(toImU32(argb));
+  return ImGui::ColorConvertU32ToFloat4(toImColor(argb));
 }
 
 std::uint32_t withOpacity(std::uint32_t argb, float opacity) {
@@ -77,7 +72,7 @@ std::uint32_t withOpacity(std::uint32_t argb, float opacity) {
 void sizedText(std::string_view text, float size, std::uint32_t argb) {
   const float base = ImGui::GetFont()->FontSize;
   ImGui::SetWindowFontScale(size / base);
-  ImGui::PushStyleColor(ImGuiCol_Text, toImU32(argb));
+  ImGui::PushStyleColor(ImGuiCol_Text, toImColor(argb));
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
   ImGui::PopStyleColor();
   ImGui::SetWindowFontScale(1.0f);
@@ -208,15 +203,15 @@ std::optional<int> stopSlider(const char* id, const SliderSpec& spec, int value,
   }
   const float tx = d > 0 ? x0 + (x1 - x0) * static_cast<float>(shownK) / static_cast<float>(d) : x0;
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled({x0, cy - 2.0f}, {x1, cy + 2.0f}, toImU32(colors.inactive), 2.0f);
-  dl->AddRectFilled({x0, cy - 2.0f}, {tx, cy + 2.0f}, toImU32(colors.active), 2.0f);
+  dl->AddRectFilled({x0, cy - 2.0f}, {x1, cy + 2.0f}, toImColor(colors.inactive), 2.0f);
+  dl->AddRectFilled({x0, cy - 2.0f}, {tx, cy + 2.0f}, toImColor(colors.active), 2.0f);
   if (d > 0 && d <= 20) {
     for (int i = 0; i <= d; ++i) {
       const float sx = x0 + (x1 - x0) * static_cast<float>(i) / static_cast<float>(d);
-      dl->AddCircleFilled({sx, cy}, 1.2f, toImU32(i <= shownK ? 0x99FFFFFF : 0x66000000));
+      dl->AddCircleFilled({sx, cy}, 1.2f, toImColor(i <= shownK ? 0x99FFFFFF : 0x66000000));
     }
   }
-  dl->AddCircleFilled({tx, cy}, (active || hovered) ? r + 1.0f : r, toImU32(colors.active));
+  dl->AddCircleFilled({tx, cy}, (active || hovered) ? r + 1.0f : r, toImColor(colors.active));
   const std::string shown = result ? std::to_string(*result) : label;
   drawTextAt(dl, {pos.x + trackW + 6.0f, cy - 7.0f}, shown, 14.0f, kBlack);
   ImGui::SameLine(0, 0);
@@ -289,16 +284,16 @@ bool numberField(const char* id, std::string_view label, std::string& text, std:
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   const float h = 50.0f;
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled(pos, {pos.x + width, pos.y + h}, toImU32(0xFFFFFFFF), 4.0f);
-  dl->AddRect(pos, {pos.x + width, pos.y + h}, toImU32(0xFF9E9E9E), 4.0f);
+  dl->AddRectFilled(pos, {pos.x + width, pos.y + h}, toImColor(0xFFFFFFFF), 4.0f);
+  dl->AddRect(pos, {pos.x + width, pos.y + h}, toImColor(0xFF9E9E9E), 4.0f);
   drawTextAt(dl, {pos.x + 5.0f, pos.y + 4.0f}, label, 11.0f, 0xFF616161);
   std::vector<char> buf(capacity + 1, '\0');
   std::copy_n(text.data(), std::min(text.size(), capacity), buf.data());
   ImGui::SetCursorScreenPos({pos.x + 5.0f, pos.y + 19.0f});
-  ImGui::PushStyleColor(ImGuiCol_FrameBg, toImU32(0));
-  ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, toImU32(0));
-  ImGui::PushStyleColor(ImGuiCol_FrameBgActive, toImU32(0));
-  ImGui::PushStyleColor(ImGuiCol_Text, toImU32(kBlack));
+  ImGui::PushStyleColor(ImGuiCol_FrameBg, toImColor(0));
+  ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, toImColor(0));
+  ImGui::PushStyleColor(ImGuiCol_FrameBgActive, toImColor(0));
+  ImGui::PushStyleColor(ImGuiCol_Text, toImColor(kBlack));
   ImGui::SetNextItemWidth(width - 10.0f);
   const bool edited = ImGui::InputText(id, buf.data(), buf.size(), flags, cb);
   ImGui::PopStyleColor(4);
@@ -332,8 +327,8 @@ std::optional<int> dropdown(const char* id, std::span<const DropdownItem> items,
   }
   std::optional<int> chosen;
   ImGui::SetNextItemWidth(width);
-  ImGui::PushStyleColor(ImGuiCol_FrameBg, toImU32(0xFFFFFFFF));
-  ImGui::PushStyleColor(ImGuiCol_Text, toImU32(kBlack));
+  ImGui::PushStyleColor(ImGuiCol_FrameBg, toImColor(0xFFFFFFFF));
+  ImGui::PushStyleColor(ImGuiCol_Text, toImColor(kBlack));
   if (ImGui::BeginCombo(id, shown ? shown->label.c_str() : "")) {
     for (const auto& it : items) {
       ImGui::PushID(it.code);
@@ -372,14 +367,14 @@ bool beginExpansionTile(const char* id, std::string_view title, TileStart start)
   if (ImGui::InvisibleButton(header.c_str(), {w, h})) open = open == 2 ? 1 : 2;
   st->SetInt(openKey, open);
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  if (ImGui::IsItemHovered()) dl->AddRectFilled(pos, {pos.x + w, pos.y + h}, toImU32(0x14000000));
+  if (ImGui::IsItemHovered()) dl->AddRectFilled(pos, {pos.x + w, pos.y + h}, toImColor(0x14000000));
   drawTextAt(dl, {pos.x + 2.0f, pos.y + (h - 15.0f) * 0.5f}, title, 15.0f, kBlack);
   // The arrow: down when closed, up when open.
   const float ax = pos.x + w - 14.0f, ay = pos.y + h * 0.5f;
   if (open == 2) {
-    dl->AddTriangleFilled({ax - 5, ay + 3}, {ax + 5, ay + 3}, {ax, ay - 3}, toImU32(0xFF616161));
+    dl->AddTriangleFilled({ax - 5, ay + 3}, {ax + 5, ay + 3}, {ax, ay - 3}, toImColor(0xFF616161));
   } else {
-    dl->AddTriangleFilled({ax - 5, ay - 3}, {ax + 5, ay - 3}, {ax, ay + 3}, toImU32(0xFF616161));
+    dl->AddTriangleFilled({ax - 5, ay - 3}, {ax + 5, ay - 3}, {ax, ay + 3}, toImColor(0xFF616161));
   }
   if (open != 2) {
     ImGui::PopID();
@@ -451,7 +446,7 @@ float animatedWidth(Ui& ui, ImGuiID id, float target) {
 void statBarSegment(Ui& ui, const char* id, std::uint32_t color, double width) {
   const float w = animatedWidth(ui, ImGui::GetID(id), static_cast<float>(std::max(0.0, width)));
   const ImVec2 pos = ImGui::GetCursorScreenPos();
-  ImGui::GetWindowDrawList()->AddRectFilled(pos, {pos.x + w, pos.y + kBarHeight}, toImU32(color));
+  ImGui::GetWindowDrawList()->AddRectFilled(pos, {pos.x + w, pos.y + kBarHeight}, toImColor(color));
   ImGui::Dummy({w, kBarHeight});
 }
 
@@ -463,7 +458,7 @@ void legendItem(std::uint32_t color, std::string_view label, std::string_view va
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float lineH = 11.0f;
-  dl->AddRectFilled({pos.x, pos.y + lineH - 5.0f}, {pos.x + 10.0f, pos.y + lineH + 5.0f}, toImU32(color));
+  dl->AddRectFilled({pos.x, pos.y + lineH - 5.0f}, {pos.x + 10.0f, pos.y + lineH + 5.0f}, toImColor(color));
   drawTextAt(dl, {pos.x + 14.0f, pos.y}, label, 10.0f, 0xFF212121);
   drawTextAt(dl, {pos.x + 14.0f, pos.y + lineH}, value, 10.0f, 0xFF212121);
   ImGui::Dummy({legendItemWidth(label, value), 2.0f * lineH});
@@ -479,7 +474,7 @@ void damageBars(Ui& ui, const char* id, const double widths[3], const std::uint3
     const float w =
         animatedWidth(ui, ImGui::GetID(reinterpret_cast<const void*>(static_cast<std::intptr_t>(i + 1))),
                       static_cast<float>(std::max(0.0, widths[i])));
-    dl->AddRectFilled(pos, {pos.x + w, pos.y + kBarHeight}, toImU32(colors[i]));
+    dl->AddRectFilled(pos, {pos.x + w, pos.y + kBarHeight}, toImColor(colors[i]));
     maxW = std::max(maxW, w);
   }
   ImGui::Dummy({std::max(maxW, 1.0f), kBarHeight});

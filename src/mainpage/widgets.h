@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/theme_style.h"
 #include "app/ui.h"
 
 // ---- Colours (0xAARRGGBB, as the colour tables hold them) ------------------------------------
@@ -22,7 +23,7 @@
 inline constexpr std::uint32_t kBlack = 0xFF000000;
 inline constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 
-ImU32 toImU32(std::uint32_t argb);
+// toImColor (app/theme_style.h) converts them for ImGui.
 ImVec4 toImVec4(std::uint32_t argb);
 // The colour with its alpha replaced (0..1).
 std::uint32_t withOpacity(std::uint32_t argb, float opacity);

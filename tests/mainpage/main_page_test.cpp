@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "page_fixture.h"
 
 namespace {
@@ -31,7 +30,7 @@ TEST(MainPage, ChoosingACharacterInTheDrawerSelectsItAndSurvivesARestart) {
     ASSERT_TRUE(rig.page->drawerOpen());
     ASSERT_TRUE(rig.click("Nahida"));
     EXPECT_EQ(rig.state.character, "nahida");
-    EXPECT_EQ(rig.themeId, 20);
+    EXPECT_EQ(rig.themes.themeId(), 20);
     EXPECT_EQ(prefs.getString("selectedThemeId"), "20");
     EXPECT_EQ(rig.page->statPassRuns(), passes + 1) << "one change, one stat pass";
     EXPECT_TRUE(rig.page->drawerOpen()) << "the drawer stays open";
@@ -48,7 +47,7 @@ TEST(MainPage, TheCustomCharacterTakesThemeSeventeen) {
   ASSERT_TRUE(rig.click("Menu##drawer"));
   ASSERT_TRUE(rig.click("Custom Character"));
   EXPECT_EQ(rig.state.character, "diy");
-  EXPECT_EQ(rig.themeId, 17);
+  EXPECT_EQ(rig.themes.themeId(), 17);
 }
 
 TEST(MainPage, GridColumnsAtTheBreakpointWidths) {

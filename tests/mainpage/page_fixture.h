@@ -1,11 +1,12 @@
 #pragma once
-// A main page on the headless harness, with an English localization and a theme id kept in
-// in-memory preferences the way the theme switcher keeps it.
+// A main page on the headless harness, with an English localization and the theme switcher over
+// in-memory preferences.
 #include <memory>
 #include <string>
 
 #include "app/headless_ui.h"
 #include "app/page_state.h"
+#include "app/themes.h"
 #include "engine/calcstate.h"
 #include "mainpage/main_page.h"
 #include "platform/localization.h"
@@ -17,20 +18,19 @@ struct PageRig {
       : prefs(prefs),
         l10n(prefs),
         active((l10n.start("en_US.UTF-8"), l10n)),
+        themes(prefs),
         h(HeadlessUi::Options{size, {}}) {
-    if (auto stored = prefs.getString("selectedThemeId")) themeId = std::stoi(*stored);
+    themes.load();
     page = std::make_unique<MainPage>(environment());
     h.setDraw([this](Ui& ui) { page->draw(ui, state, pageState); });
+    h.watchPage(pageState);
     h.frame();
   }
 
   PageEnvironment environment() {
     PageEnvironment e;
-    e.themeId = [this] { return themeId; };
-    e.setThemeId = [this](int id) {
-      themeId = id;
-      this->prefs.setString("selectedThemeId", std::to_string(id));
-    };
+    e.themeId = [this] { return themes.themeId(); };
+    e.setThemeId = [this](int id) { themes.setThemeId(id); };
     e.setLocale = [this](const char* locale) { l10n.setLocale(locale); };
     e.urls = &urls;
     e.homePageUrl = "https://example.invalid/home";
@@ -45,7 +45,7 @@ struct PageRig {
   Localization l10n;
   ActiveLocalization active;
   RecordingUrlLauncher urls;
-  int themeId = 0;
+  ThemeSwitcher themes;
   HeadlessUi h;
   CalcState state;
   PageState pageState;

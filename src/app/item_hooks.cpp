@@ -8,6 +8,7 @@
 extern "C" {
 ImGuiID __real__ZN11ImGuiWindow5GetIDEPKcS1_(ImGuiWindow* self, const char* str, const char* strEnd);
 ImGuiID __real__ZN5ImGui5GetIDEPKc(const char* strId);
+void __real__ZN5ImGui6PushIDEPKc(const char* strId);
 bool __real__ZN5ImGui7ItemAddERK6ImRectjPS1_i(const ImRect& bb, ImGuiID id, const ImRect* navBb,
                                               int extraFlags);
 void __real__ZN5ImGui10RenderTextE6ImVec2PKcS2_b(ImVec2 pos, const char* text, const char* textEnd,
@@ -37,6 +38,13 @@ ImGuiID __wrap__ZN5ImGui5GetIDEPKc(const char* strId) {
   ImGuiID id = __real__ZN5ImGui5GetIDEPKc(strId);
   if (ItemRecorder* r = recorder()) r->onLabel(id, strId, nullptr);
   return id;
+}
+
+// Composite widgets (InputInt, DragFloat3 ...) push their label as an ID scope and draw unlabelled
+// parts inside it; remembering the scope's label lets those parts be found by it.
+void __wrap__ZN5ImGui6PushIDEPKc(const char* strId) {
+  __real__ZN5ImGui6PushIDEPKc(strId);
+  if (ItemRecorder* r = recorder()) r->onLabel(ImGui::GetCurrentWindow()->IDStack.back(), strId, nullptr);
 }
 
 bool __wrap__ZN5ImGui7ItemAddERK6ImRectjPS1_i(const ImRect& bb, ImGuiID id, const ImRect* navBb,
@@ -97,8 +105,12 @@ void ItemRecorder::onItem(const ImRect& bb, ImGuiID id, bool visible) {
   if (id == 0) return;  // plain text and spacing
   UiItem item;
   item.id = id;
-  if (auto it = labels_.find(id); it != labels_.end()) item.label = it->second;
   ImGuiWindow* w = ctx_->CurrentWindow;
+  if (auto it = labels_.find(id); it != labels_.end()) item.label = it->second;
+  // An unlabelled part of a composite widget takes the label of the innermost labelled ID scope.
+  for (int i = w ? w->IDStack.Size - 1 : -1; item.label.empty() && i >= 0; --i) {
+    if (auto it = labels_.find(w->IDStack[i]); it != labels_.end()) item.label = it->second;
+  }
   item.window = w && w->Name ? w->Name : "";
   item.rect = bb;
   item.clipped = !visible;

@@ -1,7 +1,7 @@
 #pragma once
 // Records what ImGui widgets submit in a frame (their label, ID and rectangle, and the texts drawn), so
 // tests can find items by label without a test engine. Debian's ImGui has no test-engine hooks compiled
-// in; the link step reroutes four internal calls through item_hooks.cpp instead (see CMakeLists.txt),
+// in; the link step reroutes a few internal calls through item_hooks.cpp instead (see CMakeLists.txt),
 // which forward to ImGui and, while a recorder is installed on the current context, report to it.
 #include <imgui.h>
 #include <imgui_internal.h>

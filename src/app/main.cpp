@@ -27,8 +27,12 @@ int runApp(const CommandLine& cl) {
                  opened.error.c_str());
     return 1;
   }
+  const float scale = opened.window->contentScale();
+  FontOptions fontOptions;
+  fontOptions.sizePixels *= scale;
   FontconfigLocator fonts;
-  ui->loadFonts(fonts, FontOptions{});
+  ui->loadFonts(fonts, fontOptions);
+  ui->scaleStyle(scale);
   if (!ui->fonts().cjk)
     std::fprintf(stderr, "vellocrest: no CJK font found; Chinese and Japanese text will not show\n");
 

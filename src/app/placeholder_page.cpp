@@ -18,6 +18,6 @@ void drawPlaceholderPage(Ui&, CalcState& state, PageState& page) {
   ImGui::Text("Weapon: %s  R%d", state.weapon.c_str(), state.weaponref);
   if (ImGui::Checkbox("Blizzard 2-piece", &state.blizzard2On)) page.requestRebuild();
   // CJK text, so a glance at the window shows the merged font works.
-  ImGui::TextUnformatted("伤害计算 · ダメージ計算");
+  ImGui::TextUnformatted("Fonts: Latin, 伤害计算, ダメージ計算");
   ImGui::End();
 }

@@ -30,3 +30,8 @@ void UiContext::loadFonts(FontLocator& locator, const FontOptions& options) {
   loadUiFonts(*io.Fonts, locator, options, fonts_);
   io.FontDefault = fonts_.font;
 }
+
+void UiContext::scaleStyle(float scale) {
+  ImGui::SetCurrentContext(ctx_);
+  if (scale != 1.0f) ImGui::GetStyle().ScaleAllSizes(scale);
+}

@@ -16,6 +16,9 @@ class UiContext {
 
   // Finds the fonts through `locator` and builds the atlas.
   void loadFonts(FontLocator& locator, const FontOptions& options);
+  // Sizes the style for a desktop that draws `scale` times larger (HiDPI); fonts take the same
+  // factor through FontOptions::sizePixels.
+  void scaleStyle(float scale);
   const UiFonts& fonts() const { return fonts_; }
   ImGuiContext* context() const { return ctx_; }
 

@@ -6,6 +6,11 @@
 
 #include <memory>
 
+namespace {
+constexpr float kCjkScale = 1.2f;
+constexpr float kCjkBaselineShift = 0.5f;
+}  // namespace
+
 static_assert(sizeof(ImWchar) == sizeof(unsigned short), "UiFonts::cjkRanges stores ImWchar");
 
 std::optional<FontFace> FontconfigLocator::find(const std::string& pattern, char32_t mustCover) {
@@ -70,7 +75,12 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
     ImFontConfig cfg;
     cfg.MergeMode = true;
     cfg.FontNo = out.cjk->index;
-    if (!atlas.AddFontFromFileTTF(out.cjk->path.c_str(), options.sizePixels, &cfg, out.cjkRanges.data()))
+    // FreeType sizes a face by its ascent plus descent, which is much taller in the CJK face than in
+    // the Latin one; scale it up so both scripts look the same size, and lower it to the shared
+    // baseline.
+    const float cjkSize = options.sizePixels * kCjkScale;
+    cfg.GlyphOffset.y = (cjkSize - options.sizePixels) * kCjkBaselineShift;
+    if (!atlas.AddFontFromFileTTF(out.cjk->path.c_str(), cjkSize, &cfg, out.cjkRanges.data()))
       out.cjk.reset();
   }
   atlas.Build();

@@ -21,8 +21,12 @@ namespace {
 // stays under it.
 struct SystemLibraryAllocations {
 #if defined(__SANITIZE_ADDRESS__)
-  SystemLibraryAllocations() { __lsan_disable(); }
-  ~SystemLibraryAllocations() { __lsan_enable(); }
+  SystemLibraryAllocations() {
+    __lsan_disable();
+  }
+  ~SystemLibraryAllocations() {
+    __lsan_enable();
+  }
 #else
   ~SystemLibraryAllocations() {}  // non-trivial, so a scope object is not an unused variable
 #endif
@@ -99,6 +103,12 @@ class GlfwWindow final : public Window {
   void present() override {
     SystemLibraryAllocations systemAllocations;
     glfwSwapBuffers(window_);
+  }
+
+  float contentScale() const override {
+    float x = 1.0f, y = 1.0f;
+    glfwGetWindowContentScale(window_, &x, &y);
+    return x > 0.5f && x < 8.0f ? x : 1.0f;
   }
 
   void showMaximized() override {

@@ -34,4 +34,6 @@ class Window {
   virtual void present() = 0;
   // Asks the window manager to maximize the window and shows it (once the first frame is drawn).
   virtual void showMaximized() = 0;
+  // How much larger than normal the desktop draws (2 on a HiDPI screen set to 200 %).
+  virtual float contentScale() const { return 1.0f; }
 };

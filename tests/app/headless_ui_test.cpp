@@ -152,3 +152,70 @@ TEST(HeadlessUiFonts, MeasuresChineseAndJapanese) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every kind of widget the screens use must be findable by its label.
+TEST(HeadlessUiWidgets, FindsEveryKindOfWidgetByLabel) {
+  HeadlessUi h;
+  int radio = 0;
+  float f = 1.0f;
+  int i = 3;
+  bool open = true;
+  float vec[3] = {0, 0, 0};
+  h.setDraw([&](Ui&) {
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(900, 880));
+    ImGui::Begin("Widgets", nullptr, ImGuiWindowFlags_MenuBar);
+    if (ImGui::BeginMenuBar()) {
+      if (ImGui::BeginMenu("File menu")) ImGui::EndMenu();
+      ImGui::EndMenuBar();
+    }
+    if (ImGui::BeginTabBar("tabs")) {
+      if (ImGui::BeginTabItem("First tab")) ImGui::EndTabItem();
+      if (ImGui::BeginTabItem("Second tab")) ImGui::EndTabItem();
+      ImGui::EndTabBar();
+    }
+    ImGui::CollapsingHeader("Header");
+    if (ImGui::TreeNode("Tree node")) ImGui::TreePop();
+    ImGui::Selectable("Selectable row");
+    ImGui::RadioButton("Radio A", &radio, 0);
+    ImGui::SliderFloat("Float slider", &f, 0, 10);
+    ImGui::InputInt("Int field", &i);
+    ImGui::SmallButton("Small");
+    ImGui::ArrowButton("Arrow", ImGuiDir_Right);
+    ImGui::InvisibleButton("Invisible", ImVec2(20, 20));
+    if (ImGui::BeginTable("table", 2)) {
+      ImGui::TableNextColumn();
+      ImGui::Button("Cell button");
+      ImGui::EndTable();
+    }
+    ImGui::Checkbox("伤害 switch", &open);
+    ImGui::DragFloat3("Vector", vec);
+    ImGui::End();
+  });
+  h.frame();
+  for (const char* label :
+       {"File menu", "First tab", "Second tab", "Header", "Tree node", "Selectable row", "Radio A",
+        "Float slider", "Int field", "Small", "Arrow", "Invisible", "Cell button", "伤害 switch"}) {
+    SCOPED_TRACE(label);
+    auto it = h.item(label, "Widgets");
+    ASSERT_TRUE(it);
+    EXPECT_FALSE(it->clipped);
+    EXPECT_GT(it->rect.GetArea(), 0.0f);
+  }
+  ASSERT_TRUE(h.click("Radio A"));
+  ASSERT_TRUE(h.click("伤害 switch"));
+  EXPECT_FALSE(open);
+  // Composite widgets: the parts carry the composite's label.
+  EXPECT_EQ(h.items("Vector").size(), 3u);
+  ASSERT_TRUE(h.click("Int field"));
+  h.pressKey(ImGuiKey_A, ImGuiKeyModFlags_Ctrl);
+  h.typeText("42");
+  h.pressKey(ImGuiKey_Enter);
+  EXPECT_EQ(i, 42);
+  ASSERT_TRUE(h.click("+"));
+  EXPECT_EQ(i, 43);
+}
+
+}  // namespace

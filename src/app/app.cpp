@@ -52,7 +52,11 @@ void App::drawFrame(std::optional<Image>* capture) {
   if (shell_) shell_->applyStyle(ImGui::GetStyle());
   window_->newFrame();
   ImGui::NewFrame();
-  drawPlaceholderPage(frameUi_, state_, page_);
+  if (pageDraw_) {
+    pageDraw_(frameUi_, state_, page_);
+  } else {
+    drawPlaceholderPage(frameUi_, state_, page_);
+  }
   if (shell_) shell_->drawDialogs(frameUi_, state_, page_);
   ImGui::Render();
   window_->render(ImGui::GetDrawData());

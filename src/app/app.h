@@ -6,6 +6,7 @@
 // show it. An idle window waits in the window system and uses no CPU. A rebuild request
 // (PageState::requestRebuild, from a control, a reply or a timer) or an animation
 // (Ui::requestAnimationFrame) gets one more frame right away.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,10 @@ class App {
   void attachShell(std::unique_ptr<AppShell> shell);
   AppShell* shell() { return shell_.get(); }
 
+  // What every frame draws; the placeholder page until one is set.
+  using PageDraw = std::function<void(Ui&, CalcState&, PageState&)>;
+  void setPage(PageDraw draw) { pageDraw_ = std::move(draw); }
+
   CalcState& state() { return state_; }
   PageState& page() { return page_; }
   Window& window() { return *window_; }
@@ -66,6 +71,7 @@ class App {
   CalcState state_;
   PageState page_;
   Ui frameUi_;
+  PageDraw pageDraw_;
   int pendingFrames_ = 0;
   long framesDrawn_ = 0;
   bool shown_ = false;

@@ -3,7 +3,10 @@
 
 #include "app/app.h"
 #include "app/cli.h"
+#include "app/loop_tasks.h"
+#include "app/notifications_dialog.h"
 #include "app/ui_context.h"
+#include "mainpage/main_page.h"
 #include "platform/fonts.h"
 #include "platform/glfw_window.h"
 #include "platform/real_services.h"
@@ -39,6 +42,22 @@ int runApp(const CommandLine& cl) {
   app.addTasks(std::make_unique<HttpTasks>(platform.http()));
   // Loads the stored locale and theme now, before the first frame.
   app.attachShell(std::make_unique<AppShell>(platform.services()));
+  AppShell& shell = *app.shell();
+  Services& services = platform.services();
+
+  PageEnvironment env;
+  env.themeId = [&] { return shell.themes().themeId(); };
+  env.setThemeId = [&](int id) { shell.themes().setThemeId(id); };
+  env.setLocale = [&](const char* locale) { shell.localization().setLocale(locale); };
+  env.urls = &services.urls;
+  env.homePageUrl = services.settings.homePageUrl;
+  MainPage page(std::move(env));
+  page.hooks().showNotifications = [&] { _showSimpleDialogN(app.page()); };
+  // A snack bar's time runs out without input: wake the loop then.
+  page.snacks().wakeAfter = [&](double seconds) {
+    platform.timers().after(Millis(static_cast<long long>(seconds * 1000.0) + 1), [] {});
+  };
+  app.setPage([&](Ui& ui, CalcState& state, PageState& pageState) { page.draw(ui, state, pageState); });
   return app.run();
 }
 

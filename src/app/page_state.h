@@ -82,6 +82,9 @@ struct PageState {
   void requestRebuild(const std::function<void()>& update = {});
   // Taken by the frame loop once per frame.
   bool takeRebuildRequest();
+  // Whether a rebuild was requested since the frame loop last took the request (the page runs the
+  // stat pass at the start of such a frame).
+  bool rebuildRequested() const { return rebuildRequested_; }
 
   // A dialog's result: a text stores it in labelText within a rebuild; none does nothing.
   void _setLabel(const std::optional<std::string>& result);

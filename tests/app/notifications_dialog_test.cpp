@@ -33,7 +33,9 @@ TEST_F(NotificationsDialog, HeadlineBarOnlyWhenThereIsOne) {
     _showSimpleDialogN(page_);
     h_.frame();
     EXPECT_TRUE(h_.showsText("Notifications"));
-    if (c.shown) EXPECT_TRUE(h_.showsText(c.headline));
+    if (c.shown) {
+      EXPECT_TRUE(h_.showsText(c.headline));
+    }
   }
 }
 

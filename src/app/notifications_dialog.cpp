@@ -2,6 +2,10 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "app/page_state.h"
 #include "app/theme_style.h"
 #include "app/ui.h"
@@ -15,6 +19,35 @@ constexpr float kBodyHeight = 100.0f;
 constexpr float kBodyRadius = 10.0f;
 constexpr float kGapBelow = 10.0f;
 constexpr float kWidth = 420.0f;
+
+// The body field does not wrap lines by itself: break them at the box width so a long notice
+// scrolls only up and down. Words longer than a line are cut where the line is full.
+std::string wrapToWidth(std::string_view text, float width) {
+  ImFont* font = ImGui::GetFont();
+  const float scale = ImGui::GetFontSize() / font->FontSize;
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  const char* s = text.data();
+  const char* const end = s + text.size();
+  while (true) {
+    const char* eol = std::find(s, end, '\n');
+    while (s < eol) {
+      const char* brk = font->CalcWordWrapPositionA(scale, s, eol, width);
+      if (brk <= s) {  // not even one character fits: take one anyway
+        brk = s + 1;
+        while (brk < eol && (static_cast<unsigned char>(*brk) & 0xC0) == 0x80) ++brk;
+      }
+      out.append(s, brk);
+      s = brk;
+      while (s < eol && (*s == ' ' || *s == '\t')) ++s;
+      if (s < eol) out += '\n';
+    }
+    if (eol == end) break;
+    out += '\n';
+    s = eol + 1;
+  }
+  return out;
+}
 }  // namespace
 
 void _showSimpleDialogN(PageState& page) {
@@ -60,9 +93,11 @@ void drawNotificationsDialog(Ui& ui, const CalcState& state, PageState& page, co
                       ImDrawFlags_RoundCornersBottom);
   ImGui::PushStyleColor(ImGuiCol_FrameBg, ImVec4(0, 0, 0, 0));
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(kPadding, kPadding));
-  ImGui::InputTextMultiline("##notificationhistory", const_cast<char*>(state.notificationhistory.c_str()),
-                            state.notificationhistory.size() + 1, ImVec2(width, kBodyHeight),
-                            ImGuiInputTextFlags_ReadOnly);
+  const ImGuiStyle& style = ImGui::GetStyle();
+  std::string history = wrapToWidth(state.notificationhistory,
+                                    width - 2 * kPadding - style.ScrollbarSize - style.ItemInnerSpacing.x);
+  ImGui::InputTextMultiline("##notificationhistory", history.data(), history.size() + 1,
+                            ImVec2(width, kBodyHeight), ImGuiInputTextFlags_ReadOnly);
   ImGui::PopStyleVar();
   ImGui::PopStyleColor();
   ImGui::Dummy(ImVec2(width, kGapBelow));

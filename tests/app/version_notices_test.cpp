@@ -81,22 +81,29 @@ TEST_F(VersionFetch, PublishedVersionAgainstOurs) {
     CannedReply reply;
     std::string serverversion;
     bool newversionOn;
-    const char* logged;  // the one diagnostic line, when the reply is not used
+    const char* logged;  // the one line about the version: the version itself or why it was not used
+    int rebuilds;        // one per reply that changed the state
   };
   const Case kCases[] = {
-      {"newer", {200, versionBody("3.0")}, "3.0", true, nullptr},
-      {"equal", {200, versionBody("2.9")}, "2.9", false, nullptr},
-      {"older", {200, versionBody("2.8")}, "2.8", false, nullptr},
-      {"2.10 is after 2.9", {200, versionBody("2.10")}, "2.10", true, nullptr},
-      {"garbage body", {200, "<html>busy</html>"}, "2.9", false, "version reply is not the expected JSON"},
+      {"newer", {200, versionBody("3.0")}, "3.0", true, "3.0", 2},
+      {"equal", {200, versionBody("2.9")}, "2.9", false, "2.9", 2},
+      {"older", {200, versionBody("2.8")}, "2.8", false, "2.8", 2},
+      {"2.10 is after 2.9", {200, versionBody("2.10")}, "2.10", true, "2.10", 2},
+      {"garbage body", {200, "<html>busy</html>"}, "2.9", false, "version reply is not the expected JSON", 1},
       {"wrong shape",
        {200, R"({"data":{"attributes":{"version":3.0}}})"},
        "2.9",
        false,
-       "version reply is not the expected JSON"},
-      {"not a version", {200, versionBody("three")}, "2.9", false, "version reply is not the expected JSON"},
-      {"server error", {500, versionBody("9.9")}, "2.9", false, "Failed to load 500"},
-      {"no answer within the timeout", {200, versionBody("9.9"), 1500}, "2.9", false, "Failed to load 0"},
+       "version reply is not the expected JSON",
+       1},
+      {"not a version",
+       {200, versionBody("three")},
+       "2.9",
+       false,
+       "version reply is not the expected JSON",
+       1},
+      {"server error", {500, versionBody("9.9")}, "2.9", false, "Failed to load 500", 1},
+      {"no answer within the timeout", {200, versionBody("9.9"), 1500}, "2.9", false, "Failed to load 0", 1},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -107,9 +114,10 @@ TEST_F(VersionFetch, PublishedVersionAgainstOurs) {
     TestServices t(quickLimits());
     t.settings.contentServiceUrl = service.url();
     CalcState s;
+    int rebuilds = 0;
     ActiveLocalization active(localization_);
     testing::internal::CaptureStderr();
-    fetchserverversion(s, t.services, [] {});
+    fetchserverversion(s, t.services, [&] { ++rebuilds; });
     t.runUntilIdle();
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(s.serverversion, c.serverversion);
@@ -117,20 +125,43 @@ TEST_F(VersionFetch, PublishedVersionAgainstOurs) {
     // The notices are handled on their own, whatever became of the version.
     EXPECT_EQ(s.notificationemergency, "Maintenance");
     EXPECT_EQ(s.notificationhistory, "Details");
-    if (c.logged) {
-      EXPECT_NE(err.find(std::string(c.logged) + "\n"), std::string::npos) << err;
-    }
+    EXPECT_EQ(rebuilds, c.rebuilds);
+    // Exactly one line for the version, then the Chinese headline of the notices.
+    EXPECT_EQ(err, std::string(c.logged) + "\n头条\n");
     EXPECT_EQ(service.paths(), (std::vector<std::string>{"/api/version", "/api/notificaiton"}));
   }
 }
 
 TEST_F(VersionFetch, NoticesInTheStartLanguage) {
-  service_.notices.body = enNotices("Maintenance", "Details");
-  localization_.setLocale("ja");
-  fetch();
-  EXPECT_EQ(state_.notificationemergency, "見出し");
-  EXPECT_EQ(state_.notificationhistory, "本文");
-  EXPECT_EQ(rebuilds_, 2);
+  struct Case {
+    const char* locale;
+    const char* headline;
+    const char* body;
+  };
+  const Case kCases[] = {
+      {"en", "Maintenance", "Details"},
+      {"zh-CN", "头条", "正文"},
+      {"ja", "見出し", "本文"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.locale);
+    FakeContentService service;
+    service.notices.body = enNotices("Maintenance", "Details");
+    service.start();
+    TestServices t;
+    t.settings.contentServiceUrl = service.url();
+    CalcState s;
+    localization_.setLocale(c.locale);
+    ActiveLocalization active(localization_);
+    testing::internal::CaptureStderr();
+    fetchserverversion(s, t.services, [] {});
+    // Switching later keeps the notices of the language active at the fetch.
+    localization_.setLocale(c.locale == std::string("ja") ? "en" : "ja");
+    t.runUntilIdle();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(s.notificationemergency, c.headline);
+    EXPECT_EQ(s.notificationhistory, c.body);
+  }
 }
 
 TEST_F(VersionFetch, AbsentNoticesReadAsEmpty) {
@@ -172,7 +203,7 @@ TEST_F(VersionFetch, BadNoticesKeepTheVersionAndChangeNothingElse) {
     EXPECT_EQ(s.serverversion, "3.1");
     EXPECT_TRUE(s.newversionOn);
     EXPECT_EQ(s.notificationemergency, "kept");
-    EXPECT_NE(err.find(std::string(c.logged) + "\n"), std::string::npos) << err;
+    EXPECT_EQ(err, "3.1\n" + std::string(c.logged) + "\n") << "the version, then one line for the notices";
   }
 }
 

@@ -24,6 +24,11 @@ TEST(Versions, ComparedAsDottedIntegers) {
   }
 }
 
+// `vellocrest --version` and the update check name the same version of this build.
+TEST(Versions, ProgramVersionIsTheOneCompared) {
+  EXPECT_EQ(CalcState{}.appversion, VELLOCREST_VERSION);
+}
+
 TEST(Notices, LanguageFollowsTheTranslationOfStar) {
   MemoryPreferences prefs;
   Localization l(prefs);

@@ -23,7 +23,9 @@ TEST(UrlLauncher, OpensOnlyWebAddresses) {
     EXPECT_EQ(system.canLaunch(c.url), c.ok);
     EXPECT_EQ(recording.launch(c.url), c.ok);
     // A refused address never reaches the opener (a web address would open a browser here).
-    if (!c.ok) EXPECT_FALSE(system.launch(c.url));
+    if (!c.ok) {
+      EXPECT_FALSE(system.launch(c.url));
+    }
   }
   EXPECT_EQ(recording.launched().size(), 2u);
 }

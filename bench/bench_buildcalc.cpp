@@ -3,64 +3,16 @@
 
 #include "engine/buildcalc.h"
 #include "engine/calcstate.h"
+#include "engine/reset_buffs.h"
 
 namespace {
 
 // Every boolean the pass reads, switched on: party buffs, sets, manual adjusts and the selected
 // character's own options, so every conditional term is evaluated and counted.
 void switchEverythingOn(CalcState& s) {
+  // The buffs and manual adjusts, then the set flags and the selected character's options.
+  for (bool CalcState::*on : buffSwitches()) s.*on = true;
   static constexpr bool CalcState::*kSwitches[] = {
-      &CalcState::vsetOn,
-      &CalcState::pyro2On,
-      &CalcState::hydro2On,
-      &CalcState::cryo2On,
-      &CalcState::geo2On,
-      &CalcState::dendro2On,
-      &CalcState::dendro2p1On,
-      &CalcState::dendro2p2On,
-      &CalcState::zhonglieOn,
-      &CalcState::dragonslayerOn,
-      &CalcState::bennetqOn,
-      &CalcState::bennetc1On,
-      &CalcState::kujoeOn,
-      &CalcState::kujouc6On,
-      &CalcState::kazuhatOn,
-      &CalcState::superconductOn,
-      &CalcState::tena4pOn,
-      &CalcState::nob4pOn,
-      &CalcState::raideneOn,
-      &CalcState::goroue1On,
-      &CalcState::goroue3On,
-      &CalcState::goroutalentOn,
-      &CalcState::gorouc6On,
-      &CalcState::shenheepressOn,
-      &CalcState::shenheeholdOn,
-      &CalcState::shenheqOn,
-      &CalcState::yunjinqOn,
-      &CalcState::yunjinc2On,
-      &CalcState::monaqOn,
-      &CalcState::faruzanqOn,
-      &CalcState::faruzantalentOn,
-      &CalcState::faruzanc6On,
-      &CalcState::mikasOn,
-      &CalcState::mikac6On,
-      &CalcState::elegyfortheendbuffOn,
-      &CalcState::freedomswornbuffOn,
-      &CalcState::nahidaconstellation2On1,
-      &CalcState::nahidaconstellation2On2,
-      &CalcState::allthingsareoftheearthOn,
-      &CalcState::deepwood4On,
-      &CalcState::manualatkOn,
-      &CalcState::manualbasicatkOn,
-      &CalcState::manualatkpercentOn,
-      &CalcState::manualhppercentOn,
-      &CalcState::manualdefpercentOn,
-      &CalcState::manualERpercentOn,
-      &CalcState::manualCRpercentOn,
-      &CalcState::manualCDpercentOn,
-      &CalcState::manualEMOn,
-      &CalcState::manualDMGpercentOn,
-      &CalcState::manualresdebuffOn,
       &CalcState::tsuba2On,
       &CalcState::tenacity2On,
       &CalcState::tenacity4On,

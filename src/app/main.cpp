@@ -1,10 +1,99 @@
+#include <imgui.h>
+
 #include <cstdio>
-#include <cstring>
+#include <exception>
+
+#include "app/app.h"
+#include "app/cli.h"
+#include "app/loop_tasks.h"
+#include "app/theme_style.h"
+#include "app/themes.h"
+#include "app/ui_context.h"
+#include "mainpage/main_page.h"
+#include "platform/fonts.h"
+#include "platform/glfw_window.h"
+#include "platform/localization.h"
+#include "platform/real_services.h"
+
+namespace {
+
+int runApp(const CommandLine& cl) {
+  auto ui = std::make_unique<UiContext>();
+  WindowResult opened = openGlfwWindow("Vellocrest", 1280, 800);
+  if (!opened.window) {
+    std::fprintf(stderr,
+                 "vellocrest: cannot open a window: %s\n"
+                 "Vellocrest needs a graphical display (X11 or Wayland) with OpenGL 3.3.\n",
+                 opened.error.c_str());
+    return 1;
+  }
+  const float scale = opened.window->contentScale();
+  FontOptions fontOptions;
+  fontOptions.sizePixels *= scale;
+  FontconfigLocator fonts;
+  ui->loadFonts(fonts, fontOptions);
+  ui->scaleStyle(scale);
+  if (!ui->fonts().cjk)
+    std::fprintf(stderr, "vellocrest: no CJK font found; Chinese and Japanese text will not show\n");
+
+  AppOptions options;
+  options.deepLink = cl.deepLink;
+  options.screenshotPath = cl.screenshotPath;
+  options.screenshotFrames = cl.screenshotFrames;
+  App app(std::move(ui), std::move(opened.window), std::move(options));
+
+  RealServices real;
+  Services& services = real.services();
+  Localization l10n(services.prefs);
+  l10n.start(systemLocale());
+  ActiveLocalization activeL10n(l10n);
+  ThemeSwitcher themes(services.prefs);
+  themes.load();
+  app.addTasks(std::make_unique<TimerTasks>(real.timers()));
+
+  PageEnvironment env;
+  env.themeId = [&] { return themes.themeId(); };
+  env.setThemeId = [&](int id) { themes.setThemeId(id); };
+  env.setLocale = [&](const char* locale) { l10n.setLocale(locale); };
+  env.urls = &services.urls;
+  env.homePageUrl = services.settings.homePageUrl;
+  MainPage page(std::move(env));
+  // A snack bar's time runs out without input: wake the loop then.
+  page.snacks().wakeAfter = [&](double seconds) {
+    real.timers().after(Millis(static_cast<long long>(seconds * 1000.0) + 1), [] {});
+  };
+  int styledThemeId = -1;
+  app.setPage([&](Ui& ui, CalcState& state, PageState& pageState) {
+    if (themes.themeId() != styledThemeId) {
+      styledThemeId = themes.themeId();
+      applyTheme(themes.theme(), ImGui::GetStyle());
+    }
+    page.draw(ui, state, pageState);
+  });
+  return app.run();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-    std::printf("vellocrest %s\n", VELLOCREST_VERSION);
-    return 0;
+  const CommandLine cl = parseCommandLine(std::span<const char* const>(argv, static_cast<size_t>(argc)));
+  switch (cl.action) {
+    case CommandLine::Action::Help:
+      std::fputs(helpText().c_str(), stdout);
+      return 0;
+    case CommandLine::Action::Version:
+      std::printf("vellocrest %s\n", VELLOCREST_VERSION);
+      return 0;
+    case CommandLine::Action::Error:
+      std::fprintf(stderr, "vellocrest: %s\nTry 'vellocrest --help'.\n", cl.error.c_str());
+      return 2;
+    case CommandLine::Action::Run:
+      break;
   }
-  return 0;
+  try {
+    return runApp(cl);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "vellocrest: %s\n", e.what());
+    return 1;
+  }
 }

@@ -66,6 +66,10 @@ static_assert(std::size(kBuffSwitches) == 40 + 11);
 
 }  // namespace
 
+std::span<bool CalcState::*const> buffSwitches() {
+  return kBuffSwitches;
+}
+
 void resetBuffs(CalcState& s) {
   for (const auto sw : kBuffSwitches) s.*sw = false;
 }

@@ -1,6 +1,11 @@
 #pragma once
 // "Reset Buffs": turns off every party buff and every manual adjust in one step.
+#include <span>
+
 struct CalcState;
+
+// The switches that "Reset Buffs" turns off: the party switches, then the manual adjusts.
+std::span<bool CalcState::*const> buffSwitches();
 
 // Sets the party switches and the manual-adjust switches off. Values behind the switches (typed
 // adjusts, party-member stats), set flags other than the teammate's Deepwood 4-piece, stacks and

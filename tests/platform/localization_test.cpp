@@ -111,7 +111,7 @@ TEST(Localization, EveryKeyUsedInCodeIsTranslated) {
   const char* src = std::getenv("VELLOCREST_SOURCE_DIR");
   const std::filesystem::path root = std::filesystem::path(src ? src : VELLOCREST_SOURCE_DIR) / "src";
   const auto keys = keysUsedInSources(root);
-  ASSERT_TRUE(std::filesystem::is_directory(root)) << root;
+  ASSERT_TRUE(keys.count("Star")) << "the scan found no tr() call under " << root;
   MemoryPreferences prefs;
   Localization l(prefs);
   for (const char* table : {"zh", "ja"}) {

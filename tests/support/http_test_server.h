@@ -3,6 +3,7 @@
 // It records the path of every request in arrival order.
 #include <httplib.h>
 
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -25,6 +26,8 @@ class TestHttpServer {
   // Starts serving; call after adding the handlers.
   void start() {
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // stop() only reaches a server that is already running.
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   void stop() {
     server_.stop();

@@ -1,0 +1,91 @@
+#include "app/app.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/placeholder_page.h"
+#include "platform/png.h"
+
+namespace {
+// A text field's cursor blinks; while one has focus the loop wakes this often to redraw it.
+constexpr double kCursorBlinkSeconds = 0.4;
+}  // namespace
+
+App::App(std::unique_ptr<UiContext> ui, std::unique_ptr<Window> window, AppOptions options)
+    : ui_(std::move(ui)), window_(std::move(window)), options_(std::move(options)) {
+  // The first frames lay out the page; draw them before waiting for input.
+  pendingFrames_ = 2;
+}
+
+App::~App() = default;
+
+void App::addTasks(std::unique_ptr<LoopTasks> tasks) {
+  tasks_.push_back(std::move(tasks));
+}
+
+double App::waitTimeout() const {
+  if (pendingFrames_ > 0 || !options_.screenshotPath.empty()) return 0.0;
+  std::optional<double> timeout;
+  for (const auto& t : tasks_) {
+    if (auto due = t->secondsUntilNextDue()) timeout = std::min(timeout.value_or(*due), *due);
+  }
+  ImGui::SetCurrentContext(ui_->context());
+  if (ImGui::GetIO().WantTextInput)
+    timeout = std::min(timeout.value_or(kCursorBlinkSeconds), kCursorBlinkSeconds);
+  if (!timeout) return -1.0;
+  return std::max(*timeout, 0.0);
+}
+
+void App::drawFrame(std::optional<Image>* capture) {
+  ImGui::SetCurrentContext(ui_->context());
+  window_->newFrame();
+  ImGui::NewFrame();
+  if (pageDraw_) {
+    pageDraw_(frameUi_, state_, page_);
+  } else {
+    drawPlaceholderPage(frameUi_, state_, page_);
+  }
+  ImGui::Render();
+  window_->render(ImGui::GetDrawData());
+  if (capture) *capture = window_->capture();
+  if (!shown_) {
+    window_->showMaximized();
+    shown_ = true;
+  }
+  window_->present();
+  ++framesDrawn_;
+}
+
+void App::step() {
+  for (auto& t : tasks_) t->runDue();
+  const bool last = !options_.screenshotPath.empty() && framesDrawn_ + 1 >= options_.screenshotFrames;
+  std::optional<Image> shot;
+  drawFrame(last ? &shot : nullptr);
+  if (pendingFrames_ > 0) --pendingFrames_;
+  const bool rebuild = page_.takeRebuildRequest();
+  if (frameUi_.takeAnimationRequest() || rebuild) pendingFrames_ = std::max(pendingFrames_, 1);
+  if (last) {
+    if (shot && writePng(options_.screenshotPath, *shot)) {
+      screenshotStatus_ = 0;
+    } else {
+      std::fprintf(stderr, "vellocrest: could not write the screenshot to %s\n",
+                   options_.screenshotPath.c_str());
+      screenshotStatus_ = 1;
+    }
+  }
+}
+
+int App::run() {
+  while (!window_->shouldClose()) {
+    const double timeout = waitTimeout();
+    window_->waitEvents(timeout);
+    step();
+    if (screenshotStatus_) return *screenshotStatus_;
+    // Woken by input or a deadline: one more frame lets everything drawn before a changed control
+    // catch up and hover states settle.
+    if (timeout != 0.0) pendingFrames_ = std::max(pendingFrames_, 1);
+  }
+  return 0;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The application object: owns the calculator state, the page state, the ImGui context and the
+// platform objects, and runs the frame loop.
+//
+// Frame loop: wait for input (or the next timer deadline), run the tasks that are due, draw one frame,
+// show it. An idle window waits in the window system and uses no CPU. A rebuild request
+// (PageState::requestRebuild, from a control, a reply or a timer) or an animation
+// (Ui::requestAnimationFrame) gets one more frame right away.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/loop_tasks.h"
+#include "app/page_state.h"
+#include "app/ui.h"
+#include "app/ui_context.h"
+#include "engine/calcstate.h"
+#include "platform/window.h"
+
+struct AppOptions {
+  std::optional<std::string> deepLink;  // the link the app was opened with
+  // When set: draw screenshotFrames frames, write the window to this PNG file and stop.
+  std::string screenshotPath;
+  int screenshotFrames = 5;
+};
+
+class App {
+ public:
+  // `ui` is the context `window` was bound to.
+  App(std::unique_ptr<UiContext> ui, std::unique_ptr<Window> window, AppOptions options = {});
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // Runs the frame loop until the window closes (or the screenshot is written); the exit status.
+  int run();
+
+  // One turn of the loop without waiting: run due tasks, draw and show a frame.
+  void step();
+  // How long the next wait may block: negative for no limit, 0 when a frame is wanted right away.
+  double waitTimeout() const;
+
+  void addTasks(std::unique_ptr<LoopTasks> tasks);
+
+  // What every frame draws; the placeholder page until one is set.
+  using PageDraw = std::function<void(Ui&, CalcState&, PageState&)>;
+  void setPage(PageDraw draw) { pageDraw_ = std::move(draw); }
+
+  CalcState& state() { return state_; }
+  PageState& page() { return page_; }
+  Window& window() { return *window_; }
+  const AppOptions& options() const { return options_; }
+  long framesDrawn() const { return framesDrawn_; }
+
+ private:
+  void drawFrame(std::optional<Image>* capture);
+
+  // Declared first so it goes last: the window's backends need the ImGui context.
+  std::unique_ptr<UiContext> ui_;
+  std::unique_ptr<Window> window_;
+  std::vector<std::unique_ptr<LoopTasks>> tasks_;
+  AppOptions options_;
+  CalcState state_;
+  PageState page_;
+  Ui frameUi_;
+  PageDraw pageDraw_;
+  int pendingFrames_ = 0;
+  long framesDrawn_ = 0;
+  bool shown_ = false;
+  std::optional<int> screenshotStatus_;  // set once the screenshot is written (or failed)
+};

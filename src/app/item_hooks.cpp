@@ -1,0 +1,137 @@
+#include "app/item_hooks.h"
+
+#include <cstring>
+
+// The real ImGui functions, reached through the linker's --wrap (see CMakeLists.txt). Their C++
+// signatures are spelled here as plain C functions under the mangled names; on x86-64 a member
+// function takes `this` as its first argument, so the two agree.
+extern "C" {
+ImGuiID __real__ZN11ImGuiWindow5GetIDEPKcS1_(ImGuiWindow* self, const char* str, const char* strEnd);
+ImGuiID __real__ZN5ImGui5GetIDEPKc(const char* strId);
+void __real__ZN5ImGui6PushIDEPKc(const char* strId);
+bool __real__ZN5ImGui7ItemAddERK6ImRectjPS1_i(const ImRect& bb, ImGuiID id, const ImRect* navBb,
+                                              int extraFlags);
+void __real__ZN5ImGui10RenderTextE6ImVec2PKcS2_b(ImVec2 pos, const char* text, const char* textEnd,
+                                                 bool hide);
+void __real__ZN5ImGui17RenderTextClippedERK6ImVec2S2_PKcS4_PS1_S2_PK6ImRect(
+    const ImVec2& posMin, const ImVec2& posMax, const char* text, const char* textEnd,
+    const ImVec2* textSizeIfKnown, const ImVec2& align, const ImRect* clipRect);
+void __real__ZN5ImGui17RenderTextWrappedE6ImVec2PKcS2_f(ImVec2 pos, const char* text, const char* textEnd,
+                                                        float wrapWidth);
+}
+
+namespace {
+ItemRecorder* recorder() {
+  ImGuiContext* g = ImGui::GetCurrentContext();
+  return g ? static_cast<ItemRecorder*>(g->TestEngine) : nullptr;
+}
+}  // namespace
+
+extern "C" {
+ImGuiID __wrap__ZN11ImGuiWindow5GetIDEPKcS1_(ImGuiWindow* self, const char* str, const char* strEnd) {
+  ImGuiID id = __real__ZN11ImGuiWindow5GetIDEPKcS1_(self, str, strEnd);
+  if (ItemRecorder* r = recorder()) r->onLabel(id, str, strEnd);
+  return id;
+}
+
+ImGuiID __wrap__ZN5ImGui5GetIDEPKc(const char* strId) {
+  ImGuiID id = __real__ZN5ImGui5GetIDEPKc(strId);
+  if (ItemRecorder* r = recorder()) r->onLabel(id, strId, nullptr);
+  return id;
+}
+
+// Composite widgets (InputInt, DragFloat3 ...) push their label as an ID scope and draw unlabelled
+// parts inside it; remembering the scope's label lets those parts be found by it.
+void __wrap__ZN5ImGui6PushIDEPKc(const char* strId) {
+  __real__ZN5ImGui6PushIDEPKc(strId);
+  if (ItemRecorder* r = recorder()) r->onLabel(ImGui::GetCurrentWindow()->IDStack.back(), strId, nullptr);
+}
+
+bool __wrap__ZN5ImGui7ItemAddERK6ImRectjPS1_i(const ImRect& bb, ImGuiID id, const ImRect* navBb,
+                                              int extraFlags) {
+  bool visible = __real__ZN5ImGui7ItemAddERK6ImRectjPS1_i(bb, id, navBb, extraFlags);
+  if (ItemRecorder* r = recorder()) r->onItem(bb, id, visible);
+  return visible;
+}
+
+void __wrap__ZN5ImGui10RenderTextE6ImVec2PKcS2_b(ImVec2 pos, const char* text, const char* textEnd,
+                                                 bool hide) {
+  __real__ZN5ImGui10RenderTextE6ImVec2PKcS2_b(pos, text, textEnd, hide);
+  if (ItemRecorder* r = recorder()) r->onText(pos, text, textEnd, hide);
+}
+
+void __wrap__ZN5ImGui17RenderTextClippedERK6ImVec2S2_PKcS4_PS1_S2_PK6ImRect(
+    const ImVec2& posMin, const ImVec2& posMax, const char* text, const char* textEnd,
+    const ImVec2* textSizeIfKnown, const ImVec2& align, const ImRect* clipRect) {
+  __real__ZN5ImGui17RenderTextClippedERK6ImVec2S2_PKcS4_PS1_S2_PK6ImRect(posMin, posMax, text, textEnd,
+                                                                         textSizeIfKnown, align, clipRect);
+  if (ItemRecorder* r = recorder()) r->onText(posMin, text, textEnd, true);
+}
+
+void __wrap__ZN5ImGui17RenderTextWrappedE6ImVec2PKcS2_f(ImVec2 pos, const char* text, const char* textEnd,
+                                                        float wrapWidth) {
+  __real__ZN5ImGui17RenderTextWrappedE6ImVec2PKcS2_f(pos, text, textEnd, wrapWidth);
+  if (ItemRecorder* r = recorder()) r->onText(pos, text, textEnd, false);
+}
+}
+
+std::string_view UiItem::shownLabel() const {
+  std::string_view s = label;
+  size_t hash = s.find("##");
+  return hash == std::string_view::npos ? s : s.substr(0, hash);
+}
+
+ItemRecorder::ItemRecorder(ImGuiContext* ctx) : ctx_(ctx) {
+  IM_ASSERT(ctx_ && !ctx_->TestEngine);
+  ctx_->TestEngine = this;
+}
+
+ItemRecorder::~ItemRecorder() {
+  ctx_->TestEngine = nullptr;
+}
+
+void ItemRecorder::clear() {
+  labels_.clear();
+  items_.clear();
+  texts_.clear();
+}
+
+void ItemRecorder::onLabel(ImGuiID id, const char* begin, const char* end) {
+  if (!begin) return;
+  labels_.try_emplace(id, begin, end ? end : begin + std::strlen(begin));
+}
+
+void ItemRecorder::onItem(const ImRect& bb, ImGuiID id, bool visible) {
+  if (id == 0) return;  // plain text and spacing
+  UiItem item;
+  item.id = id;
+  ImGuiWindow* w = ctx_->CurrentWindow;
+  if (auto it = labels_.find(id); it != labels_.end()) item.label = it->second;
+  // An unlabelled part of a composite widget takes the label of the innermost labelled ID scope.
+  for (int i = w ? w->IDStack.Size - 1 : -1; item.label.empty() && i >= 0; --i) {
+    if (auto it = labels_.find(w->IDStack[i]); it != labels_.end()) item.label = it->second;
+  }
+  item.window = w && w->Name ? w->Name : "";
+  item.rect = bb;
+  item.clipped = !visible;
+  items_.push_back(std::move(item));
+}
+
+void ItemRecorder::onText(ImVec2 pos, const char* begin, const char* end, bool hideAfterHash) {
+  if (!begin) return;
+  if (!end) end = begin + std::strlen(begin);
+  if (hideAfterHash) {
+    for (const char* p = begin; p + 1 < end; ++p)
+      if (p[0] == '#' && p[1] == '#') {
+        end = p;
+        break;
+      }
+  }
+  if (begin == end) return;
+  UiText t;
+  t.text.assign(begin, end);
+  ImGuiWindow* w = ctx_->CurrentWindow;
+  t.window = w && w->Name ? w->Name : "";
+  t.pos = pos;
+  texts_.push_back(std::move(t));
+}

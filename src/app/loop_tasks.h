@@ -1,0 +1,47 @@
+#pragma once
+// Work the frame loop runs besides drawing: timers and HTTP transfers. They run on the loop's own
+// thread right before a frame is drawn; a worker thread that finishes something calls Window::wake().
+#include <optional>
+
+#include "platform/clock.h"
+#include "platform/http.h"
+
+class LoopTasks {
+ public:
+  virtual ~LoopTasks() = default;
+  // Runs everything due now.
+  virtual void runDue() = 0;
+  // Seconds until the next thing falls due; nothing when no deadline is pending.
+  virtual std::optional<double> secondsUntilNextDue() const = 0;
+};
+
+// The timers: due callbacks run before the frame; the loop sleeps until the earliest deadline.
+class TimerTasks final : public LoopTasks {
+ public:
+  explicit TimerTasks(Timers& timers) : timers_(timers) {}
+  void runDue() override { timers_.runDue(); }
+  std::optional<double> secondsUntilNextDue() const override {
+    auto left = timers_.timeUntilNext();
+    if (!left) return std::nullopt;
+    return std::chrono::duration<double>(*left).count();
+  }
+
+ private:
+  Timers& timers_;
+};
+
+// HTTP transfers move on (and deliver replies) before each frame; while any is running the loop
+// looks again every kPollSeconds instead of sleeping.
+class HttpTasks final : public LoopTasks {
+ public:
+  static constexpr double kPollSeconds = 0.05;
+  explicit HttpTasks(HttpClient& http) : http_(http) {}
+  void runDue() override { http_.poll(); }
+  std::optional<double> secondsUntilNextDue() const override {
+    if (http_.pending() == 0) return std::nullopt;
+    return kPollSeconds;
+  }
+
+ private:
+  HttpClient& http_;
+};

@@ -1,0 +1,37 @@
+#include "app/ui_context.h"
+
+#include <imgui.h>
+
+UiContext::UiContext() : ctx_(ImGui::CreateContext()) {
+  ImGui::SetCurrentContext(ctx_);
+  ImGuiIO& io = ImGui::GetIO();
+  // The page fills the window, so there is no window layout worth keeping between runs.
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+  ImGui::StyleColorsLight();
+  ImGuiStyle& style = ImGui::GetStyle();
+  style.WindowRounding = 0.0f;
+  style.WindowBorderSize = 0.0f;
+  style.FrameRounding = 4.0f;
+  style.GrabRounding = 4.0f;
+  style.FramePadding = ImVec2(8.0f, 5.0f);
+  style.ItemSpacing = ImVec2(10.0f, 8.0f);
+}
+
+UiContext::~UiContext() {
+  ImGui::DestroyContext(ctx_);
+}
+
+void UiContext::loadFonts(FontLocator& locator, const FontOptions& options) {
+  ImGui::SetCurrentContext(ctx_);
+  ImGuiIO& io = ImGui::GetIO();
+  io.Fonts->Clear();
+  loadUiFonts(*io.Fonts, locator, options, fonts_);
+  io.FontDefault = fonts_.font;
+}
+
+void UiContext::scaleStyle(float scale) {
+  ImGui::SetCurrentContext(ctx_);
+  if (scale != 1.0f) ImGui::GetStyle().ScaleAllSizes(scale);
+}

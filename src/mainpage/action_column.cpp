@@ -1,0 +1,100 @@
+#define IMGUI_DEFINE_MATH_OPERATORS
+#include "mainpage/action_column.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <string>
+
+#include "app/page_state.h"
+#include "engine/calcstate.h"
+#include "mainpage/page_context.h"
+#include "platform/localization.h"
+
+namespace {
+
+struct ActionButton {
+  const char* label;  // translation key
+  Icon icon;
+  std::function<void()> PageActions::*hook;
+};
+
+constexpr float kButtonHeight = 40.0f;
+
+const ActionButton kActionButtons[] = {
+    {"Import Data", Icon::Upload, &PageActions::importBuildFile},
+    {"Export Data", Icon::Download, &PageActions::exportBuildFile},
+    {"Share Build", Icon::Share, &PageActions::shareBuild},
+    {"Import from uid", Icon::List, &PageActions::showUidImport},
+    {"Paste Build", Icon::Paste, &PageActions::pasteBuild},
+    {"Save Build", Icon::Save, &PageActions::saveBuild},
+};
+
+struct ScaleRow {
+  const char* label;
+  int PageState::*field;
+};
+const ScaleRow kScaleRows[] = {
+    {"Stat scale", &PageState::statScale},
+    {"Dmg scale", &PageState::dmgScale},
+};
+
+float buttonWidth(const char* label) {
+  return 16.0f + 24.0f + 8.0f + textWidth(label, 15.0f) + 16.0f;
+}
+
+bool raisedButton(const char* label, Icon icon, const ThemeColors& theme) {
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  const float w = buttonWidth(label);
+  const std::string id = std::string(label) + "##action";
+  const bool pressed = ImGui::InvisibleButton(id.c_str(), {w, kButtonHeight});
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const std::uint32_t fill = ImGui::IsItemHovered() ? withOpacity(theme.primary, 0.88f) : theme.primary;
+  dl->AddRectFilled(pos + ImVec2(0, 2), pos + ImVec2(w, kButtonHeight + 2), toImColor(0x30000000), 20.0f);
+  dl->AddRectFilled(pos, pos + ImVec2(w, kButtonHeight), toImColor(fill), 20.0f);
+  drawIcon(dl, icon, pos + ImVec2(16.0f + 12.0f, kButtonHeight * 0.5f), 20.0f, kWhite);
+  dl->AddText(ImGui::GetFont(), 15.0f, pos + ImVec2(16.0f + 24.0f + 8.0f, (kButtonHeight - 15.0f) * 0.5f),
+              toImColor(kWhite), label);
+  return pressed;
+}
+
+}  // namespace
+
+void drawActionColumn(PageContext& ctx, CalcState&, PageState& page,
+                      const std::function<void()>& placeCreditAnchor, std::string_view creditText) {
+  ImGui::Dummy({0, 10.0f});
+  const float sliderBox = 300.0f;
+  std::vector<float> widths;
+  for (const auto& b : kActionButtons) widths.push_back(buttonWidth(tr(b.label)));
+  for (std::size_t i = 0; i < std::size(kScaleRows); ++i) widths.push_back(sliderBox);
+  ImGui::Indent(10.0f);
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {10, 10});
+  WrapRow row(std::move(widths), RowAlign::End, 10.0f, 10.0f);
+  for (const auto& b : kActionButtons) {
+    row.next();
+    if (raisedButton(tr(b.label), b.icon, ctx.theme)) runHook(ctx.hooks.*(b.hook));
+  }
+  for (const auto& s : kScaleRows) {
+    row.next();
+    ImGui::BeginGroup();
+    const char* label = tr(s.label);
+    const float lw = textWidth(label, 15.0f);
+    const ImVec2 pos = ImGui::GetCursorScreenPos();
+    ImGui::GetWindowDrawList()->AddText(
+        ImGui::GetFont(), 15.0f, pos + ImVec2(0, (kButtonHeight - 15.0f) * 0.5f), toImColor(kBlack), label);
+    ImGui::SetCursorScreenPos(pos + ImVec2(lw + 8.0f, (kButtonHeight - 24.0f) * 0.5f));
+    int& value = page.*(s.field);
+    if (auto v = stopSlider(s.label, kScaleSlider, value, sliderBox - lw - 8.0f)) setValue(ctx, value, *v);
+    ImGui::EndGroup();
+  }
+  ImGui::PopStyleVar();
+  ImGui::Unindent(10.0f);
+
+  // The credit line, which the "More functions" entry scrolls into view.
+  ImGui::Dummy({0, 10.0f});
+  placeCreditAnchor();
+  const std::string credit(creditText);
+  centreNext(textWidth(credit, 15.0f));
+  sizedText(credit, 15.0f, 0xFF616161);
+  ImGui::Dummy({0, 10.0f});
+}

@@ -1,0 +1,194 @@
+#define IMGUI_DEFINE_MATH_OPERATORS
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <string>
+
+#include "engine/calcstate.h"
+#include "engine/tables_game.h"
+#include "mainpage/main_page.h"
+#include "mainpage/widgets.h"
+#include "platform/localization.h"
+#include "platform/url_launcher.h"
+
+namespace {
+
+constexpr float kDrawerWidth = 304.0f;
+constexpr const char* kDrawerId = "##drawer";
+
+struct Tile {
+  const char* id;
+  std::optional<Icon> icon;
+  std::string_view character;  // leading art instead of an icon
+  std::string title;
+  std::string subtitle{};
+  std::uint32_t subtitleColor = 0xFF757575;
+};
+
+bool drawTile(const Tile& t, bool selected, const ThemeColors& theme) {
+  const float w = ImGui::GetContentRegionAvail().x;
+  const float h = t.subtitle.empty() ? 44.0f : 56.0f;
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  const std::string label = t.title + "##" + t.id;
+  const bool pressed = ImGui::InvisibleButton(label.c_str(), {w, h});
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  if (selected) dl->AddRectFilled(pos, pos + ImVec2(w, h), toImColor(withOpacity(theme.secondary, 0.6f)));
+  if (ImGui::IsItemHovered()) dl->AddRectFilled(pos, pos + ImVec2(w, h), toImColor(0x14000000));
+  const ImVec2 lead(pos.x + 28.0f, pos.y + h * 0.5f);
+  if (!t.character.empty()) {
+    drawCharacterIcon(dl, lead, 15.0f, t.character);
+  } else if (t.icon) {
+    drawIcon(dl, *t.icon, lead, 20.0f, 0xFF616161);
+  }
+  const float x = pos.x + 72.0f;
+  if (t.subtitle.empty()) {
+    dl->AddText(ImGui::GetFont(), 15.0f, {x, lead.y - 8.0f}, toImColor(kBlack), t.title.c_str());
+  } else {
+    dl->AddText(ImGui::GetFont(), 15.0f, {x, pos.y + 10.0f}, toImColor(kBlack), t.title.c_str());
+    dl->AddText(ImGui::GetFont(), 12.0f, {x, pos.y + 30.0f}, toImColor(t.subtitleColor), t.subtitle.c_str(),
+                nullptr);
+  }
+  return pressed;
+}
+
+void divider(const ThemeColors& theme) {
+  ImGui::Dummy({0, 5.0f - ImGui::GetStyle().ItemSpacing.y});
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  const float w = ImGui::GetContentRegionAvail().x;
+  ImGui::GetWindowDrawList()->AddLine({pos.x + 20.0f, pos.y}, {pos.x + w - 20.0f, pos.y},
+                                      toImColor(withOpacity(theme.primary, 0.5f)), 1.0f);
+  ImGui::Dummy({w, 2.0f});
+}
+
+void sectionTitle(const char* key, const ThemeColors& theme) {
+  ImGui::SetCursorPosX(ImGui::GetCursorPosX() + 22.0f);
+  sizedText(tr(key), 14.0f, theme.primary);
+  ImGui::Dummy({0, 5.0f - ImGui::GetStyle().ItemSpacing.y});
+}
+
+}  // namespace
+
+void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
+  if (!drawerOpen_) return;
+  if (!ImGui::IsPopupOpen(kDrawerId)) ImGui::OpenPopup(kDrawerId);
+  const ImGuiViewport* vp = ImGui::GetMainViewport();
+  ImGui::SetNextWindowPos(vp->WorkPos);
+  ImGui::SetNextWindowSize({std::min(kDrawerWidth, vp->WorkSize.x), vp->WorkSize.y});
+  ImGui::PushStyleColor(ImGuiCol_PopupBg, toImColor(kWhite));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0, 0});
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+  const bool open = ImGui::BeginPopupModal(kDrawerId, nullptr,
+                                           ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                               ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+  ImGui::PopStyleVar(3);
+  ImGui::PopStyleColor();
+  if (!open) {
+    drawerOpen_ = false;
+    return;
+  }
+  const ImGuiContext& g = *ImGui::GetCurrentContext();
+  const bool topmost = g.OpenPopupStack.Size <= g.BeginPopupStack.Size;
+  if (topmost && ((ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
+                   !ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows |
+                                           ImGuiHoveredFlags_AllowWhenBlockedByActiveItem)) ||
+                  ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))) {
+    ImGui::CloseCurrentPopup();
+    ImGui::EndPopup();
+    drawerOpen_ = false;
+    return;
+  }
+  const ThemeColors& theme = ctx.theme;
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+
+  // 1. Header: the character's icon in a ring of the secondary colour.
+  {
+    const ImVec2 pos = ImGui::GetCursorScreenPos();
+    const float w = ImGui::GetContentRegionAvail().x;
+    const ImVec2 c(pos.x + w * 0.5f, pos.y + 8.0f + 43.0f);
+    dl->AddCircleFilled(c, 43.0f, toImColor(theme.secondary));
+    drawCharacterIcon(dl, c, 40.0f, state.character);
+    ImGui::Dummy({w, 8.0f + 86.0f + 8.0f});
+  }
+
+  auto notifications = [&] {
+    Tile t{"notifications",     Icon::Notifications,         {},
+           tr("Notifications"), state.notificationemergency, 0xFFF44336};
+    if (drawTile(t, false, theme)) runHook(hooks_.showNotifications);
+  };
+  // 2. The notices entry stands first while there is a headline, last otherwise.
+  if (!state.notificationemergency.empty()) notifications();
+
+  // 3. Home page, with the update notice.
+  {
+    Tile t{"website", Icon::Web, {}, tr("Official Website"), {}, 0xFF757575};
+    if (state.newversionOn) {
+      t.subtitle = std::string(tr("New version ")) + state.serverversion + tr(" is available,please update");
+      t.subtitleColor = 0xFFF44336;
+    } else {
+      t.subtitle = tr("This is the latest version");
+    }
+    if (drawTile(t, false, theme)) {
+      const std::string url = env_.homePageUrl.empty() ? std::string() : std::string(tr(env_.homePageUrl));
+      if (!env_.urls || !env_.urls->launch(url)) {
+        snacks_.show({std::string(tr("Could not launch")) + " " + url, 0xFFF44336, 4.0, true});
+      }
+    }
+  }
+  // 4. Videos only while the Simplified Chinese table is in force.
+  if (std::string_view(tr("Recommended Video")) == "推荐视频&专栏") {
+    if (drawTile({"video", Icon::Movie, {}, tr("Recommended Video")}, false, theme))
+      runHook(hooks_.openVideoPage);
+  }
+  if (drawTile({"dazizoder", Icon::Trophy, {}, tr("Daziz Oder")}, false, theme))
+    runHook(hooks_.openDazizOder);
+  if (drawTile({"toolbox", Icon::Toolbox, {}, tr("Solmere toolbox")}, false, theme)) {
+    runHook(hooks_.openWebsitePage);
+  }
+
+  // Characters, in the table's order; spoilers only in unreleased mode.
+  divider(theme);
+  sectionTitle("character", theme);
+  for (const CharacterInfo& info : characterinfo()) {
+    if (info.spoiler && !state.unreleasedmodeOn) continue;
+    const std::string id = "character-" + std::string(info.key);
+    Tile t{id.c_str(), std::nullopt, info.key, tr(std::string(info.key))};
+    if (drawTile(t, state.character == info.key, theme)) {
+      const std::string key(info.key);
+      const int color = info.color;
+      setLinked(ctx, [this, &state, key, color] {
+        state.character = key;
+        if (env_.setThemeId) env_.setThemeId(color);
+      });
+    }
+  }
+
+  divider(theme);
+  sectionTitle("Languages", theme);
+  struct Language {
+    const char* name;
+    const char* locale;
+  };
+  static constexpr Language kLanguages[] = {{"English", "en"}, {"简体中文", "zh-CN"}, {"日本語", "ja"}};
+  for (const Language& l : kLanguages) {
+    if (drawTile({l.locale, Icon::Language, {}, l.name}, false, theme)) {
+      const char* locale = l.locale;
+      ctx.requestRebuild([this, locale] {
+        if (env_.setLocale) env_.setLocale(locale);
+      });
+    }
+  }
+
+  divider(theme);
+  sectionTitle("Settings", theme);
+  if (drawTile({"donate", Icon::Coffee, {}, tr("Buy Me a Coffee")}, false, theme))
+    runHook(hooks_.openDonatePage);
+  if (env_.iOS) {
+    if (drawTile({"appicon", Icon::Phone, {}, tr("App Icon")}, false, theme)) runHook(hooks_.openAppIconPage);
+    if (drawTile({"widget", Icon::Tiles, {}, tr("Setup Widget")}, false, theme))
+      runHook(hooks_.openAppWidgetPage);
+  }
+  if (state.notificationemergency.empty()) notifications();
+  ImGui::Dummy({0, 12});
+  ImGui::EndPopup();
+}

@@ -1,0 +1,483 @@
+#define IMGUI_DEFINE_MATH_OPERATORS
+#include "mainpage/main_page.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/page_state.h"
+#include "app/themes.h"
+#include "engine/buildcalc.h"
+#include "engine/calcstate.h"
+#include "engine/reset_buffs.h"
+#include "engine/tables_game.h"
+#include "mainpage/action_column.h"
+#include "mainpage/panels.h"
+#include "mainpage/widgets.h"
+#include "platform/localization.h"
+
+namespace {
+
+constexpr float kAppBarHeight = 56.0f;
+constexpr double kScrollSeconds = 0.4;
+
+constexpr ImGuiWindowFlags kFixedWindow =
+    ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus;
+
+// Column backgrounds: lightGreen 50, yellow 50, red 50; column 1 takes the theme's secondary colour
+// and column 5 none.
+constexpr std::uint32_t kColumnBackground[5] = {0, 0xFFF1F8E9, 0xFFFFFDE7, 0xFFFFEBEE, 0};
+
+}  // namespace
+
+MainPage::MainPage(PageEnvironment env)
+    : env_(std::move(env)),
+      swipe_({GestureLine(SwipeDirection::Right), GestureLine(SwipeDirection::Left)},
+             [this](bool done) { swipeDone_ = swipeDone_ || done; }) {}
+
+void PageContext::requestRebuild(const std::function<void()>& update) {
+  page.requestRebuild(update);
+  if (markRebuild_) markRebuild_();
+}
+
+void MainPage::draw(Ui& ui, CalcState& state, PageState& page) {
+  // 1. The character follows the theme id; 2. one stat pass per rebuild, before any panel.
+  const int themeId = env_.themeId ? env_.themeId() : 0;
+  const std::string_view key = themeidtocharacter(themeId);
+  if (!key.empty() && state.character != key) {
+    state.character = std::string(key);
+    rebuildPending_ = true;
+  }
+  // A control's request marks this page; a reply's or a timer's reaches it through the page state.
+  if (rebuildPending_ || page.rebuildRequested()) {
+    rebuildPending_ = false;
+    buildcalc(state);
+    ++statPassRuns_;
+  }
+
+  const ImGuiViewport* vp = ImGui::GetMainViewport();
+  const Theme theme = themeForId(themeId);
+  const ThemeColors colors{theme.scheme.primary, theme.scheme.secondary};
+  PageContext ctx(ui, page, hooks_, snacks_, colors, vp->WorkSize.x, vp->WorkSize.y,
+                  [this] { rebuildPending_ = true; });
+
+  drawBody(ctx, state, page);
+  drawAppBar(ctx, state);
+  drawSpeedDial(ctx, state);
+  drawDrawer(ctx, state);
+  runHook(hooks_.drawOverlays, ctx, state, page);
+  snacks_.draw(ImGui::GetTime());
+  // A menu that just opened sizes itself over the next frames.
+  if (settleFrames_ > 0) {
+    --settleFrames_;
+    ui.requestAnimationFrame();
+  }
+}
+
+// ---- App bar ---------------------------------------------------------------------------------
+
+void MainPage::drawAppBar(PageContext& ctx, CalcState& state) {
+  const ImGuiViewport* vp = ImGui::GetMainViewport();
+  ImGui::SetNextWindowPos(vp->WorkPos);
+  ImGui::SetNextWindowSize({vp->WorkSize.x, kAppBarHeight});
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, toImColor(ctx.theme.secondary));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+  ImGui::Begin("##appbar", nullptr, kFixedWindow | ImGuiWindowFlags_NoScrollbar);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  // Shadow under the bar.
+  dl->AddRectFilledMultiColor({vp->WorkPos.x, vp->WorkPos.y + kAppBarHeight - 3},
+                              {vp->WorkPos.x + vp->WorkSize.x, vp->WorkPos.y + kAppBarHeight},
+                              toImColor(0x00000000), toImColor(0x00000000), toImColor(0x30000000),
+                              toImColor(0x30000000));
+
+  ImGui::SetCursorScreenPos({vp->WorkPos.x + 8, vp->WorkPos.y + 8});
+  if (ImGui::InvisibleButton("Menu##drawer", {40, 40})) {
+    openDrawer();
+    settleFrames_ = 2;
+  }
+  if (ImGui::IsItemHovered())
+    dl->AddCircleFilled(ImGui::GetItemRectMin() + ImVec2(20, 20), 20, toImColor(0x22000000));
+  drawIcon(dl, Icon::Menu, ImGui::GetItemRectMin() + ImVec2(20, 20), 22, kBlack);
+
+  // Title, then the version badge: "ver " + the character's name + the version.
+  const char* title = tr("title");
+  const std::string badge = std::string(tr("ver ")) + tr(state.character) + state.appversion;
+  const float titleW = textWidth(title, 20.0f);
+  const float rowW = titleW + 10.0f + 120.0f;
+  const float x = vp->WorkPos.x + std::max(56.0f, (vp->WorkSize.x - rowW) * 0.5f);
+  const float cy = vp->WorkPos.y + kAppBarHeight * 0.5f;
+  ImGui::SetCursorScreenPos({x, cy - 11.0f});
+  sizedText(title, 20.0f);
+  const ImVec2 boxMin(x + titleW + 10.0f, cy - 14.0f);
+  dl->AddRectFilled(boxMin, boxMin + ImVec2(120, 28), toImColor(kWhite), 10.0f);
+  const float badgeSize = std::min(15.0f, 15.0f * 110.0f / std::max(1.0f, textWidth(badge, 15.0f)));
+  const float bw = textWidth(badge, badgeSize);
+  ImGui::SetCursorScreenPos({boxMin.x + (120.0f - bw) * 0.5f, cy - badgeSize * 0.5f - 1.0f});
+  sizedText(badge, badgeSize, ctx.theme.primary);
+  ImGui::End();
+  ImGui::PopStyleVar();
+  ImGui::PopStyleColor();
+}
+
+// ---- Body and grid ---------------------------------------------------------------------------
+
+void MainPage::drawBody(PageContext& ctx, CalcState& state, PageState& page) {
+  const ImGuiViewport* vp = ImGui::GetMainViewport();
+  ImGui::SetNextWindowPos({vp->WorkPos.x, vp->WorkPos.y + kAppBarHeight});
+  ImGui::SetNextWindowSize({vp->WorkSize.x, std::max(1.0f, vp->WorkSize.y - kAppBarHeight)});
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, toImColor(0xFFFAFAFA));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {8, 4});
+  ImGui::Begin("##page", nullptr, kFixedWindow);
+  ImGui::PopStyleVar(3);
+  ImGui::PopStyleColor();
+
+  if (pageScroll_) {
+    const double now = ImGui::GetTime();
+    if (pageScroll_->start < 0) pageScroll_->start = now;
+    const float to = std::min(pageScroll_->to, ImGui::GetScrollMaxY());
+    const double p = std::clamp((now - pageScroll_->start) / kScrollSeconds, 0.0, 1.0);
+    ImGui::SetScrollY(pageScroll_->from + (to - pageScroll_->from) * static_cast<float>(easeInOut(p)));
+    if (p >= 1.0) {
+      pageScroll_.reset();
+    } else {
+      ctx.ui.requestAnimationFrame();
+    }
+  }
+  pageScrollY_ = ImGui::GetScrollY();
+
+  const float W = ctx.windowWidth;
+  const float contentW = ImGui::GetContentRegionAvail().x;
+  const float H = columnHeight(ctx.windowHeight);
+  const bool fixed = fixedColumnHeights(W);
+  const std::vector<GridCell> cells = layoutGrid(W, kPageColumns);
+  const float scale = W > 0 ? contentW / W : 1.0f;
+
+  const ImVec2 gridMin = ImGui::GetCursorScreenPos();
+  float lineTop = ImGui::GetCursorPosY();
+  float lineBottom = lineTop;
+  int line = 0;
+  for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+    if (cells[i].line != line) {
+      line = cells[i].line;
+      lineTop = lineBottom;
+    }
+    ImGui::SetCursorPos({cells[i].x * scale, lineTop});
+    const bool fixedHere = i == 0 || (i <= 3 && fixed);
+    currentColumn_ = i;
+    columnTop_ = lineTop;
+    drawColumn(i, ctx, state, page, cells[i].width * scale, H, fixedHere);
+    lineBottom = std::max(lineBottom, lineTop + columnRects_[i].GetHeight());
+  }
+  currentColumn_ = -1;
+  ImGui::SetCursorPos({0, lineBottom});
+  ImGui::Dummy({contentW, 80.0f});  // room for the speed dial below the last column
+  const ImVec2 gridMax(gridMin.x + contentW, ImGui::GetWindowPos().y + ImGui::GetWindowHeight());
+
+  watchSwipe({gridMin.x, ImGui::GetWindowPos().y}, gridMax);
+  ImGui::End();
+  if (swipeDone_) {
+    swipeDone_ = false;
+    unreleasedmodegesture(true, state, ctx);
+  }
+}
+
+void MainPage::drawColumnContent(int index, PageContext& ctx, CalcState& state, PageState& page) {
+  switch (index) {
+    case 0:
+      drawCharacterInputs(ctx, state, page);
+      break;
+    case 1:
+      drawEquipment(ctx, state, page);
+      drawArtifactCards(ctx, state, page);
+      break;
+    case 2:
+      placeAnchor(Anchor::BasicPanel);
+      drawBasicPanel(ctx, state, page);
+      drawCritPanel(ctx, state, page);
+      drawDamageplusPanel(ctx, state, page);
+      drawReactionPanel(ctx, state, page);
+      drawEnemyPanels(ctx, state, page);
+      placeAnchor(Anchor::OptionsPanel);
+      drawOptionsPanel(ctx, state, page);
+      break;
+    case 3:
+      placeAnchor(Anchor::DmgPanel);
+      drawDamageColumn(ctx, state, page);
+      break;
+    default:
+      drawActionColumn(
+          ctx, state, page, [this] { placeAnchor(Anchor::MoreFunctions); }, env_.creditText);
+      break;
+  }
+}
+
+void MainPage::drawColumn(int index, PageContext& ctx, CalcState& state, PageState& page, float width,
+                          float height, bool fixed) {
+  ImGui::PushID(index);
+  const std::uint32_t bg = index == 0 ? ctx.theme.secondary : kColumnBackground[index];
+  if (!fixed) {
+    // As tall as its content: drawn straight into the page, inside a narrowed content region,
+    // with its background laid under it afterwards.
+    ImGuiWindow* w = ImGui::GetCurrentWindow();
+    const ImVec2 start = ImGui::GetCursorScreenPos();
+    ImDrawListSplitter split;
+    split.Split(w->DrawList, 2);
+    split.SetCurrentChannel(w->DrawList, 1);
+    const float oldWork = w->WorkRect.Max.x, oldContent = w->ContentRegionRect.Max.x;
+    w->WorkRect.Max.x = w->ContentRegionRect.Max.x = start.x + width;
+    const float indent = start.x - (w->Pos.x + w->DC.Indent.x - w->Scroll.x);
+    if (indent > 0) ImGui::Indent(indent);
+    columnInChild_ = false;
+    ImGui::BeginGroup();
+    drawColumnContent(index, ctx, state, page);
+    ImGui::EndGroup();
+    const float h = std::max(1.0f, ImGui::GetItemRectMax().y - start.y);
+    if (indent > 0) ImGui::Unindent(indent);
+    w->WorkRect.Max.x = oldWork;
+    w->ContentRegionRect.Max.x = oldContent;
+    split.SetCurrentChannel(w->DrawList, 0);
+    if ((bg >> 24) != 0) w->DrawList->AddRectFilled(start, start + ImVec2(width, h), toImColor(bg));
+    split.Merge(w->DrawList);
+    columnRects_[index] = {start, start + ImVec2(width, h)};
+    ImGui::SetCursorScreenPos(start);
+    ImGui::Dummy({width, h});
+    ImGui::PopID();
+    return;
+  }
+
+  // Fixed height H: a child window; the equipment, stat and damage columns scroll by themselves.
+  ImGuiWindowFlags flags = ImGuiWindowFlags_NoSavedSettings;
+  if (index == 0) flags |= ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, toImColor(bg));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+  ImGui::BeginChild("column", {width, height}, false, flags);
+  ImGui::PopStyleVar();
+  ImGui::PopStyleColor();
+  columnRects_[index] = {ImGui::GetWindowPos(), ImGui::GetWindowPos() + ImGui::GetWindowSize()};
+  columnInChild_ = true;
+  ImGuiStorage* st = ImGui::GetStateStorage();
+  const ImGuiID heightKey = ImGui::GetID("content-height");
+  const float contentH = st->GetFloat(heightKey, 0.0f);
+  if (index == 0) {
+    const ImVec2 min = ImGui::GetWindowPos();
+    drawCharacterSplash(ImGui::GetWindowDrawList(), min, min + ImGui::GetWindowSize(), state.character);
+    // Centred: push the content down by half the room it leaves.
+    if (contentH > 0 && contentH < height) ImGui::SetCursorPosY((height - contentH) * 0.5f);
+  }
+  if (auto& anim = columnScroll_[index]) {
+    const double now = ImGui::GetTime();
+    if (anim->start < 0) {
+      anim->start = now;
+      anim->from = ImGui::GetScrollY();
+    }
+    const float to = std::min(anim->to, ImGui::GetScrollMaxY());
+    const double p = std::clamp((now - anim->start) / kScrollSeconds, 0.0, 1.0);
+    ImGui::SetScrollY(anim->from + (to - anim->from) * static_cast<float>(easeInOut(p)));
+    if (p >= 1.0) {
+      anim.reset();
+    } else {
+      ctx.ui.requestAnimationFrame();
+    }
+  }
+  const float top = ImGui::GetCursorPosY();
+  drawColumnContent(index, ctx, state, page);
+  const float measured = ImGui::GetCursorPosY() - top;
+  // A child scrolled out of view lays nothing out; keep the last real measure then.
+  if (index == 0 && !ImGui::GetCurrentWindow()->SkipItems && std::abs(measured - contentH) > 0.5f) {
+    st->SetFloat(heightKey, measured);
+    ctx.ui.requestAnimationFrame();
+  }
+  ImGui::EndChild();
+  ImGui::PopID();
+}
+
+void MainPage::placeAnchor(Anchor a) {
+  const float y = ImGui::GetCursorPosY();
+  anchors_[static_cast<int>(a)] = {currentColumn_, columnTop_, columnInChild_ ? y : y - columnTop_};
+}
+
+void MainPage::scrollTo(Anchor a) {
+  const AnchorPlace& place = anchors_[static_cast<int>(a)];
+  if (place.column < 0) return;
+  const ImGuiViewport* vp = ImGui::GetMainViewport();
+  const bool columnScrolls = place.column >= 1 && place.column <= 3 && fixedColumnHeights(vp->WorkSize.x);
+  if (columnScrolls) {
+    columnScroll_[place.column] = ScrollAnim{0, place.localY, -1};
+    pageScroll_ = ScrollAnim{pageScrollY_, place.columnTop, -1};
+  } else {
+    pageScroll_ = ScrollAnim{pageScrollY_, place.columnTop + place.localY, -1};
+  }
+}
+
+void MainPage::scrollToTop() {
+  pageScroll_ = ScrollAnim{pageScrollY_, 0, -1};
+}
+
+// ---- Swipe -----------------------------------------------------------------------------------
+
+void MainPage::watchSwipe(const ImVec2& gridMin, const ImVec2& gridMax) {
+  const ImGuiIO& io = ImGui::GetIO();
+  if (!panning_) {
+    const bool overPage = ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows);
+    if (io.MouseClicked[ImGuiMouseButton_Left] && overPage && !ImGui::IsAnyItemHovered() &&
+        ImRect(gridMin, gridMax).Contains(io.MousePos) && !drawerOpen_ && !dialOpen_) {
+      panning_ = true;
+      swipe_.panStart();
+    }
+    return;
+  }
+  if (!io.MouseDown[ImGuiMouseButton_Left]) {
+    panning_ = false;
+    swipe_.panEnd();
+    return;
+  }
+  if (io.MouseDelta.x != 0 || io.MouseDelta.y != 0) {
+    swipe_.panUpdate(io.MouseDelta.x, io.MouseDelta.y);
+    // Dragging empty space with the mouse also scrolls the page.
+    ImGui::SetScrollY(ImGui::GetScrollY() - io.MouseDelta.y);
+  }
+}
+
+void MainPage::unreleasedmodegesture(bool done, CalcState& state, PageContext& ctx) {
+  if (!done) return;
+  state.unreleasedmodeOn = true;
+  std::printf("spoilermode:%s\n", state.unreleasedmodeOn ? "true" : "false");
+  std::fflush(stdout);
+  snacks_.show({tr("Unreleased Content Mode Activated"), 0xFFF44336, kOneDaySeconds, true});
+  ctx.requestRebuild();
+}
+
+// ---- Speed dial ------------------------------------------------------------------------------
+
+namespace {
+
+Icon dialIcon(DialAction a) {
+  switch (a) {
+    case DialAction::DamageCard:
+      return Icon::Badge;
+    case DialAction::ResetBuffs:
+      return Icon::Restart;
+    case DialAction::PanelAnalysis:
+      return Icon::Insights;
+    case DialAction::PasteBuild:
+      return Icon::Paste;
+    case DialAction::MoreFunctions:
+      return Icon::MagicWand;
+    case DialAction::DmgPanel:
+      return Icon::PieChart;
+    case DialAction::OptionsPanel:
+      return Icon::EditAttributes;
+    case DialAction::BasicPanel:
+      return Icon::BarChart;
+    case DialAction::CharacterStats:
+      return Icon::AccountBox;
+    case DialAction::ImportFromUid:
+      return Icon::List;
+  }
+  return Icon::Plus;
+}
+
+}  // namespace
+
+void MainPage::runDialAction(DialAction a, PageContext& ctx, CalcState& state) {
+  switch (a) {
+    case DialAction::DamageCard:
+      runHook(hooks_.showDamageCard);
+      break;
+    case DialAction::ResetBuffs:
+      ctx.requestRebuild([&state] { resetBuffs(state); });
+      break;
+    case DialAction::PanelAnalysis:
+      runHook(hooks_.showPanelAnalysis);
+      break;
+    case DialAction::PasteBuild:
+      runHook(hooks_.dialPasteBuild);
+      break;
+    case DialAction::MoreFunctions:
+      scrollTo(Anchor::MoreFunctions);
+      break;
+    case DialAction::DmgPanel:
+      scrollTo(Anchor::DmgPanel);
+      break;
+    case DialAction::OptionsPanel:
+      scrollTo(Anchor::OptionsPanel);
+      break;
+    case DialAction::BasicPanel:
+      scrollTo(Anchor::BasicPanel);
+      break;
+    case DialAction::CharacterStats:
+      scrollToTop();
+      break;
+    case DialAction::ImportFromUid:
+      runHook(hooks_.showUidImport);
+      break;
+  }
+  if (pageScroll_) ctx.ui.requestAnimationFrame();
+}
+
+void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
+  const ImGuiViewport* vp = ImGui::GetMainViewport();
+  const std::vector<DialEntry> entries = dialEntries(ctx.windowWidth);
+  ImGui::SetNextWindowPos(vp->WorkPos + vp->WorkSize - ImVec2(16, 16), ImGuiCond_Always, {1, 1});
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0, 10});
+  ImGui::Begin("##speeddial", nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
+                   ImGuiWindowFlags_NoFocusOnAppearing);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  std::optional<DialAction> chosen;
+  if (dialOpen_) {
+    float labelW = 0;
+    for (const auto& e : entries) labelW = std::max(labelW, textWidth(tr(e.label.data()), 15.0f));
+    const float rowW = labelW + 24.0f + 12.0f + 44.0f;
+    // Opening upward: the first entry sits nearest the button.
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+      const char* label = tr(it->label.data());
+      const ImVec2 pos = ImGui::GetCursorScreenPos();
+      const std::string id = std::string(label) + "##dial";
+      if (ImGui::InvisibleButton(id.c_str(), {rowW + 6.0f, 44})) chosen = it->action;
+      const bool hovered = ImGui::IsItemHovered();
+      const float lw = textWidth(label, 15.0f);
+      const ImVec2 circle(pos.x + rowW - 22.0f + 6.0f, pos.y + 22.0f);
+      const ImVec2 boxMin(circle.x - 34.0f - lw - 24.0f, pos.y + 8.0f);
+      dl->AddRectFilled(boxMin + ImVec2(1, 2), {circle.x - 34.0f + 1, pos.y + 38.0f}, toImColor(0x22000000),
+                        6.0f);
+      dl->AddRectFilled(boxMin, {circle.x - 34.0f, pos.y + 36.0f}, toImColor(hovered ? 0xFFF5F5F5 : kWhite),
+                        6.0f);
+      dl->AddText(ImGui::GetFont(), 15.0f, {boxMin.x + 12.0f, pos.y + 14.0f}, toImColor(kBlack), label);
+      dl->AddCircleFilled(circle + ImVec2(0, 2), 21.0f, toImColor(0x33000000));
+      dl->AddCircleFilled(circle, 21.0f, toImColor(ctx.theme.secondary));
+      drawIcon(dl, dialIcon(it->action), circle, 20.0f, kBlack);
+    }
+  }
+  // The button itself, at the bottom right.
+  const float fullW = ImGui::GetWindowContentRegionMax().x;
+  ImGui::SetCursorPosX(std::max(0.0f, fullW - 56.0f));
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  if (ImGui::InvisibleButton("Speed dial##dial", {56, 56})) {
+    dialOpen_ = !dialOpen_;
+    settleFrames_ = 2;
+  }
+  const ImVec2 c = pos + ImVec2(28, 28);
+  dl->AddCircleFilled(c + ImVec2(0, 3), 28.0f, toImColor(0x40000000));
+  dl->AddCircleFilled(c, 28.0f, toImColor(ctx.theme.secondary));
+  drawIcon(dl, dialOpen_ ? Icon::Close : Icon::Plus, c, 22.0f, kBlack);
+  const bool hoveredDial =
+      ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
+  ImGui::End();
+  ImGui::PopStyleVar(2);
+
+  if (chosen) {
+    dialOpen_ = false;
+    runDialAction(*chosen, ctx, state);
+  } else if (dialOpen_ && !hoveredDial && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
+    // A tap elsewhere folds the menu.
+    dialOpen_ = false;
+  }
+}

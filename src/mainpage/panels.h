@@ -1,0 +1,27 @@
+#pragma once
+// The panels the page frame places in its five columns. Each is drawn with
+//   void drawXxx(PageContext& ctx, CalcState& state, PageState& page);
+// inside its column (or inside a panel box the function opens itself), reading the state and
+// writing it only through the handlers of handlers.h with `ctx` as the rebuild requester.
+// ctx.hooks opens the dialogs of other subsystems; ctx.theme gives the theme's colours.
+//
+// Panels whose real drawing has not been written yet are drawn by panels_pending.cpp (a titled
+// empty box); whoever writes one removes its stand-in there.
+struct CalcState;
+struct PageState;
+class PageContext;
+
+// Column 1: name plate, level, talent and constellation sliders.
+void drawCharacterInputs(PageContext& ctx, CalcState& state, PageState& page);
+// Column 2: weapon box, set cards, then the artifact cards.
+void drawEquipment(PageContext& ctx, CalcState& state, PageState& page);
+void drawArtifactCards(PageContext& ctx, CalcState& state, PageState& page);
+// Column 3, in order: the stat panels, then the enemy panels, then the options panel.
+void drawBasicPanel(PageContext& ctx, CalcState& state, PageState& page);
+void drawCritPanel(PageContext& ctx, CalcState& state, PageState& page);
+void drawDamageplusPanel(PageContext& ctx, CalcState& state, PageState& page);
+void drawReactionPanel(PageContext& ctx, CalcState& state, PageState& page);
+void drawEnemyPanels(PageContext& ctx, CalcState& state, PageState& page);
+void drawOptionsPanel(PageContext& ctx, CalcState& state, PageState& page);
+// Column 4: the damage panels of the selected character.
+void drawDamageColumn(PageContext& ctx, CalcState& state, PageState& page);

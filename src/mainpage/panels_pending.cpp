@@ -1,0 +1,46 @@
+// Stand-ins for the panels whose drawing is not written yet: each shows its panel's frame and
+// title so the page keeps its shape. Remove a stand-in when its real panel lands.
+#include "app/page_state.h"
+#include "engine/calcstate.h"
+#include "mainpage/page_context.h"
+#include "mainpage/panels.h"
+#include "mainpage/widgets.h"
+#include "platform/localization.h"
+
+namespace {
+void pendingPanel(const char* title) {
+  PanelBox box;
+  panelTitle(tr(title));
+}
+}  // namespace
+
+void drawCharacterInputs(PageContext&, CalcState&, PageState&) {
+  ImGui::Dummy({0, 400});
+}
+void drawEquipment(PageContext&, CalcState&, PageState&) {}
+void drawArtifactCards(PageContext&, CalcState&, PageState&) {}
+void drawBasicPanel(PageContext&, CalcState&, PageState&) {
+  pendingPanel("Basic Panel");
+}
+void drawCritPanel(PageContext&, CalcState&, PageState&) {
+  pendingPanel("Crit Panel");
+}
+void drawDamageplusPanel(PageContext&, CalcState&, PageState&) {
+  pendingPanel("Damageplus Panel");
+}
+void drawReactionPanel(PageContext&, CalcState&, PageState&) {
+  pendingPanel("Reaction Panel");
+}
+void drawEnemyPanels(PageContext&, CalcState&, PageState&) {
+  pendingPanel("EnemyResistance Panel");
+  pendingPanel("EnemyDefence Panel");
+}
+void drawOptionsPanel(PageContext&, CalcState&, PageState&) {
+  pendingPanel("Options Panel");
+}
+void drawDamageColumn(PageContext&, CalcState&, PageState&) {
+  pendingPanel("Normal ATK DMG Panel");
+  pendingPanel("Elemental Skill Panel");
+  pendingPanel("Elemental Burst Panel");
+  pendingPanel("Elemental Reactions Panel");
+}

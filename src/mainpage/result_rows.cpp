@@ -1,0 +1,155 @@
+#include "mainpage/result_rows.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/page_state.h"
+#include "engine/calcstate.h"
+#include "mainpage/page_context.h"
+#include "mainpage/widgets.h"
+#include "platform/localization.h"
+
+namespace {
+
+constexpr float kText = 15.0f;
+constexpr float kLine = kText * 1.1f;
+constexpr float kBar = 20.0f;
+
+// A child window `width` wide and as tall as its content, with a horizontal scroll bar only when
+// the content is wider.
+bool beginSidewaysScroll(const char* id, float contentWidth, float contentHeight) {
+  const float avail = std::max(1.0f, ImGui::GetContentRegionAvail().x);
+  const bool scrolls = contentWidth > avail;
+  const float h = contentHeight + (scrolls ? ImGui::GetStyle().ScrollbarSize : 0.0f);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
+  const bool open = ImGui::BeginChild(
+      id, {avail, h}, false, ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+  ImGui::PopStyleColor();
+  ImGui::PopStyleVar();
+  return open;
+}
+
+void textAt(ImVec2 pos, std::string_view text, float size, std::uint32_t color) {
+  ImGui::GetWindowDrawList()->AddText(ImGui::GetFont(), size, pos, toImColor(color), text.data(),
+                                      text.data() + text.size());
+}
+
+}  // namespace
+
+void drawDamageRow(PageContext& ctx, const DamageRowValues& row) {
+  std::string captions[3];
+  float lineW = 0;
+  double widths[3];
+  std::uint32_t colors[3];
+  float maxBar = 0;
+  for (int i = 0; i < 3; ++i) {
+    const ResultColumn& c = row.columns[static_cast<std::size_t>(i)];
+    captions[i] = std::string(tr(std::string(c.caption))) + ":";
+    lineW += textWidth(captions[i], kText) + textWidth(c.text, kText) + (i < 2 ? 10.0f : 0.0f);
+    widths[i] = c.barWidth;
+    colors[i] = c.color;
+    maxBar = std::max(maxBar, static_cast<float>(c.barWidth));
+  }
+  const float contentW = std::max({textWidth(row.label, kText), lineW, maxBar}) + 4.0f;
+  const float contentH = 2.0f * kLine + 2.0f + kBar + 6.0f;
+  ImGui::PushID(row.label.c_str());
+  if (beginSidewaysScroll("row", contentW, contentH)) {
+    const ImVec2 pos = ImGui::GetCursorScreenPos();
+    textAt(pos, row.label, kText, row.labelColor);
+    float x = pos.x;
+    const float y = pos.y + kLine;
+    for (int i = 0; i < 3; ++i) {
+      const ResultColumn& c = row.columns[static_cast<std::size_t>(i)];
+      textAt({x, y}, captions[i], kText, kBlack);
+      x += textWidth(captions[i], kText);
+      textAt({x, y}, c.text, kText, c.color);
+      x += textWidth(c.text, kText) + 10.0f;
+    }
+    ImGui::Dummy({contentW, 2.0f * kLine});
+    ImGui::SetCursorScreenPos({pos.x, pos.y + 2.0f * kLine + 2.0f});
+    damageBars(ctx.ui, "bars", widths, colors);
+  }
+  ImGui::EndChild();
+  ImGui::PopID();
+}
+
+void drawStatValueBar(PageContext& ctx, const StatValueBar& bar) {
+  const float contentW = std::max(textWidth(bar.label, kText), static_cast<float>(bar.barWidth)) + 4.0f;
+  ImGui::PushID(bar.label.c_str());
+  if (beginSidewaysScroll("row", contentW, kLine + 2.0f + kBar + 6.0f)) {
+    sizedText(bar.label, kText);
+    statBarSegment(ctx.ui, "bar", bar.color, bar.barWidth);
+  }
+  ImGui::EndChild();
+  ImGui::PopID();
+}
+
+void builddamagebarwithcritB(PageContext& ctx, const CalcState& s, const PageState& page,
+                             std::uint32_t labelColor, std::string label, const HitList& hits,
+                             const BonusList& bonuses, Element element, AttackType attackType,
+                             double multiplier, const DamageOptions& options) {
+  drawDamageRow(ctx, damageRowB(s, labelColor, std::move(label), hits, bonuses, element, attackType,
+                                multiplier, page.dmgScale, options));
+}
+
+void buildloopdamagebarwithcritB(PageContext& ctx, const CalcState& s, const PageState& page,
+                                 std::uint32_t labelColor, std::string label, const LoopList& entries,
+                                 Element element, AttackType attackType) {
+  drawDamageRow(ctx,
+                loopDamageRowB(s, labelColor, std::move(label), entries, element, attackType, page.dmgScale));
+}
+
+void builddamagebarwithcrit(PageContext& ctx, const PageState& page, std::string label,
+                            const std::array<std::uint32_t, 3>& colors, const ThreeValues& values) {
+  drawDamageRow(ctx, damageRowFromValues(std::move(label), colors, values, page.dmgScale));
+}
+
+void buildstatbarwithstat(PageContext& ctx, const PageState& page, std::string label, std::uint32_t color,
+                          double value) {
+  drawStatValueBar(ctx, statValueBar(std::move(label), color, value, page.dmgScale));
+}
+
+double statBarSegmentWidth(StatBarKind kind, double value, int statScale) {
+  switch (kind) {
+    case StatBarKind::Flat:
+      return statSegmentWidth(value, statScale);
+    case StatBarKind::Hp:
+      return statSegmentWidthHP(value, statScale);
+    case StatBarKind::Percent:
+      return statSegmentWidthPercent(value);
+  }
+  return 0;
+}
+
+void drawStatBar(PageContext& ctx, const PageState& page, const char* id, StatBarKind kind,
+                 std::span<const StatSource> sources) {
+  float legendW = 0, barsW = 0;
+  for (const auto& s : sources) {
+    legendW += legendItemWidth(s.label, s.valueText) + 8.0f;
+    barsW += static_cast<float>(std::max(0.0, statBarSegmentWidth(kind, s.value, page.statScale)));
+  }
+  const float contentW = std::max(legendW, barsW) + 4.0f;
+  ImGui::PushID(id);
+  if (beginSidewaysScroll("stat", contentW, 22.0f + 4.0f + kBar + 6.0f)) {
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {8, 4});
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+      if (i > 0) ImGui::SameLine();
+      legendItem(sources[i].color, sources[i].label, sources[i].valueText);
+    }
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0, 4});
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+      if (i > 0) ImGui::SameLine();
+      ImGui::PushID(static_cast<int>(i));
+      statBarSegment(ctx.ui, "segment", sources[i].color,
+                     std::max(0.0, statBarSegmentWidth(kind, sources[i].value, page.statScale)));
+      ImGui::PopID();
+    }
+    ImGui::PopStyleVar(2);
+  }
+  ImGui::EndChild();
+  ImGui::PopID();
+}

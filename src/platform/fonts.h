@@ -1,0 +1,49 @@
+#pragma once
+// Finding the UI fonts on the system (fontconfig) and rasterising them into ImGui's atlas (FreeType).
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ImFont;
+struct ImFontAtlas;
+
+struct FontFace {
+  std::string path;
+  int index = 0;  // face within a collection (.ttc)
+};
+
+// Looks up installed fonts; the real one asks fontconfig.
+class FontLocator {
+ public:
+  virtual ~FontLocator() = default;
+  // The best installed face for a fontconfig pattern (e.g. "sans-serif:lang=zh-cn") that has the glyph
+  // `mustCover`; nothing when no installed face has it.
+  virtual std::optional<FontFace> find(const std::string& pattern, char32_t mustCover) = 0;
+};
+
+class FontconfigLocator final : public FontLocator {
+ public:
+  std::optional<FontFace> find(const std::string& pattern, char32_t mustCover) override;
+};
+
+struct FontOptions {
+  float sizePixels = 17.0f;
+  // Which national shapes the CJK glyphs take: "zh-cn" or "ja".
+  std::string cjkLanguage = "zh-cn";
+  // Text whose characters must be in the atlas beyond the common Chinese and Japanese sets
+  // (for example every translated text).
+  std::string extraText;
+};
+
+// What went into the atlas.
+struct UiFonts {
+  ImFont* font = nullptr;
+  std::optional<FontFace> latin;  // nothing: ImGui's built-in font stands in
+  std::optional<FontFace> cjk;    // nothing: no CJK font installed, CJK text shows as boxes
+  // The atlas keeps a pointer to these ranges, so they live as long as the atlas.
+  std::vector<unsigned short> cjkRanges;
+};
+
+// Adds one UI font to `atlas` (the Latin face with the CJK face merged into it) and builds the atlas with
+// the FreeType rasteriser. A missing face is not fatal; it is reported through the result.
+void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& options, UiFonts& out);

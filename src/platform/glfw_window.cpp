@@ -1,0 +1,157 @@
+#include "platform/glfw_window.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GL/gl.h>
+#include <GLFW/glfw3.h>
+#include <imgui.h>
+#include <imgui_impl_glfw.h>
+#include <imgui_impl_opengl3.h>
+
+#include <cstring>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace {
+
+// The GL driver is loaded and unloaded by GLFW (dlopen/dlclose), so by the time the leak checker runs
+// at exit its module is gone and tools/lsan.supp cannot name it. What the window system and the driver
+// allocate inside the calls below is therefore kept out of the leak check; the rest of the program
+// stays under it.
+struct SystemLibraryAllocations {
+#if defined(__SANITIZE_ADDRESS__)
+  SystemLibraryAllocations() {
+    __lsan_disable();
+  }
+  ~SystemLibraryAllocations() {
+    __lsan_enable();
+  }
+#else
+  ~SystemLibraryAllocations() {}  // non-trivial, so a scope object is not an unused variable
+#endif
+};
+
+std::string glfwErrorText() {
+  const char* description = nullptr;
+  int code = glfwGetError(&description);
+  if (code == GLFW_NO_ERROR) return "unknown GLFW error";
+  return description ? description : "GLFW error " + std::to_string(code);
+}
+
+class GlfwWindow final : public Window {
+ public:
+  explicit GlfwWindow(GLFWwindow* w) : window_(w) {}
+  ~GlfwWindow() override {
+    SystemLibraryAllocations systemAllocations;
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplGlfw_Shutdown();
+    glfwDestroyWindow(window_);
+    glfwTerminate();
+  }
+
+  bool shouldClose() const override { return glfwWindowShouldClose(window_); }
+
+  void waitEvents(double timeoutSeconds) override {
+    SystemLibraryAllocations systemAllocations;
+    if (timeoutSeconds < 0) {
+      glfwWaitEvents();
+    } else if (timeoutSeconds == 0) {
+      glfwPollEvents();
+    } else {
+      glfwWaitEventsTimeout(timeoutSeconds);
+    }
+  }
+
+  void wake() override { glfwPostEmptyEvent(); }
+
+  void newFrame() override {
+    SystemLibraryAllocations systemAllocations;
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplGlfw_NewFrame();
+  }
+
+  void render(ImDrawData* drawData) override {
+    SystemLibraryAllocations systemAllocations;
+    int w = 0, h = 0;
+    glfwGetFramebufferSize(window_, &w, &h);
+    glViewport(0, 0, w, h);
+    const ImVec4 bg = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
+    glClearColor(bg.x, bg.y, bg.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(drawData);
+  }
+
+  std::optional<Image> capture() override {
+    Image img;
+    glfwGetFramebufferSize(window_, &img.width, &img.height);
+    if (img.width <= 0 || img.height <= 0) return std::nullopt;
+    const size_t stride = static_cast<size_t>(img.width) * 4;
+    std::vector<unsigned char> bottomUp(stride * img.height);
+    SystemLibraryAllocations systemAllocations;
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    if (glGetError() != GL_NO_ERROR) return std::nullopt;
+    // OpenGL counts rows from the bottom.
+    img.rgba.resize(bottomUp.size());
+    for (int y = 0; y < img.height; ++y)
+      std::memcpy(&img.rgba[y * stride], &bottomUp[(img.height - 1 - y) * stride], stride);
+    return img;
+  }
+
+  void present() override {
+    SystemLibraryAllocations systemAllocations;
+    glfwSwapBuffers(window_);
+  }
+
+  float contentScale() const override {
+    float x = 1.0f, y = 1.0f;
+    glfwGetWindowContentScale(window_, &x, &y);
+    return x > 0.5f && x < 8.0f ? x : 1.0f;
+  }
+
+  void showMaximized() override {
+    SystemLibraryAllocations systemAllocations;
+    // On X11 GLFW turns this into the window-manager hint before the window is mapped.
+    glfwMaximizeWindow(window_);
+    glfwShowWindow(window_);
+  }
+
+ private:
+  GLFWwindow* window_;
+};
+
+}  // namespace
+
+WindowResult openGlfwWindow(const std::string& title, int width, int height) {
+  SystemLibraryAllocations systemAllocations;
+  WindowResult result;
+  if (!glfwInit()) {
+    result.error = glfwErrorText();
+    return result;
+  }
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+  glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+  glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+  GLFWwindow* w = glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
+  if (!w) {
+    result.error = glfwErrorText();
+    glfwTerminate();
+    return result;
+  }
+  glfwMakeContextCurrent(w);
+  glfwSwapInterval(1);
+  ImGui_ImplGlfw_InitForOpenGL(w, true);
+  if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+    result.error = "the OpenGL 3.3 renderer could not start";
+    ImGui_ImplGlfw_Shutdown();
+    glfwDestroyWindow(w);
+    glfwTerminate();
+    return result;
+  }
+  result.window = std::make_unique<GlfwWindow>(w);
+  return result;
+}

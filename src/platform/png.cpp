@@ -1,0 +1,25 @@
+#include "platform/png.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <memory>
+
+bool writePng(const std::string& path, const Image& image) {
+  if (image.width <= 0 || image.height <= 0 ||
+      image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)
+    return false;
+  return stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) != 0;
+}
+
+std::optional<Image> readImage(const std::string& path) {
+  int w = 0, h = 0, channels = 0;
+  std::unique_ptr<unsigned char, decltype(&stbi_image_free)> data(
+      stbi_load(path.c_str(), &w, &h, &channels, 4), stbi_image_free);
+  if (!data) return std::nullopt;
+  Image img;
+  img.width = w;
+  img.height = h;
+  img.rgba.assign(data.get(), data.get() + static_cast<size_t>(w) * h * 4);
+  return img;
+}

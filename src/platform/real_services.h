@@ -1,0 +1,27 @@
+#pragma once
+// The real platform objects of one run, and the Services bundle over them. Preferences and
+// settings live in the per-user config directory; without one, preferences stay in memory.
+#include <filesystem>
+#include <memory>
+
+#include "platform/services.h"
+
+class RealServices {
+ public:
+  explicit RealServices(const std::filesystem::path& configDir = configDirectory());
+  RealServices(const RealServices&) = delete;
+  RealServices& operator=(const RealServices&) = delete;
+
+  Services& services() { return services_; }
+  CurlHttpClient& http() { return http_; }
+  Timers& timers() { return timers_; }
+
+ private:
+  std::unique_ptr<Preferences> prefs_;
+  Settings settings_;
+  CurlHttpClient http_;
+  SystemClock clock_;
+  Timers timers_{clock_};
+  SystemUrlLauncher urls_;
+  Services services_;
+};

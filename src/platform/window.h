@@ -1,0 +1,39 @@
+#pragma once
+// The application window as the frame loop sees it. The real one is GLFW + OpenGL 3.3; tests drive the
+// loop through a stand-in that renders nothing.
+#include <optional>
+#include <vector>
+
+struct ImDrawData;
+
+// An RGBA picture, rows from top to bottom.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgba;
+};
+
+class Window {
+ public:
+  virtual ~Window() = default;
+
+  // The user asked to close the window.
+  virtual bool shouldClose() const = 0;
+  // Blocks until an input event arrives or timeoutSeconds pass; a negative timeout waits without limit
+  // and 0 only collects what is already there.
+  virtual void waitEvents(double timeoutSeconds) = 0;
+  // Makes a waiting waitEvents() return; safe to call from any thread (a finished request, a timer).
+  virtual void wake() = 0;
+  // Feeds display size, time and input of this frame to ImGui; called right before ImGui::NewFrame().
+  virtual void newFrame() = 0;
+  // Draws the finished ImGui frame into the back buffer.
+  virtual void render(ImDrawData* drawData) = 0;
+  // The back buffer as drawn by the last render(), before it is shown.
+  virtual std::optional<Image> capture() = 0;
+  // Shows what render() drew.
+  virtual void present() = 0;
+  // Asks the window manager to maximize the window and shows it (once the first frame is drawn).
+  virtual void showMaximized() = 0;
+  // How much larger than normal the desktop draws (2 on a HiDPI screen set to 200 %).
+  virtual float contentScale() const { return 1.0f; }
+};

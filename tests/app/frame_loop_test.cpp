@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "app/headless_ui.h"
+
+namespace {
+
+class FakeTasks : public LoopTasks {
+ public:
+  explicit FakeTasks(std::optional<double> next) : next_(next) {}
+  void runDue() override { ++runs; }
+  std::optional<double> secondsUntilNextDue() const override { return next_; }
+  int runs = 0;
+
+ private:
+  std::optional<double> next_;
+};
+
+std::unique_ptr<UiContext> makeUi() {
+  auto ui = std::make_unique<UiContext>();
+  FontconfigLocator fonts;
+  ui->loadFonts(fonts, FontOptions{});
+  return ui;
+}
+
+TEST(FrameLoop, IdleWindowWaitsWithoutLimit) {
+  auto window = std::make_unique<HeadlessWindow>();
+  HeadlessWindow& w = *window;
+  w.closeAfterWaits(5);
+  App app(makeUi(), std::move(window));
+  EXPECT_EQ(app.run(), 0);
+  // Two layout frames right away, then every wake-up (input) draws a frame and one to settle; in
+  // between the loop blocks with no timeout.
+  EXPECT_EQ(w.waits(), (std::vector<double>{0, 0, -1, 0, -1}));
+  EXPECT_EQ(w.renders(), 5);
+  EXPECT_EQ(w.shows(), 1);  // maximized and shown once, after the first frame
+}
+
+TEST(FrameLoop, WaitsUntilTheNextTaskDeadline) {
+  auto window = std::make_unique<HeadlessWindow>();
+  HeadlessWindow& w = *window;
+  w.closeAfterWaits(3);
+  App app(makeUi(), std::move(window));
+  auto tasks = std::make_unique<FakeTasks>(2.5);
+  FakeTasks& t = *tasks;
+  app.addTasks(std::move(tasks));
+  app.addTasks(std::make_unique<FakeTasks>(std::nullopt));
+  app.addTasks(std::make_unique<FakeTasks>(-1.0));  // overdue counts as due now, never a negative wait
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_EQ(w.waits(), (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(t.runs, 3);  // due tasks run before every frame
+}
+
+TEST(FrameLoop, EarliestDeadlineWins) {
+  App app(makeUi(), std::make_unique<HeadlessWindow>());
+  app.step();
+  app.step();
+  EXPECT_EQ(app.waitTimeout(), -1.0);
+  app.addTasks(std::make_unique<FakeTasks>(5.0));
+  app.addTasks(std::make_unique<FakeTasks>(std::nullopt));
+  app.addTasks(std::make_unique<FakeTasks>(2.5));
+  EXPECT_EQ(app.waitTimeout(), 2.5);
+}
+
+TEST(FrameLoop, ScreenshotWithoutPixelsFails) {
+  AppOptions options;
+  options.screenshotPath = ::testing::TempDir() + "never-written.png";
+  options.screenshotFrames = 2;
+  auto window = std::make_unique<HeadlessWindow>();
+  HeadlessWindow& w = *window;
+  App app(makeUi(), std::move(window), options);
+  EXPECT_EQ(app.run(), 1);  // the stand-in window has no pixels to capture
+  EXPECT_EQ(w.renders(), 2);
+}
+
+TEST(FrameLoop, KeepsTheDeepLink) {
+  AppOptions options;
+  options.deepLink = "hollowmint://app/import?uid=800000000";
+  App app(makeUi(), std::make_unique<HeadlessWindow>(), options);
+  EXPECT_EQ(app.options().deepLink, options.deepLink);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FrameLoop, RebuildFromATaskDrawsOnceMore) {
+  // A reply or timer that changes the state runs right before a frame and requests a rebuild; the
+  // loop draws that frame and one more instead of going back to sleep.
+  struct RebuildOnce : LoopTasks {
+    explicit RebuildOnce(PageState& p) : page(p) {}
+    void runDue() override {
+      if (armed) page.requestRebuild();
+      armed = false;
+    }
+    std::optional<double> secondsUntilNextDue() const override { return std::nullopt; }
+    PageState& page;
+    bool armed = false;
+  };
+  App app(makeUi(), std::make_unique<HeadlessWindow>());
+  auto task = std::make_unique<RebuildOnce>(app.page());
+  RebuildOnce& t = *task;
+  app.addTasks(std::move(task));
+  app.step();
+  app.step();
+  ASSERT_EQ(app.waitTimeout(), -1.0);
+  t.armed = true;
+  app.step();
+  EXPECT_EQ(app.waitTimeout(), 0.0);
+  app.step();
+  EXPECT_EQ(app.waitTimeout(), -1.0);
+}
+
+TEST(LoopTasks, TimersAndHttpTellTheLoopWhenToLookAgain) {
+  FakeClock clock;
+  Timers timers(clock);
+  TimerTasks timerTasks(timers);
+  EXPECT_EQ(timerTasks.secondsUntilNextDue(), std::nullopt);
+  int fired = 0;
+  timers.after(Millis(2500), [&] { ++fired; });
+  EXPECT_DOUBLE_EQ(timerTasks.secondsUntilNextDue().value_or(-1), 2.5);
+  clock.advance(Millis(2500));
+  timerTasks.runDue();
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(timerTasks.secondsUntilNextDue(), std::nullopt);
+
+  FakeHttpClient http;
+  http.setHandler([](const HttpRequest&) { return HttpResponse{200, "{}", ""}; });
+  HttpTasks httpTasks(http);
+  EXPECT_EQ(httpTasks.secondsUntilNextDue(), std::nullopt);
+  int replies = 0;
+  http.get("http://127.0.0.1:1/x", [&](const HttpResponse&) { ++replies; });
+  EXPECT_EQ(httpTasks.secondsUntilNextDue(), HttpTasks::kPollSeconds);
+  httpTasks.runDue();
+  EXPECT_EQ(replies, 1);
+  EXPECT_EQ(httpTasks.secondsUntilNextDue(), std::nullopt);
+}
+
+}  // namespace

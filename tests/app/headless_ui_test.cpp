@@ -1,0 +1,221 @@
+// The harness itself: later screens are tested through it, so it must find, click and type reliably.
+#include "app/headless_ui.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <string>
+
+namespace {
+
+struct Form {
+  int clicks = 0;
+  bool flag = false;
+  int slider = 5;
+  std::string name;
+  bool entered = false;
+  int rows[3] = {0, 0, 0};
+  int combo = 0;
+  bool farAway = false;
+};
+
+void drawForm(Form& f, PageState& page) {
+  ImGui::SetNextWindowPos(ImVec2(0, 0));
+  ImGui::SetNextWindowSize(ImVec2(800, 600));
+  ImGui::Begin("Form", nullptr, ImGuiWindowFlags_NoDecoration);
+  if (ImGui::Button("Press me")) ++f.clicks;
+  if (ImGui::Checkbox("Flag##form", &f.flag)) page.requestRebuild();
+  ImGui::SliderInt("Amount", &f.slider, 0, 10);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%s", f.name.c_str());
+  if (ImGui::InputText("Name", buf, sizeof buf)) f.name = buf;
+  if (ImGui::IsItemFocused() && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter))) f.entered = true;
+  for (int i = 0; i < 3; ++i) {
+    ImGui::PushID(i);
+    if (ImGui::Button("Add")) ++f.rows[i];
+    ImGui::PopID();
+  }
+  const char* kChoices[] = {"one", "two", "三"};
+  ImGui::Combo("Choice", &f.combo, kChoices, 3);
+  ImGui::BeginChild("list", ImVec2(300, 120), true);
+  for (int i = 0; i < 30; ++i) ImGui::Text("Line %d", i);
+  ImGui::Checkbox("Far away", &f.farAway);
+  ImGui::EndChild();
+  ImGui::Text("Clicks: %d", f.clicks);
+  ImGui::End();
+}
+
+class HeadlessUiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.setDraw([this](Ui&) { drawForm(form, page); });
+    h.watchPage(page);
+    h.frame();
+  }
+  HeadlessUi h;
+  Form form;
+  PageState page;
+};
+
+TEST_F(HeadlessUiTest, FindsItemsByShownOrFullLabel) {
+  auto button = h.item("Press me");
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->window, "Form");
+  EXPECT_GT(button->rect.GetWidth(), 0);
+  EXPECT_FALSE(button->clipped);
+  EXPECT_TRUE(h.item("Flag"));
+  EXPECT_TRUE(h.item("Flag##form"));
+  EXPECT_FALSE(h.item("Missing"));
+  EXPECT_FALSE(h.item("Press me", "Other window"));
+  EXPECT_EQ(h.items("Add").size(), 3u);
+}
+
+TEST_F(HeadlessUiTest, ClicksButtonsAndCheckboxes) {
+  ASSERT_TRUE(h.click("Press me"));
+  ASSERT_TRUE(h.click("Press me"));
+  EXPECT_EQ(form.clicks, 2);
+  EXPECT_TRUE(h.showsText("Clicks: 2"));
+  EXPECT_FALSE(h.rebuildRequested());
+  ASSERT_TRUE(h.click("Flag"));
+  EXPECT_TRUE(form.flag);
+  EXPECT_TRUE(h.rebuildRequested());
+  // Same label under different IDs: each is its own item.
+  auto adds = h.items("Add");
+  ASSERT_EQ(adds.size(), 3u);
+  h.click(adds[1].center());
+  EXPECT_EQ(form.rows[0], 0);
+  EXPECT_EQ(form.rows[1], 1);
+  EXPECT_FALSE(h.click("Missing"));
+}
+
+TEST_F(HeadlessUiTest, TypesIntoTextFields) {
+  ASSERT_TRUE(h.click("Name"));
+  h.typeText("Amber 甘");
+  EXPECT_EQ(form.name, "Amber 甘");
+  h.pressKey(ImGuiKey_Backspace);
+  EXPECT_EQ(form.name, "Amber ");
+  h.pressKey(ImGuiKey_A, ImGuiKeyModFlags_Ctrl);
+  h.typeText("x");
+  EXPECT_EQ(form.name, "x");
+  h.pressKey(ImGuiKey_Enter);
+  EXPECT_TRUE(form.entered);
+}
+
+TEST_F(HeadlessUiTest, DragsSlidersAndPicksFromCombos) {
+  auto slider = h.item("Amount");
+  ASSERT_TRUE(slider);
+  // The frame is the left part of the item; the label sits to its right.
+  const float y = slider->center().y;
+  const float left = slider->rect.Min.x + 2;
+  h.drag(ImVec2(left + 50, y), ImVec2(left, y));
+  EXPECT_EQ(form.slider, 0);
+
+  ASSERT_TRUE(h.click("Choice"));
+  ASSERT_TRUE(h.click("三"));  // the popup's entries are items of their own window
+  EXPECT_EQ(form.combo, 2);
+}
+
+TEST_F(HeadlessUiTest, ReportsItemsScrolledOutOfView) {
+  auto far = h.item("Far away", "Form");  // child windows count as part of their parent
+  ASSERT_TRUE(far);
+  EXPECT_TRUE(far->clipped);
+  EXPECT_FALSE(h.click("Far away"));
+  auto line = h.text("Line 0");
+  ASSERT_TRUE(line);
+  h.scroll(ImVec2(line->pos.x + 5, line->pos.y + 5), -20.0f);
+  far = h.item("Far away");
+  ASSERT_TRUE(far);
+  EXPECT_FALSE(far->clipped);
+  ASSERT_TRUE(h.click("Far away"));
+  EXPECT_TRUE(form.farAway);
+}
+
+TEST(HeadlessUiFonts, MeasuresChineseAndJapanese) {
+  HeadlessUi h;
+  ASSERT_TRUE(h.fonts().cjk) << "fonts-noto-cjk is installed by scripts/install-deps.sh";
+  ASSERT_TRUE(h.fonts().latin);
+  ImGui::SetCurrentContext(h.context());
+  ImFont* font = h.fonts().font;
+  for (ImWchar c : {u'伤', u'害', u'テ', u'ス', u'ト', u'A'}) {
+    SCOPED_TRACE(static_cast<int>(c));
+    const ImFontGlyph* g = font->FindGlyphNoFallback(c);
+    ASSERT_NE(g, nullptr);
+    EXPECT_GT(g->AdvanceX, 0);
+  }
+  // Text the atlas would not otherwise hold comes in through extraText.
+  HeadlessUi::Options options;
+  options.fonts.extraText = "龘";
+  HeadlessUi withExtra(options);
+  ImGui::SetCurrentContext(withExtra.context());
+  EXPECT_NE(withExtra.fonts().font->FindGlyphNoFallback(u'龘'), nullptr);
+  EXPECT_EQ(h.fonts().font->FindGlyphNoFallback(u'龘'), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Every kind of widget the screens use must be findable by its label.
+TEST(HeadlessUiWidgets, FindsEveryKindOfWidgetByLabel) {
+  HeadlessUi h;
+  int radio = 0;
+  float f = 1.0f;
+  int i = 3;
+  bool open = true;
+  float vec[3] = {0, 0, 0};
+  h.setDraw([&](Ui&) {
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(900, 880));
+    ImGui::Begin("Widgets", nullptr, ImGuiWindowFlags_MenuBar);
+    if (ImGui::BeginMenuBar()) {
+      if (ImGui::BeginMenu("File menu")) ImGui::EndMenu();
+      ImGui::EndMenuBar();
+    }
+    if (ImGui::BeginTabBar("tabs")) {
+      if (ImGui::BeginTabItem("First tab")) ImGui::EndTabItem();
+      if (ImGui::BeginTabItem("Second tab")) ImGui::EndTabItem();
+      ImGui::EndTabBar();
+    }
+    ImGui::CollapsingHeader("Header");
+    if (ImGui::TreeNode("Tree node")) ImGui::TreePop();
+    ImGui::Selectable("Selectable row");
+    ImGui::RadioButton("Radio A", &radio, 0);
+    ImGui::SliderFloat("Float slider", &f, 0, 10);
+    ImGui::InputInt("Int field", &i);
+    ImGui::SmallButton("Small");
+    ImGui::ArrowButton("Arrow", ImGuiDir_Right);
+    ImGui::InvisibleButton("Invisible", ImVec2(20, 20));
+    if (ImGui::BeginTable("table", 2)) {
+      ImGui::TableNextColumn();
+      ImGui::Button("Cell button");
+      ImGui::EndTable();
+    }
+    ImGui::Checkbox("伤害 switch", &open);
+    ImGui::DragFloat3("Vector", vec);
+    ImGui::End();
+  });
+  h.frame();
+  for (const char* label :
+       {"File menu", "First tab", "Second tab", "Header", "Tree node", "Selectable row", "Radio A",
+        "Float slider", "Int field", "Small", "Arrow", "Invisible", "Cell button", "伤害 switch"}) {
+    SCOPED_TRACE(label);
+    auto it = h.item(label, "Widgets");
+    ASSERT_TRUE(it);
+    EXPECT_FALSE(it->clipped);
+    EXPECT_GT(it->rect.GetArea(), 0.0f);
+  }
+  ASSERT_TRUE(h.click("Radio A"));
+  ASSERT_TRUE(h.click("伤害 switch"));
+  EXPECT_FALSE(open);
+  // Composite widgets: the parts carry the composite's label.
+  EXPECT_EQ(h.items("Vector").size(), 3u);
+  ASSERT_TRUE(h.click("Int field"));
+  h.pressKey(ImGuiKey_A, ImGuiKeyModFlags_Ctrl);
+  h.typeText("42");
+  h.pressKey(ImGuiKey_Enter);
+  EXPECT_EQ(i, 42);
+  ASSERT_TRUE(h.click("+"));
+  EXPECT_EQ(i, 43);
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "page_fixture.h"
+
+namespace {
+
+struct Column {
+  ImRect rect;
+};
+
+std::vector<Column> columns(const MainPage& page) {
+  std::vector<Column> cols;
+  for (int i = 0; i < 5; ++i) cols.push_back({page.columnRect(i)});
+  return cols;
+}
+
+TEST(MainPage, ChoosingACharacterInTheDrawerSelectsItAndSurvivesARestart) {
+  MemoryPreferences prefs;
+  {
+    PageRig rig(prefs, {1600, 2400});  // tall enough to show the whole character list
+    EXPECT_EQ(rig.state.character, "ganyu");
+    const long passes = rig.page->statPassRuns();
+    EXPECT_EQ(passes, 1) << "the first frame runs the stat pass once";
+    // Hovering and redrawing without a change do not rerun the pass.
+    rig.h.moveMouse({700, 600});
+    rig.h.frame();
+    EXPECT_EQ(rig.page->statPassRuns(), passes);
+
+    ASSERT_TRUE(rig.click("Menu##drawer"));
+    ASSERT_TRUE(rig.page->drawerOpen());
+    ASSERT_TRUE(rig.click("Nahida"));
+    EXPECT_EQ(rig.state.character, "nahida");
+    EXPECT_EQ(rig.themes.themeId(), 20);
+    EXPECT_EQ(prefs.getString("selectedThemeId"), "20");
+    EXPECT_EQ(rig.page->statPassRuns(), passes + 1) << "one change, one stat pass";
+    EXPECT_TRUE(rig.page->drawerOpen()) << "the drawer stays open";
+    EXPECT_EQ(rig.state.lastcharacter, "nahida");
+  }
+  PageRig restarted(prefs);
+  EXPECT_EQ(restarted.state.character, "nahida");
+  EXPECT_EQ(restarted.page->statPassRuns(), 1);
+}
+
+TEST(MainPage, TheCustomCharacterTakesThemeSeventeen) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, {1600, 2400});
+  ASSERT_TRUE(rig.click("Menu##drawer"));
+  ASSERT_TRUE(rig.click("Custom Character"));
+  EXPECT_EQ(rig.state.character, "diy");
+  EXPECT_EQ(rig.themes.themeId(), 17);
+}
+
+TEST(MainPage, GridColumnsAtTheBreakpointWidths) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs);
+  for (float w : {575.0f, 576.0f, 991.0f, 992.0f, 1199.0f, 1200.0f, 1600.0f}) {
+    SCOPED_TRACE(w);
+    rig.h.setDisplaySize({w, 1000});
+    rig.h.frame();
+    const auto cols = columns(*rig.page);
+    ASSERT_EQ(cols.size(), 5u);
+    if (w < 992) {
+      for (std::size_t i = 1; i < 5; ++i) {
+        EXPECT_FLOAT_EQ(cols[i].rect.Min.x, cols[0].rect.Min.x);
+        EXPECT_NEAR(cols[i].rect.GetWidth(), cols[0].rect.GetWidth(), 1.5f);
+        EXPECT_GE(cols[i].rect.Min.y, cols[i - 1].rect.Max.y - 0.5f) << "stacked in order";
+      }
+    } else {
+      const float quarter = cols[0].rect.GetWidth();
+      for (std::size_t i = 1; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(cols[i].rect.Min.y, cols[0].rect.Min.y);
+        EXPECT_NEAR(cols[i].rect.Min.x, cols[0].rect.Min.x + quarter * static_cast<float>(i), 1.5f);
+        EXPECT_NEAR(cols[i].rect.GetWidth(), quarter, 1.5f);
+      }
+      EXPECT_NEAR(cols[4].rect.GetWidth(), 2 * quarter, 1.5f);
+      EXPECT_FLOAT_EQ(cols[4].rect.Min.x, cols[0].rect.Min.x);
+      // Column 1 is always H high; columns 2 to 4 only above 1200.
+      EXPECT_FLOAT_EQ(cols[0].rect.GetHeight(), 800);
+      if (w > 1200) {
+        EXPECT_FLOAT_EQ(cols[2].rect.GetHeight(), 800);
+      } else {
+        EXPECT_LT(cols[2].rect.GetHeight(), 800);
+      }
+    }
+  }
+}
+
+int dialEntryCount(const HeadlessUi& h) {
+  int n = 0;
+  for (const UiItem& it : h.allItems()) {
+    if (it.label.ends_with("##dial") && it.label != "Speed dial##dial") ++n;
+  }
+  return n;
+}
+
+TEST(MainPage, SpeedDialShowsTheSectionEntriesOnlyBelow1200) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, {1199, 1000});
+  ASSERT_TRUE(rig.click("Speed dial##dial"));
+  EXPECT_EQ(dialEntryCount(rig.h), 10);
+  EXPECT_TRUE(rig.h.item("More functions"));
+  ASSERT_TRUE(rig.click("Speed dial##dial"));
+  rig.h.setDisplaySize({1200, 1000});
+  rig.h.frame();
+  ASSERT_TRUE(rig.click("Speed dial##dial"));
+  EXPECT_EQ(dialEntryCount(rig.h), 5);
+  EXPECT_FALSE(rig.h.item("More functions"));
+}
+
+TEST(MainPage, ResetBuffsFromTheSpeedDial) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs);
+  rig.state.bennetqOn = true;
+  rig.state.manualatkOn = true;
+  rig.state.manualatk = 300;
+  rig.state.blizzard4cryoOn = true;
+  const long passes = rig.page->statPassRuns();
+  ASSERT_TRUE(rig.click("Speed dial##dial"));
+  ASSERT_TRUE(rig.click("Reset Buffs"));
+  EXPECT_FALSE(rig.state.bennetqOn);
+  EXPECT_FALSE(rig.state.manualatkOn);
+  EXPECT_EQ(rig.state.manualatk, 300) << "typed values stay";
+  EXPECT_TRUE(rig.state.blizzard4cryoOn) << "set flags other than Deepwood stay";
+  EXPECT_EQ(rig.page->statPassRuns(), passes + 1);
+  EXPECT_FALSE(rig.page->speedDialOpen());
+}
+
+TEST(MainPage, SectionEntriesScrollThePage) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, {800, 1000});
+  ASSERT_TRUE(rig.click("Speed dial##dial"));
+  ASSERT_TRUE(rig.click("More functions"));
+  rig.h.setFrameTime(0.25f);
+  for (int i = 0; i < 3; ++i) rig.h.frame();  // the 400 ms scroll
+  // The credit line, the end of the action column, comes into view.
+  EXPECT_GT(rig.page->pageScrollY(), 0.0f);
+  auto credit = rig.h.text("Made by the test");
+  ASSERT_TRUE(credit);
+  EXPECT_GT(credit->pos.y, 56.0f);
+  EXPECT_LT(credit->pos.y, 1000.0f);
+  ASSERT_TRUE(rig.click("Speed dial##dial"));
+  ASSERT_TRUE(rig.click("Character Stats"));
+  for (int i = 0; i < 5; ++i) rig.h.frame();
+  EXPECT_FLOAT_EQ(rig.page->pageScrollY(), 0.0f);
+}
+
+TEST(MainPage, HooksRunFromTheirButtonsAndTheWebsiteGoesThroughTheLauncher) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, {1600, 2400});
+  int analysis = 0, saves = 0;
+  rig.page->hooks().showPanelAnalysis = [&] { ++analysis; };
+  rig.page->hooks().saveBuild = [&] { ++saves; };
+  ASSERT_TRUE(rig.click("Speed dial##dial"));
+  ASSERT_TRUE(rig.click("Panel Analysis"));
+  ASSERT_TRUE(rig.click("Save Build"));
+  // Buttons without their work yet do nothing.
+  ASSERT_TRUE(rig.click("Share Build"));
+  EXPECT_EQ(analysis, 1);
+  EXPECT_EQ(saves, 1);
+
+  ASSERT_TRUE(rig.click("Menu##drawer"));
+  ASSERT_TRUE(rig.click("Official Website"));
+  EXPECT_EQ(rig.urls.launched(), std::vector<std::string>{"https://example.invalid/home"});
+  EXPECT_FALSE(rig.page->snacks().current());
+}
+
+TEST(MainPage, AnAddressThatCannotBeOpenedIsReported) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, {1600, 2400});
+  rig.page->environment().homePageUrl = "file:///etc/passwd";
+  ASSERT_TRUE(rig.click("Menu##drawer"));
+  ASSERT_TRUE(rig.click("Official Website"));
+  EXPECT_TRUE(rig.urls.launched().empty());
+  ASSERT_TRUE(rig.page->snacks().current());
+  EXPECT_TRUE(rig.page->snacks().current()->text.starts_with("Could not launch"));
+}
+
+TEST(MainPage, ScaleSlidersStoreOneToTen) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs);
+  auto slider = rig.h.item("Dmg scale");
+  ASSERT_TRUE(slider);
+  rig.h.click({slider->rect.Min.x + 2, slider->center().y});
+  EXPECT_EQ(rig.pageState.dmgScale, 1) << "the lowest stop stores 1";
+  EXPECT_EQ(rig.pageState.statScale, 10);
+  rig.h.click({slider->rect.Max.x - 2, slider->center().y});
+  EXPECT_EQ(rig.pageState.dmgScale, 10);
+}
+
+// Presses or releases the left button where the mouse is.
+void setButton(HeadlessUi& h, bool down) {
+  ImGui::SetCurrentContext(h.context());
+  ImGui::GetIO().MouseDown[ImGuiMouseButton_Left] = down;
+  h.frame();
+}
+
+void strokeTo(HeadlessUi& h, ImVec2 from, ImVec2 to, int steps) {
+  for (int i = 1; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    h.moveMouse({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+  }
+}
+
+TEST(MainPage, SwipeRightThenLeftOverThePageSwitchesOnTheUnreleasedMode) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs);
+  // Empty page space right of the action column.
+  const ImVec2 start(1000, 900);
+  rig.h.moveMouse(start);
+  setButton(rig.h, true);
+  strokeTo(rig.h, start, {1200, 900}, 20);
+  setButton(rig.h, false);
+  EXPECT_FALSE(rig.state.unreleasedmodeOn) << "right alone does nothing";
+  EXPECT_FALSE(rig.page->snacks().current());
+
+  const long passes = rig.page->statPassRuns();
+  rig.h.moveMouse(start);
+  setButton(rig.h, true);
+  strokeTo(rig.h, start, {1200, 900}, 20);
+  strokeTo(rig.h, {1200, 900}, start, 20);
+  EXPECT_TRUE(rig.state.unreleasedmodeOn);
+  setButton(rig.h, false);
+  ASSERT_TRUE(rig.page->snacks().current());
+  EXPECT_EQ(rig.page->snacks().current()->text, "Unreleased Content Mode Activated");
+  EXPECT_EQ(rig.page->snacks().current()->background, 0xFFF44336u);
+  EXPECT_EQ(rig.page->statPassRuns(), passes + 1);
+  // The "×" hides it.
+  ASSERT_TRUE(rig.click("×##snackclose"));
+  EXPECT_FALSE(rig.page->snacks().current());
+}
+
+}  // namespace

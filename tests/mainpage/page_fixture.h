@@ -1,0 +1,53 @@
+#pragma once
+// A main page on the headless harness, with an English localization and the theme switcher over
+// in-memory preferences.
+#include <memory>
+#include <string>
+
+#include "app/headless_ui.h"
+#include "app/page_state.h"
+#include "app/themes.h"
+#include "engine/calcstate.h"
+#include "mainpage/main_page.h"
+#include "platform/localization.h"
+#include "platform/preferences.h"
+#include "platform/url_launcher.h"
+
+struct PageRig {
+  explicit PageRig(MemoryPreferences& prefs, ImVec2 size = {1600, 1000})
+      : prefs(prefs),
+        l10n(prefs),
+        active((l10n.start("en_US.UTF-8"), l10n)),
+        themes(prefs),
+        h(HeadlessUi::Options{size, {}}) {
+    themes.load();
+    page = std::make_unique<MainPage>(environment());
+    h.setDraw([this](Ui& ui) { page->draw(ui, state, pageState); });
+    h.watchPage(pageState);
+    h.frame();
+  }
+
+  PageEnvironment environment() {
+    PageEnvironment e;
+    e.themeId = [this] { return themes.themeId(); };
+    e.setThemeId = [this](int id) { themes.setThemeId(id); };
+    e.setLocale = [this](const char* locale) { l10n.setLocale(locale); };
+    e.urls = &urls;
+    e.homePageUrl = "https://example.invalid/home";
+    e.creditText = "Made by the test";
+    return e;
+  }
+
+  // Clicks an item and runs the frames a window would.
+  bool click(std::string_view label) { return h.click(label); }
+
+  MemoryPreferences& prefs;
+  Localization l10n;
+  ActiveLocalization active;
+  RecordingUrlLauncher urls;
+  ThemeSwitcher themes;
+  HeadlessUi h;
+  CalcState state;
+  PageState pageState;
+  std::unique_ptr<MainPage> page;
+};

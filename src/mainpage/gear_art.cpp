@@ -75,10 +75,11 @@ void drawTypeGlyph(ImDrawList* dl, ImVec2 c, float s, std::string_view type, ImU
 
 void drawElementEmblem(ImDrawList* dl, ImVec2 centre, float radius, std::string_view element) {
   const MaterialSwatch& sw = elementtocolor(element);
-  dl->AddCircleFilled(centre, radius, toImU32(sw.shade(500)), 48);
-  dl->AddCircle(centre, radius * 0.82f, toImU32(withOpacity(kWhite, 0.6f)), 48, std::max(1.5f, radius / 20));
+  dl->AddCircleFilled(centre, radius, toImColor(sw.shade(500)), 48);
+  dl->AddCircle(centre, radius * 0.82f, toImColor(withOpacity(kWhite, 0.6f)), 48,
+                std::max(1.5f, radius / 20));
   std::string text = element == "diy" ? "DIY" : initialsOf(element).substr(0, 1);
-  centredText(dl, centre, radius * 1.1f, radius * 1.5f, text, toImU32(kWhite));
+  centredText(dl, centre, radius * 1.1f, radius * 1.5f, text, toImColor(kWhite));
 }
 
 void drawWeaponPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view weapon) {
@@ -87,12 +88,12 @@ void drawWeaponPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view 
   const std::string_view type = entry ? entry->type : weapon;
   const MaterialSwatch& sw = swatchForKey(type);
   const float w = max.x - min.x, h = max.y - min.y;
-  dl->AddRectFilledMultiColor(min, max, toImU32(sw.shade(100)), toImU32(sw.shade(100)),
-                              toImU32(sw.shade(300)), toImU32(sw.shade(300)));
+  dl->AddRectFilledMultiColor(min, max, toImColor(sw.shade(100)), toImColor(sw.shade(100)),
+                              toImColor(sw.shade(300)), toImColor(sw.shade(300)));
   const ImVec2 c(min.x + w * 0.5f, min.y + h * 0.42f);
-  drawTypeGlyph(dl, c, std::min(w, h) * 0.3f, type, toImU32(sw.shade(800)));
+  drawTypeGlyph(dl, c, std::min(w, h) * 0.3f, type, toImColor(sw.shade(800)));
   const std::string name = tr(std::string(weapon));
-  centredText(dl, {c.x, min.y + h * 0.86f}, std::min(w, h) * 0.09f, w * 0.9f, name, toImU32(sw.shade(900)));
+  centredText(dl, {c.x, min.y + h * 0.86f}, std::min(w, h) * 0.09f, w * 0.9f, name, toImColor(sw.shade(900)));
 }
 
 void drawSetPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view set) {
@@ -100,16 +101,16 @@ void drawSetPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view set
   const float w = max.x - min.x, h = max.y - min.y;
   const ImVec2 c(min.x + w * 0.5f, min.y + h * 0.42f);
   const float r = std::min(w, h) * 0.3f;
-  dl->AddCircleFilled(c, r, toImU32(sw.shade(400)), 40);
-  dl->AddCircle(c, r * 1.12f, toImU32(sw.shade(700)), 40, std::max(1.5f, r / 15));
-  centredText(dl, c, r * 0.9f, r * 1.6f, initialsOf(set), toImU32(kWhite));
+  dl->AddCircleFilled(c, r, toImColor(sw.shade(400)), 40);
+  dl->AddCircle(c, r * 1.12f, toImColor(sw.shade(700)), 40, std::max(1.5f, r / 15));
+  centredText(dl, c, r * 0.9f, r * 1.6f, initialsOf(set), toImColor(kWhite));
   const std::string name = tr(std::string(set));
-  centredText(dl, {c.x, min.y + h * 0.87f}, std::min(w, h) * 0.1f, w * 0.92f, name, toImU32(sw.shade(900)));
+  centredText(dl, {c.x, min.y + h * 0.87f}, std::min(w, h) * 0.1f, w * 0.92f, name, toImColor(sw.shade(900)));
 }
 
 void drawPieceIcon(ImDrawList* dl, ImVec2 c, float size, ArtifactPiece piece) {
   const float s = size * 0.4f;
-  const ImU32 col = toImU32(0xFF8D6E63);  // brown 400
+  const ImU32 col = toImColor(0xFF8D6E63);  // brown 400
   const float t = std::max(1.5f, size / 25.0f);
   switch (piece) {
     case ArtifactPiece::kFlower:
@@ -117,12 +118,12 @@ void drawPieceIcon(ImDrawList* dl, ImVec2 c, float size, ArtifactPiece piece) {
         const float a = static_cast<float>(i) * 6.2831853f / 5.0f;
         dl->AddCircleFilled(at(c, s, 0.5f * std::sin(a), -0.5f * std::cos(a)), s * 0.32f, col, 16);
       }
-      dl->AddCircleFilled(c, s * 0.25f, toImU32(0xFFFFCA28), 16);
+      dl->AddCircleFilled(c, s * 0.25f, toImColor(0xFFFFCA28), 16);
       break;
     case ArtifactPiece::kPlume:
       dl->AddBezierCubic(at(c, s, -0.7f, 0.9f), at(c, s, -0.6f, -0.2f), at(c, s, 0.2f, -0.8f),
                          at(c, s, 0.8f, -0.9f), col, t * 3.0f, 16);
-      dl->AddLine(at(c, s, -0.8f, 1.0f), at(c, s, 0.4f, -0.4f), toImU32(kWhite), t * 0.6f);
+      dl->AddLine(at(c, s, -0.8f, 1.0f), at(c, s, 0.4f, -0.4f), toImColor(kWhite), t * 0.6f);
       break;
     case ArtifactPiece::kSands:
       dl->AddTriangleFilled(at(c, s, -0.5f, -0.8f), at(c, s, 0.5f, -0.8f), c, col);

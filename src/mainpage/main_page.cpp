@@ -192,8 +192,7 @@ void MainPage::drawColumnContent(int index, PageContext& ctx, CalcState& state, 
       drawCharacterInputs(ctx, state, page);
       break;
     case 1:
-      drawEquipment(ctx, state, page);
-      drawArtifactCards(ctx, state, page);
+      drawEquipment(ctx, state, page);  // the artifact cards stand inside its equipment box
       break;
     case 2:
       placeAnchor(Anchor::BasicPanel);

@@ -47,8 +47,17 @@ float rarityCaptionWidth(float size) {
                   sliderCaptionWidth(artifactLevelSlider(any), size));
 }
 
+// The kit's slider keeps room beside its track for its value label, at a size of its own.
+float valueLabelRoom() {
+  return textWidth("20", 14.0f) + 10.0f;
+}
+
+float raritySliderWidth(float scale) {
+  return kSliderWidth * scale + valueLabelRoom();
+}
+
 float rarityPartWidth(float scale) {
-  return rarityCaptionWidth(kLabelSize * scale) + (kGap + kSliderWidth) * scale;
+  return rarityCaptionWidth(kLabelSize * scale) + kGap * scale + raritySliderWidth(scale);
 }
 
 void drawPiecePart(PageContext& ctx, CalcState& s, const ArtifactSlotInfo& slot, int n, float x, float y,
@@ -61,9 +70,9 @@ void drawPiecePart(PageContext& ctx, CalcState& s, const ArtifactSlotInfo& slot,
   const std::string iconId = "##icon" + std::to_string(n);
   // The piece icon answers a tap with a console line only.
   if (ImGui::InvisibleButton(iconId.c_str(), {icon, icon})) std::puts("Card tapped.");
-  dl->AddRectFilled({p.x + 1, p.y + 1}, {p.x + icon + 1, p.y + icon + 1}, toImU32(withOpacity(kBlack, 0.15f)),
-                    10);
-  dl->AddRectFilled(p, {p.x + icon, p.y + icon}, toImU32(kWhite), 10.0f);
+  dl->AddRectFilled({p.x + 1, p.y + 1}, {p.x + icon + 1, p.y + icon + 1},
+                    toImColor(withOpacity(kBlack, 0.15f)), 10);
+  dl->AddRectFilled(p, {p.x + icon, p.y + icon}, toImColor(kWhite), 10.0f);
   drawPieceIcon(dl, {p.x + icon / 2, p.y + icon / 2}, icon, slot.piece);
 
   const float size = kLabelSize * scale;
@@ -94,7 +103,7 @@ void drawRarityPart(PageContext& ctx, CalcState& s, const ArtifactSlotInfo& slot
     ImGui::SetCursorPos({x, rowY + (24.0f - size) / 2});
     sizedText(sliderCaption(r, s), size);
     ImGui::SetCursorPos({x + captionW + kGap * scale, rowY});
-    inputSlider(ctx, s, r, kSliderWidth * scale, ctx.theme.secondary);
+    inputSlider(ctx, s, r, raritySliderWidth(scale), ctx.theme.secondary);
     rowY += rowH;
   }
 }
@@ -109,8 +118,8 @@ void drawSubstatCard(PageContext& ctx, const CalcState& s, const ArtifactSlotInf
   const bool hovered = ImGui::IsItemHovered();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   dl->AddRectFilled({p.x + 1, p.y + 1}, {p.x + size.x + 1, p.y + size.y + 1},
-                    toImU32(withOpacity(kBlack, 0.15f)), 4.0f);
-  dl->AddRectFilled(p, {p.x + size.x, p.y + size.y}, toImU32(hovered ? 0xFFF5F5F5 : kWhite), 4.0f);
+                    toImColor(withOpacity(kBlack, 0.15f)), 4.0f);
+  dl->AddRectFilled(p, {p.x + size.x, p.y + size.y}, toImColor(hovered ? 0xFFF5F5F5 : kWhite), 4.0f);
 
   std::vector<std::string> lines = substatCardLines(s, slot);
   if (lines.empty()) lines.push_back(tr("Please click to set stats"));
@@ -134,9 +143,11 @@ void drawSubstatCard(PageContext& ctx, const CalcState& s, const ArtifactSlotInf
 void drawArtifactCards(PageContext& ctx, CalcState& state, PageState&) {
   const float avail = ImGui::GetContentRegionAvail().x;
   // Every row shares one scale so the five rows line up.
+  // Everything but the slider's value label scales.
   const float natural = kPieceWidth + kGap + rarityPartWidth(1.0f) + kGap + kSubstatWidth;
-  const float scale = std::min(1.0f, avail / natural);
-  const float rowW = natural * scale;
+  const float fixed = valueLabelRoom();
+  const float scale = std::clamp((avail - fixed) / (natural - fixed), 0.1f, 1.0f);
+  const float rowW = (natural - fixed) * scale + fixed;
   const float x0 = ImGui::GetCursorPosX() + std::max(0.0f, (avail - rowW) / 2);
   int n = 0;
   for (const ArtifactSlotInfo& slot : artifactSlots()) {

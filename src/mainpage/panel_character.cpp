@@ -33,7 +33,7 @@ void drawNamePlate(const CalcState& s) {
   const float width = ImGui::GetContentRegionAvail().x;
   const ImVec2 min(origin.x + kMargin, origin.y + kMargin);
   const ImVec2 max(origin.x + width - kMargin, min.y + kPadding * 2 + kEmblemHeight);
-  dl->AddRectFilled(min, max, toImU32(withOpacity(kBlack, 0.3f)), 10.0f);
+  dl->AddRectFilled(min, max, toImColor(withOpacity(kBlack, 0.3f)), 10.0f);
 
   const float half = (max.x - min.x - 2 * kPadding) / 2;
   const float centreY = min.y + kPadding + kEmblemHeight / 2;
@@ -64,13 +64,15 @@ void drawCharacterInputs(PageContext& ctx, CalcState& state, PageState&) {
   // Five rows spread over the box's fixed height.
   const float rowHeight = (kSliderBoxHeight - 2 * kPadding) / static_cast<float>(sliders.size());
   const float x0 = ImGui::GetCursorPosX();
+  // One size for all five captions: the largest at which the widest fits its half of the row.
+  const float labelBox = std::min(kLabelBox, half);
+  float widest = 1.0f;
+  for (const InputSlider& sl : sliders) widest = std::max(widest, sliderCaptionWidth(sl, kLabelSize));
+  const float size = std::min(kLabelSize, kLabelSize * labelBox / widest);
   for (std::size_t i = 0; i < sliders.size(); ++i) {
     const InputSlider& sl = sliders[i];
     const float rowTop = top + rowHeight * static_cast<float>(i);
     const std::string caption = sliderCaption(sl, state);
-    const float labelBox = std::min(kLabelBox, half);
-    const float size =
-        std::min(kLabelSize, kLabelSize * labelBox / std::max(1.0f, textWidth(caption, kLabelSize)));
     ImGui::SetCursorPos({x0 + (half - textWidth(caption, size)) / 2, rowTop + (rowHeight - size) / 2});
     sizedText(caption, size);
     const float sliderW = std::min(kSliderBox, half);

@@ -31,13 +31,13 @@ bool pictureCard(const char* id, ImVec2 size, float elevation, Face face) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const ImVec2 max(pos.x + size.x, pos.y + size.y);
   dl->AddRectFilled({pos.x + 1, pos.y + elevation}, {max.x + 1, max.y + elevation},
-                    toImU32(withOpacity(kBlack, 0.18f)), 10.0f);
-  dl->AddRectFilled(pos, max, toImU32(kWhite), 10.0f);
+                    toImColor(withOpacity(kBlack, 0.18f)), 10.0f);
+  dl->AddRectFilled(pos, max, toImColor(kWhite), 10.0f);
   dl->PushClipRect(pos, max, true);
   face(dl, pos, max);
   dl->PopClipRect();
   // The tap's splash: blue at low alpha while pressed.
-  if (hovered) dl->AddRectFilled(pos, max, toImU32(ImGui::IsItemActive() ? 0x1E2196F3 : 0x0F2196F3), 10.0f);
+  if (hovered) dl->AddRectFilled(pos, max, toImColor(ImGui::IsItemActive() ? 0x1E2196F3 : 0x0F2196F3), 10.0f);
   return pressed;
 }
 

@@ -184,7 +184,10 @@ std::optional<int> stopSlider(const char* id, const SliderSpec& spec, int value,
   const int d = spec.stops();
   const int k = sliderStopForValue(spec, value);
   const std::string label = std::to_string(value);
-  const float labelW = textWidth(label, 14.0f) + 10.0f;
+  // Room for the widest value label, so the track keeps its length while the thumb moves.
+  const float labelW = std::max({textWidth(label, 14.0f), textWidth(std::to_string(spec.min), 14.0f),
+                                 textWidth(std::to_string(spec.max), 14.0f)}) +
+                       10.0f;
   const float trackW = std::max(40.0f, width - labelW);
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   const float h = 24.0f;

@@ -58,10 +58,10 @@ TEST(OptionsPanel, TilesStartAsTheyShouldAndTheCustomTileFollowsItsCharacter) {
     EXPECT_TRUE(rig.h.item(std::string(title) + "##header")) << title;
   }
   EXPECT_FALSE(rig.h.item(diyHeader));
-  rig.themeId = themeIdForCharacter("diy");
+  rig.themes.setThemeId(themeIdForCharacter("diy"));
   rig.h.frame();
   EXPECT_TRUE(rig.h.item(diyHeader));
-  rig.themeId = themeIdForCharacter("ganyu");
+  rig.themes.setThemeId(themeIdForCharacter("ganyu"));
   rig.h.frame();
   EXPECT_FALSE(rig.h.item(diyHeader));
 }

@@ -88,7 +88,7 @@ TEST(InputSliders, MovingTheLevelRerunsTheStatPassOnceAndTheCaptionFollows) {
 TEST(InputSliders, TheDefReductionSliderStandsAtTheUsersPartWhileItsCaptionShowsTheTotal) {
   MemoryPreferences prefs;
   PageRig rig(prefs, {1600, 2600});
-  rig.themeId = themeIdForCharacter("ayaka");
+  rig.themes.setThemeId(themeIdForCharacter("ayaka"));
   rig.state.ayakac4On = true;  // worth 30 % more
   rig.h.frame();
   ASSERT_TRUE(clickStop(rig.h, "##enemydefinput", 20, 100));

@@ -76,11 +76,17 @@ TEST(MainPage, GridColumnsAtTheBreakpointWidths) {
       EXPECT_FLOAT_EQ(cols[4].rect.Min.x, cols[0].rect.Min.x);
       // Column 1 is always H high; columns 2 to 4 only above 1200.
       EXPECT_FLOAT_EQ(cols[0].rect.GetHeight(), 800);
+      // A column as tall as its content keeps its height in a taller window; a fixed one follows H.
+      rig.h.setDisplaySize({w, 1300});
+      rig.h.frame();
+      const auto tall = columns(*rig.page);
       if (w > 1200) {
         EXPECT_FLOAT_EQ(cols[2].rect.GetHeight(), 800);
+        EXPECT_FLOAT_EQ(tall[2].rect.GetHeight(), 1100);
       } else {
-        EXPECT_LT(cols[2].rect.GetHeight(), 800);
+        EXPECT_FLOAT_EQ(tall[2].rect.GetHeight(), cols[2].rect.GetHeight());
       }
+      EXPECT_FLOAT_EQ(tall[0].rect.GetHeight(), 1100);
     }
   }
 }

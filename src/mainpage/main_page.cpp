@@ -44,6 +44,7 @@ void PageContext::requestRebuild(const std::function<void()>& update) {
 }
 
 void MainPage::draw(Ui& ui, CalcState& state, PageState& page) {
+  page_ = &page;
   // 1. The character follows the theme id; 2. one stat pass per rebuild, before any panel.
   const int themeId = env_.themeId ? env_.themeId() : 0;
   const std::string_view key = themeidtocharacter(themeId);
@@ -70,6 +71,7 @@ void MainPage::draw(Ui& ui, CalcState& state, PageState& page) {
   drawDrawer(ctx, state);
   runHook(hooks_.drawOverlays, ctx, state, page);
   snacks_.draw(ImGui::GetTime());
+  page_ = nullptr;
   // A menu that just opened sizes itself over the next frames.
   if (settleFrames_ > 0) {
     --settleFrames_;
@@ -136,6 +138,12 @@ void MainPage::drawBody(PageContext& ctx, CalcState& state, PageState& page) {
   ImGui::PopStyleVar(3);
   ImGui::PopStyleColor();
 
+  // The scroll controller's animateTo moves the page, whoever asked.
+  if (auto& target = page.scrollController.target) {
+    pageScroll_ = ScrollAnim{pageScrollY_, *target, -1};
+    target.reset();
+    ctx.ui.requestAnimationFrame();
+  }
   if (pageScroll_) {
     const double now = ImGui::GetTime();
     if (pageScroll_->start < 0) pageScroll_->start = now;
@@ -149,6 +157,7 @@ void MainPage::drawBody(PageContext& ctx, CalcState& state, PageState& page) {
     }
   }
   pageScrollY_ = ImGui::GetScrollY();
+  page.scrollController.offset = pageScrollY_;
 
   const float W = ctx.windowWidth;
   const float contentW = ImGui::GetContentRegionAvail().x;
@@ -297,7 +306,20 @@ void MainPage::drawColumn(int index, PageContext& ctx, CalcState& state, PageSta
 
 void MainPage::placeAnchor(Anchor a) {
   const float y = ImGui::GetCursorPosY();
-  anchors_[static_cast<int>(a)] = {currentColumn_, columnTop_, columnInChild_ ? y : y - columnTop_};
+  const AnchorPlace place{currentColumn_, columnTop_, columnInChild_ ? y : y - columnTop_};
+  anchors_[static_cast<int>(a)] = place;
+  // The page state's anchor keys say where each section was last drawn.
+  if (!page_) return;
+  AnchorKey PageState::*const kKeys[] = {&PageState::basicPanelKey, &PageState::optionsPanelKey,
+                                         &PageState::dmgPanelKey, &PageState::moreFunctionsKey};
+  AnchorKey& key = page_->*kKeys[static_cast<int>(a)];
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  key = {true,
+         place.columnTop + (columnInChild_ ? 0.0f : place.localY),
+         pos.x,
+         pos.y,
+         ImGui::GetContentRegionAvail().x,
+         0.0f};
 }
 
 void MainPage::scrollTo(Anchor a) {
@@ -314,7 +336,11 @@ void MainPage::scrollTo(Anchor a) {
 }
 
 void MainPage::scrollToTop() {
-  pageScroll_ = ScrollAnim{pageScrollY_, 0, -1};
+  if (page_) {
+    page_->scrollController.animateTo(0);
+  } else {
+    pageScroll_ = ScrollAnim{pageScrollY_, 0, -1};
+  }
 }
 
 // ---- Swipe -----------------------------------------------------------------------------------
@@ -416,7 +442,7 @@ void MainPage::runDialAction(DialAction a, PageContext& ctx, CalcState& state) {
       runHook(hooks_.showUidImport);
       break;
   }
-  if (pageScroll_) ctx.ui.requestAnimationFrame();
+  if (pageScroll_ || (page_ && page_->scrollController.target)) ctx.ui.requestAnimationFrame();
 }
 
 void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {

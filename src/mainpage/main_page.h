@@ -97,6 +97,7 @@ class MainPage {
   long statPassRuns_ = 0;
   bool drawerOpen_ = false;
   bool dialOpen_ = false;
+  PageState* page_ = nullptr;  // while a frame is drawn
   bool panning_ = false;
   int settleFrames_ = 0;
   bool swipeDone_ = false;  // the last segment completed during this frame

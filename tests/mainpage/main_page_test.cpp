@@ -140,6 +140,8 @@ TEST(MainPage, SectionEntriesScrollThePage) {
   for (int i = 0; i < 3; ++i) rig.h.frame();  // the 400 ms scroll
   // The credit line, the end of the action column, comes into view.
   EXPECT_GT(rig.page->pageScrollY(), 0.0f);
+  EXPECT_TRUE(rig.pageState.moreFunctionsKey.placed);
+  EXPECT_FLOAT_EQ(rig.pageState.scrollController.offset, rig.page->pageScrollY());
   auto credit = rig.h.text("Made by the test");
   ASSERT_TRUE(credit);
   EXPECT_GT(credit->pos.y, 56.0f);

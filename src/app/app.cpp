@@ -25,6 +25,15 @@ void App::addTasks(std::unique_ptr<LoopTasks> tasks) {
   tasks_.push_back(std::move(tasks));
 }
 
+void App::attachShell(std::unique_ptr<AppShell> shell) {
+  shell_ = std::move(shell);
+  if (shell_) {
+    frameUi_.attach(&shell_->themes(), &shell_->localization());
+  } else {
+    frameUi_.attach(nullptr, nullptr);
+  }
+}
+
 double App::waitTimeout() const {
   if (pendingFrames_ > 0 || !options_.screenshotPath.empty()) return 0.0;
   std::optional<double> timeout;
@@ -40,6 +49,7 @@ double App::waitTimeout() const {
 
 void App::drawFrame(std::optional<Image>* capture) {
   ImGui::SetCurrentContext(ui_->context());
+  if (shell_) shell_->applyStyle(ImGui::GetStyle());
   window_->newFrame();
   ImGui::NewFrame();
   if (pageDraw_) {
@@ -47,6 +57,7 @@ void App::drawFrame(std::optional<Image>* capture) {
   } else {
     drawPlaceholderPage(frameUi_, state_, page_);
   }
+  if (shell_) shell_->drawDialogs(frameUi_, state_, page_);
   ImGui::Render();
   window_->render(ImGui::GetDrawData());
   if (capture) *capture = window_->capture();
@@ -59,6 +70,8 @@ void App::drawFrame(std::optional<Image>* capture) {
 }
 
 void App::step() {
+  // The page is first shown by this frame: start its fetches, deep link, restore and autosave.
+  if (shell_ && !shell_->started()) shell_->initState(state_, page_, options_.deepLink);
   for (auto& t : tasks_) t->runDue();
   const bool last = !options_.screenshotPath.empty() && framesDrawn_ + 1 >= options_.screenshotFrames;
   std::optional<Image> shot;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_shell.h"
 #include "app/loop_tasks.h"
 #include "app/page_state.h"
 #include "app/ui.h"
@@ -43,6 +44,10 @@ class App {
   double waitTimeout() const;
 
   void addTasks(std::unique_ptr<LoopTasks> tasks);
+  // The application frame around the page (localization, themes, start-up, frame dialogs). Attach
+  // before run(); the page's start-up steps run right before the first frame.
+  void attachShell(std::unique_ptr<AppShell> shell);
+  AppShell* shell() { return shell_.get(); }
 
   // What every frame draws; the placeholder page until one is set.
   using PageDraw = std::function<void(Ui&, CalcState&, PageState&)>;
@@ -61,6 +66,7 @@ class App {
   std::unique_ptr<UiContext> ui_;
   std::unique_ptr<Window> window_;
   std::vector<std::unique_ptr<LoopTasks>> tasks_;
+  std::unique_ptr<AppShell> shell_;
   AppOptions options_;
   CalcState state_;
   PageState page_;

@@ -1,18 +1,14 @@
-#include <imgui.h>
-
 #include <cstdio>
 #include <exception>
 
 #include "app/app.h"
 #include "app/cli.h"
 #include "app/loop_tasks.h"
-#include "app/theme_style.h"
-#include "app/themes.h"
+#include "app/notifications_dialog.h"
 #include "app/ui_context.h"
 #include "mainpage/main_page.h"
 #include "platform/fonts.h"
 #include "platform/glfw_window.h"
-#include "platform/localization.h"
 #include "platform/real_services.h"
 
 namespace {
@@ -36,40 +32,32 @@ int runApp(const CommandLine& cl) {
   if (!ui->fonts().cjk)
     std::fprintf(stderr, "vellocrest: no CJK font found; Chinese and Japanese text will not show\n");
 
+  RealServices platform;
   AppOptions options;
   options.deepLink = cl.deepLink;
   options.screenshotPath = cl.screenshotPath;
   options.screenshotFrames = cl.screenshotFrames;
   App app(std::move(ui), std::move(opened.window), std::move(options));
-
-  RealServices real;
-  Services& services = real.services();
-  Localization l10n(services.prefs);
-  l10n.start(systemLocale());
-  ActiveLocalization activeL10n(l10n);
-  ThemeSwitcher themes(services.prefs);
-  themes.load();
-  app.addTasks(std::make_unique<TimerTasks>(real.timers()));
+  app.addTasks(std::make_unique<TimerTasks>(platform.timers()));
+  app.addTasks(std::make_unique<HttpTasks>(platform.http()));
+  // Loads the stored locale and theme now, before the first frame.
+  app.attachShell(std::make_unique<AppShell>(platform.services()));
+  AppShell& shell = *app.shell();
+  Services& services = platform.services();
 
   PageEnvironment env;
-  env.themeId = [&] { return themes.themeId(); };
-  env.setThemeId = [&](int id) { themes.setThemeId(id); };
-  env.setLocale = [&](const char* locale) { l10n.setLocale(locale); };
+  env.themeId = [&] { return shell.themes().themeId(); };
+  env.setThemeId = [&](int id) { shell.themes().setThemeId(id); };
+  env.setLocale = [&](const char* locale) { shell.localization().setLocale(locale); };
   env.urls = &services.urls;
   env.homePageUrl = services.settings.homePageUrl;
   MainPage page(std::move(env));
+  page.hooks().showNotifications = [&] { _showSimpleDialogN(app.page()); };
   // A snack bar's time runs out without input: wake the loop then.
   page.snacks().wakeAfter = [&](double seconds) {
-    real.timers().after(Millis(static_cast<long long>(seconds * 1000.0) + 1), [] {});
+    platform.timers().after(Millis(static_cast<long long>(seconds * 1000.0) + 1), [] {});
   };
-  int styledThemeId = -1;
-  app.setPage([&](Ui& ui, CalcState& state, PageState& pageState) {
-    if (themes.themeId() != styledThemeId) {
-      styledThemeId = themes.themeId();
-      applyTheme(themes.theme(), ImGui::GetStyle());
-    }
-    page.draw(ui, state, pageState);
-  });
+  app.setPage([&](Ui& ui, CalcState& state, PageState& pageState) { page.draw(ui, state, pageState); });
   return app.run();
 }
 

@@ -1,7 +1,9 @@
 #include "app/themes.h"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
+#include "app/theme_style.h"
 #include "engine/tables_game.h"
 #include "platform/preferences.h"
 #include "support/temp_dir.h"
@@ -67,5 +69,21 @@ TEST(ThemeSwitcher, DamagedStoredIdKeepsTheDefault) {
     ThemeSwitcher s(prefs);
     s.load();
     EXPECT_EQ(s.themeId(), 0);
+  }
+}
+
+TEST(ThemeStyle, WidgetsFollowTheCharacterColour) {
+  struct Case {
+    int id;
+    std::uint32_t primary;
+  };
+  const Case kCases[] = {{17, kGrey.primary()}, {1, kRed.primary()}, {99, fallbackTheme().scheme.primary}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    ImGuiStyle style;
+    applyTheme(themeForId(c.id), style);
+    EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(style.Colors[ImGuiCol_Button]), toImColor(c.primary));
+    EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(style.Colors[ImGuiCol_WindowBg]),
+              toImColor(themeForId(c.id).scheme.background));
   }
 }

@@ -1,0 +1,49 @@
+#pragma once
+// What the application frame adds around the page: the localization component, the theme
+// switcher and the page's start-up. The stored locale and theme id are loaded when the shell is
+// made, before the first frame, so that frame already shows the stored character and language.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/page_lifecycle.h"
+#include "app/themes.h"
+#include "platform/localization.h"
+
+class Ui;
+struct CalcState;
+struct ImGuiStyle;
+struct PageState;
+struct Services;
+
+class AppShell {
+ public:
+  AppShell(Services& services, std::string_view deviceLocale = systemLocale());
+  AppShell(const AppShell&) = delete;
+  AppShell& operator=(const AppShell&) = delete;
+
+  Services& services() { return services_; }
+  Localization& localization() { return localization_; }
+  ThemeSwitcher& themes() { return themes_; }
+  // Steps owned by other parts of the program (build-record restore and autosave, the pages that
+  // deep links open); set them before the page is first shown.
+  PageHooks& hooks() { return hooks_; }
+
+  // Once, when the page is first shown.
+  void initState(CalcState& state, PageState& page, const std::optional<std::string>& initialLink);
+  bool started() const { return started_; }
+
+  // Before each frame: the ImGui colours of the current theme (only redone when it changed).
+  void applyStyle(ImGuiStyle& style);
+  // After the page: the dialogs of the application frame.
+  void drawDialogs(Ui& ui, CalcState& state, PageState& page);
+
+ private:
+  Services& services_;
+  Localization localization_;
+  ActiveLocalization activeLocalization_;
+  ThemeSwitcher themes_;
+  PageHooks hooks_;
+  bool started_ = false;
+  std::optional<Theme> styled_;
+};

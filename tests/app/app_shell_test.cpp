@@ -1,0 +1,120 @@
+#include "app/app_shell.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <fstream>
+
+#include "app/app.h"
+#include "app/headless_ui.h"
+#include "app/page_state.h"
+#include "app/theme_style.h"
+#include "engine/calcstate.h"
+#include "platform/services.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct FakeServices {
+  explicit FakeServices(Preferences& p) : prefs(p) {}
+  Preferences& prefs;
+  Settings settings;
+  FakeHttpClient http;
+  FakeClock clock;
+  Timers timers{clock};
+  RecordingUrlLauncher urls;
+  Services services{prefs, settings, http, clock, timers, urls};
+};
+
+std::unique_ptr<UiContext> makeUi() {
+  auto ui = std::make_unique<UiContext>();
+  FontconfigLocator fonts;
+  ui->loadFonts(fonts, FontOptions{});
+  return ui;
+}
+
+}  // namespace
+
+TEST(AppShell, FirstFrameShowsTheStoredThemeAndLanguage) {
+  MemoryPreferences prefs;
+  prefs.setString("selectedThemeId", "17");
+  prefs.setString("locale", "ja");
+  FakeServices fake(prefs);
+  App app(makeUi(), std::make_unique<HeadlessWindow>());
+  app.attachShell(std::make_unique<AppShell>(fake.services, "en_US.UTF-8"));
+  // Loaded synchronously: nothing is waited for before the first frame.
+  EXPECT_EQ(app.shell()->themes().themeId(), 17);
+  EXPECT_STREQ(tr("Star"), "スター");
+  app.step();
+  EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(ImGui::GetStyle().Colors[ImGuiCol_Button]),
+            toImColor(kGrey.primary()));
+}
+
+TEST(AppShell, ThemeAndLocaleSurviveARestartThroughTheFile) {
+  TempDir dir;
+  const auto file = dir.path() / "vellocrest" / "preferences.json";
+  {
+    FilePreferences prefs(file);
+    FakeServices fake(prefs);
+    AppShell shell(fake.services, "en_US");
+    Ui ui;
+    ui.attach(&shell.themes(), &shell.localization());
+    EXPECT_EQ(ui.themeId(), 0);
+    EXPECT_EQ(ui.locale(), "en");
+    ui.setThemeId(20);
+    ui.setLocale("zh-CN");
+  }
+  FilePreferences prefs(file);
+  FakeServices fake(prefs);
+  AppShell shell(fake.services, "ja_JP");
+  EXPECT_EQ(shell.themes().themeId(), 20);
+  EXPECT_EQ(shell.localization().locale(), "zh-CN");
+  EXPECT_STREQ(tr("Star"), "星级");
+}
+
+TEST(AppShell, UnwritablePreferencesReportAndTheAppRunsOn) {
+  TempDir dir;
+  std::ofstream(dir.path() / "blocked") << "x";
+  FilePreferences prefs(dir.path() / "blocked" / "vellocrest" / "preferences.json");
+  FakeServices fake(prefs);
+  App app(makeUi(), std::make_unique<HeadlessWindow>());
+  app.attachShell(std::make_unique<AppShell>(fake.services, "en_US"));
+  testing::internal::CaptureStderr();
+  app.shell()->themes().setThemeId(4);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("preferences not saved"), std::string::npos) << err;
+  EXPECT_FALSE(prefs.lastError().empty());
+  app.step();
+  EXPECT_EQ(app.shell()->themes().themeId(), 4);
+  EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(ImGui::GetStyle().Colors[ImGuiCol_Button]),
+            toImColor(kRed.primary()));
+}
+
+TEST(AppShell, StartUpRunsOnceBeforeTheFirstFrame) {
+  MemoryPreferences prefs;
+  FakeServices fake(prefs);
+  fake.settings.contentServiceUrl = "http://127.0.0.1:9";
+  fake.settings.counterServiceUrl = "http://127.0.0.1:9";
+  fake.settings.counterNamespace = "ns";
+  fake.http.setHandler([](const HttpRequest&) { return HttpResponse{500, "", ""}; });
+  AppOptions options;
+  options.deepLink = "brightfen://widget/open";
+  App app(makeUi(), std::make_unique<HeadlessWindow>(), options);
+  app.addTasks(std::make_unique<HttpTasks>(fake.http));
+  app.addTasks(std::make_unique<TimerTasks>(fake.timers));
+  app.attachShell(std::make_unique<AppShell>(fake.services, "en_US"));
+  int widget = 0;
+  app.shell()->hooks().links.openAppWidgetPage = [&] { ++widget; };
+  testing::internal::CaptureStderr();
+  app.step();
+  app.step();
+  app.step();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(widget, 1);
+  std::vector<std::string> urls;
+  for (const auto& r : fake.http.requests()) urls.push_back(r.url);
+  EXPECT_EQ(urls, (std::vector<std::string>{"http://127.0.0.1:9/api/version",
+                                            "http://127.0.0.1:9/hit/ns/linuxcounter",
+                                            "http://127.0.0.1:9/api/notificaiton"}));
+  EXPECT_EQ(fake.timers.size(), 1u) << "the 10 s autosave delay";
+}

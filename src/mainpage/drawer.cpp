@@ -42,11 +42,10 @@ bool drawTile(const Tile& t, bool selected, const ThemeColors& theme) {
   }
   const float x = pos.x + 72.0f;
   if (t.subtitle.empty()) {
-    dl->AddText(ImGui::GetFont(), 15.0f, {x, lead.y - 8.0f}, toImColor(kBlack), t.title.c_str());
+    drawText({x, lead.y - 8.0f}, t.title, 15.0f);
   } else {
-    dl->AddText(ImGui::GetFont(), 15.0f, {x, pos.y + 10.0f}, toImColor(kBlack), t.title.c_str());
-    dl->AddText(ImGui::GetFont(), 12.0f, {x, pos.y + 30.0f}, toImColor(t.subtitleColor), t.subtitle.c_str(),
-                nullptr);
+    drawText({x, pos.y + 10.0f}, t.title, 15.0f);
+    drawText({x, pos.y + 30.0f}, t.subtitle, 12.0f, t.subtitleColor);
   }
   return pressed;
 }

@@ -106,6 +106,21 @@ TEST(ArtifactCards, MainStatDropdownsStoreTheirOwnCodes) {
   }
 }
 
+TEST(ArtifactCards, ACodeFromAnImportThatNoItemHasStaysUntilTheUserChooses) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, {1600, 2600});
+  rig.state.artifact4mainstatcat = 13;
+  rig.state.enemytype = 999;
+  rig.page->markRebuild();
+  rig.h.frame();
+  rig.h.frame();
+  EXPECT_EQ(rig.state.artifact4mainstatcat, 13);
+  EXPECT_EQ(rig.state.enemytype, 999);
+  ASSERT_TRUE(rig.click("##mainstat4"));
+  ASSERT_TRUE(rig.click("Pyro Damage%"));
+  EXPECT_EQ(rig.state.artifact4mainstatcat, 6);
+}
+
 TEST(ArtifactCards, ThePieceIconOnlyWritesAConsoleLine) {
   MemoryPreferences prefs;
   PageRig rig(prefs, {1600, 2600});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/tables_game.h"
+#include "mainpage/input_tables.h"
 #include "page_fixture.h"
 
 namespace {
@@ -96,6 +97,20 @@ TEST(InputSliders, TheDefReductionSliderStandsAtTheUsersPartWhileItsCaptionShows
   EXPECT_EQ(rig.state.enemydefdebuff, 50);
   EXPECT_TRUE(rig.h.showsText("EnemyDefenceDebuff%: 50%"));
   EXPECT_TRUE(rig.h.showsText("EnemyLv: 80"));
+}
+
+TEST(CharacterInputs, TheNamePlateFollowsTheSelectedCharacter) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, {1600, 2600});
+  EXPECT_TRUE(rig.h.showsText(tr("ganyu")));
+  rig.themes.setThemeId(themeIdForCharacter("diy"));
+  rig.h.frame();
+  EXPECT_EQ(rig.state.character, "diy");
+  EXPECT_TRUE(rig.h.showsText(tr("diy")));
+  // Every slider of the column is there for the user-defined character too.
+  for (const InputSlider& sl : characterSliders()) {
+    EXPECT_TRUE(rig.h.item("##" + std::string(sl.name))) << sl.name;
+  }
 }
 
 }  // namespace

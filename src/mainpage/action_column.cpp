@@ -53,8 +53,8 @@ bool raisedButton(const char* label, Icon icon, const ThemeColors& theme) {
   dl->AddRectFilled(pos + ImVec2(0, 2), pos + ImVec2(w, kButtonHeight + 2), toImColor(0x30000000), 20.0f);
   dl->AddRectFilled(pos, pos + ImVec2(w, kButtonHeight), toImColor(fill), 20.0f);
   drawIcon(dl, icon, pos + ImVec2(16.0f + 12.0f, kButtonHeight * 0.5f), 20.0f, kWhite);
-  dl->AddText(ImGui::GetFont(), 15.0f, pos + ImVec2(16.0f + 24.0f + 8.0f, (kButtonHeight - 15.0f) * 0.5f),
-              toImColor(kWhite), label);
+  drawText(pos + ImVec2(16.0f + 24.0f + 8.0f, (kButtonHeight - 15.0f) * 0.5f), label, 15.0f, kWhite);
+
   return pressed;
 }
 
@@ -80,8 +80,7 @@ void drawActionColumn(PageContext& ctx, CalcState&, PageState& page,
     const char* label = tr(s.label);
     const float lw = textWidth(label, 15.0f);
     const ImVec2 pos = ImGui::GetCursorScreenPos();
-    ImGui::GetWindowDrawList()->AddText(
-        ImGui::GetFont(), 15.0f, pos + ImVec2(0, (kButtonHeight - 15.0f) * 0.5f), toImColor(kBlack), label);
+    drawText(pos + ImVec2(0, (kButtonHeight - 15.0f) * 0.5f), label, 15.0f);
     ImGui::SetCursorScreenPos(pos + ImVec2(lw + 8.0f, (kButtonHeight - 24.0f) * 0.5f));
     int& value = page.*(s.field);
     if (auto v = stopSlider(s.label, kScaleSlider, value, sliderBox - lw - 8.0f)) setValue(ctx, value, *v);

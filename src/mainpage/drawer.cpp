@@ -42,11 +42,10 @@ bool drawTile(const Tile& t, bool selected, const ThemeColors& theme) {
   }
   const float x = pos.x + 72.0f;
   if (t.subtitle.empty()) {
-    dl->AddText(ImGui::GetFont(), 15.0f, {x, lead.y - 8.0f}, toImColor(kBlack), t.title.c_str());
+    drawText({x, lead.y - 8.0f}, t.title, 15.0f);
   } else {
-    dl->AddText(ImGui::GetFont(), 15.0f, {x, pos.y + 10.0f}, toImColor(kBlack), t.title.c_str());
-    dl->AddText(ImGui::GetFont(), 12.0f, {x, pos.y + 30.0f}, toImColor(t.subtitleColor), t.subtitle.c_str(),
-                nullptr);
+    drawText({x, pos.y + 10.0f}, t.title, 15.0f);
+    drawText({x, pos.y + 30.0f}, t.subtitle, 12.0f, t.subtitleColor);
   }
   return pressed;
 }
@@ -100,6 +99,9 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
   }
   const ThemeColors& theme = ctx.theme;
   ImDrawList* dl = ImGui::GetWindowDrawList();
+  // A tapped entry's page or dialog opens after the drawer's own popup is closed for this frame,
+  // so its popups do not nest inside the drawer's.
+  std::function<void()> later;
 
   // 1. Header: the character's icon in a ring of the secondary colour.
   {
@@ -114,7 +116,7 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
   auto notifications = [&] {
     Tile t{"notifications",     Icon::Notifications,         {},
            tr("Notifications"), state.notificationemergency, 0xFFF44336};
-    if (drawTile(t, false, theme)) runHook(hooks_.showNotifications);
+    if (drawTile(t, false, theme)) later = hooks_.showNotifications;
   };
   // 2. The notices entry stands first while there is a headline, last otherwise.
   if (!state.notificationemergency.empty()) notifications();
@@ -138,12 +140,11 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
   // 4. Videos only while the Simplified Chinese table is in force.
   if (std::string_view(tr("Recommended Video")) == "推荐视频&专栏") {
     if (drawTile({"video", Icon::Movie, {}, tr("Recommended Video")}, false, theme))
-      runHook(hooks_.openVideoPage);
+      later = hooks_.openVideoPage;
   }
-  if (drawTile({"dazizoder", Icon::Trophy, {}, tr("Daziz Oder")}, false, theme))
-    runHook(hooks_.openDazizOder);
+  if (drawTile({"dazizoder", Icon::Trophy, {}, tr("Daziz Oder")}, false, theme)) later = hooks_.openDazizOder;
   if (drawTile({"toolbox", Icon::Toolbox, {}, tr("Solmere toolbox")}, false, theme)) {
-    runHook(hooks_.openWebsitePage);
+    later = hooks_.openWebsitePage;
   }
 
   // Characters, in the table's order; spoilers only in unreleased mode.
@@ -182,13 +183,14 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
   divider(theme);
   sectionTitle("Settings", theme);
   if (drawTile({"donate", Icon::Coffee, {}, tr("Buy Me a Coffee")}, false, theme))
-    runHook(hooks_.openDonatePage);
+    later = hooks_.openDonatePage;
   if (env_.iOS) {
-    if (drawTile({"appicon", Icon::Phone, {}, tr("App Icon")}, false, theme)) runHook(hooks_.openAppIconPage);
+    if (drawTile({"appicon", Icon::Phone, {}, tr("App Icon")}, false, theme)) later = hooks_.openAppIconPage;
     if (drawTile({"widget", Icon::Tiles, {}, tr("Setup Widget")}, false, theme))
-      runHook(hooks_.openAppWidgetPage);
+      later = hooks_.openAppWidgetPage;
   }
   if (state.notificationemergency.empty()) notifications();
   ImGui::Dummy({0, 12});
   ImGui::EndPopup();
+  runHook(later);
 }

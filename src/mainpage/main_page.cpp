@@ -201,8 +201,7 @@ void MainPage::drawColumnContent(int index, PageContext& ctx, CalcState& state, 
       drawCharacterInputs(ctx, state, page);
       break;
     case 1:
-      drawEquipment(ctx, state, page);
-      drawArtifactCards(ctx, state, page);
+      drawEquipment(ctx, state, page);  // the artifact cards stand inside its equipment box
       break;
     case 2:
       placeAnchor(Anchor::BasicPanel);
@@ -476,7 +475,7 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
                         6.0f);
       dl->AddRectFilled(boxMin, {circle.x - 34.0f, pos.y + 36.0f}, toImColor(hovered ? 0xFFF5F5F5 : kWhite),
                         6.0f);
-      dl->AddText(ImGui::GetFont(), 15.0f, {boxMin.x + 12.0f, pos.y + 14.0f}, toImColor(kBlack), label);
+      drawText({boxMin.x + 12.0f, pos.y + 14.0f}, label, 15.0f);
       dl->AddCircleFilled(circle + ImVec2(0, 2), 21.0f, toImColor(0x33000000));
       dl->AddCircleFilled(circle, 21.0f, toImColor(ctx.theme.secondary));
       drawIcon(dl, dialIcon(it->action), circle, 20.0f, kBlack);

@@ -13,7 +13,8 @@ class PageContext;
 
 // Column 1: name plate, level, talent and constellation sliders.
 void drawCharacterInputs(PageContext& ctx, CalcState& state, PageState& page);
-// Column 2: weapon box, set cards, then the artifact cards.
+// Column 2: weapon box, then the equipment box: the set cards and the artifact cards (drawn by
+// drawArtifactCards inside it).
 void drawEquipment(PageContext& ctx, CalcState& state, PageState& page);
 void drawArtifactCards(PageContext& ctx, CalcState& state, PageState& page);
 // Column 3, in order: the stat panels, then the enemy panels, then the options panel.

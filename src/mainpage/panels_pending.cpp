@@ -14,11 +14,6 @@ void pendingPanel(const char* title) {
 }
 }  // namespace
 
-void drawCharacterInputs(PageContext&, CalcState&, PageState&) {
-  ImGui::Dummy({0, 400});
-}
-void drawEquipment(PageContext&, CalcState&, PageState&) {}
-void drawArtifactCards(PageContext&, CalcState&, PageState&) {}
 void drawBasicPanel(PageContext&, CalcState&, PageState&) {
   pendingPanel("Basic Panel");
 }
@@ -30,13 +25,6 @@ void drawDamageplusPanel(PageContext&, CalcState&, PageState&) {
 }
 void drawReactionPanel(PageContext&, CalcState&, PageState&) {
   pendingPanel("Reaction Panel");
-}
-void drawEnemyPanels(PageContext&, CalcState&, PageState&) {
-  pendingPanel("EnemyResistance Panel");
-  pendingPanel("EnemyDefence Panel");
-}
-void drawOptionsPanel(PageContext&, CalcState&, PageState&) {
-  pendingPanel("Options Panel");
 }
 void drawDamageColumn(PageContext&, CalcState&, PageState&) {
   pendingPanel("Normal ATK DMG Panel");

@@ -34,8 +34,7 @@ bool beginSidewaysScroll(const char* id, float contentWidth, float contentHeight
 }
 
 void textAt(ImVec2 pos, std::string_view text, float size, std::uint32_t color) {
-  ImGui::GetWindowDrawList()->AddText(ImGui::GetFont(), size, pos, toImColor(color), text.data(),
-                                      text.data() + text.size());
+  drawText(pos, text, size, color);
 }
 
 }  // namespace

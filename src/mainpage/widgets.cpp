@@ -23,9 +23,9 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-// Draws text at a size without touching the layout.
-void drawTextAt(ImDrawList* dl, ImVec2 pos, std::string_view text, float size, std::uint32_t argb) {
-  dl->AddText(ImGui::GetFont(), size, pos, toImColor(argb), text.data(), text.data() + text.size());
+// Draws text at a size without touching the layout (into the current window's draw list).
+void drawTextAt(ImDrawList*, ImVec2 pos, std::string_view text, float size, std::uint32_t argb) {
+  drawText(pos, text, size, argb);
 }
 
 bool chip(const char* id, std::string_view label, bool selected, const ChipColors& colors,
@@ -74,6 +74,14 @@ void sizedText(std::string_view text, float size, std::uint32_t argb) {
   ImGui::SetWindowFontScale(size / base);
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(argb));
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ImGui::PopStyleColor();
+  ImGui::SetWindowFontScale(1.0f);
+}
+
+void drawText(ImVec2 pos, std::string_view text, float size, std::uint32_t argb) {
+  ImGui::SetWindowFontScale(size / ImGui::GetFont()->FontSize);
+  ImGui::PushStyleColor(ImGuiCol_Text, toImColor(argb));
+  ImGui::RenderText(pos, text.data(), text.data() + text.size(), false);
   ImGui::PopStyleColor();
   ImGui::SetWindowFontScale(1.0f);
 }
@@ -184,7 +192,10 @@ std::optional<int> stopSlider(const char* id, const SliderSpec& spec, int value,
   const int d = spec.stops();
   const int k = sliderStopForValue(spec, value);
   const std::string label = std::to_string(value);
-  const float labelW = textWidth(label, 14.0f) + 10.0f;
+  // Room for the widest value label, so the track keeps its length while the thumb moves.
+  const float labelW = std::max({textWidth(label, 14.0f), textWidth(std::to_string(spec.min), 14.0f),
+                                 textWidth(std::to_string(spec.max), 14.0f)}) +
+                       10.0f;
   const float trackW = std::max(40.0f, width - labelW);
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   const float h = 24.0f;

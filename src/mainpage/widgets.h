@@ -32,6 +32,8 @@ std::uint32_t withOpacity(std::uint32_t argb, float opacity);
 
 // Text at a font size in logical pixels (15 for body text, 20 for titles ...).
 void sizedText(std::string_view text, float size, std::uint32_t argb = kBlack);
+// Text at a position without touching the layout, drawn like any other text of the window.
+void drawText(ImVec2 pos, std::string_view text, float size, std::uint32_t argb = kBlack);
 float textWidth(std::string_view text, float size);
 // Puts the cursor so that an item `width` wide is centred in the space left on this line.
 void centreNext(float width);

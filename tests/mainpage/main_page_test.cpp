@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "page_fixture.h"
 
 namespace {
@@ -50,6 +52,54 @@ TEST(MainPage, TheCustomCharacterTakesThemeSeventeen) {
   EXPECT_EQ(rig.themes.themeId(), 17);
 }
 
+// Draws the drawer at a size that shows all of it and returns the titles of its tiles in order.
+std::vector<std::string> drawerTitles(PageRig& rig) {
+  if (!rig.page->drawerOpen()) {
+    EXPECT_TRUE(rig.click("Menu##drawer"));
+  }
+  std::vector<std::string> titles;
+  for (const UiItem& it : rig.h.allItems()) {
+    if (it.window.find("##drawer") != std::string::npos && !it.shownLabel().empty()) {
+      titles.emplace_back(it.shownLabel());
+    }
+  }
+  return titles;
+}
+
+TEST(MainPage, DrawerEntriesFollowTheNoticesTheLanguageAndThePlatform) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, {1600, 2600});
+  auto titles = drawerTitles(rig);
+  ASSERT_FALSE(titles.empty());
+  EXPECT_EQ(titles.front(), "Official Website");
+  EXPECT_EQ(titles.back(), "Notifications") << "no headline: the notices entry is last";
+  EXPECT_EQ(std::count(titles.begin(), titles.end(), "Notifications"), 1);
+  EXPECT_EQ(std::count(titles.begin(), titles.end(), "Recommended Video"), 0);
+  EXPECT_EQ(std::count(titles.begin(), titles.end(), "App Icon"), 0) << "not on a desktop";
+  EXPECT_EQ(std::count(titles.begin(), titles.end(), "Setup Widget"), 0);
+
+  rig.state.notificationemergency = "Maintenance tonight";
+  rig.state.newversionOn = true;
+  rig.state.serverversion = "3.0";
+  rig.h.frame();
+  titles = drawerTitles(rig);
+  EXPECT_EQ(titles.front(), "Notifications") << "a headline puts the notices entry first";
+  EXPECT_EQ(std::count(titles.begin(), titles.end(), "Notifications"), 1);
+  EXPECT_TRUE(rig.h.showsText("New version 3.0 is available,please update"));
+  EXPECT_TRUE(rig.h.showsText("Maintenance tonight"));
+
+  const long passes = rig.page->statPassRuns();
+  ASSERT_TRUE(rig.click("简体中文"));
+  EXPECT_EQ(rig.l10n.locale(), "zh-CN");
+  EXPECT_EQ(rig.page->statPassRuns(), passes + 1);
+  titles = drawerTitles(rig);
+  EXPECT_EQ(std::count(titles.begin(), titles.end(), "推荐视频&专栏"), 1) << "videos with the Chinese table";
+  ASSERT_TRUE(rig.click("日本語"));
+  EXPECT_EQ(rig.l10n.locale(), "ja");
+  titles = drawerTitles(rig);
+  EXPECT_EQ(std::count(titles.begin(), titles.end(), "推荐视频&专栏"), 0);
+}
+
 TEST(MainPage, GridColumnsAtTheBreakpointWidths) {
   MemoryPreferences prefs;
   PageRig rig(prefs);
@@ -76,11 +126,17 @@ TEST(MainPage, GridColumnsAtTheBreakpointWidths) {
       EXPECT_FLOAT_EQ(cols[4].rect.Min.x, cols[0].rect.Min.x);
       // Column 1 is always H high; columns 2 to 4 only above 1200.
       EXPECT_FLOAT_EQ(cols[0].rect.GetHeight(), 800);
+      // A column as tall as its content keeps its height in a taller window; a fixed one follows H.
+      rig.h.setDisplaySize({w, 1300});
+      rig.h.frame();
+      const auto tall = columns(*rig.page);
       if (w > 1200) {
         EXPECT_FLOAT_EQ(cols[2].rect.GetHeight(), 800);
+        EXPECT_FLOAT_EQ(tall[2].rect.GetHeight(), 1100);
       } else {
-        EXPECT_LT(cols[2].rect.GetHeight(), 800);
+        EXPECT_FLOAT_EQ(tall[2].rect.GetHeight(), cols[2].rect.GetHeight());
       }
+      EXPECT_FLOAT_EQ(tall[0].rect.GetHeight(), 1100);
     }
   }
 }

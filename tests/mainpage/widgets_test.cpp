@@ -54,6 +54,16 @@ TEST_F(FieldsTest, IntegerFieldsTakeDigitsUpToTheirLength) {
   EXPECT_EQ(f.atk, "") << "cleared field stays empty";
 }
 
+TEST_F(FieldsTest, ATapOnEmptySpaceEndsTheEditingAndKeepsTheText) {
+  typeInto("##atk", "12");
+  ImGui::SetCurrentContext(h.context());
+  ASSERT_TRUE(ImGui::GetIO().WantTextInput);
+  h.click(ImVec2(500, 350));
+  ImGui::SetCurrentContext(h.context());
+  EXPECT_FALSE(ImGui::GetIO().WantTextInput);
+  EXPECT_EQ(f.atk, "12");
+}
+
 TEST_F(FieldsTest, DecimalFieldsKeepTwoDecimals) {
   typeInto("##ratio", "3.14159");
   EXPECT_EQ(f.ratio, "3.14");

@@ -1,0 +1,19 @@
+#pragma once
+// Pictures of the game's elements, weapons, artifact sets and artifact pieces. The original image
+// files are not shipped; each picture is drawn from a colour and a few strokes instead, so every
+// card has a face that tells it apart.
+#include <imgui.h>
+
+#include <string_view>
+
+#include "mainpage/input_tables.h"
+
+// An element's emblem ("cryo" ... "physical", "diy" for the user-defined character) in a circle of
+// `radius` around `centre`.
+void drawElementEmblem(ImDrawList* dl, ImVec2 centre, float radius, std::string_view element);
+// A weapon's picture filling the rectangle: its type's glyph over a tint, and its translated name.
+void drawWeaponPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view weapon);
+// An artifact set's picture filling the rectangle: its initials over a tint, and its translated name.
+void drawSetPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view set);
+// The icon of an artifact piece (flower, plume, sands, goblet, circlet) in a square of `size`.
+void drawPieceIcon(ImDrawList* dl, ImVec2 centre, float size, ArtifactPiece piece);

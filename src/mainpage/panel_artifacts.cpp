@@ -1,0 +1,166 @@
+// Column 2, below the set cards: one row per artifact piece with its rarity, level, main stat and
+// the card of its selected sub-stats, which opens the piece's sub-stat editor.
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/page_state.h"
+#include "engine/calcstate.h"
+#include "mainpage/gear_art.h"
+#include "mainpage/handlers.h"
+#include "mainpage/input_controls.h"
+#include "mainpage/page_context.h"
+#include "mainpage/panels.h"
+#include "mainpage/widgets.h"
+#include "platform/localization.h"
+
+namespace {
+
+constexpr float kPieceWidth = 110.0f;
+constexpr float kIconCard = 50.0f;
+constexpr float kMainStatHeight = 50.0f;
+constexpr float kLabelSize = 15.0f;
+constexpr float kSliderWidth = 75.0f;
+constexpr float kSubstatWidth = 170.0f;
+constexpr float kSubstatHeight = 100.0f;
+constexpr float kGap = 8.0f;
+constexpr float kLineSize = 14.0f;
+
+std::vector<DropdownItem> mainStatItems(const ArtifactSlotInfo& slot) {
+  std::vector<DropdownItem> items;
+  for (const auto& it : slot.mainStatItems) {
+    std::string label = tr(std::string(it.key));
+    if (it.percent) label += "%";
+    items.push_back({it.code, std::move(label)});
+  }
+  return items;
+}
+
+// Room for the widest caption of the rarity and level part, so every row has the same layout and
+// no slider moves while its value changes.
+float rarityCaptionWidth(float size) {
+  const ArtifactSlotInfo& any = artifactSlots()[0];
+  return std::max(sliderCaptionWidth(artifactStarSlider(any), size),
+                  sliderCaptionWidth(artifactLevelSlider(any), size));
+}
+
+// The kit's slider keeps room beside its track for its value label, at a size of its own.
+float valueLabelRoom() {
+  return textWidth("20", 14.0f) + 10.0f;
+}
+
+float raritySliderWidth(float scale) {
+  return kSliderWidth * scale + valueLabelRoom();
+}
+
+float rarityPartWidth(float scale) {
+  return rarityCaptionWidth(kLabelSize * scale) + kGap * scale + raritySliderWidth(scale);
+}
+
+void drawPiecePart(PageContext& ctx, CalcState& s, const ArtifactSlotInfo& slot, int n, float x, float y,
+                   float scale) {
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const float part = kPieceWidth * scale;
+  const float icon = kIconCard * scale;
+  ImGui::SetCursorPos({x + (part - icon) / 2, y});
+  const ImVec2 p = ImGui::GetCursorScreenPos();
+  const std::string iconId = "##icon" + std::to_string(n);
+  // The piece icon answers a tap with a console line only.
+  if (ImGui::InvisibleButton(iconId.c_str(), {icon, icon})) std::puts("Card tapped.");
+  dl->AddRectFilled({p.x + 1, p.y + 1}, {p.x + icon + 1, p.y + icon + 1},
+                    toImColor(withOpacity(kBlack, 0.15f)), 10);
+  dl->AddRectFilled(p, {p.x + icon, p.y + icon}, toImColor(kWhite), 10.0f);
+  drawPieceIcon(dl, {p.x + icon / 2, p.y + icon / 2}, icon, slot.piece);
+
+  const float size = kLabelSize * scale;
+  const char* label = tr(std::string(slot.label));
+  ImGui::SetCursorPos({x + (part - textWidth(label, size)) / 2, y + icon + 4.0f});
+  sizedText(label, size);
+  ImGui::SetCursorPosX(x);
+  if (slot.mainStat == nullptr) {
+    const char* fixed = tr(std::string(slot.fixedMainStat));
+    ImGui::SetCursorPos({x + (part - textWidth(fixed, size)) / 2, ImGui::GetCursorPosY() + 6.0f});
+    sizedText(fixed, size);
+    return;
+  }
+  const auto items = mainStatItems(slot);
+  const std::string id = "##mainstat" + std::to_string(n);
+  ImGui::SetCursorPosY(ImGui::GetCursorPosY() + 2.0f);
+  if (auto code = dropdown(id.c_str(), items, s.*slot.mainStat, part)) setValue(ctx, s.*slot.mainStat, *code);
+}
+
+void drawRarityPart(PageContext& ctx, CalcState& s, const ArtifactSlotInfo& slot, float x, float y, float h,
+                    float scale) {
+  const float size = kLabelSize * scale;
+  const InputSlider rows[] = {artifactStarSlider(slot), artifactLevelSlider(slot)};
+  const float rowH = 30.0f;
+  float rowY = y + (h - 2 * rowH) / 2;
+  const float captionW = rarityCaptionWidth(size);
+  for (const auto& r : rows) {
+    ImGui::SetCursorPos({x, rowY + (24.0f - size) / 2});
+    sizedText(sliderCaption(r, s), size);
+    ImGui::SetCursorPos({x + captionW + kGap * scale, rowY});
+    inputSlider(ctx, s, r, raritySliderWidth(scale), ctx.theme.secondary);
+    rowY += rowH;
+  }
+}
+
+void drawSubstatCard(PageContext& ctx, const CalcState& s, const ArtifactSlotInfo& slot, int n, float x,
+                     float y, float scale) {
+  const ImVec2 size(kSubstatWidth * scale, kSubstatHeight * scale);
+  ImGui::SetCursorPos({x, y});
+  const ImVec2 p = ImGui::GetCursorScreenPos();
+  const std::string id = "##substats" + std::to_string(n);
+  const bool tapped = ImGui::InvisibleButton(id.c_str(), size);
+  const bool hovered = ImGui::IsItemHovered();
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->AddRectFilled({p.x + 1, p.y + 1}, {p.x + size.x + 1, p.y + size.y + 1},
+                    toImColor(withOpacity(kBlack, 0.15f)), 4.0f);
+  dl->AddRectFilled(p, {p.x + size.x, p.y + size.y}, toImColor(hovered ? 0xFFF5F5F5 : kWhite), 4.0f);
+
+  std::vector<std::string> lines = substatCardLines(s, slot);
+  if (lines.empty()) lines.push_back(tr("Please click to set stats"));
+  // An imported piece may list more lines than fit: they shrink together.
+  const float lineSize =
+      std::min(kLineSize * scale, size.y / (static_cast<float>(lines.size()) * 1.15f + 0.3f));
+  const float lineH = lineSize * 1.15f;
+  float ly = y + (size.y - lineH * static_cast<float>(lines.size())) / 2;
+  for (const auto& line : lines) {
+    const float w = std::min(textWidth(line, lineSize), size.x);
+    ImGui::SetCursorPos({x + (size.x - w) / 2, ly});
+    sizedText(line, lineSize);
+    ly += lineH;
+  }
+  if (tapped) runHook(ctx.hooks.showArtifactEditor, n);
+  ImGui::SetCursorPos({x, y + size.y});
+}
+
+}  // namespace
+
+void drawArtifactCards(PageContext& ctx, CalcState& state, PageState&) {
+  const float avail = ImGui::GetContentRegionAvail().x;
+  // Every row shares one scale so the five rows line up.
+  // Everything but the slider's value label scales.
+  const float natural = kPieceWidth + kGap + rarityPartWidth(1.0f) + kGap + kSubstatWidth;
+  const float fixed = valueLabelRoom();
+  const float scale = std::clamp((avail - fixed) / (natural - fixed), 0.1f, 1.0f);
+  const float rowW = (natural - fixed) * scale + fixed;
+  const float x0 = ImGui::GetCursorPosX() + std::max(0.0f, (avail - rowW) / 2);
+  int n = 0;
+  for (const ArtifactSlotInfo& slot : artifactSlots()) {
+    ++n;
+    const float y = ImGui::GetCursorPosY();
+    const float rowH =
+        std::max((kIconCard + kLabelSize + 8.0f) * scale + kMainStatHeight, kSubstatHeight * scale);
+    drawPiecePart(ctx, state, slot, n, x0, y, scale);
+    const float rarityX = x0 + (kPieceWidth + kGap) * scale;
+    drawRarityPart(ctx, state, slot, rarityX, y, rowH, scale);
+    const float cardX = rarityX + rarityPartWidth(scale) + kGap * scale;
+    drawSubstatCard(ctx, state, slot, n, cardX, y + (rowH - kSubstatHeight * scale) / 2, scale);
+    ImGui::SetCursorPos({x0, y + rowH + 10.0f});
+  }
+  ImGui::Dummy({0.0f, 0.0f});
+}

@@ -1,0 +1,84 @@
+// Column 1: the selected character's name plate over its level, talent and constellation sliders.
+#include <imgui.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/page_state.h"
+#include "engine/calcstate.h"
+#include "engine/tables_game.h"
+#include "mainpage/gear_art.h"
+#include "mainpage/input_controls.h"
+#include "mainpage/page_context.h"
+#include "mainpage/panels.h"
+#include "mainpage/widgets.h"
+#include "platform/localization.h"
+
+namespace {
+
+constexpr float kMargin = 10.0f;
+constexpr float kPadding = 10.0f;
+constexpr float kEmblemHeight = 100.0f;
+constexpr float kNameSize = 40.0f;
+constexpr float kGapAfterPlate = 200.0f;
+constexpr float kSliderBoxHeight = 400.0f;
+constexpr float kLabelSize = 20.0f;
+constexpr float kLabelBox = 240.0f;
+constexpr float kSliderBox = 200.0f;
+
+// The element emblem and the translated name in two equal halves, on black at opacity 0.3.
+void drawNamePlate(const CalcState& s) {
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const ImVec2 origin = ImGui::GetCursorScreenPos();
+  const float width = ImGui::GetContentRegionAvail().x;
+  const ImVec2 min(origin.x + kMargin, origin.y + kMargin);
+  const ImVec2 max(origin.x + width - kMargin, min.y + kPadding * 2 + kEmblemHeight);
+  dl->AddRectFilled(min, max, toImColor(withOpacity(kBlack, 0.3f)), 10.0f);
+
+  const float half = (max.x - min.x - 2 * kPadding) / 2;
+  const float centreY = min.y + kPadding + kEmblemHeight / 2;
+  const CharacterInfo* info = findCharacter(s.character);
+  const float radius = std::min(kEmblemHeight, half) / 2;
+  drawElementEmblem(dl, {min.x + kPadding + half / 2, centreY}, radius, info ? info->element : "diy");
+
+  const std::string name = tr(s.character);
+  // Scaled down when a long name (or a narrow column) leaves too little room.
+  const float size = std::min(kNameSize, kNameSize * half / std::max(1.0f, textWidth(name, kNameSize)));
+  const float nameW = textWidth(name, size);
+  ImGui::SetCursorScreenPos({min.x + kPadding + half + (half - nameW) / 2, centreY - size * 0.55f});
+  sizedText(name, size, kWhite);
+  ImGui::SetCursorScreenPos({origin.x, max.y + kMargin});
+}
+
+}  // namespace
+
+void drawCharacterInputs(PageContext& ctx, CalcState& state, PageState&) {
+  drawNamePlate(state);
+  ImGui::Dummy({0.0f, kGapAfterPlate});
+
+  PanelBox box;
+  const float top = ImGui::GetCursorPosY();
+  const float width = ImGui::GetContentRegionAvail().x;
+  const float half = width / 2;
+  const auto sliders = characterSliders();
+  // Five rows spread over the box's fixed height.
+  const float rowHeight = (kSliderBoxHeight - 2 * kPadding) / static_cast<float>(sliders.size());
+  const float x0 = ImGui::GetCursorPosX();
+  // One size for all five captions: the largest at which the widest fits its half of the row.
+  const float labelBox = std::min(kLabelBox, half);
+  float widest = 1.0f;
+  for (const InputSlider& sl : sliders) widest = std::max(widest, sliderCaptionWidth(sl, kLabelSize));
+  const float size = std::min(kLabelSize, kLabelSize * labelBox / widest);
+  for (std::size_t i = 0; i < sliders.size(); ++i) {
+    const InputSlider& sl = sliders[i];
+    const float rowTop = top + rowHeight * static_cast<float>(i);
+    const std::string caption = sliderCaption(sl, state);
+    ImGui::SetCursorPos({x0 + (half - textWidth(caption, size)) / 2, rowTop + (rowHeight - size) / 2});
+    sizedText(caption, size);
+    const float sliderW = std::min(kSliderBox, half);
+    ImGui::SetCursorPos({x0 + half + (half - sliderW) / 2, rowTop + (rowHeight - 24.0f) / 2});
+    inputSlider(ctx, state, sl, sliderW, ctx.theme.secondary);
+  }
+  ImGui::SetCursorPos({x0, top + kSliderBoxHeight - 2 * kPadding});
+  ImGui::Dummy({0.0f, 0.0f});
+}

@@ -1,0 +1,118 @@
+// Column 3: the enemy's type with its resistances after every reduction, and its level with the
+// DEF reduction.
+#include <imgui.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/page_state.h"
+#include "engine/calcstate.h"
+#include "engine/tables_game.h"
+#include "mainpage/handlers.h"
+#include "mainpage/input_controls.h"
+#include "mainpage/page_context.h"
+#include "mainpage/panels.h"
+#include "mainpage/widgets.h"
+#include "platform/localization.h"
+
+namespace {
+
+constexpr float kLabelSize = 15.0f;
+constexpr float kValueSize = 30.0f;
+constexpr float kColumnGap = 15.0f;
+constexpr float kDropdownWidth = 200.0f;
+
+void drawEnemyTypeRow(PageContext& ctx, CalcState& s) {
+  std::vector<DropdownItem> items;
+  items.reserve(enemytypeinfo().size());
+  for (const EnemyType& e : enemytypeinfo()) items.push_back({e.id, tr(std::string(e.name))});
+  const std::string caption = std::string(tr("Enemytype")) + ": ";
+  const float avail = ImGui::GetContentRegionAvail().x;
+  const float captionW = textWidth(caption, kLabelSize);
+  const float dropW = std::min(kDropdownWidth, std::max(60.0f, avail - captionW - 8.0f));
+  centreNext(captionW + 8.0f + dropW);
+  const float x = ImGui::GetCursorPosX();
+  const float y = ImGui::GetCursorPosY();
+  ImGui::SetCursorPosY(y + 4.0f);
+  sizedText(caption, kLabelSize);
+  ImGui::SetCursorPos({x + captionW + 8.0f, y});
+  if (auto id = dropdown("##enemytype", items, s.enemytype, dropW)) setValue(ctx, s.enemytype, *id);
+}
+
+// Eight columns of label over value, spread evenly and scaled down to fit.
+void drawResistanceRow(const CalcState& s) {
+  const auto columns = enemyResColumns();
+  std::vector<std::string> labels, values;
+  float natural = 0;
+  for (const auto& c : columns) {
+    labels.push_back(tr(std::string(c.label)));
+    values.push_back(std::to_string(s.*c.value));
+    natural += std::max(textWidth(labels.back(), kLabelSize), textWidth(values.back(), kValueSize));
+  }
+  natural += kColumnGap * static_cast<float>(columns.size() - 1);
+  const float avail = ImGui::GetContentRegionAvail().x;
+  const float scale = std::min(1.0f, avail / natural);
+  // What is left over spreads between the columns.
+  const float extra = (avail - natural * scale) / static_cast<float>(columns.size());
+  const float x0 = ImGui::GetCursorPosX();
+  const float y = ImGui::GetCursorPosY();
+  float x = x0 + extra / 2;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const float lw = textWidth(labels[i], kLabelSize * scale);
+    const float vw = textWidth(values[i], kValueSize * scale);
+    const float w = std::max(lw, vw);
+    ImGui::SetCursorPos({x + (w - lw) / 2, y});
+    sizedText(labels[i], kLabelSize * scale, columns[i].color);
+    ImGui::SetCursorPos({x + (w - vw) / 2, y + kLabelSize * scale * 1.1f + 2.0f});
+    sizedText(values[i], kValueSize * scale);
+    x += w + kColumnGap * scale + extra;
+  }
+  ImGui::SetCursorPos({x0, y + (kLabelSize * 1.1f + kValueSize * 1.2f) * scale + 4.0f});
+  ImGui::Dummy({0.0f, 0.0f});
+}
+
+// A caption and a slider, the slider taking what the caption leaves. The caption keeps room for
+// `digits` digits (and `suffix`), so the slider stays under a dragging thumb.
+void captionedSlider(PageContext& ctx, CalcState& s, const std::string& prefix, const std::string& value,
+                     std::string_view suffix, int digits, const InputSlider& sl) {
+  const float avail = ImGui::GetContentRegionAvail().x;
+  float size = kLabelSize;
+  const float sliderMin = 120.0f;
+  const std::string room = prefix + std::string(suffix);
+  float captionW = reservedCaptionWidth(room, digits, size);
+  if (captionW + 8.0f + sliderMin > avail) {
+    size *= std::max(0.4f, (avail - 8.0f - sliderMin) / captionW);
+    captionW = reservedCaptionWidth(room, digits, size);
+  }
+  const float x = ImGui::GetCursorPosX();
+  const float y = ImGui::GetCursorPosY();
+  ImGui::SetCursorPosY(y + (24.0f - size) / 2);
+  sizedText(prefix + value + std::string(suffix), size);
+  const float used = captionW + 8.0f;
+  ImGui::SetCursorPos({x + used, y});
+  inputSlider(ctx, s, sl, std::max(sliderMin, avail - used), ctx.theme.secondary);
+}
+
+}  // namespace
+
+void drawEnemyPanels(PageContext& ctx, CalcState& state, PageState&) {
+  {
+    PanelBox box;
+    panelTitle(tr("EnemyResistance Panel"));
+    drawEnemyTypeRow(ctx, state);
+    ImGui::Dummy({0.0f, 4.0f});
+    drawResistanceRow(state);
+  }
+  {
+    PanelBox box;
+    panelTitle(tr("EnemyDefence Panel"));
+    captionedSlider(ctx, state, std::string(tr("EnemyLv")) + ": ", std::to_string(state.enemylv), "", 3,
+                    kEnemyLevelSlider);
+    // The slider stands at the user's own reduction; the caption shows the total the stat pass found.
+    captionedSlider(ctx, state,
+                    std::string(tr("EnemyDefenceDebuff")) + "%: ", std::to_string(state.enemydefdebuff), "%",
+                    3, kEnemyDefSlider);
+  }
+}

@@ -1,0 +1,130 @@
+// Column 2, top: the weapon box (weapon card, level and refinement) and the equipment box with the
+// two set cards, which holds the artifact cards below them.
+#include <imgui.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/page_state.h"
+#include "engine/calcstate.h"
+#include "mainpage/gear_art.h"
+#include "mainpage/input_controls.h"
+#include "mainpage/page_context.h"
+#include "mainpage/panels.h"
+#include "mainpage/widgets.h"
+#include "platform/localization.h"
+
+namespace {
+
+constexpr float kWeaponBoxHeight = 350.0f;
+constexpr float kWeaponCard = 200.0f;
+constexpr float kSetCard = 150.0f;
+constexpr float kCaptionSize = 20.0f;
+constexpr float kSliderWidth = 200.0f;
+
+// A tappable card with corner radius 10 and a shadow for its elevation; `face` draws the picture.
+template <class Face>
+bool pictureCard(const char* id, ImVec2 size, float elevation, Face face) {
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  const bool pressed = ImGui::InvisibleButton(id, size);
+  const bool hovered = ImGui::IsItemHovered();
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const ImVec2 max(pos.x + size.x, pos.y + size.y);
+  dl->AddRectFilled({pos.x + 1, pos.y + elevation}, {max.x + 1, max.y + elevation},
+                    toImColor(withOpacity(kBlack, 0.18f)), 10.0f);
+  dl->AddRectFilled(pos, max, toImColor(kWhite), 10.0f);
+  dl->PushClipRect(pos, max, true);
+  face(dl, pos, max);
+  dl->PopClipRect();
+  // The tap's splash: blue at low alpha while pressed.
+  if (hovered) dl->AddRectFilled(pos, max, toImColor(ImGui::IsItemActive() ? 0x1E2196F3 : 0x0F2196F3), 10.0f);
+  return pressed;
+}
+
+// A centred row of a caption and a slider.
+void captionedSlider(PageContext& ctx, CalcState& s, const InputSlider& sl, float size) {
+  const std::string caption = sliderCaption(sl, s);
+  const float avail = ImGui::GetContentRegionAvail().x;
+  const float gap = ImGui::GetStyle().ItemSpacing.x;
+  float textSize = size;
+  float sliderW = kSliderWidth;
+  // The caption's room is kept for its widest value, so the slider stays under a dragging thumb.
+  const float natural = sliderCaptionWidth(sl, size) + gap + sliderW;
+  // Scaled down to fit a narrow box.
+  if (natural > avail) {
+    const float k = avail / natural;
+    textSize *= k;
+    sliderW *= k;
+  }
+  const float captionW = sliderCaptionWidth(sl, textSize);
+  const float y = ImGui::GetCursorPosY();
+  centreNext(captionW + gap + sliderW);
+  const float x = ImGui::GetCursorPosX();
+  ImGui::SetCursorPos({x + captionW - textWidth(caption, textSize), y + (24.0f - textSize) / 2});
+  sizedText(caption, textSize);
+  ImGui::SetCursorPos({x + captionW + gap, y});
+  inputSlider(ctx, s, sl, sliderW, ctx.theme.secondary);
+}
+
+void drawWeaponBox(PageContext& ctx, CalcState& s) {
+  PanelBox box;
+  const float top = ImGui::GetCursorPosY();
+  const float avail = ImGui::GetContentRegionAvail().x;
+  const float card = std::min(kWeaponCard, avail);
+  ImGui::SetCursorPosY(top + 10.0f);
+  centreNext(card);
+  const std::string weapon = s.weapon;
+  if (pictureCard("weapon##card", {card, card}, 3.0f,
+                  [&](ImDrawList* dl, ImVec2 min, ImVec2 max) { drawWeaponPicture(dl, min, max, weapon); })) {
+    runHook(ctx.hooks.showWeaponPicker);
+  }
+  ImGui::Dummy({0.0f, 6.0f});
+  const auto sliders = weaponSliders();
+  captionedSlider(ctx, s, sliders[0], kCaptionSize);
+  captionedSlider(ctx, s, sliders[1], 15.0f);
+  // The box keeps its fixed height whatever the content took.
+  const float used = ImGui::GetCursorPosY() - top;
+  if (used < kWeaponBoxHeight - 20.0f) ImGui::Dummy({0.0f, kWeaponBoxHeight - 20.0f - used});
+}
+
+// The two "2 set" cards side by side, scaled down to fit.
+void drawSetRow(PageContext& ctx, CalcState& s) {
+  const float avail = ImGui::GetContentRegionAvail().x;
+  const float gap = 20.0f;
+  const float scale = std::min(1.0f, avail / (2 * kSetCard + gap));
+  const float card = kSetCard * scale;
+  const float x0 = ImGui::GetCursorPosX() + (avail - (2 * card + gap * scale)) / 2;
+  const float y0 = ImGui::GetCursorPosY();
+  struct Slot {
+    const char* id;
+    char slot;
+    const std::string* set;
+  };
+  const Slot slots[] = {{"setA##card", 'A', &s.artifactAselect}, {"setB##card", 'B', &s.artifactBselect}};
+  float bottom = y0;
+  for (int i = 0; i < 2; ++i) {
+    const float x = x0 + static_cast<float>(i) * (card + gap * scale);
+    ImGui::SetCursorPos({x, y0});
+    const std::string set = *slots[i].set;
+    if (pictureCard(slots[i].id, {card, card}, 3.0f,
+                    [&](ImDrawList* dl, ImVec2 min, ImVec2 max) { drawSetPicture(dl, min, max, set); })) {
+      runHook(ctx.hooks.showSetPicker, slots[i].slot);
+    }
+    const char* caption = tr("2 set");
+    const float size = kCaptionSize * scale;
+    ImGui::SetCursorPos({x + (card - textWidth(caption, size)) / 2, y0 + card + 4.0f});
+    sizedText(caption, size);
+    bottom = ImGui::GetCursorPosY();
+  }
+  ImGui::SetCursorPos({x0, bottom});
+}
+
+}  // namespace
+
+void drawEquipment(PageContext& ctx, CalcState& state, PageState& page) {
+  drawWeaponBox(ctx, state);
+  PanelBox box;
+  drawSetRow(ctx, state);
+  ImGui::Dummy({0.0f, 10.0f});
+  drawArtifactCards(ctx, state, page);
+}

@@ -1,7 +1,10 @@
 // The frame of the stat pass: what runs before the first stat stage.
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "engine/calcstate.h"
+#include "engine/reset_buffs.h"
 #include "engine/stat_stages.h"
 #include "engine/tables_level.h"
 #include "engine/tables_lookup.h"
@@ -47,59 +50,6 @@ constexpr DefaultWeapon kDefaultWeapons[] = {
     {"noelle", "redhorn"},
 };
 
-// Buffs and debuffs from outside the character: the party switches and the manual adjusts.
-constexpr bool CalcState::*kOutsideBuffSwitches[] = {
-    &CalcState::vsetOn,
-    &CalcState::pyro2On,
-    &CalcState::hydro2On,
-    &CalcState::tena4pOn,
-    &CalcState::nob4pOn,
-    &CalcState::cryo2On,
-    &CalcState::geo2On,
-    &CalcState::dendro2On,
-    &CalcState::dendro2p1On,
-    &CalcState::dendro2p2On,
-    &CalcState::deepwood4On,
-    &CalcState::zhonglieOn,
-    &CalcState::dragonslayerOn,
-    &CalcState::superconductOn,
-    &CalcState::nahidaconstellation2On1,
-    &CalcState::nahidaconstellation2On2,
-    &CalcState::bennetqOn,
-    &CalcState::bennetc1On,
-    &CalcState::kujoeOn,
-    &CalcState::kujouc6On,
-    &CalcState::kazuhatOn,
-    &CalcState::monaqOn,
-    &CalcState::goroue1On,
-    &CalcState::goroue3On,
-    &CalcState::goroutalentOn,
-    &CalcState::gorouc6On,
-    &CalcState::yunjinqOn,
-    &CalcState::yunjinc2On,
-    &CalcState::shenheepressOn,
-    &CalcState::shenheeholdOn,
-    &CalcState::shenheqOn,
-    &CalcState::faruzanqOn,
-    &CalcState::faruzantalentOn,
-    &CalcState::faruzanc6On,
-    &CalcState::mikasOn,
-    &CalcState::mikac6On,
-    &CalcState::elegyfortheendbuffOn,
-    &CalcState::freedomswornbuffOn,
-    &CalcState::manualatkOn,
-    &CalcState::manualCRpercentOn,
-    &CalcState::manualatkpercentOn,
-    &CalcState::manualCDpercentOn,
-    &CalcState::manualEMOn,
-    &CalcState::manualDMGpercentOn,
-    &CalcState::manualresdebuffOn,
-    &CalcState::manualbasicatkOn,
-    &CalcState::manualhppercentOn,
-    &CalcState::manualdefpercentOn,
-    &CalcState::manualERpercentOn,
-};
-
 // Two party buffs come from characters that can also be the one selected; then they are the
 // character's own and do not count as outside buffs.
 struct OwnerBoundBuff {
@@ -118,12 +68,15 @@ const DefaultWeapon* findDefaultWeapon(std::string_view character) {
   return nullptr;
 }
 
+// Buffs and debuffs from outside the character are exactly what "Reset Buffs" clears: the party
+// switches and the manual adjusts.
 bool anyOutsideBuff(const CalcState& s) {
-  for (auto on : kOutsideBuffSwitches) {
-    if (s.*on) return true;
-  }
-  for (const OwnerBoundBuff& b : kOwnerBoundBuffs) {
-    if (s.*b.on && s.character != b.owner) return true;
+  for (auto on : buffSwitches()) {
+    if (!(s.*on)) continue;
+    const auto owned = std::find_if(std::begin(kOwnerBoundBuffs), std::end(kOwnerBoundBuffs),
+                                    [&](const OwnerBoundBuff& b) { return b.on == on; });
+    if (owned != std::end(kOwnerBoundBuffs) && s.character == owned->owner) continue;
+    return true;
   }
   return false;
 }

@@ -187,6 +187,15 @@ int sliderStopForValue(const SliderSpec& s, int value) {
   return std::clamp(static_cast<int>(std::lround(t * d)), 0, d);
 }
 
+int sliderStopAt(const SliderSpec& s, double t) {
+  const int d = s.stops();
+  if (d <= 0) return 0;
+  const double at = std::clamp(t, 0.0, 1.0) * d;
+  // A little slack so a thumb placed exactly on a value is not pushed below it by float error.
+  const double k = s.divisions > 0 ? std::round(at) : std::floor(at + 1e-4);
+  return std::clamp(static_cast<int>(k), 0, d);
+}
+
 std::optional<int> stopSlider(const char* id, const SliderSpec& spec, int value, float width,
                               const SliderColors& colors) {
   const int d = spec.stops();
@@ -207,8 +216,8 @@ std::optional<int> stopSlider(const char* id, const SliderSpec& spec, int value,
   std::optional<int> result;
   int shownK = k;
   if (active && d > 0) {
-    const float t = std::clamp((ImGui::GetIO().MousePos.x - x0) / std::max(1.0f, x1 - x0), 0.0f, 1.0f);
-    shownK = static_cast<int>(std::lround(t * d));
+    const double t = (static_cast<double>(ImGui::GetIO().MousePos.x) - x0) / std::max(1.0f, x1 - x0);
+    shownK = sliderStopAt(spec, t);
     const int v = sliderStopValue(spec, shownK);
     if (v != value) result = v;
   }

@@ -103,6 +103,10 @@ struct SliderSpec {
 int sliderStopValue(const SliderSpec& s, int k);
 // The stop a stored value stands at (the nearest one; values off the grid come from imports).
 int sliderStopForValue(const SliderSpec& s, int value);
+// The stop of a thumb at `t` along the track (0 left end, 1 right end): with divisions the nearest
+// one; without, the position's real value truncated toward zero, so 57.9 stores 57 and the maximum
+// needs the thumb at the very end.
+int sliderStopAt(const SliderSpec& s, double t);
 
 struct SliderColors {
   std::uint32_t active = 0xFF9E9E9E;    // grey

@@ -14,9 +14,10 @@ bool clickStop(HeadlessUi& h, std::string_view id, int k, int d) {
   const auto it = h.item(id);
   if (!it || it->clipped) return false;
   // The track runs between the thumb's radius (8) in from either end. The mouse stands on whole
-  // pixels, so the nearest one: a 0 to 100 slider has about one pixel per stop.
+  // pixels: the first one at or after the stop, since a slider without divisions truncates (a 0 to
+  // 100 slider has a little more than one pixel per stop).
   const float x0 = it->rect.Min.x + 8.0f, x1 = it->rect.Max.x - 8.0f;
-  h.click({std::round(x0 + (x1 - x0) * static_cast<float>(k) / static_cast<float>(d)), it->center().y});
+  h.click({std::ceil(x0 + (x1 - x0) * static_cast<float>(k) / static_cast<float>(d)), it->center().y});
   return true;
 }
 

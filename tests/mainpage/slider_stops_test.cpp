@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "mainpage/action_column.h"
@@ -12,6 +13,8 @@ struct Case {
   const char* name;
   SliderSpec spec;
   std::vector<int> stored;  // value at stop 0, 1, ... d
+  // Thumbs let go between stops: where (0 left end, 1 right end) and what that stores.
+  std::vector<std::pair<double, int>> released = {};
 };
 
 std::vector<int> everyInteger(int from, int to) {
@@ -22,7 +25,10 @@ std::vector<int> everyInteger(int from, int to) {
 
 TEST(SliderStops, EverySliderStoresItsGridValues) {
   const Case kCases[] = {
-      {"character level 1..90 in 9", {1, 90, 9}, {1, 10, 20, 30, 40, 50, 60, 70, 80, 90}},
+      {"character level 1..90 in 9",
+       {1, 90, 9},
+       {1, 10, 20, 30, 40, 50, 60, 70, 80, 90},
+       {{0.05, 1}, {0.06, 10}, {0.97, 90}}},
       {"weapon level 1..90 in 18",
        {1, 90, 18},
        {1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90}},
@@ -35,7 +41,12 @@ TEST(SliderStops, EverySliderStoresItsGridValues) {
       // A real-valued stop would store 28 at stop 29 ((29 / 50) x 50 = 28.999...); the stop value
       // is computed in integers.
       {"0..50 in 50", {0, 50, 50}, everyInteger(0, 50)},
-      {"enemy level 1..100 continuous", {1, 100, 0}, everyInteger(1, 100)},
+      // Without divisions the position's value is truncated: 57.9 stores 57, and only the very end
+      // stores the maximum.
+      {"enemy level 1..100 continuous",
+       {1, 100, 0},
+       everyInteger(1, 100),
+       {{56.9 / 99, 57}, {98.99 / 99, 99}, {1.0, 100}}},
       {"DEF reduction 0..100 continuous", {0, 100, 0}, everyInteger(0, 100)},
   };
   for (const auto& c : kCases) {
@@ -46,6 +57,10 @@ TEST(SliderStops, EverySliderStoresItsGridValues) {
       EXPECT_EQ(sliderStopValue(c.spec, k), c.stored[static_cast<std::size_t>(k)]);
       // The slider stands at the stop of a stored value.
       EXPECT_EQ(sliderStopForValue(c.spec, c.stored[static_cast<std::size_t>(k)]), k);
+    }
+    for (const auto& [t, stored] : c.released) {
+      SCOPED_TRACE(t);
+      EXPECT_EQ(sliderStopValue(c.spec, sliderStopAt(c.spec, t)), stored);
     }
   }
 }

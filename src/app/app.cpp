@@ -49,7 +49,7 @@ double App::waitTimeout() const {
 
 void App::drawFrame(std::optional<Image>* capture) {
   ImGui::SetCurrentContext(ui_->context());
-  if (shell_) shell_->applyStyle(ImGui::GetStyle());
+  if (shell_ && shell_->applyStyle(ImGui::GetStyle())) frameUi_.requestAnimationFrame();
   window_->newFrame();
   ImGui::NewFrame();
   if (pageDraw_) {

@@ -1,5 +1,9 @@
 #include "app/app_shell.h"
 
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+
 #include "app/notifications_dialog.h"
 #include "app/page_state.h"
 #include "app/theme_style.h"
@@ -20,10 +24,39 @@ void AppShell::initState(CalcState& state, PageState& page, const std::optional<
   ::initState(state, page, services_, hooks_, initialLink);
 }
 
-void AppShell::applyStyle(ImGuiStyle& style) {
-  if (styled_ && *styled_ == themes_.theme()) return;
-  styled_ = themes_.theme();
-  applyTheme(*styled_, style);
+bool AppShell::applyStyle(ImGuiStyle& style) {
+  const Theme& current = themes_.theme();
+  if (!styled_) {
+    // The first frame starts in the stored theme; there is nothing to blend from.
+    styled_ = current;
+    applyTheme(current, style);
+    return false;
+  }
+  if (!(*styled_ == current)) {
+    // Start from what is on screen now, so a change during a blend carries on smoothly.
+    std::copy(std::begin(style.Colors), std::end(style.Colors), fromColors_.begin());
+    ImGuiStyle target = style;
+    applyTheme(current, target);
+    std::copy(std::begin(target.Colors), std::end(target.Colors), toColors_.begin());
+    styled_ = current;
+    transitionStart_ = services_.clock.now();
+  }
+  if (!transitionStart_) return false;
+  const double t = std::chrono::duration<double>(services_.clock.now() - *transitionStart_) /
+                   std::chrono::duration<double>(kThemeTransition);
+  if (t >= 1.0) {
+    std::copy(toColors_.begin(), toColors_.end(), std::begin(style.Colors));
+    transitionStart_.reset();
+    return false;
+  }
+  const float f = static_cast<float>(std::max(t, 0.0));
+  for (int i = 0; i < ImGuiCol_COUNT; ++i) {
+    const ImVec4& a = fromColors_[i];
+    const ImVec4& b = toColors_[i];
+    style.Colors[i] =
+        ImVec4(a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f, a.z + (b.z - a.z) * f, a.w + (b.w - a.w) * f);
+  }
+  return true;
 }
 
 void AppShell::drawDialogs(Ui& ui, CalcState& state, PageState& page) {

@@ -2,19 +2,24 @@
 // What the application frame adds around the page: the localization component, the theme
 // switcher and the page's start-up. The stored locale and theme id are loaded when the shell is
 // made, before the first frame, so that frame already shows the stored character and language.
+#include <imgui.h>
+
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/page_lifecycle.h"
 #include "app/themes.h"
+#include "platform/clock.h"
 #include "platform/localization.h"
 
 class Ui;
 struct CalcState;
-struct ImGuiStyle;
 struct PageState;
 struct Services;
+
+inline constexpr Millis kThemeTransition{200};
 
 class AppShell {
  public:
@@ -33,8 +38,10 @@ class AppShell {
   void initState(CalcState& state, PageState& page, const std::optional<std::string>& initialLink);
   bool started() const { return started_; }
 
-  // Before each frame: the ImGui colours of the current theme (only redone when it changed).
-  void applyStyle(ImGuiStyle& style);
+  // Before each frame: the ImGui colours of the current theme. A change of theme blends from the
+  // old colours to the new ones over kThemeTransition; returns true while that blend still runs,
+  // so the loop keeps drawing frames until it ends.
+  bool applyStyle(ImGuiStyle& style);
   // After the page: the dialogs of the application frame.
   void drawDialogs(Ui& ui, CalcState& state, PageState& page);
 
@@ -46,4 +53,7 @@ class AppShell {
   PageHooks hooks_;
   bool started_ = false;
   std::optional<Theme> styled_;
+  std::optional<TimePoint> transitionStart_;
+  std::array<ImVec4, ImGuiCol_COUNT> fromColors_{};
+  std::array<ImVec4, ImGuiCol_COUNT> toColors_{};
 };

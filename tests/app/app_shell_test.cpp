@@ -118,3 +118,37 @@ TEST(AppShell, StartUpRunsOnceBeforeTheFirstFrame) {
                                             "http://127.0.0.1:9/api/notificaiton"}));
   EXPECT_EQ(fake.timers.size(), 1u) << "the 10 s autosave delay";
 }
+
+TEST(AppShell, AChangeOfThemeBlendsItsColoursOver200Milliseconds) {
+  MemoryPreferences prefs;
+  FakeServices fake(prefs);
+  App app(makeUi(), std::make_unique<HeadlessWindow>());
+  app.attachShell(std::make_unique<AppShell>(fake.services, "en_US"));
+  app.step();
+  const ImVec4 from = ImGui::GetStyle().Colors[ImGuiCol_Button];
+  const ImVec4 to = ImGui::ColorConvertU32ToFloat4(toImColor(kRed.primary()));
+  app.shell()->themes().setThemeId(4);
+
+  struct Case {
+    int advanceMs;
+    float share;  // of the way from the old colour to the new one
+    bool stillBlending;
+  };
+  const Case kCases[] = {{0, 0.0f, true}, {50, 0.25f, true}, {100, 0.75f, true}, {60, 1.0f, false}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.share);
+    fake.clock.advance(Millis(c.advanceMs));
+    app.step();
+    const ImVec4 now = ImGui::GetStyle().Colors[ImGuiCol_Button];
+    EXPECT_NEAR(now.x, from.x + (to.x - from.x) * c.share, 1e-4);
+    EXPECT_NEAR(now.y, from.y + (to.y - from.y) * c.share, 1e-4);
+    EXPECT_NEAR(now.z, from.z + (to.z - from.z) * c.share, 1e-4);
+    // While the blend runs the loop draws the next frame at once instead of waiting for input.
+    if (c.stillBlending) {
+      EXPECT_EQ(app.waitTimeout(), 0.0);
+    }
+  }
+  app.step();
+  app.step();
+  EXPECT_LT(app.waitTimeout(), 0.0);  // idle again once the blend has ended
+}

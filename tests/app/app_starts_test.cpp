@@ -19,7 +19,10 @@ struct RunResult {
 };
 
 RunResult runApp(const std::string& args, bool withDisplay) {
-  std::string cmd = withDisplay ? "" : "env -u DISPLAY -u WAYLAND_DISPLAY ";
+  // A private configuration directory: the run must neither read nor change the user's own.
+  const std::string config = ::testing::TempDir() + "vellocrest-app-starts-config";
+  std::string cmd = withDisplay ? "env " : "env -u DISPLAY -u WAYLAND_DISPLAY ";
+  cmd += "XDG_CONFIG_HOME='" + config + "' ";
   cmd += std::string("'") + VELLOCREST_APP_PATH + "' " + args + " 2>&1";
   RunResult r;
   FILE* p = popen(cmd.c_str(), "r");

@@ -69,7 +69,8 @@ void drawActionColumn(PageContext& ctx, CalcState&, PageState& page,
   for (std::size_t i = 0; i < std::size(kScaleRows); ++i) widths.push_back(sliderBox);
   ImGui::Indent(10.0f);
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {10, 10});
-  WrapRow row(std::move(widths), RowAlign::End, 10.0f, 10.0f);
+  // The column's content stands at its right-hand end; the wrapped lines start at one left edge.
+  WrapRow row(std::move(widths), RowAlign::EndBlock, 10.0f, 10.0f);
   for (const auto& b : kActionButtons) {
     row.next();
     if (raisedButton(tr(b.label), b.icon, ctx.theme)) runHook(ctx.hooks.*(b.hook));

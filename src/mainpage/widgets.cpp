@@ -103,9 +103,11 @@ std::vector<RowSlot> layoutWrapRow(std::span<const float> widths, float avail, f
   std::size_t lineStart = 0;
   int line = 0;
   float x = 0;
+  float widest = 0;
   auto closeLine = [&](std::size_t end) {
-    if (align == RowAlign::Start || end == lineStart) return;
     const float used = x - spacing;
+    widest = std::max(widest, used);
+    if (align == RowAlign::Start || align == RowAlign::EndBlock || end == lineStart) return;
     const float shift = std::max(0.0f, (avail - used) * (align == RowAlign::Centre ? 0.5f : 1.0f));
     for (std::size_t i = lineStart; i < end; ++i) slots[i].x += shift;
   };
@@ -120,6 +122,9 @@ std::vector<RowSlot> layoutWrapRow(std::span<const float> widths, float avail, f
     x += widths[i] + spacing;
   }
   closeLine(widths.size());
+  if (align == RowAlign::EndBlock) {
+    for (RowSlot& slot : slots) slot.x += std::max(0.0f, avail - widest);
+  }
   return slots;
 }
 

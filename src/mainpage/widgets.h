@@ -45,7 +45,12 @@ struct RowSlot {
   float x = 0;  // offset from the row's left edge
 };
 
-enum class RowAlign { Start, Centre, End };
+enum class RowAlign {
+  Start,
+  Centre,
+  End,
+  EndBlock,  // lines start together; the block, as wide as its widest line, stands at the end
+};
 
 // Places items of the given widths in lines no wider than `avail`, `spacing` apart; an item wider
 // than `avail` gets a line of its own. Each line is aligned as asked.

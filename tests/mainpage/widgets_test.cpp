@@ -141,6 +141,32 @@ TEST(Widgets, DialogsCloseOnAnOutsideClickOrEscape) {
   EXPECT_FALSE(h.showsText("dialog body"));
 }
 
+TEST(Widgets, WrappingRowsAlignTheirLines) {
+  // Items 60, 60 and 100 wide, 10 apart, in 150: two lines, the first 130 wide.
+  struct Case {
+    const char* name;
+    RowAlign align;
+    float x[3];
+  };
+  const Case kCases[] = {
+      {"start", RowAlign::Start, {0, 70, 0}},
+      {"centre", RowAlign::Centre, {10, 80, 25}},
+      {"each line at the end", RowAlign::End, {20, 90, 50}},
+      // The action column: lines start at one left edge, the block at the right-hand end.
+      {"block at the end", RowAlign::EndBlock, {20, 90, 20}},
+  };
+  const float widths[] = {60, 60, 100};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const auto slots = layoutWrapRow(widths, 150, 10, c.align);
+    ASSERT_EQ(slots.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(slots[i].line, i < 2 ? 0 : 1);
+      EXPECT_FLOAT_EQ(slots[i].x, c.x[i]) << i;
+    }
+  }
+}
+
 TEST(Widgets, BarsEaseInOverHalfASecond) {
   EXPECT_DOUBLE_EQ(easeIn(0), 0);
   EXPECT_DOUBLE_EQ(easeIn(1), 1);

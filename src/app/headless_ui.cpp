@@ -17,7 +17,10 @@ HeadlessUi::HeadlessUi() : HeadlessUi(Options{}) {}
 HeadlessUi::HeadlessUi(const Options& options)
     : ctx_(std::make_unique<UiContext>()), displaySize_(options.displaySize) {
   FontconfigLocator locator;
-  ctx_->loadFonts(locator, options.fonts);
+  FontOptions fonts = options.fonts;
+  fonts.sizePixels *= options.scale;
+  ctx_->loadFonts(locator, fonts);
+  ctx_->scaleStyle(options.scale);
   recorder_ = std::make_unique<ItemRecorder>(ctx_->context());
   ImGuiIO& io = ImGui::GetIO();
   // The harness is its own "backend": keys are addressed by their ImGuiKey value.

@@ -32,6 +32,8 @@ class HeadlessUi {
   struct Options {
     ImVec2 displaySize{1600.0f, 900.0f};
     FontOptions fonts;
+    // A HiDPI desktop's content scale: fonts and style grow by it, as in the app.
+    float scale = 1.0f;
   };
 
   HeadlessUi();

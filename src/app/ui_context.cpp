@@ -8,6 +8,8 @@ UiContext::UiContext() : ctx_(ImGui::CreateContext()) {
   // The page fills the window, so there is no window layout worth keeping between runs.
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
+  // Lets code that only has the ImGui context find the scale (currentUiScale).
+  io.UserData = this;
   io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
   ImGui::StyleColorsLight();
   ImGuiStyle& style = ImGui::GetStyle();
@@ -34,4 +36,12 @@ void UiContext::loadFonts(FontLocator& locator, const FontOptions& options) {
 void UiContext::scaleStyle(float scale) {
   ImGui::SetCurrentContext(ctx_);
   if (scale != 1.0f) ImGui::GetStyle().ScaleAllSizes(scale);
+  scale_ = scale;
+}
+
+float currentUiScale() {
+  const ImGuiContext* ctx = ImGui::GetCurrentContext();
+  if (!ctx) return 1.0f;
+  const auto* ui = static_cast<const UiContext*>(ImGui::GetIO().UserData);
+  return ui ? ui->scale() : 1.0f;
 }

@@ -19,10 +19,16 @@ class UiContext {
   // Sizes the style for a desktop that draws `scale` times larger (HiDPI); fonts take the same
   // factor through FontOptions::sizePixels.
   void scaleStyle(float scale);
+  // That factor (1 until scaleStyle): what screens multiply their fixed logical sizes by.
+  float scale() const { return scale_; }
   const UiFonts& fonts() const { return fonts_; }
   ImGuiContext* context() const { return ctx_; }
 
  private:
   ImGuiContext* ctx_;
   UiFonts fonts_;
+  float scale_ = 1.0f;
 };
+
+// The scale of the UiContext whose ImGui context is current (1 for a bare ImGui context).
+float currentUiScale();

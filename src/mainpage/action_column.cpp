@@ -40,20 +40,21 @@ const ScaleRow kScaleRows[] = {
 };
 
 float buttonWidth(const char* label) {
-  return 16.0f + 24.0f + 8.0f + textWidth(label, 15.0f) + 16.0f;
+  return px(16.0f + 24.0f + 8.0f + 16.0f) + textWidth(label, 15.0f);
 }
 
 bool raisedButton(const char* label, Icon icon, const ThemeColors& theme) {
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   const float w = buttonWidth(label);
   const std::string id = std::string(label) + "##action";
-  const bool pressed = ImGui::InvisibleButton(id.c_str(), {w, kButtonHeight});
+  const float h = px(kButtonHeight);
+  const bool pressed = ImGui::InvisibleButton(id.c_str(), {w, h});
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const std::uint32_t fill = ImGui::IsItemHovered() ? withOpacity(theme.primary, 0.88f) : theme.primary;
-  dl->AddRectFilled(pos + ImVec2(0, 2), pos + ImVec2(w, kButtonHeight + 2), toImColor(0x30000000), 20.0f);
-  dl->AddRectFilled(pos, pos + ImVec2(w, kButtonHeight), toImColor(fill), 20.0f);
-  drawIcon(dl, icon, pos + ImVec2(16.0f + 12.0f, kButtonHeight * 0.5f), 20.0f, kWhite);
-  drawText(pos + ImVec2(16.0f + 24.0f + 8.0f, (kButtonHeight - 15.0f) * 0.5f), label, 15.0f, kWhite);
+  dl->AddRectFilled(pos + px(ImVec2(0, 2)), pos + ImVec2(w, h + px(2.0f)), toImColor(0x30000000), px(20.0f));
+  dl->AddRectFilled(pos, pos + ImVec2(w, h), toImColor(fill), px(20.0f));
+  drawIcon(dl, icon, pos + ImVec2(px(16.0f + 12.0f), h * 0.5f), px(20.0f), kWhite);
+  drawText(pos + px(ImVec2(16.0f + 24.0f + 8.0f, (kButtonHeight - 15.0f) * 0.5f)), label, 15.0f, kWhite);
 
   return pressed;
 }
@@ -62,13 +63,13 @@ bool raisedButton(const char* label, Icon icon, const ThemeColors& theme) {
 
 void drawActionColumn(PageContext& ctx, CalcState&, PageState& page,
                       const std::function<void()>& placeCreditAnchor, std::string_view creditText) {
-  ImGui::Dummy({0, 10.0f});
-  const float sliderBox = 300.0f;
+  ImGui::Dummy({0, px(10.0f)});
+  const float sliderBox = px(300.0f);
   std::vector<float> widths;
   for (const auto& b : kActionButtons) widths.push_back(buttonWidth(tr(b.label)));
   for (std::size_t i = 0; i < std::size(kScaleRows); ++i) widths.push_back(sliderBox);
-  ImGui::Indent(10.0f);
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {10, 10});
+  ImGui::Indent(px(10.0f));
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, px(ImVec2(10, 10)));
   // The column's content stands at its right-hand end; the wrapped lines start at one left edge.
   WrapRow row(std::move(widths), RowAlign::EndBlock, 10.0f, 10.0f);
   for (const auto& b : kActionButtons) {
@@ -81,20 +82,21 @@ void drawActionColumn(PageContext& ctx, CalcState&, PageState& page,
     const char* label = tr(s.label);
     const float lw = textWidth(label, 15.0f);
     const ImVec2 pos = ImGui::GetCursorScreenPos();
-    drawText(pos + ImVec2(0, (kButtonHeight - 15.0f) * 0.5f), label, 15.0f);
-    ImGui::SetCursorScreenPos(pos + ImVec2(lw + 8.0f, (kButtonHeight - 24.0f) * 0.5f));
+    drawText(pos + px(ImVec2(0, (kButtonHeight - 15.0f) * 0.5f)), label, 15.0f);
+    ImGui::SetCursorScreenPos(pos + ImVec2(lw + px(8.0f), px((kButtonHeight - 24.0f) * 0.5f)));
     int& value = page.*(s.field);
-    if (auto v = stopSlider(s.label, kScaleSlider, value, sliderBox - lw - 8.0f)) setValue(ctx, value, *v);
+    if (auto v = stopSlider(s.label, kScaleSlider, value, sliderBox - lw - px(8.0f)))
+      setValue(ctx, value, *v);
     ImGui::EndGroup();
   }
   ImGui::PopStyleVar();
-  ImGui::Unindent(10.0f);
+  ImGui::Unindent(px(10.0f));
 
   // The credit line, which the "More functions" entry scrolls into view.
-  ImGui::Dummy({0, 10.0f});
+  ImGui::Dummy({0, px(10.0f)});
   placeCreditAnchor();
   const std::string credit(creditText);
   centreNext(textWidth(credit, 15.0f));
   sizedText(credit, 15.0f, 0xFF616161);
-  ImGui::Dummy({0, 10.0f});
+  ImGui::Dummy({0, px(10.0f)});
 }

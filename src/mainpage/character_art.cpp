@@ -55,10 +55,10 @@ void drawCharacterSplash(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_vie
   const ImU32 tint = toImColor(withOpacity(sw.shade(200), 0.55f));
   dl->AddRectFilledMultiColor(min, max, clear, clear, tint, tint);
   // A large faint emblem with the initials behind the inputs.
-  const float r = std::min({w * 0.42f, h * 0.42f, 200.0f});
+  const float r = std::min({w * 0.42f, h * 0.42f, px(200.0f)});
   const ImVec2 c(min.x + w * 0.5f, min.y + h * 0.45f);
   dl->AddCircleFilled(c, r, toImColor(withOpacity(sw.shade(300), 0.25f)), 64);
-  dl->AddCircle(c, r * 0.8f, toImColor(withOpacity(sw.shade(500), 0.25f)), 64, 3.0f);
+  dl->AddCircle(c, r * 0.8f, toImColor(withOpacity(sw.shade(500), 0.25f)), 64, px(3.0f));
   const std::string text = initials(character);
   const float size = r;
   const ImVec2 ts = ImGui::GetFont()->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());

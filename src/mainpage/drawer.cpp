@@ -27,42 +27,42 @@ struct Tile {
 
 bool drawTile(const Tile& t, bool selected, const ThemeColors& theme) {
   const float w = ImGui::GetContentRegionAvail().x;
-  const float h = t.subtitle.empty() ? 44.0f : 56.0f;
+  const float h = px(t.subtitle.empty() ? 44.0f : 56.0f);
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   const std::string label = t.title + "##" + t.id;
   const bool pressed = ImGui::InvisibleButton(label.c_str(), {w, h});
   ImDrawList* dl = ImGui::GetWindowDrawList();
   if (selected) dl->AddRectFilled(pos, pos + ImVec2(w, h), toImColor(withOpacity(theme.secondary, 0.6f)));
   if (ImGui::IsItemHovered()) dl->AddRectFilled(pos, pos + ImVec2(w, h), toImColor(0x14000000));
-  const ImVec2 lead(pos.x + 28.0f, pos.y + h * 0.5f);
+  const ImVec2 lead(pos.x + px(28.0f), pos.y + h * 0.5f);
   if (!t.character.empty()) {
-    drawCharacterIcon(dl, lead, 15.0f, t.character);
+    drawCharacterIcon(dl, lead, px(15.0f), t.character);
   } else if (t.icon) {
-    drawIcon(dl, *t.icon, lead, 20.0f, 0xFF616161);
+    drawIcon(dl, *t.icon, lead, px(20.0f), 0xFF616161);
   }
-  const float x = pos.x + 72.0f;
+  const float x = pos.x + px(72.0f);
   if (t.subtitle.empty()) {
-    drawText({x, lead.y - 8.0f}, t.title, 15.0f);
+    drawText({x, lead.y - px(8.0f)}, t.title, 15.0f);
   } else {
-    drawText({x, pos.y + 10.0f}, t.title, 15.0f);
-    drawText({x, pos.y + 30.0f}, t.subtitle, 12.0f, t.subtitleColor);
+    drawText({x, pos.y + px(10.0f)}, t.title, 15.0f);
+    drawText({x, pos.y + px(30.0f)}, t.subtitle, 12.0f, t.subtitleColor);
   }
   return pressed;
 }
 
 void divider(const ThemeColors& theme) {
-  ImGui::Dummy({0, 5.0f - ImGui::GetStyle().ItemSpacing.y});
+  ImGui::Dummy({0, px(5.0f) - ImGui::GetStyle().ItemSpacing.y});
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   const float w = ImGui::GetContentRegionAvail().x;
-  ImGui::GetWindowDrawList()->AddLine({pos.x + 20.0f, pos.y}, {pos.x + w - 20.0f, pos.y},
-                                      toImColor(withOpacity(theme.primary, 0.5f)), 1.0f);
-  ImGui::Dummy({w, 2.0f});
+  ImGui::GetWindowDrawList()->AddLine({pos.x + px(20.0f), pos.y}, {pos.x + w - px(20.0f), pos.y},
+                                      toImColor(withOpacity(theme.primary, 0.5f)), px(1.0f));
+  ImGui::Dummy({w, px(2.0f)});
 }
 
 void sectionTitle(const char* key, const ThemeColors& theme) {
-  ImGui::SetCursorPosX(ImGui::GetCursorPosX() + 22.0f);
+  ImGui::SetCursorPosX(ImGui::GetCursorPosX() + px(22.0f));
   sizedText(tr(key), 14.0f, theme.primary);
-  ImGui::Dummy({0, 5.0f - ImGui::GetStyle().ItemSpacing.y});
+  ImGui::Dummy({0, px(5.0f) - ImGui::GetStyle().ItemSpacing.y});
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
   if (!ImGui::IsPopupOpen(kDrawerId)) ImGui::OpenPopup(kDrawerId);
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos(vp->WorkPos);
-  ImGui::SetNextWindowSize({std::min(kDrawerWidth, vp->WorkSize.x), vp->WorkSize.y});
+  ImGui::SetNextWindowSize({std::min(px(kDrawerWidth), vp->WorkSize.x), vp->WorkSize.y});
   ImGui::PushStyleColor(ImGuiCol_PopupBg, toImColor(kWhite));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0, 0});
@@ -107,10 +107,10 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
   {
     const ImVec2 pos = ImGui::GetCursorScreenPos();
     const float w = ImGui::GetContentRegionAvail().x;
-    const ImVec2 c(pos.x + w * 0.5f, pos.y + 8.0f + 43.0f);
-    dl->AddCircleFilled(c, 43.0f, toImColor(theme.secondary));
-    drawCharacterIcon(dl, c, 40.0f, state.character);
-    ImGui::Dummy({w, 8.0f + 86.0f + 8.0f});
+    const ImVec2 c(pos.x + w * 0.5f, pos.y + px(8.0f + 43.0f));
+    dl->AddCircleFilled(c, px(43.0f), toImColor(theme.secondary));
+    drawCharacterIcon(dl, c, px(40.0f), state.character);
+    ImGui::Dummy({w, px(8.0f + 86.0f + 8.0f)});
   }
 
   auto notifications = [&] {
@@ -190,7 +190,7 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
       later = hooks_.openAppWidgetPage;
   }
   if (state.notificationemergency.empty()) notifications();
-  ImGui::Dummy({0, 12});
+  ImGui::Dummy({0, px(12.0f)});
   ImGui::EndPopup();
   runHook(later);
 }

@@ -62,7 +62,9 @@ void MainPage::draw(Ui& ui, CalcState& state, PageState& page) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   const Theme theme = themeForId(themeId);
   const ThemeColors colors{theme.scheme.primary, theme.scheme.secondary};
-  PageContext ctx(ui, page, hooks_, snacks_, colors, vp->WorkSize.x, vp->WorkSize.y,
+  // The page's widths (breakpoints, column heights) are logical pixels.
+  const float scale = uiScale();
+  PageContext ctx(ui, page, hooks_, snacks_, colors, vp->WorkSize.x / scale, vp->WorkSize.y / scale,
                   [this] { rebuildPending_ = true; });
 
   drawBody(ctx, state, page);
@@ -84,40 +86,40 @@ void MainPage::draw(Ui& ui, CalcState& state, PageState& page) {
 void MainPage::drawAppBar(PageContext& ctx, CalcState& state) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos(vp->WorkPos);
-  ImGui::SetNextWindowSize({vp->WorkSize.x, kAppBarHeight});
+  const float barH = px(kAppBarHeight);
+  ImGui::SetNextWindowSize({vp->WorkSize.x, barH});
   ImGui::PushStyleColor(ImGuiCol_WindowBg, toImColor(ctx.theme.secondary));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
   ImGui::Begin("##appbar", nullptr, kFixedWindow | ImGuiWindowFlags_NoScrollbar);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   // Shadow under the bar.
-  dl->AddRectFilledMultiColor({vp->WorkPos.x, vp->WorkPos.y + kAppBarHeight - 3},
-                              {vp->WorkPos.x + vp->WorkSize.x, vp->WorkPos.y + kAppBarHeight},
-                              toImColor(0x00000000), toImColor(0x00000000), toImColor(0x30000000),
-                              toImColor(0x30000000));
+  dl->AddRectFilledMultiColor({vp->WorkPos.x, vp->WorkPos.y + barH - px(3.0f)},
+                              {vp->WorkPos.x + vp->WorkSize.x, vp->WorkPos.y + barH}, toImColor(0x00000000),
+                              toImColor(0x00000000), toImColor(0x30000000), toImColor(0x30000000));
 
-  ImGui::SetCursorScreenPos({vp->WorkPos.x + 8, vp->WorkPos.y + 8});
-  if (ImGui::InvisibleButton("Menu##drawer", {40, 40})) {
+  ImGui::SetCursorScreenPos(vp->WorkPos + px(ImVec2(8, 8)));
+  if (ImGui::InvisibleButton("Menu##drawer", px(ImVec2(40, 40)))) {
     openDrawer();
     settleFrames_ = 2;
   }
   if (ImGui::IsItemHovered())
-    dl->AddCircleFilled(ImGui::GetItemRectMin() + ImVec2(20, 20), 20, toImColor(0x22000000));
-  drawIcon(dl, Icon::Menu, ImGui::GetItemRectMin() + ImVec2(20, 20), 22, kBlack);
+    dl->AddCircleFilled(ImGui::GetItemRectMin() + px(ImVec2(20, 20)), px(20), toImColor(0x22000000));
+  drawIcon(dl, Icon::Menu, ImGui::GetItemRectMin() + px(ImVec2(20, 20)), px(22), kBlack);
 
   // Title, then the version badge: "ver " + the character's name + the version.
   const char* title = tr("title");
   const std::string badge = std::string(tr("ver ")) + tr(state.character) + state.appversion;
   const float titleW = textWidth(title, 20.0f);
-  const float rowW = titleW + 10.0f + 120.0f;
-  const float x = vp->WorkPos.x + std::max(56.0f, (vp->WorkSize.x - rowW) * 0.5f);
-  const float cy = vp->WorkPos.y + kAppBarHeight * 0.5f;
-  ImGui::SetCursorScreenPos({x, cy - 11.0f});
+  const float rowW = titleW + px(10.0f + 120.0f);
+  const float x = vp->WorkPos.x + std::max(px(56.0f), (vp->WorkSize.x - rowW) * 0.5f);
+  const float cy = vp->WorkPos.y + barH * 0.5f;
+  ImGui::SetCursorScreenPos({x, cy - px(11.0f)});
   sizedText(title, 20.0f);
-  const ImVec2 boxMin(x + titleW + 10.0f, cy - 14.0f);
-  dl->AddRectFilled(boxMin, boxMin + ImVec2(120, 28), toImColor(kWhite), 10.0f);
-  const float badgeSize = std::min(15.0f, 15.0f * 110.0f / std::max(1.0f, textWidth(badge, 15.0f)));
+  const ImVec2 boxMin(x + titleW + px(10.0f), cy - px(14.0f));
+  dl->AddRectFilled(boxMin, boxMin + px(ImVec2(120, 28)), toImColor(kWhite), px(10.0f));
+  const float badgeSize = std::min(15.0f, 15.0f * px(110.0f) / std::max(1.0f, textWidth(badge, 15.0f)));
   const float bw = textWidth(badge, badgeSize);
-  ImGui::SetCursorScreenPos({boxMin.x + (120.0f - bw) * 0.5f, cy - badgeSize * 0.5f - 1.0f});
+  ImGui::SetCursorScreenPos({boxMin.x + (px(120.0f) - bw) * 0.5f, cy - px(badgeSize * 0.5f + 1.0f)});
   sizedText(badge, badgeSize, ctx.theme.primary);
   ImGui::End();
   ImGui::PopStyleVar();
@@ -128,12 +130,12 @@ void MainPage::drawAppBar(PageContext& ctx, CalcState& state) {
 
 void MainPage::drawBody(PageContext& ctx, CalcState& state, PageState& page) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
-  ImGui::SetNextWindowPos({vp->WorkPos.x, vp->WorkPos.y + kAppBarHeight});
-  ImGui::SetNextWindowSize({vp->WorkSize.x, std::max(1.0f, vp->WorkSize.y - kAppBarHeight)});
+  ImGui::SetNextWindowPos({vp->WorkPos.x, vp->WorkPos.y + px(kAppBarHeight)});
+  ImGui::SetNextWindowSize({vp->WorkSize.x, std::max(1.0f, vp->WorkSize.y - px(kAppBarHeight))});
   ImGui::PushStyleColor(ImGuiCol_WindowBg, toImColor(0xFFFAFAFA));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {8, 4});
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, px(ImVec2(8, 4)));
   ImGui::Begin("##page", nullptr, kFixedWindow);
   ImGui::PopStyleVar(3);
   ImGui::PopStyleColor();
@@ -161,9 +163,10 @@ void MainPage::drawBody(PageContext& ctx, CalcState& state, PageState& page) {
 
   const float W = ctx.windowWidth;
   const float contentW = ImGui::GetContentRegionAvail().x;
-  const float H = columnHeight(ctx.windowHeight);
+  const float H = px(columnHeight(ctx.windowHeight));
   const bool fixed = fixedColumnHeights(W);
   const std::vector<GridCell> cells = layoutGrid(W, kPageColumns);
+  // Logical grid positions to the window's pixels, within the room the scroll bar leaves.
   const float scale = W > 0 ? contentW / W : 1.0f;
 
   const ImVec2 gridMin = ImGui::GetCursorScreenPos();
@@ -184,7 +187,7 @@ void MainPage::drawBody(PageContext& ctx, CalcState& state, PageState& page) {
   }
   currentColumn_ = -1;
   ImGui::SetCursorPos({0, lineBottom});
-  ImGui::Dummy({contentW, 80.0f});  // room for the speed dial below the last column
+  ImGui::Dummy({contentW, px(80.0f)});  // room for the speed dial below the last column
   const ImVec2 gridMax(gridMin.x + contentW, ImGui::GetWindowPos().y + ImGui::GetWindowHeight());
 
   watchSwipe({gridMin.x, ImGui::GetWindowPos().y}, gridMax);
@@ -326,7 +329,8 @@ void MainPage::scrollTo(Anchor a) {
   const AnchorPlace& place = anchors_[static_cast<int>(a)];
   if (place.column < 0) return;
   const ImGuiViewport* vp = ImGui::GetMainViewport();
-  const bool columnScrolls = place.column >= 1 && place.column <= 3 && fixedColumnHeights(vp->WorkSize.x);
+  const bool columnScrolls =
+      place.column >= 1 && place.column <= 3 && fixedColumnHeights(vp->WorkSize.x / uiScale());
   if (columnScrolls) {
     columnScroll_[place.column] = ScrollAnim{0, place.localY, -1};
     pageScroll_ = ScrollAnim{pageScrollY_, place.columnTop, -1};
@@ -362,7 +366,8 @@ void MainPage::watchSwipe(const ImVec2& gridMin, const ImVec2& gridMax) {
     return;
   }
   if (io.MouseDelta.x != 0 || io.MouseDelta.y != 0) {
-    swipe_.panUpdate(io.MouseDelta.x, io.MouseDelta.y);
+    // The segments' distances are logical pixels.
+    swipe_.panUpdate(io.MouseDelta.x / uiScale(), io.MouseDelta.y / uiScale());
     // Dragging empty space with the mouse also scrolls the page.
     ImGui::SetScrollY(ImGui::GetScrollY() - io.MouseDelta.y);
   }
@@ -448,9 +453,9 @@ void MainPage::runDialAction(DialAction a, PageContext& ctx, CalcState& state) {
 void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   const std::vector<DialEntry> entries = dialEntries(ctx.windowWidth);
-  ImGui::SetNextWindowPos(vp->WorkPos + vp->WorkSize - ImVec2(16, 16), ImGuiCond_Always, {1, 1});
+  ImGui::SetNextWindowPos(vp->WorkPos + vp->WorkSize - px(ImVec2(16, 16)), ImGuiCond_Always, {1, 1});
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0, 10});
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, px(ImVec2(0, 10)));
   ImGui::Begin("##speeddial", nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
@@ -460,39 +465,40 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
   if (dialOpen_) {
     float labelW = 0;
     for (const auto& e : entries) labelW = std::max(labelW, textWidth(tr(e.label.data()), 15.0f));
-    const float rowW = labelW + 24.0f + 12.0f + 44.0f;
+    const float rowW = labelW + px(24.0f + 12.0f + 44.0f);
     // Opening upward: the first entry sits nearest the button.
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
       const char* label = tr(it->label.data());
       const ImVec2 pos = ImGui::GetCursorScreenPos();
       const std::string id = std::string(label) + "##dial";
-      if (ImGui::InvisibleButton(id.c_str(), {rowW + 6.0f, 44})) chosen = it->action;
+      if (ImGui::InvisibleButton(id.c_str(), {rowW + px(6.0f), px(44.0f)})) chosen = it->action;
       const bool hovered = ImGui::IsItemHovered();
       const float lw = textWidth(label, 15.0f);
-      const ImVec2 circle(pos.x + rowW - 22.0f + 6.0f, pos.y + 22.0f);
-      const ImVec2 boxMin(circle.x - 34.0f - lw - 24.0f, pos.y + 8.0f);
-      dl->AddRectFilled(boxMin + ImVec2(1, 2), {circle.x - 34.0f + 1, pos.y + 38.0f}, toImColor(0x22000000),
-                        6.0f);
-      dl->AddRectFilled(boxMin, {circle.x - 34.0f, pos.y + 36.0f}, toImColor(hovered ? 0xFFF5F5F5 : kWhite),
-                        6.0f);
-      drawText({boxMin.x + 12.0f, pos.y + 14.0f}, label, 15.0f);
-      dl->AddCircleFilled(circle + ImVec2(0, 2), 21.0f, toImColor(0x33000000));
-      dl->AddCircleFilled(circle, 21.0f, toImColor(ctx.theme.secondary));
-      drawIcon(dl, dialIcon(it->action), circle, 20.0f, kBlack);
+      const ImVec2 circle(pos.x + rowW - px(22.0f - 6.0f), pos.y + px(22.0f));
+      const float boxRight = circle.x - px(34.0f);
+      const ImVec2 boxMin(boxRight - lw - px(24.0f), pos.y + px(8.0f));
+      dl->AddRectFilled(boxMin + px(ImVec2(1, 2)), {boxRight + px(1.0f), pos.y + px(38.0f)},
+                        toImColor(0x22000000), px(6.0f));
+      dl->AddRectFilled(boxMin, {boxRight, pos.y + px(36.0f)}, toImColor(hovered ? 0xFFF5F5F5 : kWhite),
+                        px(6.0f));
+      drawText({boxMin.x + px(12.0f), pos.y + px(14.0f)}, label, 15.0f);
+      dl->AddCircleFilled(circle + px(ImVec2(0, 2)), px(21.0f), toImColor(0x33000000));
+      dl->AddCircleFilled(circle, px(21.0f), toImColor(ctx.theme.secondary));
+      drawIcon(dl, dialIcon(it->action), circle, px(20.0f), kBlack);
     }
   }
   // The button itself, at the bottom right.
   const float fullW = ImGui::GetWindowContentRegionMax().x;
-  ImGui::SetCursorPosX(std::max(0.0f, fullW - 56.0f));
+  ImGui::SetCursorPosX(std::max(0.0f, fullW - px(56.0f)));
   const ImVec2 pos = ImGui::GetCursorScreenPos();
-  if (ImGui::InvisibleButton("Speed dial##dial", {56, 56})) {
+  if (ImGui::InvisibleButton("Speed dial##dial", px(ImVec2(56, 56)))) {
     dialOpen_ = !dialOpen_;
     settleFrames_ = 2;
   }
-  const ImVec2 c = pos + ImVec2(28, 28);
-  dl->AddCircleFilled(c + ImVec2(0, 3), 28.0f, toImColor(0x40000000));
-  dl->AddCircleFilled(c, 28.0f, toImColor(ctx.theme.secondary));
-  drawIcon(dl, dialOpen_ ? Icon::Close : Icon::Plus, c, 22.0f, kBlack);
+  const ImVec2 c = pos + px(ImVec2(28, 28));
+  dl->AddCircleFilled(c + px(ImVec2(0, 3)), px(28.0f), toImColor(0x40000000));
+  dl->AddCircleFilled(c, px(28.0f), toImColor(ctx.theme.secondary));
+  drawIcon(dl, dialOpen_ ? Icon::Close : Icon::Plus, c, px(22.0f), kBlack);
   const bool hoveredDial =
       ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
   ImGui::End();

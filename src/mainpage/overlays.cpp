@@ -22,25 +22,25 @@ void SnackBarHost::draw(double now) {
     return;
   }
   const ImGuiViewport* vp = ImGui::GetMainViewport();
-  const float width = std::min(vp->WorkSize.x - 24.0f, 720.0f);
-  ImGui::SetNextWindowPos({vp->WorkPos.x + vp->WorkSize.x * 0.5f, vp->WorkPos.y + vp->WorkSize.y - 12.0f},
+  const float width = std::min(vp->WorkSize.x - px(24.0f), px(720.0f));
+  ImGui::SetNextWindowPos({vp->WorkPos.x + vp->WorkSize.x * 0.5f, vp->WorkPos.y + vp->WorkSize.y - px(12.0f)},
                           ImGuiCond_Always, {0.5f, 1.0f});
   ImGui::SetNextWindowSize({width, 0.0f});
   ImGui::PushStyleColor(ImGuiCol_WindowBg, toImColor(current_->background));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 6.0f);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {16.0f, 12.0f});
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, px(6.0f));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, px(ImVec2(16.0f, 12.0f)));
   constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
                                       ImGuiWindowFlags_AlwaysAutoResize;
   ImGui::Begin("##snackbar", nullptr, kFlags);
   ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(kWhite));
-  ImGui::PushTextWrapPos(width - (current_->closeAction ? 60.0f : 16.0f));
+  ImGui::PushTextWrapPos(width - px(current_->closeAction ? 60.0f : 16.0f));
   ImGui::TextUnformatted(current_->text.c_str());
   ImGui::PopTextWrapPos();
   bool close = false;
   if (current_->closeAction) {
-    ImGui::SameLine(width - 44.0f);
+    ImGui::SameLine(width - px(44.0f));
     ImGui::PushStyleColor(ImGuiCol_Button, toImColor(0));
     close = ImGui::Button("×##snackclose");
     ImGui::PopStyleColor();
@@ -59,8 +59,8 @@ void openDialog(const char* id) {
 bool beginDialog(const char* id, float width) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos(vp->GetCenter(), ImGuiCond_Appearing, {0.5f, 0.5f});
-  if (width > 0) ImGui::SetNextWindowSize({width, 0.0f});
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 10.0f);
+  if (width > 0) ImGui::SetNextWindowSize({px(width), 0.0f});
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, px(10.0f));
   const bool open = ImGui::BeginPopupModal(
       id, nullptr,
       ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings);

@@ -37,7 +37,7 @@ class SnackBarHost {
 // A modal dialog that closes on a click outside it or on Escape, giving no result. Open it with
 // openDialog(); while beginDialog() returns true draw its content and call endDialog().
 void openDialog(const char* id);
-bool beginDialog(const char* id, float width = 0.0f);
+bool beginDialog(const char* id, float width = 0.0f);  // width in logical pixels
 void endDialog();
 // Closes the dialog being drawn (for its own buttons).
 void closeDialog();

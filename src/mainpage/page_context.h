@@ -74,7 +74,7 @@ class PageContext final : public RebuildRequester {
   PageActions& hooks;
   SnackBarHost& snacks;
   ThemeColors theme;
-  float windowWidth;
+  float windowWidth;  // logical pixels, as the breakpoints are
   float windowHeight;
 
  private:

@@ -49,46 +49,47 @@ float rarityCaptionWidth(float size) {
 
 // The kit's slider keeps room beside its track for its value label, at a size of its own.
 float valueLabelRoom() {
-  return textWidth("20", 14.0f) + 10.0f;
+  return textWidth("20", 14.0f) + px(10.0f);
 }
 
 float raritySliderWidth(float scale) {
-  return kSliderWidth * scale + valueLabelRoom();
+  return px(kSliderWidth) * scale + valueLabelRoom();
 }
 
 float rarityPartWidth(float scale) {
-  return rarityCaptionWidth(kLabelSize * scale) + kGap * scale + raritySliderWidth(scale);
+  return rarityCaptionWidth(kLabelSize * scale) + px(kGap) * scale + raritySliderWidth(scale);
 }
 
 void drawPiecePart(PageContext& ctx, CalcState& s, const ArtifactSlotInfo& slot, int n, float x, float y,
                    float scale) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  const float part = kPieceWidth * scale;
-  const float icon = kIconCard * scale;
+  const float part = px(kPieceWidth) * scale;
+  const float icon = px(kIconCard) * scale;
   ImGui::SetCursorPos({x + (part - icon) / 2, y});
   const ImVec2 p = ImGui::GetCursorScreenPos();
   const std::string iconId = "##icon" + std::to_string(n);
   // The piece icon answers a tap with a console line only.
   if (ImGui::InvisibleButton(iconId.c_str(), {icon, icon})) std::puts("Card tapped.");
-  dl->AddRectFilled({p.x + 1, p.y + 1}, {p.x + icon + 1, p.y + icon + 1},
-                    toImColor(withOpacity(kBlack, 0.15f)), 10);
-  dl->AddRectFilled(p, {p.x + icon, p.y + icon}, toImColor(kWhite), 10.0f);
+  const float shadow = px(1.0f);
+  dl->AddRectFilled({p.x + shadow, p.y + shadow}, {p.x + icon + shadow, p.y + icon + shadow},
+                    toImColor(withOpacity(kBlack, 0.15f)), px(10.0f));
+  dl->AddRectFilled(p, {p.x + icon, p.y + icon}, toImColor(kWhite), px(10.0f));
   drawPieceIcon(dl, {p.x + icon / 2, p.y + icon / 2}, icon, slot.piece);
 
   const float size = kLabelSize * scale;
   const char* label = tr(std::string(slot.label));
-  ImGui::SetCursorPos({x + (part - textWidth(label, size)) / 2, y + icon + 4.0f});
+  ImGui::SetCursorPos({x + (part - textWidth(label, size)) / 2, y + icon + px(4.0f)});
   sizedText(label, size);
   ImGui::SetCursorPosX(x);
   if (slot.mainStat == nullptr) {
     const char* fixed = tr(std::string(slot.fixedMainStat));
-    ImGui::SetCursorPos({x + (part - textWidth(fixed, size)) / 2, ImGui::GetCursorPosY() + 6.0f});
+    ImGui::SetCursorPos({x + (part - textWidth(fixed, size)) / 2, ImGui::GetCursorPosY() + px(6.0f)});
     sizedText(fixed, size);
     return;
   }
   const auto items = mainStatItems(slot);
   const std::string id = "##mainstat" + std::to_string(n);
-  ImGui::SetCursorPosY(ImGui::GetCursorPosY() + 2.0f);
+  ImGui::SetCursorPosY(ImGui::GetCursorPosY() + px(2.0f));
   if (auto code = dropdown(id.c_str(), items, s.*slot.mainStat, part)) setValue(ctx, s.*slot.mainStat, *code);
 }
 
@@ -96,13 +97,13 @@ void drawRarityPart(PageContext& ctx, CalcState& s, const ArtifactSlotInfo& slot
                     float scale) {
   const float size = kLabelSize * scale;
   const InputSlider rows[] = {artifactStarSlider(slot), artifactLevelSlider(slot)};
-  const float rowH = 30.0f;
+  const float rowH = px(30.0f);
   float rowY = y + (h - 2 * rowH) / 2;
   const float captionW = rarityCaptionWidth(size);
   for (const auto& r : rows) {
-    ImGui::SetCursorPos({x, rowY + (24.0f - size) / 2});
+    ImGui::SetCursorPos({x, rowY + px(24.0f - size) / 2});
     sizedText(sliderCaption(r, s), size);
-    ImGui::SetCursorPos({x + captionW + kGap * scale, rowY});
+    ImGui::SetCursorPos({x + captionW + px(kGap) * scale, rowY});
     inputSlider(ctx, s, r, raritySliderWidth(scale), ctx.theme.secondary);
     rowY += rowH;
   }
@@ -110,23 +111,24 @@ void drawRarityPart(PageContext& ctx, CalcState& s, const ArtifactSlotInfo& slot
 
 void drawSubstatCard(PageContext& ctx, const CalcState& s, const ArtifactSlotInfo& slot, int n, float x,
                      float y, float scale) {
-  const ImVec2 size(kSubstatWidth * scale, kSubstatHeight * scale);
+  const ImVec2 size(px(kSubstatWidth) * scale, px(kSubstatHeight) * scale);
   ImGui::SetCursorPos({x, y});
   const ImVec2 p = ImGui::GetCursorScreenPos();
   const std::string id = "##substats" + std::to_string(n);
   const bool tapped = ImGui::InvisibleButton(id.c_str(), size);
   const bool hovered = ImGui::IsItemHovered();
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled({p.x + 1, p.y + 1}, {p.x + size.x + 1, p.y + size.y + 1},
-                    toImColor(withOpacity(kBlack, 0.15f)), 4.0f);
-  dl->AddRectFilled(p, {p.x + size.x, p.y + size.y}, toImColor(hovered ? 0xFFF5F5F5 : kWhite), 4.0f);
+  const float shadow = px(1.0f);
+  dl->AddRectFilled({p.x + shadow, p.y + shadow}, {p.x + size.x + shadow, p.y + size.y + shadow},
+                    toImColor(withOpacity(kBlack, 0.15f)), px(4.0f));
+  dl->AddRectFilled(p, {p.x + size.x, p.y + size.y}, toImColor(hovered ? 0xFFF5F5F5 : kWhite), px(4.0f));
 
   std::vector<std::string> lines = substatCardLines(s, slot);
   if (lines.empty()) lines.push_back(tr("Please click to set stats"));
   // An imported piece may list more lines than fit: they shrink together.
   const float lineSize =
-      std::min(kLineSize * scale, size.y / (static_cast<float>(lines.size()) * 1.15f + 0.3f));
-  const float lineH = lineSize * 1.15f;
+      std::min(kLineSize * scale, size.y / px(1.0f) / (static_cast<float>(lines.size()) * 1.15f + 0.3f));
+  const float lineH = px(lineSize * 1.15f);
   float ly = y + (size.y - lineH * static_cast<float>(lines.size())) / 2;
   for (const auto& line : lines) {
     const float w = std::min(textWidth(line, lineSize), size.x);
@@ -144,7 +146,7 @@ void drawArtifactCards(PageContext& ctx, CalcState& state, PageState&) {
   const float avail = ImGui::GetContentRegionAvail().x;
   // Every row shares one scale so the five rows line up.
   // Everything but the slider's value label scales.
-  const float natural = kPieceWidth + kGap + rarityPartWidth(1.0f) + kGap + kSubstatWidth;
+  const float natural = px(kPieceWidth + kGap) + rarityPartWidth(1.0f) + px(kGap + kSubstatWidth);
   const float fixed = valueLabelRoom();
   const float scale = std::clamp((avail - fixed) / (natural - fixed), 0.1f, 1.0f);
   const float rowW = (natural - fixed) * scale + fixed;
@@ -154,13 +156,13 @@ void drawArtifactCards(PageContext& ctx, CalcState& state, PageState&) {
     ++n;
     const float y = ImGui::GetCursorPosY();
     const float rowH =
-        std::max((kIconCard + kLabelSize + 8.0f) * scale + kMainStatHeight, kSubstatHeight * scale);
+        std::max(px(kIconCard + kLabelSize + 8.0f) * scale + px(kMainStatHeight), px(kSubstatHeight) * scale);
     drawPiecePart(ctx, state, slot, n, x0, y, scale);
-    const float rarityX = x0 + (kPieceWidth + kGap) * scale;
+    const float rarityX = x0 + px(kPieceWidth + kGap) * scale;
     drawRarityPart(ctx, state, slot, rarityX, y, rowH, scale);
-    const float cardX = rarityX + rarityPartWidth(scale) + kGap * scale;
-    drawSubstatCard(ctx, state, slot, n, cardX, y + (rowH - kSubstatHeight * scale) / 2, scale);
-    ImGui::SetCursorPos({x0, y + rowH + 10.0f});
+    const float cardX = rarityX + rarityPartWidth(scale) + px(kGap) * scale;
+    drawSubstatCard(ctx, state, slot, n, cardX, y + (rowH - px(kSubstatHeight) * scale) / 2, scale);
+    ImGui::SetCursorPos({x0, y + rowH + px(10.0f)});
   }
   ImGui::Dummy({0.0f, 0.0f});
 }

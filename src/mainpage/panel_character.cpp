@@ -31,30 +31,31 @@ void drawNamePlate(const CalcState& s) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const ImVec2 origin = ImGui::GetCursorScreenPos();
   const float width = ImGui::GetContentRegionAvail().x;
-  const ImVec2 min(origin.x + kMargin, origin.y + kMargin);
-  const ImVec2 max(origin.x + width - kMargin, min.y + kPadding * 2 + kEmblemHeight);
-  dl->AddRectFilled(min, max, toImColor(withOpacity(kBlack, 0.3f)), 10.0f);
+  const float margin = px(kMargin), padding = px(kPadding), emblem = px(kEmblemHeight);
+  const ImVec2 min(origin.x + margin, origin.y + margin);
+  const ImVec2 max(origin.x + width - margin, min.y + padding * 2 + emblem);
+  dl->AddRectFilled(min, max, toImColor(withOpacity(kBlack, 0.3f)), px(10.0f));
 
-  const float half = (max.x - min.x - 2 * kPadding) / 2;
-  const float centreY = min.y + kPadding + kEmblemHeight / 2;
+  const float half = (max.x - min.x - 2 * padding) / 2;
+  const float centreY = min.y + padding + emblem / 2;
   const CharacterInfo* info = findCharacter(s.character);
-  const float radius = std::min(kEmblemHeight, half) / 2;
-  drawElementEmblem(dl, {min.x + kPadding + half / 2, centreY}, radius, info ? info->element : "diy");
+  const float radius = std::min(emblem, half) / 2;
+  drawElementEmblem(dl, {min.x + padding + half / 2, centreY}, radius, info ? info->element : "diy");
 
   const std::string name = tr(s.character);
   // Scaled down when a long name (or a narrow column) leaves too little room.
   const float size = std::min(kNameSize, kNameSize * half / std::max(1.0f, textWidth(name, kNameSize)));
   const float nameW = textWidth(name, size);
-  ImGui::SetCursorScreenPos({min.x + kPadding + half + (half - nameW) / 2, centreY - size * 0.55f});
+  ImGui::SetCursorScreenPos({min.x + padding + half + (half - nameW) / 2, centreY - px(size * 0.55f)});
   sizedText(name, size, kWhite);
-  ImGui::SetCursorScreenPos({origin.x, max.y + kMargin});
+  ImGui::SetCursorScreenPos({origin.x, max.y + margin});
 }
 
 }  // namespace
 
 void drawCharacterInputs(PageContext& ctx, CalcState& state, PageState&) {
   drawNamePlate(state);
-  ImGui::Dummy({0.0f, kGapAfterPlate});
+  ImGui::Dummy({0.0f, px(kGapAfterPlate)});
 
   PanelBox box;
   const float top = ImGui::GetCursorPosY();
@@ -62,10 +63,10 @@ void drawCharacterInputs(PageContext& ctx, CalcState& state, PageState&) {
   const float half = width / 2;
   const auto sliders = characterSliders();
   // Five rows spread over the box's fixed height.
-  const float rowHeight = (kSliderBoxHeight - 2 * kPadding) / static_cast<float>(sliders.size());
+  const float rowHeight = px(kSliderBoxHeight - 2 * kPadding) / static_cast<float>(sliders.size());
   const float x0 = ImGui::GetCursorPosX();
   // One size for all five captions: the largest at which the widest fits its half of the row.
-  const float labelBox = std::min(kLabelBox, half);
+  const float labelBox = std::min(px(kLabelBox), half);
   float widest = 1.0f;
   for (const InputSlider& sl : sliders) widest = std::max(widest, sliderCaptionWidth(sl, kLabelSize));
   const float size = std::min(kLabelSize, kLabelSize * labelBox / widest);
@@ -73,12 +74,12 @@ void drawCharacterInputs(PageContext& ctx, CalcState& state, PageState&) {
     const InputSlider& sl = sliders[i];
     const float rowTop = top + rowHeight * static_cast<float>(i);
     const std::string caption = sliderCaption(sl, state);
-    ImGui::SetCursorPos({x0 + (half - textWidth(caption, size)) / 2, rowTop + (rowHeight - size) / 2});
+    ImGui::SetCursorPos({x0 + (half - textWidth(caption, size)) / 2, rowTop + (rowHeight - px(size)) / 2});
     sizedText(caption, size);
-    const float sliderW = std::min(kSliderBox, half);
-    ImGui::SetCursorPos({x0 + half + (half - sliderW) / 2, rowTop + (rowHeight - 24.0f) / 2});
+    const float sliderW = std::min(px(kSliderBox), half);
+    ImGui::SetCursorPos({x0 + half + (half - sliderW) / 2, rowTop + (rowHeight - px(24.0f)) / 2});
     inputSlider(ctx, state, sl, sliderW, ctx.theme.secondary);
   }
-  ImGui::SetCursorPos({x0, top + kSliderBoxHeight - 2 * kPadding});
+  ImGui::SetCursorPos({x0, top + px(kSliderBoxHeight - 2 * kPadding)});
   ImGui::Dummy({0.0f, 0.0f});
 }

@@ -31,13 +31,14 @@ void drawEnemyTypeRow(PageContext& ctx, CalcState& s) {
   const std::string caption = std::string(tr("Enemytype")) + ": ";
   const float avail = ImGui::GetContentRegionAvail().x;
   const float captionW = textWidth(caption, kLabelSize);
-  const float dropW = std::min(kDropdownWidth, std::max(60.0f, avail - captionW - 8.0f));
-  centreNext(captionW + 8.0f + dropW);
+  const float gap = px(8.0f);
+  const float dropW = std::min(px(kDropdownWidth), std::max(px(60.0f), avail - captionW - gap));
+  centreNext(captionW + gap + dropW);
   const float x = ImGui::GetCursorPosX();
   const float y = ImGui::GetCursorPosY();
-  ImGui::SetCursorPosY(y + 4.0f);
+  ImGui::SetCursorPosY(y + px(4.0f));
   sizedText(caption, kLabelSize);
-  ImGui::SetCursorPos({x + captionW + 8.0f, y});
+  ImGui::SetCursorPos({x + captionW + gap, y});
   if (auto id = dropdown("##enemytype", items, s.enemytype, dropW)) setValue(ctx, s.enemytype, *id);
 }
 
@@ -51,7 +52,7 @@ void drawResistanceRow(const CalcState& s) {
     values.push_back(std::to_string(s.*c.value));
     natural += std::max(textWidth(labels.back(), kLabelSize), textWidth(values.back(), kValueSize));
   }
-  natural += kColumnGap * static_cast<float>(columns.size() - 1);
+  natural += px(kColumnGap) * static_cast<float>(columns.size() - 1);
   const float avail = ImGui::GetContentRegionAvail().x;
   const float scale = std::min(1.0f, avail / natural);
   // What is left over spreads between the columns.
@@ -65,11 +66,11 @@ void drawResistanceRow(const CalcState& s) {
     const float w = std::max(lw, vw);
     ImGui::SetCursorPos({x + (w - lw) / 2, y});
     sizedText(labels[i], kLabelSize * scale, columns[i].color);
-    ImGui::SetCursorPos({x + (w - vw) / 2, y + kLabelSize * scale * 1.1f + 2.0f});
+    ImGui::SetCursorPos({x + (w - vw) / 2, y + px(kLabelSize * scale * 1.1f + 2.0f)});
     sizedText(values[i], kValueSize * scale);
-    x += w + kColumnGap * scale + extra;
+    x += w + px(kColumnGap) * scale + extra;
   }
-  ImGui::SetCursorPos({x0, y + (kLabelSize * 1.1f + kValueSize * 1.2f) * scale + 4.0f});
+  ImGui::SetCursorPos({x0, y + px((kLabelSize * 1.1f + kValueSize * 1.2f) * scale + 4.0f)});
   ImGui::Dummy({0.0f, 0.0f});
 }
 
@@ -79,18 +80,19 @@ void captionedSlider(PageContext& ctx, CalcState& s, const std::string& prefix, 
                      std::string_view suffix, int digits, const InputSlider& sl) {
   const float avail = ImGui::GetContentRegionAvail().x;
   float size = kLabelSize;
-  const float sliderMin = 120.0f;
+  const float sliderMin = px(120.0f);
+  const float gap = px(8.0f);
   const std::string room = prefix + std::string(suffix);
   float captionW = reservedCaptionWidth(room, digits, size);
-  if (captionW + 8.0f + sliderMin > avail) {
-    size *= std::max(0.4f, (avail - 8.0f - sliderMin) / captionW);
+  if (captionW + gap + sliderMin > avail) {
+    size *= std::max(0.4f, (avail - gap - sliderMin) / captionW);
     captionW = reservedCaptionWidth(room, digits, size);
   }
   const float x = ImGui::GetCursorPosX();
   const float y = ImGui::GetCursorPosY();
-  ImGui::SetCursorPosY(y + (24.0f - size) / 2);
+  ImGui::SetCursorPosY(y + px(24.0f - size) / 2);
   sizedText(prefix + value + std::string(suffix), size);
-  const float used = captionW + 8.0f;
+  const float used = captionW + gap;
   ImGui::SetCursorPos({x + used, y});
   inputSlider(ctx, s, sl, std::max(sliderMin, avail - used), ctx.theme.secondary);
 }
@@ -102,7 +104,7 @@ void drawEnemyPanels(PageContext& ctx, CalcState& state, PageState&) {
     PanelBox box;
     panelTitle(tr("EnemyResistance Panel"));
     drawEnemyTypeRow(ctx, state);
-    ImGui::Dummy({0.0f, 4.0f});
+    ImGui::Dummy({0.0f, px(4.0f)});
     drawResistanceRow(state);
   }
   {

@@ -30,14 +30,16 @@ bool pictureCard(const char* id, ImVec2 size, float elevation, Face face) {
   const bool hovered = ImGui::IsItemHovered();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const ImVec2 max(pos.x + size.x, pos.y + size.y);
-  dl->AddRectFilled({pos.x + 1, pos.y + elevation}, {max.x + 1, max.y + elevation},
-                    toImColor(withOpacity(kBlack, 0.18f)), 10.0f);
-  dl->AddRectFilled(pos, max, toImColor(kWhite), 10.0f);
+  const float radius = px(10.0f), shadow = px(elevation), nudge = px(1.0f);
+  dl->AddRectFilled({pos.x + nudge, pos.y + shadow}, {max.x + nudge, max.y + shadow},
+                    toImColor(withOpacity(kBlack, 0.18f)), radius);
+  dl->AddRectFilled(pos, max, toImColor(kWhite), radius);
   dl->PushClipRect(pos, max, true);
   face(dl, pos, max);
   dl->PopClipRect();
   // The tap's splash: blue at low alpha while pressed.
-  if (hovered) dl->AddRectFilled(pos, max, toImColor(ImGui::IsItemActive() ? 0x1E2196F3 : 0x0F2196F3), 10.0f);
+  if (hovered)
+    dl->AddRectFilled(pos, max, toImColor(ImGui::IsItemActive() ? 0x1E2196F3 : 0x0F2196F3), radius);
   return pressed;
 }
 
@@ -47,7 +49,7 @@ void captionedSlider(PageContext& ctx, CalcState& s, const InputSlider& sl, floa
   const float avail = ImGui::GetContentRegionAvail().x;
   const float gap = ImGui::GetStyle().ItemSpacing.x;
   float textSize = size;
-  float sliderW = kSliderWidth;
+  float sliderW = px(kSliderWidth);
   // The caption's room is kept for its widest value, so the slider stays under a dragging thumb.
   const float natural = sliderCaptionWidth(sl, size) + gap + sliderW;
   // Scaled down to fit a narrow box.
@@ -60,7 +62,7 @@ void captionedSlider(PageContext& ctx, CalcState& s, const InputSlider& sl, floa
   const float y = ImGui::GetCursorPosY();
   centreNext(captionW + gap + sliderW);
   const float x = ImGui::GetCursorPosX();
-  ImGui::SetCursorPos({x + captionW - textWidth(caption, textSize), y + (24.0f - textSize) / 2});
+  ImGui::SetCursorPos({x + captionW - textWidth(caption, textSize), y + px(24.0f - textSize) / 2});
   sizedText(caption, textSize);
   ImGui::SetCursorPos({x + captionW + gap, y});
   inputSlider(ctx, s, sl, sliderW, ctx.theme.secondary);
@@ -70,29 +72,30 @@ void drawWeaponBox(PageContext& ctx, CalcState& s) {
   PanelBox box;
   const float top = ImGui::GetCursorPosY();
   const float avail = ImGui::GetContentRegionAvail().x;
-  const float card = std::min(kWeaponCard, avail);
-  ImGui::SetCursorPosY(top + 10.0f);
+  const float card = std::min(px(kWeaponCard), avail);
+  ImGui::SetCursorPosY(top + px(10.0f));
   centreNext(card);
   const std::string weapon = s.weapon;
   if (pictureCard("weapon##card", {card, card}, 3.0f,
                   [&](ImDrawList* dl, ImVec2 min, ImVec2 max) { drawWeaponPicture(dl, min, max, weapon); })) {
     runHook(ctx.hooks.showWeaponPicker);
   }
-  ImGui::Dummy({0.0f, 6.0f});
+  ImGui::Dummy({0.0f, px(6.0f)});
   const auto sliders = weaponSliders();
   captionedSlider(ctx, s, sliders[0], kCaptionSize);
   captionedSlider(ctx, s, sliders[1], 15.0f);
   // The box keeps its fixed height whatever the content took.
   const float used = ImGui::GetCursorPosY() - top;
-  if (used < kWeaponBoxHeight - 20.0f) ImGui::Dummy({0.0f, kWeaponBoxHeight - 20.0f - used});
+  const float inner = px(kWeaponBoxHeight - 20.0f);
+  if (used < inner) ImGui::Dummy({0.0f, inner - used});
 }
 
 // The two "2 set" cards side by side, scaled down to fit.
 void drawSetRow(PageContext& ctx, CalcState& s) {
   const float avail = ImGui::GetContentRegionAvail().x;
-  const float gap = 20.0f;
-  const float scale = std::min(1.0f, avail / (2 * kSetCard + gap));
-  const float card = kSetCard * scale;
+  const float gap = px(20.0f);
+  const float scale = std::min(1.0f, avail / (2 * px(kSetCard) + gap));
+  const float card = px(kSetCard) * scale;
   const float x0 = ImGui::GetCursorPosX() + (avail - (2 * card + gap * scale)) / 2;
   const float y0 = ImGui::GetCursorPosY();
   struct Slot {
@@ -112,7 +115,7 @@ void drawSetRow(PageContext& ctx, CalcState& s) {
     }
     const char* caption = tr("2 set");
     const float size = kCaptionSize * scale;
-    ImGui::SetCursorPos({x + (card - textWidth(caption, size)) / 2, y0 + card + 4.0f});
+    ImGui::SetCursorPos({x + (card - textWidth(caption, size)) / 2, y0 + card + px(4.0f)});
     sizedText(caption, size);
     bottom = ImGui::GetCursorPosY();
   }
@@ -125,6 +128,6 @@ void drawEquipment(PageContext& ctx, CalcState& state, PageState& page) {
   drawWeaponBox(ctx, state);
   PanelBox box;
   drawSetRow(ctx, state);
-  ImGui::Dummy({0.0f, 10.0f});
+  ImGui::Dummy({0.0f, px(10.0f)});
   drawArtifactCards(ctx, state, page);
 }

@@ -48,28 +48,29 @@ void drawDamageRow(PageContext& ctx, const DamageRowValues& row) {
   for (int i = 0; i < 3; ++i) {
     const ResultColumn& c = row.columns[static_cast<std::size_t>(i)];
     captions[i] = std::string(tr(std::string(c.caption))) + ":";
-    lineW += textWidth(captions[i], kText) + textWidth(c.text, kText) + (i < 2 ? 10.0f : 0.0f);
+    lineW += textWidth(captions[i], kText) + textWidth(c.text, kText) + px(i < 2 ? 10.0f : 0.0f);
     widths[i] = c.barWidth;
     colors[i] = c.color;
-    maxBar = std::max(maxBar, static_cast<float>(c.barWidth));
+    maxBar = std::max(maxBar, px(static_cast<float>(c.barWidth)));
   }
-  const float contentW = std::max({textWidth(row.label, kText), lineW, maxBar}) + 4.0f;
-  const float contentH = 2.0f * kLine + 2.0f + kBar + 6.0f;
+  const float line = px(kLine);
+  const float contentW = std::max({textWidth(row.label, kText), lineW, maxBar}) + px(4.0f);
+  const float contentH = 2.0f * line + px(2.0f + kBar + 6.0f);
   ImGui::PushID(row.label.c_str());
   if (beginSidewaysScroll("row", contentW, contentH)) {
     const ImVec2 pos = ImGui::GetCursorScreenPos();
     textAt(pos, row.label, kText, row.labelColor);
     float x = pos.x;
-    const float y = pos.y + kLine;
+    const float y = pos.y + line;
     for (int i = 0; i < 3; ++i) {
       const ResultColumn& c = row.columns[static_cast<std::size_t>(i)];
       textAt({x, y}, captions[i], kText, kBlack);
       x += textWidth(captions[i], kText);
       textAt({x, y}, c.text, kText, c.color);
-      x += textWidth(c.text, kText) + 10.0f;
+      x += textWidth(c.text, kText) + px(10.0f);
     }
-    ImGui::Dummy({contentW, 2.0f * kLine});
-    ImGui::SetCursorScreenPos({pos.x, pos.y + 2.0f * kLine + 2.0f});
+    ImGui::Dummy({contentW, 2.0f * line});
+    ImGui::SetCursorScreenPos({pos.x, pos.y + 2.0f * line + px(2.0f)});
     damageBars(ctx.ui, "bars", widths, colors);
   }
   ImGui::EndChild();
@@ -77,9 +78,10 @@ void drawDamageRow(PageContext& ctx, const DamageRowValues& row) {
 }
 
 void drawStatValueBar(PageContext& ctx, const StatValueBar& bar) {
-  const float contentW = std::max(textWidth(bar.label, kText), static_cast<float>(bar.barWidth)) + 4.0f;
+  const float contentW =
+      std::max(textWidth(bar.label, kText), px(static_cast<float>(bar.barWidth))) + px(4.0f);
   ImGui::PushID(bar.label.c_str());
-  if (beginSidewaysScroll("row", contentW, kLine + 2.0f + kBar + 6.0f)) {
+  if (beginSidewaysScroll("row", contentW, px(kLine + 2.0f + kBar + 6.0f))) {
     sizedText(bar.label, kText);
     statBarSegment(ctx.ui, "bar", bar.color, bar.barWidth);
   }
@@ -128,18 +130,18 @@ void drawStatBar(PageContext& ctx, const PageState& page, const char* id, StatBa
                  std::span<const StatSource> sources) {
   float legendW = 0, barsW = 0;
   for (const auto& s : sources) {
-    legendW += legendItemWidth(s.label, s.valueText) + 8.0f;
-    barsW += static_cast<float>(std::max(0.0, statBarSegmentWidth(kind, s.value, page.statScale)));
+    legendW += legendItemWidth(s.label, s.valueText) + px(8.0f);
+    barsW += px(static_cast<float>(std::max(0.0, statBarSegmentWidth(kind, s.value, page.statScale))));
   }
-  const float contentW = std::max(legendW, barsW) + 4.0f;
+  const float contentW = std::max(legendW, barsW) + px(4.0f);
   ImGui::PushID(id);
-  if (beginSidewaysScroll("stat", contentW, 22.0f + 4.0f + kBar + 6.0f)) {
-    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {8, 4});
+  if (beginSidewaysScroll("stat", contentW, px(22.0f + 4.0f + kBar + 6.0f))) {
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, px(ImVec2(8, 4)));
     for (std::size_t i = 0; i < sources.size(); ++i) {
       if (i > 0) ImGui::SameLine();
       legendItem(sources[i].color, sources[i].label, sources[i].valueText);
     }
-    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0, 4});
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, px(ImVec2(0, 4)));
     for (std::size_t i = 0; i < sources.size(); ++i) {
       if (i > 0) ImGui::SameLine();
       ImGui::PushID(static_cast<int>(i));

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/ui_context.h"
+
 namespace {
 
 constexpr float kChipHeight = 28.0f;
@@ -31,7 +33,7 @@ void drawTextAt(ImDrawList*, ImVec2 pos, std::string_view text, float size, std:
 bool chip(const char* id, std::string_view label, bool selected, const ChipColors& colors,
           std::string_view tooltip, bool showCheck) {
   const bool check = showCheck && selected;
-  const ImVec2 size(chipWidth(label) + (check ? kChipCheckWidth : 0.0f), kChipHeight);
+  const ImVec2 size(chipWidth(label) + px(check ? kChipCheckWidth : 0.0f), px(kChipHeight));
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   // The shown label goes first so the chip can be found by its text.
   const std::string full = std::string(label) + "##" + id;
@@ -41,13 +43,14 @@ bool chip(const char* id, std::string_view label, bool selected, const ChipColor
   std::uint32_t fill = selected ? colors.selected : colors.background;
   if (hovered) fill = withOpacity(fill, 0.85f);
   const ImVec2 max(pos.x + size.x, pos.y + size.y);
-  dl->AddRectFilled(pos, max, toImColor(fill), 8.0f);
-  float x = pos.x + kChipPadX;
-  const float textY = pos.y + (size.y - kChipFont) * 0.5f;
+  dl->AddRectFilled(pos, max, toImColor(fill), px(8.0f));
+  float x = pos.x + px(kChipPadX);
+  const float textY = pos.y + (size.y - px(kChipFont)) * 0.5f;
   if (check) {
-    const ImVec2 pts[3] = {{x, textY + 7.0f}, {x + 4.0f, textY + 11.0f}, {x + 10.0f, textY + 3.0f}};
-    dl->AddPolyline(pts, 3, toImColor(kBlack), 0, 2.0f);
-    x += kChipCheckWidth;
+    const ImVec2 pts[3] = {
+        {x, textY + px(7.0f)}, {x + px(4.0f), textY + px(11.0f)}, {x + px(10.0f), textY + px(3.0f)}};
+    dl->AddPolyline(pts, 3, toImColor(kBlack), 0, px(2.0f));
+    x += px(kChipCheckWidth);
   }
   drawTextAt(dl, {x, textY}, label, kChipFont, kBlack);
   if (hovered) tooltipAbove(tooltip.empty() ? label : tooltip);
@@ -55,6 +58,12 @@ bool chip(const char* id, std::string_view label, bool selected, const ChipColor
 }
 
 }  // namespace
+
+// ---- Scale -----------------------------------------------------------------------------------
+
+float uiScale() {
+  return currentUiScale();
+}
 
 // ---- Colours ---------------------------------------------------------------------------------
 
@@ -71,7 +80,7 @@ std::uint32_t withOpacity(std::uint32_t argb, float opacity) {
 
 void sizedText(std::string_view text, float size, std::uint32_t argb) {
   const float base = ImGui::GetFont()->FontSize;
-  ImGui::SetWindowFontScale(size / base);
+  ImGui::SetWindowFontScale(px(size) / base);
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(argb));
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
   ImGui::PopStyleColor();
@@ -79,7 +88,7 @@ void sizedText(std::string_view text, float size, std::uint32_t argb) {
 }
 
 void drawText(ImVec2 pos, std::string_view text, float size, std::uint32_t argb) {
-  ImGui::SetWindowFontScale(size / ImGui::GetFont()->FontSize);
+  ImGui::SetWindowFontScale(px(size) / ImGui::GetFont()->FontSize);
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(argb));
   ImGui::RenderText(pos, text.data(), text.data() + text.size(), false);
   ImGui::PopStyleColor();
@@ -87,7 +96,7 @@ void drawText(ImVec2 pos, std::string_view text, float size, std::uint32_t argb)
 }
 
 float textWidth(std::string_view text, float size) {
-  return ImGui::GetFont()->CalcTextSizeA(size, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
+  return ImGui::GetFont()->CalcTextSizeA(px(size), FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
 }
 
 void centreNext(float width) {
@@ -129,9 +138,9 @@ std::vector<RowSlot> layoutWrapRow(std::span<const float> widths, float avail, f
 }
 
 WrapRow::WrapRow(std::vector<float> widths, RowAlign align, float spacing, float runSpacing)
-    : widths_(std::move(widths)), runSpacing_(runSpacing) {
+    : widths_(std::move(widths)), runSpacing_(px(runSpacing)) {
   origin_ = ImGui::GetCursorScreenPos();
-  slots_ = layoutWrapRow(widths_, ImGui::GetContentRegionAvail().x, spacing, align);
+  slots_ = layoutWrapRow(widths_, ImGui::GetContentRegionAvail().x, px(spacing), align);
   lineTop_ = lineBottom_ = origin_.y;
 }
 
@@ -153,7 +162,7 @@ void WrapRow::next() {
 // ---- Chips -----------------------------------------------------------------------------------
 
 float chipWidth(std::string_view label) {
-  return textWidth(label, kChipFont) + 2.0f * kChipPadX;
+  return textWidth(label, kChipFont) + px(2.0f * kChipPadX);
 }
 
 bool filterChip(const char* id, std::string_view label, bool selected, const ChipColors& colors,
@@ -169,7 +178,7 @@ bool choiceChip(const char* id, std::string_view label, bool selected, const Chi
 void tooltipAbove(std::string_view text) {
   const ImVec2 min = ImGui::GetItemRectMin();
   const ImVec2 max = ImGui::GetItemRectMax();
-  ImGui::SetNextWindowPos({(min.x + max.x) * 0.5f, min.y - 4.0f}, ImGuiCond_Always, {0.5f, 1.0f});
+  ImGui::SetNextWindowPos({(min.x + max.x) * 0.5f, min.y - px(4.0f)}, ImGuiCond_Always, {0.5f, 1.0f});
   ImGui::BeginTooltip();
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
   ImGui::EndTooltip();
@@ -209,14 +218,14 @@ std::optional<int> stopSlider(const char* id, const SliderSpec& spec, int value,
   // Room for the widest value label, so the track keeps its length while the thumb moves.
   const float labelW = std::max({textWidth(label, 14.0f), textWidth(std::to_string(spec.min), 14.0f),
                                  textWidth(std::to_string(spec.max), 14.0f)}) +
-                       10.0f;
-  const float trackW = std::max(40.0f, width - labelW);
+                       px(10.0f);
+  const float trackW = std::max(px(40.0f), width - labelW);
   const ImVec2 pos = ImGui::GetCursorScreenPos();
-  const float h = 24.0f;
+  const float h = px(24.0f);
   ImGui::InvisibleButton(id, {trackW, h});
   const bool active = ImGui::IsItemActive();
   const bool hovered = ImGui::IsItemHovered();
-  const float r = 8.0f;
+  const float r = px(8.0f);
   const float x0 = pos.x + r, x1 = pos.x + trackW - r, cy = pos.y + h * 0.5f;
   std::optional<int> result;
   int shownK = k;
@@ -228,17 +237,18 @@ std::optional<int> stopSlider(const char* id, const SliderSpec& spec, int value,
   }
   const float tx = d > 0 ? x0 + (x1 - x0) * static_cast<float>(shownK) / static_cast<float>(d) : x0;
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled({x0, cy - 2.0f}, {x1, cy + 2.0f}, toImColor(colors.inactive), 2.0f);
-  dl->AddRectFilled({x0, cy - 2.0f}, {tx, cy + 2.0f}, toImColor(colors.active), 2.0f);
+  const float track = px(2.0f);
+  dl->AddRectFilled({x0, cy - track}, {x1, cy + track}, toImColor(colors.inactive), track);
+  dl->AddRectFilled({x0, cy - track}, {tx, cy + track}, toImColor(colors.active), track);
   if (d > 0 && d <= 20) {
     for (int i = 0; i <= d; ++i) {
       const float sx = x0 + (x1 - x0) * static_cast<float>(i) / static_cast<float>(d);
-      dl->AddCircleFilled({sx, cy}, 1.2f, toImColor(i <= shownK ? 0x99FFFFFF : 0x66000000));
+      dl->AddCircleFilled({sx, cy}, px(1.2f), toImColor(i <= shownK ? 0x99FFFFFF : 0x66000000));
     }
   }
-  dl->AddCircleFilled({tx, cy}, (active || hovered) ? r + 1.0f : r, toImColor(colors.active));
+  dl->AddCircleFilled({tx, cy}, (active || hovered) ? r + px(1.0f) : r, toImColor(colors.active));
   const std::string shown = result ? std::to_string(*result) : label;
-  drawTextAt(dl, {pos.x + trackW + 6.0f, cy - 7.0f}, shown, 14.0f, kBlack);
+  drawTextAt(dl, {pos.x + trackW + px(6.0f), cy - px(7.0f)}, shown, 14.0f, kBlack);
   ImGui::SameLine(0, 0);
   ImGui::Dummy({labelW, h});
   return result;
@@ -307,19 +317,19 @@ bool numberField(const char* id, std::string_view label, std::string& text, std:
                  ImGuiInputTextFlags flags, ImGuiInputTextCallback cb) {
   // The field: a white box 50 high with the label small at the top and the text below.
   const ImVec2 pos = ImGui::GetCursorScreenPos();
-  const float h = 50.0f;
+  const float h = px(50.0f);
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled(pos, {pos.x + width, pos.y + h}, toImColor(0xFFFFFFFF), 4.0f);
-  dl->AddRect(pos, {pos.x + width, pos.y + h}, toImColor(0xFF9E9E9E), 4.0f);
-  drawTextAt(dl, {pos.x + 5.0f, pos.y + 4.0f}, label, 11.0f, 0xFF616161);
+  dl->AddRectFilled(pos, {pos.x + width, pos.y + h}, toImColor(0xFFFFFFFF), px(4.0f));
+  dl->AddRect(pos, {pos.x + width, pos.y + h}, toImColor(0xFF9E9E9E), px(4.0f));
+  drawTextAt(dl, {pos.x + px(5.0f), pos.y + px(4.0f)}, label, 11.0f, 0xFF616161);
   std::vector<char> buf(capacity + 1, '\0');
   std::copy_n(text.data(), std::min(text.size(), capacity), buf.data());
-  ImGui::SetCursorScreenPos({pos.x + 5.0f, pos.y + 19.0f});
+  ImGui::SetCursorScreenPos({pos.x + px(5.0f), pos.y + px(19.0f)});
   ImGui::PushStyleColor(ImGuiCol_FrameBg, toImColor(0));
   ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, toImColor(0));
   ImGui::PushStyleColor(ImGuiCol_FrameBgActive, toImColor(0));
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(kBlack));
-  ImGui::SetNextItemWidth(width - 10.0f);
+  ImGui::SetNextItemWidth(width - px(10.0f));
   const bool edited = ImGui::InputText(id, buf.data(), buf.size(), flags, cb);
   ImGui::PopStyleColor(4);
   ImGui::SetCursorScreenPos(pos);
@@ -386,20 +396,21 @@ bool beginExpansionTile(const char* id, std::string_view title, TileStart start)
   st->SetInt(seenKey, frame);
 
   const float w = ImGui::GetContentRegionAvail().x;
-  const float h = 30.0f;
+  const float h = px(30.0f);
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   const std::string header = std::string(title) + "##header";
   if (ImGui::InvisibleButton(header.c_str(), {w, h})) open = open == 2 ? 1 : 2;
   st->SetInt(openKey, open);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   if (ImGui::IsItemHovered()) dl->AddRectFilled(pos, {pos.x + w, pos.y + h}, toImColor(0x14000000));
-  drawTextAt(dl, {pos.x + 2.0f, pos.y + (h - 15.0f) * 0.5f}, title, 15.0f, kBlack);
+  drawTextAt(dl, {pos.x + px(2.0f), pos.y + (h - px(15.0f)) * 0.5f}, title, 15.0f, kBlack);
   // The arrow: down when closed, up when open.
-  const float ax = pos.x + w - 14.0f, ay = pos.y + h * 0.5f;
+  const float ax = pos.x + w - px(14.0f), ay = pos.y + h * 0.5f;
+  const float aw = px(5.0f), ah = px(3.0f);
   if (open == 2) {
-    dl->AddTriangleFilled({ax - 5, ay + 3}, {ax + 5, ay + 3}, {ax, ay - 3}, toImColor(0xFF616161));
+    dl->AddTriangleFilled({ax - aw, ay + ah}, {ax + aw, ay + ah}, {ax, ay - ah}, toImColor(0xFF616161));
   } else {
-    dl->AddTriangleFilled({ax - 5, ay - 3}, {ax + 5, ay - 3}, {ax, ay + 3}, toImColor(0xFF616161));
+    dl->AddTriangleFilled({ax - aw, ay - ah}, {ax + aw, ay - ah}, {ax, ay + ah}, toImColor(0xFF616161));
   }
   if (open != 2) {
     ImGui::PopID();
@@ -469,23 +480,25 @@ float animatedWidth(Ui& ui, ImGuiID id, float target) {
 }
 
 void statBarSegment(Ui& ui, const char* id, std::uint32_t color, double width) {
-  const float w = animatedWidth(ui, ImGui::GetID(id), static_cast<float>(std::max(0.0, width)));
+  const float w = animatedWidth(ui, ImGui::GetID(id), px(static_cast<float>(std::max(0.0, width))));
   const ImVec2 pos = ImGui::GetCursorScreenPos();
-  ImGui::GetWindowDrawList()->AddRectFilled(pos, {pos.x + w, pos.y + kBarHeight}, toImColor(color));
-  ImGui::Dummy({w, kBarHeight});
+  ImGui::GetWindowDrawList()->AddRectFilled(pos, {pos.x + w, pos.y + px(kBarHeight)}, toImColor(color));
+  ImGui::Dummy({w, px(kBarHeight)});
 }
 
 float legendItemWidth(std::string_view label, std::string_view value) {
-  return 14.0f + std::max(textWidth(label, 10.0f), textWidth(value, 10.0f));
+  return px(14.0f) + std::max(textWidth(label, 10.0f), textWidth(value, 10.0f));
 }
 
 void legendItem(std::uint32_t color, std::string_view label, std::string_view value) {
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  const float lineH = 11.0f;
-  dl->AddRectFilled({pos.x, pos.y + lineH - 5.0f}, {pos.x + 10.0f, pos.y + lineH + 5.0f}, toImColor(color));
-  drawTextAt(dl, {pos.x + 14.0f, pos.y}, label, 10.0f, 0xFF212121);
-  drawTextAt(dl, {pos.x + 14.0f, pos.y + lineH}, value, 10.0f, 0xFF212121);
+  const float lineH = px(11.0f);
+  const float square = px(10.0f), textX = pos.x + px(14.0f);
+  dl->AddRectFilled({pos.x, pos.y + lineH - square / 2}, {pos.x + square, pos.y + lineH + square / 2},
+                    toImColor(color));
+  drawTextAt(dl, {textX, pos.y}, label, 10.0f, 0xFF212121);
+  drawTextAt(dl, {textX, pos.y + lineH}, value, 10.0f, 0xFF212121);
   ImGui::Dummy({legendItemWidth(label, value), 2.0f * lineH});
 }
 
@@ -498,10 +511,10 @@ void damageBars(Ui& ui, const char* id, const double widths[3], const std::uint3
   for (int i = 2; i >= 0; --i) {
     const float w =
         animatedWidth(ui, ImGui::GetID(reinterpret_cast<const void*>(static_cast<std::intptr_t>(i + 1))),
-                      static_cast<float>(std::max(0.0, widths[i])));
-    dl->AddRectFilled(pos, {pos.x + w, pos.y + kBarHeight}, toImColor(colors[i]));
+                      px(static_cast<float>(std::max(0.0, widths[i]))));
+    dl->AddRectFilled(pos, {pos.x + w, pos.y + px(kBarHeight)}, toImColor(colors[i]));
     maxW = std::max(maxW, w);
   }
-  ImGui::Dummy({std::max(maxW, 1.0f), kBarHeight});
+  ImGui::Dummy({std::max(maxW, 1.0f), px(kBarHeight)});
   ImGui::PopID();
 }

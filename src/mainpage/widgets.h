@@ -18,6 +18,21 @@
 #include "app/theme_style.h"
 #include "app/ui.h"
 
+// ---- Scale ------------------------------------------------------------------------------------
+
+// The page's sizes are logical pixels. A HiDPI desktop draws them uiScale() times larger, as the app
+// draws its fonts and style: every fixed size goes through px(); text sizes stay logical and the
+// text functions below scale them. Widths handed to the widgets are window pixels, px() of the
+// logical size.
+float uiScale();
+inline float px(float logical) {
+  return logical * uiScale();
+}
+inline ImVec2 px(ImVec2 logical) {
+  const float s = uiScale();
+  return {logical.x * s, logical.y * s};
+}
+
 // ---- Colours (0xAARRGGBB, as the colour tables hold them) ------------------------------------
 
 inline constexpr std::uint32_t kBlack = 0xFF000000;
@@ -56,7 +71,8 @@ enum class RowAlign {
 // than `avail` gets a line of its own. Each line is aligned as asked.
 std::vector<RowSlot> layoutWrapRow(std::span<const float> widths, float avail, float spacing, RowAlign align);
 
-// Draws a row of items that wraps: tell it the widths first, then call next() before each item.
+// Draws a row of items that wraps: tell it the widths first, then call next() before each item. The
+// spacings are logical pixels.
 class WrapRow {
  public:
   explicit WrapRow(std::vector<float> widths, RowAlign align = RowAlign::Start, float spacing = 8.0f,

@@ -141,6 +141,28 @@ TEST(MainPage, GridColumnsAtTheBreakpointWidths) {
   }
 }
 
+TEST(MainPage, AtTwiceTheContentScaleThePageIsDrawnTwiceAsLarge) {
+  // The same logical window on a desktop that draws twice as large: every box doubles (positions
+  // within the rounding of a pixel at each scale).
+  MemoryPreferences prefs;
+  PageRig normal(prefs, {1600, 1000});
+  PageRig hidpi(prefs, {3200, 2000}, 2.0f);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    const ImRect a = normal.page->columnRect(i), b = hidpi.page->columnRect(i);
+    EXPECT_NEAR(b.Min.x, 2 * a.Min.x, 2.0f);
+    EXPECT_NEAR(b.GetWidth(), 2 * a.GetWidth(), 2.0f);
+  }
+  EXPECT_FLOAT_EQ(hidpi.page->columnRect(0).GetHeight(), 2 * 800.0f);
+  // The weapon card, a box of fixed size inside the equipment panel.
+  const auto card = normal.h.item("weapon##card"), bigCard = hidpi.h.item("weapon##card");
+  ASSERT_TRUE(card);
+  ASSERT_TRUE(bigCard);
+  EXPECT_FLOAT_EQ(card->rect.GetWidth(), 200.0f);
+  EXPECT_FLOAT_EQ(bigCard->rect.GetWidth(), 400.0f);
+  EXPECT_NEAR(bigCard->rect.Min.x, 2 * card->rect.Min.x, 2.0f);
+}
+
 int dialEntryCount(const HeadlessUi& h) {
   int n = 0;
   for (const UiItem& it : h.allItems()) {

@@ -14,12 +14,13 @@
 #include "platform/url_launcher.h"
 
 struct PageRig {
-  explicit PageRig(MemoryPreferences& prefs, ImVec2 size = {1600, 1000})
+  // `scale`: a HiDPI desktop's content scale, as the app applies it to fonts and style.
+  explicit PageRig(MemoryPreferences& prefs, ImVec2 size = {1600, 1000}, float scale = 1.0f)
       : prefs(prefs),
         l10n(prefs),
         active((l10n.start("en_US.UTF-8"), l10n)),
         themes(prefs),
-        h(HeadlessUi::Options{size, {}}) {
+        h(HeadlessUi::Options{size, {}, scale}) {
     themes.load();
     page = std::make_unique<MainPage>(environment());
     h.setDraw([this](Ui& ui) { page->draw(ui, state, pageState); });

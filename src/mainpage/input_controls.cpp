@@ -27,10 +27,10 @@ float sliderCaptionWidth(const InputSlider& slider, float size) {
 
 void inputSlider(PageContext& ctx, CalcState& s, const InputSlider& slider, float width,
                  std::uint32_t color) {
-  const SliderSpec spec{slider.min, slider.max, slider.divisions};
+  const SliderSpec range{slider.min, slider.max, slider.divisions};
   // Named after its variable, so sliders that share a caption ("Lv") stay apart.
   const std::string id = "##" + std::string(slider.name);
-  if (auto v = stopSlider(id.c_str(), spec, s.*slider.value, width,
+  if (auto v = stopSlider(id.c_str(), range, s.*slider.value, width,
                           SliderColors{color, withOpacity(color, 0.3f)})) {
     setValue(ctx, s.*slider.value, *v);
   }

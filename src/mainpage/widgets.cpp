@@ -210,14 +210,14 @@ int sliderStopAt(const SliderSpec& s, double t) {
   return std::clamp(static_cast<int>(k), 0, d);
 }
 
-std::optional<int> stopSlider(const char* id, const SliderSpec& spec, int value, float width,
+std::optional<int> stopSlider(const char* id, const SliderSpec& range, int value, float width,
                               const SliderColors& colors) {
-  const int d = spec.stops();
-  const int k = sliderStopForValue(spec, value);
+  const int d = range.stops();
+  const int k = sliderStopForValue(range, value);
   const std::string label = std::to_string(value);
   // Room for the widest value label, so the track keeps its length while the thumb moves.
-  const float labelW = std::max({textWidth(label, 14.0f), textWidth(std::to_string(spec.min), 14.0f),
-                                 textWidth(std::to_string(spec.max), 14.0f)}) +
+  const float labelW = std::max({textWidth(label, 14.0f), textWidth(std::to_string(range.min), 14.0f),
+                                 textWidth(std::to_string(range.max), 14.0f)}) +
                        px(10.0f);
   const float trackW = std::max(px(40.0f), width - labelW);
   const ImVec2 pos = ImGui::GetCursorScreenPos();
@@ -231,8 +231,8 @@ std::optional<int> stopSlider(const char* id, const SliderSpec& spec, int value,
   int shownK = k;
   if (active && d > 0) {
     const double t = (static_cast<double>(ImGui::GetIO().MousePos.x) - x0) / std::max(1.0f, x1 - x0);
-    shownK = sliderStopAt(spec, t);
-    const int v = sliderStopValue(spec, shownK);
+    shownK = sliderStopAt(range, t);
+    const int v = sliderStopValue(range, shownK);
     if (v != value) result = v;
   }
   const float tx = d > 0 ? x0 + (x1 - x0) * static_cast<float>(shownK) / static_cast<float>(d) : x0;

@@ -136,7 +136,7 @@ struct SliderColors {
 
 // Draws the slider standing at `value` with the value as its label; the stored value of the stop
 // the user moved it to, when that differs from `value`.
-std::optional<int> stopSlider(const char* id, const SliderSpec& spec, int value, float width,
+std::optional<int> stopSlider(const char* id, const SliderSpec& range, int value, float width,
                               const SliderColors& colors = {});
 
 // ---- Number fields ----------------------------------------------------------------------------

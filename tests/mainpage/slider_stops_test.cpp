@@ -11,7 +11,7 @@ namespace {
 // Every slider of the page and what it stores at each stop.
 struct Case {
   const char* name;
-  SliderSpec spec;
+  SliderSpec range;
   std::vector<int> stored;  // value at stop 0, 1, ... d
   // Thumbs let go between stops: where (0 left end, 1 right end) and what that stores.
   std::vector<std::pair<double, int>> released = {};
@@ -51,16 +51,16 @@ TEST(SliderStops, EverySliderStoresItsGridValues) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    ASSERT_EQ(static_cast<int>(c.stored.size()), c.spec.stops() + 1);
-    for (int k = 0; k <= c.spec.stops(); ++k) {
+    ASSERT_EQ(static_cast<int>(c.stored.size()), c.range.stops() + 1);
+    for (int k = 0; k <= c.range.stops(); ++k) {
       SCOPED_TRACE(k);
-      EXPECT_EQ(sliderStopValue(c.spec, k), c.stored[static_cast<std::size_t>(k)]);
+      EXPECT_EQ(sliderStopValue(c.range, k), c.stored[static_cast<std::size_t>(k)]);
       // The slider stands at the stop of a stored value.
-      EXPECT_EQ(sliderStopForValue(c.spec, c.stored[static_cast<std::size_t>(k)]), k);
+      EXPECT_EQ(sliderStopForValue(c.range, c.stored[static_cast<std::size_t>(k)]), k);
     }
     for (const auto& [t, stored] : c.released) {
       SCOPED_TRACE(t);
-      EXPECT_EQ(sliderStopValue(c.spec, sliderStopAt(c.spec, t)), stored);
+      EXPECT_EQ(sliderStopValue(c.range, sliderStopAt(c.range, t)), stored);
     }
   }
 }

@@ -61,46 +61,20 @@ struct EnemyRes {
   // The resistance named by a damage type key ("physical", "pyro" ...); none for any other key.
   std::optional<int> byKey(std::string_view type) const;
 
-  constexpr EnemyRes withPhysical(int v) const {
+  // This row with one resistance changed, so the enemy table reads as "all 10, Physical 70".
+  constexpr EnemyRes with(int EnemyRes::*field, int v) const {
     auto r = *this;
-    r.physical = v;
+    r.*field = v;
     return r;
   }
-  constexpr EnemyRes withPyro(int v) const {
-    auto r = *this;
-    r.pyro = v;
-    return r;
-  }
-  constexpr EnemyRes withHydro(int v) const {
-    auto r = *this;
-    r.hydro = v;
-    return r;
-  }
-  constexpr EnemyRes withDendro(int v) const {
-    auto r = *this;
-    r.dendro = v;
-    return r;
-  }
-  constexpr EnemyRes withElectro(int v) const {
-    auto r = *this;
-    r.electro = v;
-    return r;
-  }
-  constexpr EnemyRes withAnemo(int v) const {
-    auto r = *this;
-    r.anemo = v;
-    return r;
-  }
-  constexpr EnemyRes withCryo(int v) const {
-    auto r = *this;
-    r.cryo = v;
-    return r;
-  }
-  constexpr EnemyRes withGeo(int v) const {
-    auto r = *this;
-    r.geo = v;
-    return r;
-  }
+  constexpr EnemyRes withPhysical(int v) const { return with(&EnemyRes::physical, v); }
+  constexpr EnemyRes withPyro(int v) const { return with(&EnemyRes::pyro, v); }
+  constexpr EnemyRes withHydro(int v) const { return with(&EnemyRes::hydro, v); }
+  constexpr EnemyRes withDendro(int v) const { return with(&EnemyRes::dendro, v); }
+  constexpr EnemyRes withElectro(int v) const { return with(&EnemyRes::electro, v); }
+  constexpr EnemyRes withAnemo(int v) const { return with(&EnemyRes::anemo, v); }
+  constexpr EnemyRes withCryo(int v) const { return with(&EnemyRes::cryo, v); }
+  constexpr EnemyRes withGeo(int v) const { return with(&EnemyRes::geo, v); }
   bool operator==(const EnemyRes&) const = default;
 };
 

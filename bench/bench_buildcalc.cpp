@@ -5,6 +5,8 @@
 #include "engine/calcstate.h"
 #include "engine/reset_buffs.h"
 
+using namespace vc;
+
 namespace {
 
 // Every boolean the pass reads, switched on: party buffs, sets, manual adjusts and the selected

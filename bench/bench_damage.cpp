@@ -4,10 +4,12 @@
 
 #include <vector>
 
-#include "damage/calcdmg.h"
 #include "damage/rows.h"
 #include "engine/buildcalc.h"
+#include "engine/calcdmg.h"
 #include "engine/calcstate.h"
+
+using namespace vc;
 
 namespace {
 

@@ -3,14 +3,16 @@
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
-#include "app/page_state.h"
-#include "app/themes.h"
-#include "app/ui_context.h"
 #include "engine/calcstate.h"
 #include "mainpage/main_page.h"
 #include "platform/fonts.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
+#include "ui/page_state.h"
+#include "ui/themes.h"
+#include "ui/ui_context.h"
+
+using namespace vc;
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "engine/stage_talents.h"
 #include "engine/talent_tables.h"
 
+using namespace vc;
+
 namespace {
 
 void BM_TalentLookupByTable(benchmark::State& state) {

@@ -1,18 +1,21 @@
-# Writes a C++ source holding each translation table of langs/ as a string, so the program needs
-# no asset folder at run time. Called with -DOUT=<file> -DLANG_DIR=<dir>.
-file(GLOB _files ${LANG_DIR}/*.json)
+# Writes a C++ source holding each translation file of langs/<lang>/<area>.json as a string, so the
+# program needs no asset folder at run time. Each area of the program keeps its own file per language;
+# the files of one language are merged when loaded. Called with -DOUT=<file> -DLANG_DIR=<dir>.
+file(GLOB _files ${LANG_DIR}/*/*.json)
 list(SORT _files)
-set(_body "// Generated from langs/*.json; do not edit.\n#include \"platform/langs_embedded.h\"\n\n")
+set(_body "// Generated from langs/*/*.json; do not edit.\n#include \"platform/langs_embedded.h\"\n\nnamespace vc {\n\n")
 string(APPEND _body "const EmbeddedLang kEmbeddedLangs[] = {\n")
 set(_count 0)
 foreach(_f ${_files})
-  get_filename_component(_code ${_f} NAME_WE)
+  get_filename_component(_dir ${_f} DIRECTORY)
+  get_filename_component(_code ${_dir} NAME)
+  get_filename_component(_area ${_f} NAME_WE)
   file(READ ${_f} _text)
-  string(APPEND _body "    {\"${_code}\", R\"vclang(${_text})vclang\"},\n")
+  string(APPEND _body "    {\"${_code}\", \"${_area}\", R\"vclang(${_text})vclang\"},\n")
   math(EXPR _count "${_count} + 1")
 endforeach()
 if(_count EQUAL 0)
-  string(APPEND _body "    {\"\", \"\"},\n")
+  string(APPEND _body "    {\"\", \"\", \"\"},\n")
 endif()
-string(APPEND _body "};\nconst std::size_t kEmbeddedLangCount = ${_count};\n")
+string(APPEND _body "};\nconst std::size_t kEmbeddedLangCount = ${_count};\n\n}  // namespace vc\n")
 file(WRITE ${OUT} "${_body}")

@@ -8,6 +8,8 @@
 #include "app/placeholder_page.h"
 #include "platform/png.h"
 
+namespace vc {
+
 namespace {
 // A text field's cursor blinks; while one has focus the loop wakes this often to redraw it.
 constexpr double kCursorBlinkSeconds = 0.4;
@@ -102,3 +104,5 @@ int App::run() {
   }
   return 0;
 }
+
+}  // namespace vc

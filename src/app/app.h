@@ -14,11 +14,13 @@
 
 #include "app/app_shell.h"
 #include "app/loop_tasks.h"
-#include "app/page_state.h"
-#include "app/ui.h"
-#include "app/ui_context.h"
 #include "engine/calcstate.h"
 #include "platform/window.h"
+#include "ui/page_state.h"
+#include "ui/ui.h"
+#include "ui/ui_context.h"
+
+namespace vc {
 
 struct AppOptions {
   std::optional<std::string> deepLink;  // the link the app was opened with
@@ -77,3 +79,5 @@ class App {
   bool shown_ = false;
   std::optional<int> screenshotStatus_;  // set once the screenshot is written (or failed)
 };
+
+}  // namespace vc

@@ -5,9 +5,11 @@
 #include <iterator>
 
 #include "app/notifications_dialog.h"
-#include "app/page_state.h"
-#include "app/theme_style.h"
 #include "platform/services.h"
+#include "ui/page_state.h"
+#include "ui/theme_style.h"
+
+namespace vc {
 
 AppShell::AppShell(Services& services, std::string_view deviceLocale)
     : services_(services),
@@ -21,7 +23,7 @@ AppShell::AppShell(Services& services, std::string_view deviceLocale)
 void AppShell::initState(CalcState& state, PageState& page, const std::optional<std::string>& initialLink) {
   if (started_) return;
   started_ = true;
-  ::initState(state, page, services_, hooks_, initialLink);
+  vc::initState(state, page, services_, hooks_, initialLink);
 }
 
 bool AppShell::applyStyle(ImGuiStyle& style) {
@@ -62,3 +64,5 @@ bool AppShell::applyStyle(ImGuiStyle& style) {
 void AppShell::drawDialogs(Ui& ui, CalcState& state, PageState& page) {
   drawNotificationsDialog(ui, state, page, themes_.theme());
 }
+
+}  // namespace vc

@@ -10,9 +10,11 @@
 #include <string_view>
 
 #include "app/page_lifecycle.h"
-#include "app/themes.h"
 #include "platform/clock.h"
 #include "platform/localization.h"
+#include "ui/themes.h"
+
+namespace vc {
 
 class Ui;
 struct CalcState;
@@ -57,3 +59,5 @@ class AppShell {
   std::array<ImVec4, ImGuiCol_COUNT> fromColors_{};
   std::array<ImVec4, ImGuiCol_COUNT> toColors_{};
 };
+
+}  // namespace vc

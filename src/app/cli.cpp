@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+namespace vc {
+
 namespace {
 constexpr std::string_view kScreenshot = "--screenshot=";
 constexpr std::string_view kFrames = "--frames=";
@@ -57,3 +59,5 @@ std::string helpText() {
          "  --help      show this help and exit\n"
          "  --version   show the version and exit\n";
 }
+
+}  // namespace vc

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+namespace vc {
+
 struct CommandLine {
   enum class Action { Run, Help, Version, Error };
   Action action = Action::Run;
@@ -17,3 +19,5 @@ struct CommandLine {
 
 CommandLine parseCommandLine(std::span<const char* const> args);
 std::string helpText();
+
+}  // namespace vc

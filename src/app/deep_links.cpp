@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdio>
 
+namespace vc {
+
 DeepLink classifyLink(std::string_view lowered) {
   if (lowered == kWidgetLink) return DeepLink::Widget;
   if (lowered.starts_with(kImportLinkPrefix)) return DeepLink::ImportUid;
@@ -91,3 +93,5 @@ std::optional<std::string> initialLinkFromArgs(int argc, const char* const* argv
 void initUniLinks(const std::optional<std::string>& initialLink, const DeepLinkHandlers& handlers) {
   handleUniLink(initialLink, handlers);
 }
+
+}  // namespace vc

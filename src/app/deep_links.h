@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace vc {
+
 inline constexpr std::string_view kWidgetLink = "brightfen://widget/open";
 inline constexpr std::string_view kImportLinkPrefix = "hollowmint://app/import";
 
@@ -32,3 +34,5 @@ std::optional<std::string> initialLinkFromArgs(int argc, const char* const* argv
 
 // Passes the start-up link, if any, to handleUniLink.
 void initUniLinks(const std::optional<std::string>& initialLink, const DeepLinkHandlers& handlers);
+
+}  // namespace vc

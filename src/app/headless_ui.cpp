@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace vc {
+
 namespace {
 bool inWindow(const std::string& itemWindow, std::string_view window) {
   if (window.empty()) return true;
@@ -217,3 +219,5 @@ void HeadlessWindow::newFrame() {
   io.DeltaTime = 1.0f / 60.0f;
   for (int k = 0; k < ImGuiKey_COUNT; ++k) io.KeyMap[k] = k;
 }
+
+}  // namespace vc

@@ -22,10 +22,12 @@
 #include <vector>
 
 #include "app/item_hooks.h"
-#include "app/page_state.h"
-#include "app/ui.h"
-#include "app/ui_context.h"
 #include "platform/window.h"
+#include "ui/page_state.h"
+#include "ui/ui.h"
+#include "ui/ui_context.h"
+
+namespace vc {
 
 class HeadlessUi {
  public:
@@ -135,3 +137,5 @@ class HeadlessWindow final : public Window {
   int shows_ = 0;
   int wakes_ = 0;
 };
+
+}  // namespace vc

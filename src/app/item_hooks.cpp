@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+using namespace vc;
+
 // The real ImGui functions, reached through the linker's --wrap (see CMakeLists.txt). Their C++
 // signatures are spelled here as plain C functions under the mangled names; on x86-64 a member
 // function takes `this` as its first argument, so the two agree.

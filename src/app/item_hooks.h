@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace vc {
+
 struct UiItem {
   ImGuiID id = 0;
   std::string label;     // as passed to the widget, "##" suffixes included
@@ -54,3 +56,5 @@ class ItemRecorder {
   std::vector<UiItem> items_;
   std::vector<UiText> texts_;
 };
+
+}  // namespace vc

@@ -6,6 +6,8 @@
 #include "platform/clock.h"
 #include "platform/http.h"
 
+namespace vc {
+
 class LoopTasks {
  public:
   virtual ~LoopTasks() = default;
@@ -45,3 +47,5 @@ class HttpTasks final : public LoopTasks {
  private:
   HttpClient& http_;
 };
+
+}  // namespace vc

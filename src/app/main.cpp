@@ -5,11 +5,13 @@
 #include "app/cli.h"
 #include "app/loop_tasks.h"
 #include "app/notifications_dialog.h"
-#include "app/ui_context.h"
 #include "mainpage/main_page.h"
 #include "platform/fonts.h"
 #include "platform/glfw_window.h"
 #include "platform/real_services.h"
+#include "ui/ui_context.h"
+
+namespace vc {
 
 namespace {
 
@@ -62,6 +64,10 @@ int runApp(const CommandLine& cl) {
 }
 
 }  // namespace
+
+}  // namespace vc
+
+using namespace vc;
 
 int main(int argc, char** argv) {
   const CommandLine cl = parseCommandLine(std::span<const char* const>(argv, static_cast<size_t>(argc)));

@@ -6,11 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/page_state.h"
-#include "app/theme_style.h"
-#include "app/ui.h"
 #include "engine/calcstate.h"
 #include "platform/localization.h"
+#include "ui/page_state.h"
+#include "ui/theme_style.h"
+#include "ui/ui.h"
+
+namespace vc {
 
 namespace {
 constexpr float kPadding = 8.0f;
@@ -117,3 +119,5 @@ void drawNotificationsDialog(Ui& ui, const CalcState& state, PageState& page, co
   }
   ImGui::EndPopup();
 }
+
+}  // namespace vc

@@ -1,9 +1,11 @@
 #include "app/page_lifecycle.h"
 
-#include "app/page_state.h"
 #include "app/start_counter.h"
 #include "app/version_notices.h"
 #include "platform/services.h"
+#include "ui/page_state.h"
+
+namespace vc {
 
 TimerId startautosave(Timers& timers, std::function<void()> tick) {
   return timers.every(kAutosavePeriod, [tick = std::move(tick)] {
@@ -20,3 +22,5 @@ void initState(CalcState& state, PageState& page, Services& services, const Page
   Timers& timers = services.timers;
   timers.after(kAutosaveStartDelay, [&timers, tick = hooks.autosavetick] { startautosave(timers, tick); });
 }
+
+}  // namespace vc

@@ -7,6 +7,8 @@
 #include "app/deep_links.h"
 #include "platform/clock.h"
 
+namespace vc {
+
 struct CalcState;
 struct PageState;
 struct Services;
@@ -28,3 +30,5 @@ TimerId startautosave(Timers& timers, std::function<void()> tick);
 // of the autosaved build, one hit to the counter, and the autosave after kAutosaveStartDelay.
 void initState(CalcState& state, PageState& page, Services& services, const PageHooks& hooks,
                const std::optional<std::string>& initialLink);
+
+}  // namespace vc

@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+namespace vc {
+
 void drawPlaceholderPage(Ui&, CalcState& state, PageState& page) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos(vp->WorkPos);
@@ -21,3 +23,5 @@ void drawPlaceholderPage(Ui&, CalcState& state, PageState& page) {
   ImGui::TextUnformatted("Fonts: Latin, 伤害计算, ダメージ計算");
   ImGui::End();
 }
+
+}  // namespace vc

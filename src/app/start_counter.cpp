@@ -9,6 +9,8 @@
 #include <TargetConditionals.h>
 #endif
 
+namespace vc {
+
 Platform runningPlatform() {
 #if defined(__ANDROID__)
   return Platform::Android;
@@ -67,3 +69,5 @@ void counter(Services& services, Platform p) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(body.size()), body.data());
   });
 }
+
+}  // namespace vc

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace vc {
+
 struct Services;
 struct Settings;
 
@@ -20,3 +22,5 @@ std::string counterUrl(const Settings& settings, Platform p);
 
 // Sends the hit and prints the start of the answer; the answer is used for nothing else.
 void counter(Services& services, Platform p = runningPlatform());
+
+}  // namespace vc

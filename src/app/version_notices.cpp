@@ -8,6 +8,8 @@
 #include "platform/localization.h"
 #include "platform/services.h"
 
+namespace vc {
+
 namespace {
 
 // Splits "2.10" into its decimal parts with leading zeros removed; nullopt for anything else.
@@ -177,3 +179,5 @@ void fetchserverversion(CalcState& s, Services& services, std::function<void()> 
              http.get(noticesUrl, onNotices);
            });
 }
+
+}  // namespace vc

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace vc {
+
 struct CalcState;
 struct Services;
 
@@ -40,3 +42,5 @@ void applyNotices(CalcState& s, const Notices& n, NoticeLanguage lang);
 // on its own and followed by a rebuild request. Nothing is sent when the content service is not
 // configured.
 void fetchserverversion(CalcState& s, Services& services, std::function<void()> requestRebuild);
+
+}  // namespace vc

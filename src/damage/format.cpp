@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace vc {
+
 std::string formatOneDecimal(double value) {
   if (!std::isfinite(value)) return "-";
   const bool negative = std::signbit(value);
@@ -26,3 +28,5 @@ std::string formatOneDecimal(double value) {
   if (negative && digits != "0.0") return "-" + digits;
   return digits;
 }
+
+}  // namespace vc

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <utility>
 
-#include "damage/calcdmg.h"
 #include "damage/format.h"
+#include "engine/calcdmg.h"
 #include "engine/calcstate.h"
 #include "engine/tables_game.h"
+
+namespace vc {
 
 namespace {
 
@@ -176,3 +178,5 @@ AnalysisRowValues analysisRow(const CalcState& s, AnalysisStat stat, const HitLi
   if (def.second) row.second = increment(*def.second);
   return row;
 }
+
+}  // namespace vc

@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "damage/hit.h"
+#include "engine/hit.h"
+
+namespace vc {
 
 struct CalcState;
 
@@ -134,3 +136,5 @@ AnalysisRowValues analysisRow(const CalcState& s, AnalysisStat stat, const HitLi
 
 // raised / base x 100 - 100; none when base is 0 or either value is not finite.
 std::optional<double> analysisGain(double raised, double base);
+
+}  // namespace vc

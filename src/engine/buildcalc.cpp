@@ -1,9 +1,11 @@
 #include "engine/buildcalc.h"
 
-#include "damage/weapon_extra_hits.h"
 #include "engine/calcstate.h"
 #include "engine/stage_talents.h"
 #include "engine/stat_stages.h"
+#include "engine/weapon_extra_hits.h"
+
+namespace vc {
 
 void buildcalc(CalcState& s) {
   runPassFrame(s);
@@ -24,3 +26,5 @@ void buildcalc(CalcState& s) {
   stageCharacterValues(s);    // 12
   weaponextrahits(s);         // 13
 }
+
+}  // namespace vc

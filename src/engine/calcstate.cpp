@@ -1,1 +1,3 @@
 #include "engine/calcstate.h"
+
+namespace vc {}  // namespace vc

@@ -4,6 +4,8 @@
 
 #include "engine/calcstate.h"
 
+namespace vc {
+
 namespace {
 
 // Every switch that "Reset Buffs" turns off: the party switches, then the manual adjusts.
@@ -73,3 +75,5 @@ std::span<bool CalcState::*const> buffSwitches() {
 void resetBuffs(CalcState& s) {
   for (const auto sw : kBuffSwitches) s.*sw = false;
 }
+
+}  // namespace vc

@@ -2,6 +2,8 @@
 // "Reset Buffs": turns off every party buff and every manual adjust in one step.
 #include <span>
 
+namespace vc {
+
 struct CalcState;
 
 // The switches that "Reset Buffs" turns off: the party switches, then the manual adjusts.
@@ -11,3 +13,5 @@ std::span<bool CalcState::*const> buffSwitches();
 // adjusts, party-member stats), set flags other than the teammate's Deepwood 4-piece, stacks and
 // character options keep what they hold, so turning a switch on again brings its value back.
 void resetBuffs(CalcState& s);
+
+}  // namespace vc

@@ -4,6 +4,8 @@
 
 #include "engine/calcstate.h"
 
+namespace vc {
+
 double enemyresvtores(int res) {
   if (res < 0) return 1.0 - (res / 2.0) / 100.0;
   if (res <= 75) return 1.0 - res / 100.0;
@@ -14,3 +16,5 @@ double enemyresvtores(int res) {
 double clampedDefReduction(const CalcState& s) {
   return static_cast<double>(std::clamp(s.enemydefdebuff, 0, 100));
 }
+
+}  // namespace vc

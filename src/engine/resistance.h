@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vc {
+
 // How the enemy's resistance and DEF reduction enter the damage of a hit. One rule each, shared by
 // the stat pass, the damage formula and the panel analysis.
 struct CalcState;
@@ -13,3 +16,5 @@ double enemyresvtores(int res);
 // below the character's own term and then go to zero or negative; the stored total stays as it is
 // for display.
 double clampedDefReduction(const CalcState& s);
+
+}  // namespace vc

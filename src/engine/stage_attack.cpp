@@ -8,6 +8,8 @@
 #include "engine/tables_lookup.h"
 #include "engine/talent_tables.h"
 
+namespace vc {
+
 namespace {
 
 using S = const CalcState&;
@@ -222,3 +224,5 @@ void stageATK(CalcState& s) {
   s.bonusatk = sumTerms(s, kBonusATKTerms, sumTerms(s, kArtifactATKTerms));
   s.allatk = s.basicatk + s.bonusatk;
 }
+
+}  // namespace vc

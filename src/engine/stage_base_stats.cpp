@@ -8,6 +8,8 @@
 #include "engine/tables_lookup.h"
 #include "engine/talent_tables.h"
 
+namespace vc {
+
 namespace {
 
 using S = const CalcState&;
@@ -225,3 +227,5 @@ void stageEM(CalcState& s) {
                              : 0;
   s.allEM = s.basicEM + s.bonusEM + s.nahidacompassionEM;
 }
+
+}  // namespace vc

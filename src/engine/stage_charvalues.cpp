@@ -4,6 +4,8 @@
 #include "engine/stat_stages.h"
 #include "engine/stat_terms.h"
 
+namespace vc {
+
 void stageCharacterValues(CalcState& s) {
   if (isCharacter(s, "ganyu")) {
     s.ganyueqilinhp = s.allHP * s.ganyueqilinhpratio / 100;
@@ -25,3 +27,5 @@ void stageCharacterValues(CalcState& s) {
         (s.allHP * (s.kokomiqregenratio + (s.kokomic2On ? 0.6 : 0.0)) / 100 + s.kokomiqregenplus) * healing;
   }
 }
+
+}  // namespace vc

@@ -8,6 +8,8 @@
 #include "engine/tables_lookup.h"
 #include "engine/talent_tables.h"
 
+namespace vc {
+
 namespace {
 
 using S = const CalcState&;
@@ -103,3 +105,5 @@ void stageCritShieldHealing(CalcState& s) {
   s.allHBpercent = sumTerms(s, kHealingBonusTerms);
   s.allincomingHBpercent = s.maiden4On ? 20.0 : 0.0;
 }
+
+}  // namespace vc

@@ -10,6 +10,8 @@
 #include "engine/tables_level.h"
 #include "engine/tables_lookup.h"
 
+namespace vc {
+
 namespace {
 
 using S = const CalcState&;
@@ -233,3 +235,5 @@ void stageElementBonus(CalcState& s) {
     s.*e.total = total;
   }
 }
+
+}  // namespace vc

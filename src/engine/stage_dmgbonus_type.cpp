@@ -9,6 +9,8 @@
 #include "engine/tables_game.h"
 #include "engine/tables_lookup.h"
 
+namespace vc {
+
 namespace {
 
 using S = const CalcState&;
@@ -200,3 +202,5 @@ void stageAttackTypeBonus(CalcState& s) {
   s.allDMGpercent = sumTerms(s, kEveryHitTerms);
   s.amosfrostflakebloomDMGpercent = frostflakeBloomBonus(s);
 }
+
+}  // namespace vc

@@ -9,6 +9,8 @@
 #include "engine/tables_game.h"
 #include "engine/tables_lookup.h"
 
+namespace vc {
+
 namespace {
 
 using S = const CalcState&;
@@ -116,3 +118,5 @@ void stageEnemyResistance(CalcState& s) {
     s.*e.mult = enemyresvtores(res);
   }
 }
+
+}  // namespace vc

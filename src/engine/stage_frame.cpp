@@ -11,6 +11,8 @@
 #include "engine/talent_tables.h"
 #include "engine/weapon_catalogue.h"
 
+namespace vc {
+
 namespace {
 
 struct DefaultWeapon {
@@ -106,3 +108,5 @@ void runPassFrame(CalcState& s) {
   s.enemydefdebuff = s.enemydefinput + (s.character == "ayaka" && s.ayakac4On ? 30 : 0) +
                      (s.nahidaconstellation2On1 ? 30 : 0);
 }
+
+}  // namespace vc

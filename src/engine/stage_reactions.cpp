@@ -8,6 +8,8 @@
 #include "engine/stat_terms.h"
 #include "engine/tables_lookup.h"
 
+namespace vc {
+
 namespace {
 
 using S = const CalcState&;
@@ -179,3 +181,5 @@ void stageReactions(CalcState& s) {
     s.*d.damage = base * kSwirlFactor * s.swirlmultiplier / 100 * (s.*d.resmult);
   }
 }
+
+}  // namespace vc

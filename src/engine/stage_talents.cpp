@@ -6,6 +6,8 @@
 #include "engine/calcstate.h"
 #include "engine/talent_tables.h"
 
+namespace vc {
+
 namespace {
 
 using S = CalcState;
@@ -600,3 +602,5 @@ void stageTalentMultipliers(CalcState& s) {
     return;
   }
 }
+
+}  // namespace vc

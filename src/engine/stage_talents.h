@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+namespace vc {
+
 struct CalcState;
 struct TalentTable;
 
@@ -37,3 +39,5 @@ struct TalentBranch {
 
 // Every branch, in the order the stage compares the selected character with their keys.
 std::span<const TalentBranch> talentBranches();
+
+}  // namespace vc

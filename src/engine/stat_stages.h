@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vc {
+
 // The stretches of one stat pass, in the order buildcalc runs them. Each reads the state and writes
 // its own derived values; none is called from outside buildcalc except by tests.
 struct CalcState;
@@ -24,3 +27,5 @@ void stageEnemyResistance(CalcState& s);
 void stageReactions(CalcState& s);
 // Ganyu's Qilin HP, Raiden's energy restoration, Zhongli's shield and Kokomi's heals.
 void stageCharacterValues(CalcState& s);
+
+}  // namespace vc

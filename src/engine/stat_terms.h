@@ -8,6 +8,8 @@
 
 #include "engine/calcstate.h"
 
+namespace vc {
+
 template <typename T>
 struct StatTerm {
   bool (*counts)(const CalcState&);
@@ -39,3 +41,5 @@ inline bool isCharacter(const CalcState& s, std::string_view key) {
 inline bool isWeapon(const CalcState& s, std::string_view key) {
   return s.weapon == key;
 }
+
+}  // namespace vc

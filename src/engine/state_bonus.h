@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vc {
+
 // Damage bonuses in percentage points (15 means +15 %): per attack type, for every hit, for the
 // amos "Frostflake Bloom" hit, and per element with the parts the stat panel shows.
 
@@ -60,3 +63,5 @@ struct ElementBonusValues {
   double allDendroDMGpercent = 0.0;
   bool operator==(const ElementBonusValues&) const = default;
 };
+
+}  // namespace vc

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vc {
+
 // Values of four characters that are neither damage nor multipliers. Each is written only while its
 // own character is selected and otherwise keeps its last value.
 struct CharacterSpecialValues {
@@ -11,3 +14,5 @@ struct CharacterSpecialValues {
   double kokomiqregen = 0.0;
   bool operator==(const CharacterSpecialValues&) const = default;
 };
+
+}  // namespace vc

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vc {
+
 // The enemy's resistance per damage type after every active reduction (integer percent, may be
 // negative or above 100), and the damage multiplier each resistance gives (see enemyresvtores).
 // The initial 10.0 multipliers are never read: the first stat pass replaces them.
@@ -22,3 +25,5 @@ struct EnemyResValues {
   double enemygeoresmult = 10.0;
   bool operator==(const EnemyResValues&) const = default;
 };
+
+}  // namespace vc

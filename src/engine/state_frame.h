@@ -4,6 +4,8 @@
 // total enemy DEF reduction.
 #include <string>
 
+namespace vc {
+
 struct FrameValues {
   std::string lastcharacter = "";
   bool keepweaponOn = false;
@@ -18,3 +20,5 @@ struct FrameValues {
   double eulaeicetideresdecrease = 0.0;
   bool operator==(const FrameValues&) const = default;
 };
+
+}  // namespace vc

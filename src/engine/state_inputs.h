@@ -4,6 +4,8 @@
 // whole amounts and reals percentages: the build record stores each value in its own type.
 #include <string>
 
+namespace vc {
+
 // Character, talents, weapon and the two artifact-set slots.
 struct IdentityInputs {
   std::string character = "ganyu";
@@ -247,3 +249,5 @@ struct BuildInputs : IdentityInputs,
                      DiyMultipliers {
   bool operator==(const BuildInputs&) const = default;
 };
+
+}  // namespace vc

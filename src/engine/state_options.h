@@ -4,6 +4,8 @@
 // these values; a character's options keep their values while another character is selected.
 #include <string>
 
+namespace vc {
+
 struct ReactionSwitches {
   bool aggravateOn = false;
   bool spreadOn = false;
@@ -222,3 +224,5 @@ struct AppFrameVariables {
 struct OptionInputs : ReactionSwitches, CharacterOptions, AppFrameVariables {
   bool operator==(const OptionInputs&) const = default;
 };
+
+}  // namespace vc

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vc {
+
 // Elemental reactions. EM bonuses are fractions (0.5 means +50 %); multipliers are percentages in
 // which 100 means no bonus; damages are one trigger against the chosen enemy.
 struct ReactionValues {
@@ -48,3 +51,5 @@ struct ReactionValues {
   double swirlcryodmg = 0.0;
   bool operator==(const ReactionValues&) const = default;
 };
+
+}  // namespace vc

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vc {
+
 // Derived values of the first stat stages: energy recharge, HP, DEF, elemental mastery, ATK, crit,
 // shield and healing. basic* is the white (base) term, bonus* the green term, all* the final stat.
 
@@ -106,3 +109,5 @@ struct CritValues {
   double allincomingHBpercent = 0.0;
   bool operator==(const CritValues&) const = default;
 };
+
+}  // namespace vc

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vc {
+
 // Switches and stacks that do not belong to the selected character: artifact-set flags and stacks,
 // the weapon-passive settings the user chooses, and the buffs of the rest of the party.
 
@@ -200,3 +203,5 @@ struct PartySwitches {
 struct SwitchInputs : ArtifactSetFlags, WeaponSwitches, PartySwitches {
   bool operator==(const SwitchInputs&) const = default;
 };
+
+}  // namespace vc

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vc {
+
 // Talent multipliers of the selected character: the talent-multiplier stage copies its rows of the
 // talent tables, at the current talent levels, into these variables; the damage, heal, shield and
 // stat rows read them. A pass writes only the variables of the selected character's branch (and the
@@ -250,3 +253,5 @@ struct TalentMultipliers {
 
   bool operator==(const TalentMultipliers&) const = default;
 };
+
+}  // namespace vc

@@ -6,6 +6,8 @@
 
 #include "engine/tables_lookup.h"
 
+namespace vc {
+
 // The curves a weapon curve table can hold, keyed by the weapon level grid 1, 5, 10 ... 90.
 // Empty has no value at any level; Zero is 0 at every level (base ATK of a weapon the catalogue
 // does not know). B1..B11 are base-ATK curves, S1..S28 secondary-stat curves.
@@ -114,3 +116,5 @@ struct WeaponValues {
 
   bool operator==(const WeaponValues&) const = default;
 };
+
+}  // namespace vc

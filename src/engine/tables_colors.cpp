@@ -1,5 +1,7 @@
 #include "engine/tables_colors.h"
 
+namespace vc {
+
 //                               shades 50 ... 900
 const MaterialSwatch kRed{"red",
                           {0xFFFFEBEE, 0xFFFFCDD2, 0xFFEF9A9A, 0xFFE57373, 0xFFEF5350, 0xFFF44336, 0xFFE53935,
@@ -37,3 +39,5 @@ std::uint32_t MaterialSwatch::shade(int n) const {
   if (n >= 100 && n <= 900 && n % 100 == 0) return shades[static_cast<std::size_t>(n / 100)];
   return primary();
 }
+
+}  // namespace vc

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace vc {
+
 struct MaterialSwatch {
   std::string_view name;
   std::array<std::uint32_t, 10> shades;  // 50, 100, 200, 300, 400, 500, 600, 700, 800, 900
@@ -25,3 +27,5 @@ extern const MaterialSwatch kLightGreen;
 extern const MaterialSwatch kGrey;
 extern const MaterialSwatch kLightBlue;
 extern const MaterialSwatch kYellow;
+
+}  // namespace vc

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace vc {
+
 namespace {
 
 // key, iconimage, splashimage, element, wtype, color (theme id), en, energy, tcolor, spoiler, constype
@@ -443,3 +445,5 @@ std::optional<std::string> charactertoavatarid(std::string_view key) {
   }
   return std::nullopt;
 }
+
+}  // namespace vc

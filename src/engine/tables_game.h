@@ -11,6 +11,8 @@
 
 #include "engine/tables_colors.h"
 
+namespace vc {
+
 // ---- Characters and themes ----
 
 struct CharacterInfo {
@@ -133,3 +135,5 @@ std::span<const AvatarIdRow> avatarIdRows();
 std::optional<std::string_view> avataridtocharacter(long long avatarId);
 // The id as decimal text.
 std::optional<std::string> charactertoavatarid(std::string_view key);
+
+}  // namespace vc

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace vc {
+
 namespace {
 
 // Rows list the values at levels 1, 10, 20, 30, 40, 50, 60, 70, 80, 90.
@@ -97,3 +99,5 @@ std::optional<int> BaseStatTable::find(std::string_view character, int level) co
   if (r == nullptr || i < 0) return std::nullopt;
   return r->values[static_cast<std::size_t>(i)];
 }
+
+}  // namespace vc

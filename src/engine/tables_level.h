@@ -10,6 +10,8 @@
 
 #include "engine/tables_lookup.h"
 
+namespace vc {
+
 // Index of a character level on the level control's grid (1, 10, 20 ... 90), or -1.
 constexpr int characterLevelIndex(int level) {
   return keyIndex(kCharacterLevels, level);
@@ -65,3 +67,5 @@ struct BaseStatTable {
 extern const BaseStatTable cleveltobaseHPbychar;
 extern const BaseStatTable cleveltobaseDEFbychar;
 extern const BaseStatTable cleveltobaseATKbychar;  // without the weapon
+
+}  // namespace vc

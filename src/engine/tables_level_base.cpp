@@ -2,6 +2,8 @@
 // Base HP, DEF and ATK (without the weapon) of every character at levels 1, 10, 20 ... 90.
 #include "engine/tables_level.h"
 
+namespace vc {
+
 namespace {
 
 constexpr BaseStatRow kCleveltobaseHPbychar[] = {
@@ -105,3 +107,5 @@ constexpr BaseStatRow kCleveltobaseATKbychar[] = {
 const BaseStatTable cleveltobaseHPbychar{kCleveltobaseHPbychar};
 const BaseStatTable cleveltobaseDEFbychar{kCleveltobaseDEFbychar};
 const BaseStatTable cleveltobaseATKbychar{kCleveltobaseATKbychar};
+
+}  // namespace vc

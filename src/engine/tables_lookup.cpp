@@ -1,5 +1,7 @@
 #include "engine/tables_lookup.h"
 
+namespace vc {
+
 namespace {
 
 // Common definitions: several slots share one set of main-stat values, each slot keeps its own table.
@@ -104,3 +106,5 @@ const LookupTable cleveltoPyroDMGpercent{};
 const LookupTable cleveltoCryoDMGpercent{};
 const LookupTable cleveltoElectroDMGpercent{};
 const LookupTable cleveltoAnemoDMGpercent{};
+
+}  // namespace vc

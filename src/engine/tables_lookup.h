@@ -10,6 +10,8 @@
 #include <optional>
 #include <span>
 
+namespace vc {
+
 // The keys of one table, in ascending order.
 inline constexpr std::array<int, 15> kTalentLevels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 inline constexpr std::array<int, 4> kPartySizes = {1, 2, 3, 4};
@@ -112,3 +114,5 @@ extern const LookupTable cleveltoPyroDMGpercent;
 extern const LookupTable cleveltoCryoDMGpercent;
 extern const LookupTable cleveltoElectroDMGpercent;
 extern const LookupTable cleveltoAnemoDMGpercent;
+
+}  // namespace vc

@@ -1,5 +1,7 @@
 #include "engine/talent_tables.h"
 
+namespace vc {
+
 // The table data itself lives in talent_tables_data.cpp (generated from the talent data sheet).
 
 const TalentTable* talentTableForCharacter(std::string_view character) {
@@ -20,3 +22,5 @@ double talentratio(std::string_view table, std::string_view row, int level) {
   const TalentTable* t = talentTableNamed(table);
   return t ? t->at(row, level) : 0.0;
 }
+
+}  // namespace vc

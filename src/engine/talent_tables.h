@@ -10,6 +10,8 @@
 #include <span>
 #include <string_view>
 
+namespace vc {
+
 inline constexpr int kTalentLevelMin = 1;
 inline constexpr int kTalentLevelMax = 15;
 
@@ -83,3 +85,5 @@ const TalentTable* talentTableNamed(std::string_view table);
 // The value of a table (by table name) at a row and talent level; 0.0 for an unknown table, a
 // missing row or a level outside 1..15.
 double talentratio(std::string_view table, std::string_view row, int level);
+
+}  // namespace vc

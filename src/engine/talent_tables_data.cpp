@@ -3,6 +3,8 @@
 // clang-format off
 #include "engine/talent_tables.h"
 
+namespace vc {
+
 namespace {
 
 constexpr TalentRow kYoimiyaRows[] = {
@@ -580,3 +582,5 @@ constexpr const TalentTable* kAllTalentTables[] = {
 
 std::span<const TalentTable* const> allTalentTables() { return kAllTalentTables; }
 // clang-format on
+
+}  // namespace vc

@@ -6,6 +6,8 @@
 
 #include "engine/calcstate.h"
 
+namespace vc {
+
 namespace {
 
 using C = WeaponCurve;
@@ -287,3 +289,5 @@ void weaponstatcontrol(CalcState& s, std::string_view key) {
     if (p.weapon == chosen) w.*(p.stack) = p.onChoosing;
   }
 }
+
+}  // namespace vc

@@ -6,6 +6,8 @@
 
 #include "engine/state_weapon.h"
 
+namespace vc {
+
 struct CalcState;
 
 // Which curve holder of the state a secondary stat fills.
@@ -30,3 +32,5 @@ inline bool hasWeapon(std::string_view key) {
 // case-sensitive) leaves base ATK 0 at every level, no secondary stat and every passive switch off.
 // Changes only `weapon` and the WeaponValues of the state; requests no rebuild.
 void weaponstatcontrol(CalcState& s, std::string_view key);
+
+}  // namespace vc

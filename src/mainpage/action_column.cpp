@@ -6,10 +6,12 @@
 
 #include <string>
 
-#include "app/page_state.h"
 #include "engine/calcstate.h"
 #include "mainpage/page_context.h"
 #include "platform/localization.h"
+#include "ui/page_state.h"
+
+namespace vc {
 
 namespace {
 
@@ -100,3 +102,5 @@ void drawActionColumn(PageContext& ctx, CalcState&, PageState& page,
   sizedText(credit, 15.0f, 0xFF616161);
   ImGui::Dummy({0, px(10.0f)});
 }
+
+}  // namespace vc

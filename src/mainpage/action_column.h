@@ -3,7 +3,9 @@
 #include <functional>
 #include <string_view>
 
-#include "mainpage/widgets.h"
+#include "ui/widgets.h"
+
+namespace vc {
 
 struct CalcState;
 struct PageState;
@@ -15,3 +17,5 @@ inline constexpr SliderSpec kScaleSlider{1, 10, 9};
 // `placeCreditAnchor` marks the credit line as the "More functions" target.
 void drawActionColumn(PageContext& ctx, CalcState& state, PageState& page,
                       const std::function<void()>& placeCreditAnchor, std::string_view creditText);
+
+}  // namespace vc

@@ -10,7 +10,9 @@
 
 #include "engine/tables_game.h"
 #include "mainpage/main_page.h"
-#include "mainpage/widgets.h"
+#include "ui/widgets.h"
+
+namespace vc {
 
 namespace {
 
@@ -65,3 +67,5 @@ void drawCharacterSplash(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_vie
   dl->AddText(ImGui::GetFont(), size, c - ts * 0.5f, toImColor(withOpacity(sw.shade(700), 0.3f)),
               text.c_str());
 }
+
+}  // namespace vc

@@ -7,9 +7,11 @@
 #include "engine/calcstate.h"
 #include "engine/tables_game.h"
 #include "mainpage/main_page.h"
-#include "mainpage/widgets.h"
 #include "platform/localization.h"
 #include "platform/url_launcher.h"
+#include "ui/widgets.h"
+
+namespace vc {
 
 namespace {
 
@@ -194,3 +196,5 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
   ImGui::EndPopup();
   runHook(later);
 }
+
+}  // namespace vc

@@ -7,8 +7,10 @@
 
 #include "engine/tables_game.h"
 #include "engine/weapon_catalogue.h"
-#include "mainpage/widgets.h"
 #include "platform/localization.h"
+#include "ui/widgets.h"
+
+namespace vc {
 
 namespace {
 
@@ -146,3 +148,5 @@ void drawPieceIcon(ImDrawList* dl, ImVec2 c, float size, ArtifactPiece piece) {
     }
   }
 }
+
+}  // namespace vc

@@ -8,6 +8,8 @@
 
 #include "mainpage/input_tables.h"
 
+namespace vc {
+
 // An element's emblem ("cryo" ... "physical", "diy" for the user-defined character) in a circle of
 // `radius` around `centre`.
 void drawElementEmblem(ImDrawList* dl, ImVec2 centre, float radius, std::string_view element);
@@ -17,3 +19,5 @@ void drawWeaponPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view 
 void drawSetPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view set);
 // The icon of an artifact piece (flower, plume, sands, goblet, circlet) in a square of `size`.
 void drawPieceIcon(ImDrawList* dl, ImVec2 centre, float size, ArtifactPiece piece);
+
+}  // namespace vc

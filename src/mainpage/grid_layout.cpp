@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace vc {
+
 WidthTier widthTier(float width) {
   if (width < 576) return WidthTier::xs;
   if (width < 768) return WidthTier::sm;
@@ -44,3 +46,5 @@ std::vector<DialEntry> dialEntries(float width) {
   }
   return out;
 }
+
+}  // namespace vc

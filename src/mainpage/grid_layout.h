@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace vc {
+
 enum class WidthTier { xs, sm, md, lg, xl };
 
 // W < 576 xs, < 768 sm, < 992 md, < 1200 lg, else xl.
@@ -69,3 +71,5 @@ inline constexpr std::array<DialEntry, 10> kDialEntries = {{
 
 // The entries shown at this window width, in menu order.
 std::vector<DialEntry> dialEntries(float width);
+
+}  // namespace vc

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
-#include "mainpage/handlers.h"
 #include "mainpage/page_context.h"
-#include "mainpage/widgets.h"
 #include "platform/localization.h"
+#include "ui/handlers.h"
+#include "ui/widgets.h"
+
+namespace vc {
 
 std::string sliderCaption(const InputSlider& slider, const CalcState& s) {
   return std::string(tr(std::string(slider.label))) + ": " + std::to_string(s.*slider.value);
@@ -35,3 +37,5 @@ void inputSlider(PageContext& ctx, CalcState& s, const InputSlider& slider, floa
     setValue(ctx, s.*slider.value, *v);
   }
 }
+
+}  // namespace vc

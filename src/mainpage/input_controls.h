@@ -7,6 +7,8 @@
 
 #include "mainpage/input_tables.h"
 
+namespace vc {
+
 class PageContext;
 
 // The caption beside a slider: the translated label, ": " and the variable's value ("Lv: 80").
@@ -20,3 +22,5 @@ float sliderCaptionWidth(const InputSlider& slider, float size);
 
 // Draws the slider `width` wide at the cursor, its active part in `color`.
 void inputSlider(PageContext& ctx, CalcState& s, const InputSlider& slider, float width, std::uint32_t color);
+
+}  // namespace vc

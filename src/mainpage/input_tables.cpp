@@ -5,6 +5,8 @@
 #include "engine/tables_colors.h"
 #include "platform/localization.h"
 
+namespace vc {
+
 namespace {
 
 constexpr InputSlider kCharacterSliders[] = {
@@ -176,3 +178,5 @@ std::span<const EnemyResColumn> enemyResColumns() {
 std::span<const OptionTileInfo> optionTiles() {
   return kOptionTiles;
 }
+
+}  // namespace vc

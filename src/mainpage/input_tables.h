@@ -10,6 +10,8 @@
 
 #include "engine/calcstate.h"
 
+namespace vc {
+
 // A slider with integer stops: `divisions` 0 means every integer of the range.
 struct InputSlider {
   std::string_view name;   // the variable's name, which also names the control
@@ -94,3 +96,5 @@ struct OptionTileInfo {
 };
 // In the panel's order; the "diy" tile stands only while the user-defined character is selected.
 std::span<const OptionTileInfo> optionTiles();
+
+}  // namespace vc

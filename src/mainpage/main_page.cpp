@@ -7,16 +7,18 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/page_state.h"
-#include "app/themes.h"
 #include "engine/buildcalc.h"
 #include "engine/calcstate.h"
 #include "engine/reset_buffs.h"
 #include "engine/tables_game.h"
 #include "mainpage/action_column.h"
 #include "mainpage/panels.h"
-#include "mainpage/widgets.h"
 #include "platform/localization.h"
+#include "ui/page_state.h"
+#include "ui/themes.h"
+#include "ui/widgets.h"
+
+namespace vc {
 
 namespace {
 
@@ -512,3 +514,5 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
     dialOpen_ = false;
   }
 }
+
+}  // namespace vc

@@ -13,11 +13,13 @@
 #include <optional>
 #include <string>
 
-#include "app/ui.h"
 #include "mainpage/grid_layout.h"
-#include "mainpage/overlays.h"
 #include "mainpage/page_context.h"
 #include "mainpage/swipe_detector.h"
+#include "ui/overlays.h"
+#include "ui/ui.h"
+
+namespace vc {
 
 struct CalcState;
 struct PageState;
@@ -114,3 +116,5 @@ class MainPage {
 // The character's icon and splash: generated art (element colour and initials).
 void drawCharacterIcon(ImDrawList* dl, ImVec2 centre, float radius, std::string_view character);
 void drawCharacterSplash(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view character);
+
+}  // namespace vc

@@ -7,7 +7,9 @@
 #include <optional>
 
 #include "mainpage/input_tables.h"
-#include "mainpage/widgets.h"
+#include "ui/widgets.h"
+
+namespace vc {
 
 struct PageState;
 class PageContext;
@@ -28,3 +30,5 @@ void drawUsualBuffsTile(PageContext& ctx, CalcState& state, PageState& page);
 void drawManualAdjustsTile(PageContext& ctx, CalcState& state, PageState& page);
 // "diy": the user-defined character's talent multipliers.
 void drawDiyTile(PageContext& ctx, CalcState& state, PageState& page);
+
+}  // namespace vc

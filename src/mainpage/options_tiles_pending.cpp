@@ -2,9 +2,13 @@
 // Remove a stand-in when its real content lands.
 #include "mainpage/options_tiles.h"
 
+namespace vc {
+
 void drawCharacterOptionsTile(PageContext&, CalcState&, PageState&) {}
 void drawWeaponOptionsTile(PageContext&, CalcState&, PageState&) {}
 void drawArtifactOptionsTile(PageContext&, CalcState&, PageState&) {}
 void drawUsualBuffsTile(PageContext&, CalcState&, PageState&) {}
 void drawManualAdjustsTile(PageContext&, CalcState&, PageState&) {}
 void drawDiyTile(PageContext&, CalcState&, PageState&) {}
+
+}  // namespace vc

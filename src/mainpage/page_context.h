@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/page_state.h"
-#include "app/ui.h"
-#include "mainpage/handlers.h"
-#include "mainpage/overlays.h"
+#include "ui/handlers.h"
+#include "ui/overlays.h"
+#include "ui/page_state.h"
+#include "ui/ui.h"
+
+namespace vc {
 
 struct CalcState;
 class PageContext;
@@ -80,3 +82,5 @@ class PageContext final : public RebuildRequester {
  private:
   std::function<void()> markRebuild_;
 };
+
+}  // namespace vc

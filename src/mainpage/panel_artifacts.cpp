@@ -7,15 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "app/page_state.h"
 #include "engine/calcstate.h"
 #include "mainpage/gear_art.h"
-#include "mainpage/handlers.h"
 #include "mainpage/input_controls.h"
 #include "mainpage/page_context.h"
 #include "mainpage/panels.h"
-#include "mainpage/widgets.h"
 #include "platform/localization.h"
+#include "ui/handlers.h"
+#include "ui/page_state.h"
+#include "ui/widgets.h"
+
+namespace vc {
 
 namespace {
 
@@ -166,3 +168,5 @@ void drawArtifactCards(PageContext& ctx, CalcState& state, PageState&) {
   }
   ImGui::Dummy({0.0f, 0.0f});
 }
+
+}  // namespace vc

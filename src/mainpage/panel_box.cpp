@@ -1,6 +1,8 @@
 #include <imgui_internal.h>
 
-#include "mainpage/widgets.h"
+#include "ui/widgets.h"
+
+namespace vc {
 
 namespace {
 constexpr float kMargin = 10.0f;
@@ -46,3 +48,5 @@ void panelTitle(std::string_view title) {
   sizedText(title, 20.0f);
   ImGui::Dummy({0.0f, px(10.0f) - ImGui::GetStyle().ItemSpacing.y});
 }
+
+}  // namespace vc

@@ -4,15 +4,17 @@
 #include <algorithm>
 #include <string>
 
-#include "app/page_state.h"
 #include "engine/calcstate.h"
 #include "engine/tables_game.h"
 #include "mainpage/gear_art.h"
 #include "mainpage/input_controls.h"
 #include "mainpage/page_context.h"
 #include "mainpage/panels.h"
-#include "mainpage/widgets.h"
 #include "platform/localization.h"
+#include "ui/page_state.h"
+#include "ui/widgets.h"
+
+namespace vc {
 
 namespace {
 
@@ -83,3 +85,5 @@ void drawCharacterInputs(PageContext& ctx, CalcState& state, PageState&) {
   ImGui::SetCursorPos({x0, top + px(kSliderBoxHeight - 2 * kPadding)});
   ImGui::Dummy({0.0f, 0.0f});
 }
+
+}  // namespace vc

@@ -7,15 +7,17 @@
 #include <string_view>
 #include <vector>
 
-#include "app/page_state.h"
 #include "engine/calcstate.h"
 #include "engine/tables_game.h"
-#include "mainpage/handlers.h"
 #include "mainpage/input_controls.h"
 #include "mainpage/page_context.h"
 #include "mainpage/panels.h"
-#include "mainpage/widgets.h"
 #include "platform/localization.h"
+#include "ui/handlers.h"
+#include "ui/page_state.h"
+#include "ui/widgets.h"
+
+namespace vc {
 
 namespace {
 
@@ -118,3 +120,5 @@ void drawEnemyPanels(PageContext& ctx, CalcState& state, PageState&) {
                     3, kEnemyDefSlider);
   }
 }
+
+}  // namespace vc

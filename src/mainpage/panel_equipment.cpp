@@ -5,14 +5,16 @@
 #include <algorithm>
 #include <string>
 
-#include "app/page_state.h"
 #include "engine/calcstate.h"
 #include "mainpage/gear_art.h"
 #include "mainpage/input_controls.h"
 #include "mainpage/page_context.h"
 #include "mainpage/panels.h"
-#include "mainpage/widgets.h"
 #include "platform/localization.h"
+#include "ui/page_state.h"
+#include "ui/widgets.h"
+
+namespace vc {
 
 namespace {
 
@@ -131,3 +133,5 @@ void drawEquipment(PageContext& ctx, CalcState& state, PageState& page) {
   ImGui::Dummy({0.0f, px(10.0f)});
   drawArtifactCards(ctx, state, page);
 }
+
+}  // namespace vc

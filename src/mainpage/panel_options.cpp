@@ -4,14 +4,16 @@
 
 #include <string>
 
-#include "app/page_state.h"
 #include "engine/calcstate.h"
 #include "mainpage/input_tables.h"
 #include "mainpage/options_tiles.h"
 #include "mainpage/page_context.h"
 #include "mainpage/panels.h"
-#include "mainpage/widgets.h"
 #include "platform/localization.h"
+#include "ui/page_state.h"
+#include "ui/widgets.h"
+
+namespace vc {
 
 namespace {
 
@@ -63,3 +65,5 @@ void drawOptionsPanel(PageContext& ctx, CalcState& state, PageState& page) {
     }
   }
 }
+
+}  // namespace vc

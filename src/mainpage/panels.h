@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vc {
+
 // The panels the page frame places in its five columns. Each is drawn with
 //   void drawXxx(PageContext& ctx, CalcState& state, PageState& page);
 // inside its column (or inside a panel box the function opens itself), reading the state and
@@ -26,3 +29,5 @@ void drawEnemyPanels(PageContext& ctx, CalcState& state, PageState& page);
 void drawOptionsPanel(PageContext& ctx, CalcState& state, PageState& page);
 // Column 4: the damage panels of the selected character.
 void drawDamageColumn(PageContext& ctx, CalcState& state, PageState& page);
+
+}  // namespace vc

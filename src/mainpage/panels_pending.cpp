@@ -1,11 +1,13 @@
 // Stand-ins for the panels whose drawing is not written yet: each shows its panel's frame and
 // title so the page keeps its shape. Remove a stand-in when its real panel lands.
-#include "app/page_state.h"
 #include "engine/calcstate.h"
 #include "mainpage/page_context.h"
 #include "mainpage/panels.h"
-#include "mainpage/widgets.h"
 #include "platform/localization.h"
+#include "ui/page_state.h"
+#include "ui/widgets.h"
+
+namespace vc {
 
 namespace {
 void pendingPanel(const char* title) {
@@ -32,3 +34,5 @@ void drawDamageColumn(PageContext&, CalcState&, PageState&) {
   pendingPanel("Elemental Burst Panel");
   pendingPanel("Elemental Reactions Panel");
 }
+
+}  // namespace vc

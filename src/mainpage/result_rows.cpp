@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/page_state.h"
 #include "engine/calcstate.h"
 #include "mainpage/page_context.h"
-#include "mainpage/widgets.h"
 #include "platform/localization.h"
+#include "ui/page_state.h"
+#include "ui/widgets.h"
+
+namespace vc {
 
 namespace {
 
@@ -154,3 +156,5 @@ void drawStatBar(PageContext& ctx, const PageState& page, const char* id, StatBa
   ImGui::EndChild();
   ImGui::PopID();
 }
+
+}  // namespace vc

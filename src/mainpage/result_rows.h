@@ -10,6 +10,8 @@
 
 #include "damage/rows.h"
 
+namespace vc {
+
 struct CalcState;
 struct PageState;
 class PageContext;
@@ -53,3 +55,5 @@ struct StatSource {
 // scroll view that fills the panel's width. The caller passes only the sources that contribute.
 void drawStatBar(PageContext& ctx, const PageState& page, const char* id, StatBarKind kind,
                  std::span<const StatSource> sources);
+
+}  // namespace vc

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace vc {
+
 GestureLine::GestureLine(SwipeDirection direction)
     : direction_(direction),
       horizontal_(direction == SwipeDirection::Left || direction == SwipeDirection::Right) {
@@ -97,3 +99,5 @@ void CustomGestureDetector::panEnd() {
   tracking_ = false;
   if (callback_) callback_(false);
 }
+
+}  // namespace vc

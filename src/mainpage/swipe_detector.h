@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+namespace vc {
+
 enum class SwipeDirection { Left, Right, Up, Down };
 
 class GestureLine {
@@ -44,3 +46,5 @@ class CustomGestureDetector {
   std::size_t currentIndex_ = 0;
   bool tracking_ = false;
 };
+
+}  // namespace vc

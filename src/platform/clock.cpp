@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace vc {
+
 TimerId Timers::after(Millis delay, std::function<void()> fn) {
   const TimerId id = nextId_++;
   timers_.emplace(id, Timer{clock_.now() + std::max(delay, Millis{0}), Millis{0}, std::move(fn)});
@@ -68,3 +70,5 @@ std::optional<Millis> Timers::timeUntilNext() const {
   const auto left = std::chrono::ceil<Millis>(*next - clock_.now());
   return std::max(left, Millis{0});
 }
+
+}  // namespace vc

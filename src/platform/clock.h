@@ -8,6 +8,8 @@
 #include <map>
 #include <optional>
 
+namespace vc {
+
 using TimePoint = std::chrono::steady_clock::time_point;
 using Millis = std::chrono::milliseconds;
 
@@ -63,3 +65,5 @@ class Timers {
   std::map<TimerId, Timer> timers_;
   TimerId nextId_ = 1;
 };
+
+}  // namespace vc

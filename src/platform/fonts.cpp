@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace vc {
+
 namespace {
 constexpr float kCjkScale = 1.2f;
 constexpr float kCjkBaselineShift = 0.5f;
@@ -85,3 +87,5 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
   }
   atlas.Build();
 }
+
+}  // namespace vc

@@ -7,6 +7,8 @@
 struct ImFont;
 struct ImFontAtlas;
 
+namespace vc {
+
 struct FontFace {
   std::string path;
   int index = 0;  // face within a collection (.ttc)
@@ -47,3 +49,5 @@ struct UiFonts {
 // Adds one UI font to `atlas` (the Latin face with the CJK face merged into it) and builds the atlas with
 // the FreeType rasteriser. A missing face is not fatal; it is reported through the result.
 void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& options, UiFonts& out);
+
+}  // namespace vc

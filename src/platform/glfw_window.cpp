@@ -13,6 +13,8 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+namespace vc {
+
 namespace {
 
 // The GL driver is loaded and unloaded by GLFW (dlopen/dlclose), so by the time the leak checker runs
@@ -155,3 +157,5 @@ WindowResult openGlfwWindow(const std::string& title, int width, int height) {
   result.window = std::make_unique<GlfwWindow>(w);
   return result;
 }
+
+}  // namespace vc

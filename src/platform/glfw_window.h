@@ -5,6 +5,8 @@
 
 #include "platform/window.h"
 
+namespace vc {
+
 struct WindowResult {
   std::unique_ptr<Window> window;  // null on failure
   std::string error;               // why it failed, for the user
@@ -13,3 +15,5 @@ struct WindowResult {
 // Opens a hidden window titled `title`; the current ImGui context gets its backends bound to it.
 // Fails cleanly (no window, a message) when there is no display or no suitable OpenGL.
 WindowResult openGlfwWindow(const std::string& title, int width, int height);
+
+}  // namespace vc

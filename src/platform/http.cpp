@@ -6,6 +6,8 @@
 #include <cctype>
 #include <mutex>
 
+namespace vc {
+
 bool isHttpUrl(const std::string& url) {
   auto startsWithNoCase = [&](std::string_view prefix) {
     if (url.size() <= prefix.size()) return false;
@@ -196,3 +198,5 @@ int FakeHttpClient::poll() {
   }
   return delivered;
 }
+
+}  // namespace vc

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace vc {
+
 struct HttpRequest {
   std::string method = "GET";
   std::string url;
@@ -97,3 +99,5 @@ class FakeHttpClient final : public HttpClient {
   std::vector<HttpRequest> requests_;
   std::deque<std::pair<RequestId, std::pair<HttpRequest, HttpCallback>>> queue_;
 };
+
+}  // namespace vc

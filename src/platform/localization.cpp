@@ -8,6 +8,8 @@
 #include "platform/langs_embedded.h"
 #include "platform/preferences.h"
 
+namespace vc {
+
 namespace {
 
 std::string lower(std::string_view s) {
@@ -73,15 +75,14 @@ Localization::Localization(Preferences& prefs) : prefs_(prefs) {
   for (std::size_t i = 0; i < kEmbeddedLangCount; ++i) {
     const auto& lang = kEmbeddedLangs[i];
     const auto j = nlohmann::json::parse(lang.json, nullptr, /*allow_exceptions=*/false);
-    Table table;
+    Table& table = tables_[lang.code];  // the areas of one language share one table
     if (j.is_object()) {
       for (const auto& [key, v] : j.items()) {
         if (v.is_string()) table.emplace(key, v.get<std::string>());
       }
     } else {
-      std::fprintf(stderr, "translation table %s unreadable\n", lang.code);
+      std::fprintf(stderr, "translation table %s/%s unreadable\n", lang.code, lang.area);
     }
-    tables_[lang.code] = std::move(table);
   }
   english_ = find(kSupportedLocales[0].table);
   current_ = english_;
@@ -164,3 +165,5 @@ ActiveLocalization::ActiveLocalization(const Localization& l) : previous_(gActiv
 ActiveLocalization::~ActiveLocalization() {
   gActive = previous_;
 }
+
+}  // namespace vc

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+namespace vc {
+
 class Preferences;
 
 struct SupportedLocale {
@@ -85,3 +87,5 @@ class ActiveLocalization {
  private:
   const Localization* previous_;
 };
+
+}  // namespace vc

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace vc {
+
 bool writePng(const std::string& path, const Image& image) {
   if (image.width <= 0 || image.height <= 0 ||
       image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)
@@ -23,3 +25,5 @@ std::optional<Image> readImage(const std::string& path) {
   img.rgba.assign(data.get(), data.get() + static_cast<size_t>(w) * h * 4);
   return img;
 }
+
+}  // namespace vc

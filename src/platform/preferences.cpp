@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+namespace vc {
+
 namespace fs = std::filesystem;
 
 fs::path configDirectory() {
@@ -160,3 +162,5 @@ bool FilePreferences::persist() {
   error_.clear();
   return true;
 }
+
+}  // namespace vc

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+namespace vc {
+
 class Preferences {
  public:
   virtual ~Preferences() = default;
@@ -59,3 +61,5 @@ class FilePreferences final : public MemoryPreferences {
   std::filesystem::path file_;
   std::optional<std::filesystem::path> movedAside_;
 };
+
+}  // namespace vc

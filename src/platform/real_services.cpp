@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace vc {
+
 namespace {
 std::unique_ptr<Preferences> openPreferences(const std::filesystem::path& dir) {
   if (dir.empty()) {
@@ -16,3 +18,5 @@ RealServices::RealServices(const std::filesystem::path& configDir)
     : prefs_(openPreferences(configDir)),
       settings_(loadSettings(configDir.empty() ? std::filesystem::path() : configDir / "settings.json")),
       services_{*prefs_, settings_, http_, clock_, timers_, urls_} {}
+
+}  // namespace vc

@@ -6,6 +6,8 @@
 
 #include "platform/services.h"
 
+namespace vc {
+
 class RealServices {
  public:
   explicit RealServices(const std::filesystem::path& configDir = configDirectory());
@@ -25,3 +27,5 @@ class RealServices {
   SystemUrlLauncher urls_;
   Services services_;
 };
+
+}  // namespace vc

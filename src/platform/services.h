@@ -7,6 +7,8 @@
 #include "platform/settings.h"
 #include "platform/url_launcher.h"
 
+namespace vc {
+
 struct Services {
   Preferences& prefs;
   const Settings& settings;
@@ -15,3 +17,5 @@ struct Services {
   Timers& timers;
   UrlLauncher& urls;
 };
+
+}  // namespace vc

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+namespace vc {
+
 std::optional<std::string> processEnv(const char* name) {
   if (const char* v = std::getenv(name)) return std::string(v);
   return std::nullopt;
@@ -33,3 +35,5 @@ Settings loadSettings(const std::filesystem::path& file, const EnvLookup& env) {
   }
   return s;
 }
+
+}  // namespace vc

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace vc {
+
 struct Settings {
   std::string contentServiceUrl;  // builds, videos, version, notices
   std::string profileServiceUrl;  // player showcase by UID
@@ -52,3 +54,5 @@ std::optional<std::string> processEnv(const char* name);
 // that never shows the file's content), then applies the environment overrides. An override that
 // is set but empty clears the setting.
 Settings loadSettings(const std::filesystem::path& file, const EnvLookup& env = processEnv);
+
+}  // namespace vc

@@ -10,6 +10,8 @@
 
 extern char** environ;
 
+namespace vc {
+
 namespace {
 #ifdef __APPLE__
 constexpr const char* kOpener = "open";
@@ -55,3 +57,5 @@ bool RecordingUrlLauncher::launch(const std::string& url) {
   launched_.push_back(url);
   return true;
 }
+
+}  // namespace vc

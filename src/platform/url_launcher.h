@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace vc {
+
 class UrlLauncher {
  public:
   virtual ~UrlLauncher() = default;
@@ -33,3 +35,5 @@ class RecordingUrlLauncher final : public UrlLauncher {
  private:
   std::vector<std::string> launched_;
 };
+
+}  // namespace vc

@@ -6,6 +6,8 @@
 
 struct ImDrawData;
 
+namespace vc {
+
 // An RGBA picture, rows from top to bottom.
 struct Image {
   int width = 0;
@@ -37,3 +39,5 @@ class Window {
   // How much larger than normal the desktop draws (2 on a HiDPI screen set to 200 %).
   virtual float contentScale() const { return 1.0f; }
 };
+
+}  // namespace vc

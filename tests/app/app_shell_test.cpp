@@ -7,11 +7,13 @@
 
 #include "app/app.h"
 #include "app/headless_ui.h"
-#include "app/page_state.h"
-#include "app/theme_style.h"
 #include "engine/calcstate.h"
 #include "platform/services.h"
 #include "support/temp_dir.h"
+#include "ui/page_state.h"
+#include "ui/theme_style.h"
+
+using namespace vc;
 
 namespace {
 

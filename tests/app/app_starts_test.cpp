@@ -11,6 +11,8 @@
 
 #include "platform/png.h"
 
+using namespace vc;
+
 namespace {
 
 struct RunResult {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+using namespace vc;
+
 namespace {
 
 TEST(CommandLine, Parses) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace vc;
+
 TEST(DeepLinks, Dispatch) {
   struct Case {
     const char* name;

@@ -8,6 +8,8 @@
 #include "platform/services.h"
 #include "support/http_test_server.h"
 
+namespace vc {
+
 struct CannedReply {
   int status = 200;
   std::string body;
@@ -71,3 +73,5 @@ struct TestServices {
     }
   }
 };
+
+}  // namespace vc

@@ -3,6 +3,8 @@
 #include "app/app.h"
 #include "app/headless_ui.h"
 
+using namespace vc;
+
 namespace {
 
 class FakeTasks : public LoopTasks {

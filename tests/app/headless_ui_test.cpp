@@ -6,6 +6,8 @@
 
 #include <string>
 
+using namespace vc;
+
 namespace {
 
 struct Form {

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "app/headless_ui.h"
-#include "app/page_state.h"
-#include "app/theme_style.h"
 #include "engine/calcstate.h"
+#include "ui/page_state.h"
+#include "ui/theme_style.h"
+
+using namespace vc;
 
 class NotificationsDialog : public ::testing::Test {
  protected:

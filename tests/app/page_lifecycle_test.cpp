@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/fake_content_service.h"
-#include "app/page_state.h"
 #include "app/start_counter.h"
 #include "engine/calcstate.h"
+#include "ui/page_state.h"
+
+using namespace vc;
 
 using std::chrono::milliseconds;
 using std::chrono::seconds;

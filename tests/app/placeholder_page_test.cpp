@@ -4,6 +4,8 @@
 
 #include "app/headless_ui.h"
 
+using namespace vc;
+
 namespace {
 
 class PlaceholderPageTest : public ::testing::Test {

@@ -6,6 +6,8 @@
 #include "engine/calcstate.h"
 #include "platform/localization.h"
 
+using namespace vc;
+
 TEST(Versions, ComparedAsDottedIntegers) {
   struct Case {
     const char* a;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace vc;
+
 TEST(FormatOneDecimal, RoundsAndAlwaysShowsOneDecimal) {
   struct Case {
     const char* name;

@@ -6,10 +6,12 @@
 //   Crit factors: expectation 1 + 1.41 x 0.45 = 1.6345, crit 1 + 1.41 = 2.41.
 #include <gtest/gtest.h>
 
-#include "damage/calcdmg.h"
 #include "damage/rows.h"
 #include "engine/buildcalc.h"
+#include "engine/calcdmg.h"
 #include "engine/calcstate.h"
+
+using namespace vc;
 
 TEST(DamageGolden, DefaultBuildFrostflakeArrow) {
   CalcState s;

@@ -8,9 +8,11 @@
 #include <functional>
 #include <limits>
 
-#include "damage/calcdmg.h"
+#include "engine/calcdmg.h"
 #include "engine/calcstate.h"
-#include "plain_state.h"
+#include "support/plain_state.h"
+
+using namespace vc;
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "engine/calcstate.h"
 #include "engine/weapon_catalogue.h"
 
+using namespace vc;
+
 namespace {
 
 CalcState afterPassAs(const std::string& character) {

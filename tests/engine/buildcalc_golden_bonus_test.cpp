@@ -6,6 +6,8 @@
 #include "engine/buildcalc.h"
 #include "engine/calcstate.h"
 
+using namespace vc;
+
 TEST(BuildCalcGolden, DefaultBuildDamageBonuses) {
   CalcState s;
   buildcalc(s);

@@ -5,6 +5,8 @@
 #include "engine/buildcalc.h"
 #include "engine/calcstate.h"
 
+using namespace vc;
+
 TEST(BuildCalcGolden, DefaultBuildFinalStats) {
   CalcState s;
   buildcalc(s);

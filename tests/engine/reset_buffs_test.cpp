@@ -9,6 +9,8 @@
 
 #include "engine/calcstate.h"
 
+using namespace vc;
+
 namespace {
 
 struct Switch {

@@ -4,6 +4,8 @@
 
 #include "engine/calcstate.h"
 
+using namespace vc;
+
 TEST(EnemyResToMultiplier, BandsMeetAtTheirThresholds) {
   struct Case {
     const char* name;

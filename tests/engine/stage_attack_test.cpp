@@ -8,6 +8,8 @@
 #include "engine/stat_stages.h"
 #include "engine/weapon_catalogue.h"
 
+using namespace vc;
+
 namespace {
 
 CalcState withWeapon(const std::string& character, const char* weapon) {

@@ -8,6 +8,8 @@
 #include "engine/stat_stages.h"
 #include "engine/weapon_catalogue.h"
 
+using namespace vc;
+
 namespace {
 
 // A pass for the character, then a weapon with no base ATK, curves or passives ("bow", the picker's

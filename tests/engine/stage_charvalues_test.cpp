@@ -5,6 +5,8 @@
 #include "engine/calcstate.h"
 #include "engine/stat_stages.h"
 
+using namespace vc;
+
 TEST(CharacterValues, RaidenEnergyRestorationFollowsEnergyRecharge) {
   struct Case {
     double er;

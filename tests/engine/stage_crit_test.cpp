@@ -8,6 +8,8 @@
 #include "engine/stat_stages.h"
 #include "engine/weapon_catalogue.h"
 
+using namespace vc;
+
 namespace {
 
 // A pass for the character with a weapon that has no secondary stat or passive, no Blizzard and a

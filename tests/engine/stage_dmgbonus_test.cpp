@@ -9,6 +9,8 @@
 #include "engine/stat_stages.h"
 #include "engine/weapon_catalogue.h"
 
+using namespace vc;
+
 namespace {
 
 void useCharacter(CalcState& s, const char* character, const char* weapon) {

@@ -4,6 +4,8 @@
 #include "engine/calcstate.h"
 #include "engine/stat_stages.h"
 
+using namespace vc;
+
 namespace {
 
 struct ResPair {

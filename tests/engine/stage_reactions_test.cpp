@@ -5,6 +5,8 @@
 #include "engine/calcstate.h"
 #include "engine/stat_stages.h"
 
+using namespace vc;
+
 namespace {
 
 // Level 90 (reaction base 723), no EM, every switch the default build leaves on turned off, and the

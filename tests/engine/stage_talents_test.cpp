@@ -9,6 +9,8 @@
 #include "engine/calcstate.h"
 #include "engine/talent_tables.h"
 
+using namespace vc;
+
 namespace {
 
 CalcState stateFor(std::string character, int normalatklv = 8, int eskilllv = 8, int eburstlv = 8) {

@@ -9,6 +9,8 @@
 
 #include "engine/calcstate.h"
 
+using namespace vc;
+
 namespace {
 
 template <typename T, typename Expected>

@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+using namespace vc;
+
 namespace {
 
 TEST(Themes, EveryThemeIdAndCharacterKeyRoundTrip) {

@@ -6,6 +6,8 @@
 
 #include "engine/tables_game.h"
 
+using namespace vc;
+
 namespace {
 
 TEST(AscensionTables, ValuesAndFallbacks) {

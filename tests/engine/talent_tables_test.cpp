@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+using namespace vc;
+
 namespace {
 
 TEST(TalentTables, EachTableHasItsRowCountAndAllFifteenLevels) {

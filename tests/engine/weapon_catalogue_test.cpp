@@ -9,6 +9,8 @@
 #include "engine/calcstate.h"
 #include "engine/tables_game.h"
 
+using namespace vc;
+
 namespace {
 
 struct Holder {

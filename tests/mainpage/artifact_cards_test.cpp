@@ -6,6 +6,8 @@
 #include "mainpage/input_tables.h"
 #include "page_fixture.h"
 
+using namespace vc;
+
 namespace {
 
 const ArtifactSlotInfo& slot(int n) {

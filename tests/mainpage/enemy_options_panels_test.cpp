@@ -8,6 +8,8 @@
 #include "mainpage/options_tiles.h"
 #include "page_fixture.h"
 
+using namespace vc;
+
 namespace {
 
 TEST(EnemyPanels, TheDropdownListsEveryEnemyAndShowsTheResistancesOfTheChosenOne) {

@@ -7,6 +7,8 @@
 #include "mainpage/input_tables.h"
 #include "page_fixture.h"
 
+using namespace vc;
+
 namespace {
 
 // Clicks a stop slider (found by its "##name" label) at stop k of d.

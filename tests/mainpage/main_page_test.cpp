@@ -4,6 +4,8 @@
 
 #include "page_fixture.h"
 
+using namespace vc;
+
 namespace {
 
 struct Column {

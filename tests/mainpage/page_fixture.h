@@ -5,13 +5,15 @@
 #include <string>
 
 #include "app/headless_ui.h"
-#include "app/page_state.h"
-#include "app/themes.h"
 #include "engine/calcstate.h"
 #include "mainpage/main_page.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
 #include "platform/url_launcher.h"
+#include "ui/page_state.h"
+#include "ui/themes.h"
+
+namespace vc {
 
 struct PageRig {
   // `scale`: a HiDPI desktop's content scale, as the app applies it to fonts and style.
@@ -52,3 +54,5 @@ struct PageRig {
   PageState pageState;
   std::unique_ptr<MainPage> page;
 };
+
+}  // namespace vc

@@ -7,8 +7,6 @@
 #include <set>
 
 #include "app/app.h"
-#include "app/themes.h"
-#include "app/ui_context.h"
 #include "mainpage/main_page.h"
 #include "platform/fonts.h"
 #include "platform/glfw_window.h"
@@ -16,6 +14,10 @@
 #include "platform/png.h"
 #include "platform/preferences.h"
 #include "platform/url_launcher.h"
+#include "ui/themes.h"
+#include "ui/ui_context.h"
+
+using namespace vc;
 
 namespace {
 

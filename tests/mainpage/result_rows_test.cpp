@@ -6,13 +6,15 @@
 #include <imgui.h>
 
 #include "app/headless_ui.h"
-#include "app/page_state.h"
 #include "damage/format.h"
 #include "engine/buildcalc.h"
 #include "engine/calcstate.h"
 #include "mainpage/page_context.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
+#include "ui/page_state.h"
+
+using namespace vc;
 
 namespace {
 

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "mainpage/action_column.h"
-#include "mainpage/widgets.h"
+#include "ui/widgets.h"
+
+using namespace vc;
 
 namespace {
 

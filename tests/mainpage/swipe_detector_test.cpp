@@ -4,6 +4,8 @@
 
 #include <vector>
 
+using namespace vc;
+
 namespace {
 
 // The page's detector: right, then left; records every callback.

@@ -6,6 +6,8 @@
 #include "platform/http.h"
 #include "support/http_test_server.h"
 
+using namespace vc;
+
 namespace {
 
 // Drives the client as the frame loop would, until every reply is delivered.

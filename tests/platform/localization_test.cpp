@@ -10,6 +10,8 @@
 
 #include "platform/preferences.h"
 
+using namespace vc;
+
 TEST(Localization, ResolvesTheDeviceLocale) {
   struct Case {
     const char* device;
@@ -116,7 +118,7 @@ TEST(Localization, EveryKeyUsedInCodeIsTranslated) {
   Localization l(prefs);
   for (const char* table : {"zh", "ja"}) {
     for (const auto& key : keys) {
-      EXPECT_TRUE(l.tableHas(table, key)) << "langs/" << table << ".json lacks \"" << key << "\"";
+      EXPECT_TRUE(l.tableHas(table, key)) << "langs/" << table << "/ lacks \"" << key << "\"";
     }
   }
 }

@@ -6,6 +6,8 @@
 
 #include "support/temp_dir.h"
 
+using namespace vc;
+
 namespace fs = std::filesystem;
 
 namespace {

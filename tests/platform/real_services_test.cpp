@@ -6,6 +6,8 @@
 
 #include "support/temp_dir.h"
 
+using namespace vc;
+
 TEST(RealServices, KeepsPreferencesAndSettingsInTheConfigDirectory) {
   TempDir dir;
   std::ofstream(dir.path() / "settings.json") << R"({"counterNamespace": "from-file"})";

@@ -7,6 +7,8 @@
 
 #include "support/temp_dir.h"
 
+using namespace vc;
+
 namespace {
 EnvLookup envFrom(std::map<std::string, std::string> vars) {
   return [vars](const char* name) -> std::optional<std::string> {

@@ -4,6 +4,8 @@
 
 #include "platform/clock.h"
 
+using namespace vc;
+
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace vc;
+
 // Launching for real would open a browser; what matters is which addresses get through.
 TEST(UrlLauncher, OpensOnlyWebAddresses) {
   struct Case {

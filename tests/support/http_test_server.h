@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+namespace vc {
+
 class TestHttpServer {
  public:
   TestHttpServer() {
@@ -49,3 +51,5 @@ class TestHttpServer {
   mutable std::mutex mutex_;
   std::vector<std::string> paths_;
 };
+
+}  // namespace vc

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+namespace vc {
+
 class TempDir {
  public:
   TempDir() {
@@ -21,3 +23,5 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+}  // namespace vc

@@ -1,0 +1,54 @@
+#include "engine/weapon_extra_hits.h"
+
+#include "engine/calcdmg.h"
+#include "engine/calcstate.h"
+
+namespace vc {
+
+namespace {
+
+using V = WeaponExtraHitValues;
+
+// clang-format off
+constexpr WeaponExtraHit kExtraHits[] = {
+  // name                           weapon                P per R, base  bonus cut   non-crit / expected / crit
+  {"skywardharp",                  "",                    0, 125,         0, 0, &V::skywardharpprocdmgnoncrit, &V::skywardharpprocdmgexp, &V::skywardharpprocdmgcrit},
+  {"skywardpride",                 "skywardpride",       20,  60,         0, 0, &V::skywardprideprocdmgnoncrit, &V::skywardprideprocdmgexp, &V::skywardprideprocdmgcrit},
+  {"skywardatlas",                 "skywardatlas",       40, 120,         3, 9, &V::skywardatlasprocdmgnoncrit, &V::skywardatlasprocdmgexp, &V::skywardatlasprocdmgcrit},
+  {"sealord",                      "sealord",            25,  75,         0, 0, &V::sealordprocdmgnoncrit, &V::sealordprocdmgexp, &V::sealordprocdmgcrit},
+  {"theviridescenthunt",           "theviridescenthunt", 10,  30,         0, 0, &V::theviridescenthuntprocdmgnoncrit, &V::theviridescenthuntprocdmgexp, &V::theviridescenthuntprocdmgcrit},
+  {"crescentpike",                 "crescentpike",        5,  15,         0, 0, &V::crescentpikeprocdmgnoncrit, &V::crescentpikeprocdmgexp, &V::crescentpikeprocdmgcrit},
+  {"dragonspine",                  "dragonspine",        15,  65,         0, 0, &V::dragonspineprocdmgnoncrit, &V::dragonspineprocdmgexp, &V::dragonspineprocdmgcrit},
+  {"dragonspine, Cryo variant",    "dragonspine",        40, 160,         0, 0, &V::dragonspinecryoprocdmgnoncrit, &V::dragonspinecryoprocdmgexp, &V::dragonspinecryoprocdmgcrit},
+  {"snowtomb",                     "snowtomb",           15,  65,         0, 0, &V::snowtombprocdmgnoncrit, &V::snowtombprocdmgexp, &V::snowtombprocdmgcrit},
+  {"snowtomb, Cryo variant",       "snowtomb",           40, 160,         0, 0, &V::snowtombcryoprocdmgnoncrit, &V::snowtombcryoprocdmgexp, &V::snowtombcryoprocdmgcrit},
+  {"skywardblade",                 "",                    5,  15,         0, 0, &V::skywardbladeprocdmgnoncrit, &V::skywardbladeprocdmgexp, &V::skywardbladeprocdmgcrit},
+  {"skywardspine",                 "",                   15,  25,         0, 0, &V::skywardspineprocdmgnoncrit, &V::skywardspineprocdmgexp, &V::skywardspineprocdmgcrit},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const WeaponExtraHit> weaponExtraHits() {
+  return kExtraHits;
+}
+
+void weaponextrahits(CalcState& s) {
+  const int r = s.weaponref;
+  for (const WeaponExtraHit& hit : kExtraHits) {
+    if (!hit.weapon.empty() && s.weapon != hit.weapon) continue;
+    // Through the formula, so the extra hits follow every hit's rules: the crit-rate clamp, Mika's
+    // Physical CRIT DMG, the bounded DEF reduction.
+    const HitList hits = {BaseSectionItem(hit.perRef * r + hit.base, StatWord::allatk)};
+    const int cut = hit.bonusCutPerRef * r + hit.bonusCutBase;
+    const BonusList bonuses = cut != 0 ? BonusList{-static_cast<double>(cut)} : BonusList{};
+    auto value = [&](CritMode mode) {
+      return calcDMG(s, hits, bonuses, Element::physical, AttackType::other, mode);
+    };
+    s.*hit.crit = value(CritMode::c);
+    s.*hit.noncrit = value(CritMode::nc);
+    s.*hit.exp = value(CritMode::exp);
+  }
+}
+
+}  // namespace vc

@@ -1,0 +1,32 @@
+#include "ui/ui.h"
+
+#include "platform/localization.h"
+#include "ui/themes.h"
+
+namespace vc {
+
+int Ui::themeId() const {
+  return themes_ ? themes_->themeId() : localThemeId_;
+}
+
+void Ui::setThemeId(int id) {
+  if (themes_) {
+    themes_->setThemeId(id);
+  } else {
+    localThemeId_ = id;
+  }
+}
+
+std::string_view Ui::locale() const {
+  return localization_ ? localization_->locale() : localLocale_;
+}
+
+void Ui::setLocale(std::string_view tag) {
+  if (localization_) {
+    localization_->setLocale(tag);
+  } else if (isSupportedLocale(tag)) {
+    localLocale_ = std::string(tag);
+  }
+}
+
+}  // namespace vc

@@ -1,0 +1,50 @@
+#pragma once
+// What a screen may ask of the frame loop while it draws, besides a rebuild (PageState::requestRebuild).
+// Every screen is a function `void drawXxx(Ui&, CalcState&, PageState&)`; the frame loop owns one Ui
+// and hands it to them.
+#include <string>
+#include <string_view>
+
+namespace vc {
+
+class Localization;
+class ThemeSwitcher;
+
+class Ui {
+ public:
+  // Something moves (an animated bar): keep drawing frames instead of waiting for input.
+  void requestAnimationFrame() { animate_ = true; }
+
+  // For the frame loop: whether an animation frame was asked for, clearing the request.
+  bool takeAnimationRequest() {
+    bool wanted = animate_;
+    animate_ = false;
+    return wanted;
+  }
+
+  // The theme switcher: the current theme id is the selected character (themeidtocharacter).
+  // Setting it switches the theme and stores the id; the caller requests a rebuild as for any
+  // change. Without a switcher attached (tests of single screens) the id is only kept here.
+  int themeId() const;
+  void setThemeId(int id);
+
+  // The localization component: the current locale ("en", "zh-CN", "ja"), and switching it, which
+  // stores the choice. Setting the current locale again does nothing.
+  std::string_view locale() const;
+  void setLocale(std::string_view tag);
+
+  // For the application: the switcher and localization the screens reach through this Ui.
+  void attach(ThemeSwitcher* themes, Localization* localization) {
+    themes_ = themes;
+    localization_ = localization;
+  }
+
+ private:
+  bool animate_ = false;
+  ThemeSwitcher* themes_ = nullptr;
+  Localization* localization_ = nullptr;
+  int localThemeId_ = 0;
+  std::string localLocale_ = "en";
+};
+
+}  // namespace vc

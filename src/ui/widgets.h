@@ -1,0 +1,257 @@
+#pragma once
+// The widget kit every panel of the main page draws with, on top of Dear ImGui: chips with tooltips
+// in wrapping rows, sliders with integer stops, filtered number fields, dropdowns, expansion tiles,
+// legend items, stat-bar segments and the three overlaid damage bars.
+//
+// Widgets keep no state of their own beyond what ImGui keeps by ID (a tile's open state, a bar's
+// animation). They report what the user did; the caller hands that to a handler (handlers.h), which
+// writes the state and requests a rebuild.
+#include <imgui.h>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/theme_style.h"
+#include "ui/ui.h"
+
+namespace vc {
+
+// ---- Scale ------------------------------------------------------------------------------------
+
+// The page's sizes are logical pixels. A HiDPI desktop draws them uiScale() times larger, as the app
+// draws its fonts and style: every fixed size goes through px(); text sizes stay logical and the
+// text functions below scale them. Widths handed to the widgets are window pixels, px() of the
+// logical size.
+float uiScale();
+inline float px(float logical) {
+  return logical * uiScale();
+}
+inline ImVec2 px(ImVec2 logical) {
+  const float s = uiScale();
+  return {logical.x * s, logical.y * s};
+}
+
+// ---- Colours (0xAARRGGBB, as the colour tables hold them) ------------------------------------
+
+inline constexpr std::uint32_t kBlack = 0xFF000000;
+inline constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+
+// toImColor (app/theme_style.h) converts them for ImGui.
+ImVec4 toImVec4(std::uint32_t argb);
+// The colour with its alpha replaced (0..1).
+std::uint32_t withOpacity(std::uint32_t argb, float opacity);
+
+// ---- Text -------------------------------------------------------------------------------------
+
+// Text at a font size in logical pixels (15 for body text, 20 for titles ...).
+void sizedText(std::string_view text, float size, std::uint32_t argb = kBlack);
+// Text at a position without touching the layout, drawn like any other text of the window.
+void drawText(ImVec2 pos, std::string_view text, float size, std::uint32_t argb = kBlack);
+float textWidth(std::string_view text, float size);
+// Puts the cursor so that an item `width` wide is centred in the space left on this line.
+void centreNext(float width);
+
+// ---- Wrapping rows ----------------------------------------------------------------------------
+
+struct RowSlot {
+  int line = 0;
+  float x = 0;  // offset from the row's left edge
+};
+
+enum class RowAlign {
+  Start,
+  Centre,
+  End,
+  EndBlock,  // lines start together; the block, as wide as its widest line, stands at the end
+};
+
+// Places items of the given widths in lines no wider than `avail`, `spacing` apart; an item wider
+// than `avail` gets a line of its own. Each line is aligned as asked.
+std::vector<RowSlot> layoutWrapRow(std::span<const float> widths, float avail, float spacing, RowAlign align);
+
+// Draws a row of items that wraps: tell it the widths first, then call next() before each item. The
+// spacings are logical pixels.
+class WrapRow {
+ public:
+  explicit WrapRow(std::vector<float> widths, RowAlign align = RowAlign::Start, float spacing = 8.0f,
+                   float runSpacing = 6.0f);
+  void next();
+
+ private:
+  std::vector<float> widths_;
+  std::vector<RowSlot> slots_;
+  float runSpacing_;
+  ImVec2 origin_;
+  float lineTop_ = 0;
+  float lineBottom_ = 0;
+  int line_ = -1;
+  std::size_t index_ = 0;
+};
+
+// ---- Chips ------------------------------------------------------------------------------------
+
+struct ChipColors {
+  std::uint32_t selected = 0xFFE57373;    // red shade 300
+  std::uint32_t background = 0xFFEF9A9A;  // red shade 200
+};
+
+float chipWidth(std::string_view label);
+// A filter chip: shows `selected` and returns true when tapped (the handler receives !selected).
+// Hovering shows `tooltip` (the label when empty) above the chip.
+bool filterChip(const char* id, std::string_view label, bool selected, const ChipColors& colors = {},
+                std::string_view tooltip = {});
+// A choice chip: one of a row; returns true when tapped.
+bool choiceChip(const char* id, std::string_view label, bool selected, const ChipColors& colors = {},
+                std::string_view tooltip = {});
+// A tooltip with `text` above the last item while it is hovered.
+void tooltipAbove(std::string_view text);
+
+// ---- Sliders ----------------------------------------------------------------------------------
+
+// A slider from min to max; with divisions d > 0 it stops at d + 1 points, without (0) at every
+// integer of its range.
+struct SliderSpec {
+  int min = 0;
+  int max = 1;
+  int divisions = 0;
+  int stops() const { return divisions > 0 ? divisions : max - min; }
+};
+
+// The value a slider stores at stop k: min + floor(k * (max - min) / d), in integers, so no
+// rounding of a real can move a stop onto the integer below it.
+int sliderStopValue(const SliderSpec& s, int k);
+// The stop a stored value stands at (the nearest one; values off the grid come from imports).
+int sliderStopForValue(const SliderSpec& s, int value);
+// The stop of a thumb at `t` along the track (0 left end, 1 right end): with divisions the nearest
+// one; without, the position's real value truncated toward zero, so 57.9 stores 57 and the maximum
+// needs the thumb at the very end.
+int sliderStopAt(const SliderSpec& s, double t);
+
+struct SliderColors {
+  std::uint32_t active = 0xFF9E9E9E;    // grey
+  std::uint32_t inactive = 0xFFEEEEEE;  // grey shade 200
+};
+
+// Draws the slider standing at `value` with the value as its label; the stored value of the stop
+// the user moved it to, when that differs from `value`.
+std::optional<int> stopSlider(const char* id, const SliderSpec& range, int value, float width,
+                              const SliderColors& colors = {});
+
+// ---- Number fields ----------------------------------------------------------------------------
+
+// Digits only, at most maxLen of them.
+std::string filterIntegerText(std::string_view text, std::size_t maxLen);
+// The leading part of the text matching ^\d+\.?\d{0,2}; empty when it does not begin with a digit.
+std::string filterDecimalText(std::string_view text);
+// Surrounding white space removed; empty or unreadable text is 0.
+int parseIntegerField(std::string_view text);
+double parseDecimalField(std::string_view text);
+
+// A number field whose text lives in `text` (a text controller of the page state), so it persists
+// between frames. Returns true when the text changed; the caller's handler parses it.
+bool integerField(const char* id, std::string_view label, std::string& text, std::size_t maxLen, float width);
+bool decimalField(const char* id, std::string_view label, std::string& text, float width);
+
+// ---- Dropdowns --------------------------------------------------------------------------------
+
+struct DropdownItem {
+  int code;
+  std::string label;
+};
+
+// Shows the item whose code is `current`; the code of the item chosen.
+std::optional<int> dropdown(const char* id, std::span<const DropdownItem> items, int current, float width);
+
+// ---- Expansion tiles --------------------------------------------------------------------------
+
+enum class TileStart {
+  Closed,         // closed when first built
+  Open,           // open when first built
+  OpenWhenShown,  // open whenever it comes onto the page
+};
+
+// A tile with a custom title; the user's open or closed choice is kept across rebuilds. When it
+// returns true draw the children, then call endExpansionTile().
+bool beginExpansionTile(const char* id, std::string_view title, TileStart start);
+void endExpansionTile();
+
+// ---- Bars and legends -------------------------------------------------------------------------
+
+// A width that eases in over 500 ms to each new target; keeps asking for frames while it moves.
+float animatedWidth(Ui& ui, ImGuiID id, float target);
+// Cubic Bezier timing curve through (x1, y1) and (x2, y2): progress p in 0..1 to eased 0..1.
+double cubicBezier(double x1, double y1, double x2, double y2, double p);
+double easeIn(double p);
+double easeInOut(double p);
+
+// One stat-bar segment: an animated box 20 high.
+void statBarSegment(Ui& ui, const char* id, std::uint32_t color, double width);
+// A legend item: a 10 x 10 square and, beside it, the label above the value.
+void legendItem(std::uint32_t color, std::string_view label, std::string_view value);
+float legendItemWidth(std::string_view label, std::string_view value);
+
+// Three bars 20 high laid over each other from the left edge, crit at the back, expectation, then
+// non-crit in front; each eases to its new width.
+void damageBars(Ui& ui, const char* id, const double widths[3], const std::uint32_t colors[3]);
+
+// ---- Panel box --------------------------------------------------------------------------------
+
+// The common frame of the boxes and panels of columns 1 to 4: margin 10, padding 10, white at
+// opacity 0.8, corner radius 10. Content drawn while it lives goes inside.
+class PanelBox {
+ public:
+  PanelBox();
+  ~PanelBox();
+  PanelBox(const PanelBox&) = delete;
+  PanelBox& operator=(const PanelBox&) = delete;
+
+ private:
+  ImDrawListSplitter split_;
+  ImVec2 start_;
+  float width_;
+  float oldWorkMax_;
+  float oldContentMax_;
+};
+
+// A panel's title: size 20.
+void panelTitle(std::string_view title);
+
+// ---- Icons ------------------------------------------------------------------------------------
+
+enum class Icon {
+  Upload,
+  Download,
+  Share,
+  List,
+  Paste,
+  Save,
+  Badge,
+  Restart,
+  Insights,
+  MagicWand,
+  PieChart,
+  EditAttributes,
+  BarChart,
+  AccountBox,
+  Notifications,
+  Web,
+  Movie,
+  Trophy,
+  Toolbox,
+  Language,
+  Coffee,
+  Phone,
+  Tiles,
+  Menu,
+  Plus,
+  Close,
+};
+
+// A simple line-drawn icon of about `size` pixels centred at `centre`.
+void drawIcon(ImDrawList* dl, Icon icon, ImVec2 centre, float size, std::uint32_t color);
+
+}  // namespace vc

@@ -40,7 +40,7 @@ class Ui {
 
   // The dialogs over the page: `ui.dialogs().push<WeaponPicker>(state.character);`.
   DialogStack& dialogs() { return dialogs_; }
-  // The snack bars at the bottom of the window: `ui.snackBars().show({tr("..."), kRed, 4.0});`.
+  // The snack bars at the bottom of the window: `ui.snackBars().show({text, background, seconds});`.
   SnackBarQueue& snackBars() { return snackBars_; }
   const SnackBarQueue& snackBars() const { return snackBars_; }
   // For the frame loop, after the page: the snack bar, then the dialogs above it.

@@ -1,6 +1,7 @@
 #include "app/headless_ui.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace vc {
 
@@ -57,6 +58,16 @@ void HeadlessUi::drawOne() {
   recorder_->clear();
   ImGui::NewFrame();
   if (draw_) draw_(ui_);
+  if (state_ && page_) {
+    ui_.drawOverlays(*state_, *page_);
+  } else {
+    ui_.snackBars().draw(ImGui::GetTime());
+    if (!ui_.dialogs().empty() && !warnedNoState_) {
+      std::fprintf(stderr,
+                   "HeadlessUi: a dialog was pushed but no state is watched; call watch(state, page)\n");
+      warnedNoState_ = true;
+    }
+  }
   ImGui::Render();
 }
 

@@ -135,7 +135,7 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
     if (drawTile(t, false, theme)) {
       const std::string url = env_.homePageUrl.empty() ? std::string() : std::string(tr(env_.homePageUrl));
       if (!env_.urls || !env_.urls->launch(url)) {
-        snacks_.show({std::string(tr("Could not launch")) + " " + url, 0xFFF44336, 4.0, true});
+        ctx.snacks.show({std::string(tr("Could not launch")) + " " + url, 0xFFF44336, 4.0, true});
       }
     }
   }

@@ -30,7 +30,7 @@ class ResultRowsTest : public ::testing::Test {
       ImGui::SetNextWindowPos({0, 0});
       ImGui::SetNextWindowSize({800, 600});
       ImGui::Begin("rows", nullptr, ImGuiWindowFlags_NoDecoration);
-      PageContext ctx(ui, page, actions, snacks, {}, 800, 600, {});
+      PageContext ctx(ui, page, actions, {}, 800, 600, {});
       rows(ctx);
       ImGui::End();
     });
@@ -43,7 +43,6 @@ class ResultRowsTest : public ::testing::Test {
   CalcState state;
   PageState page;
   PageActions actions;
-  SnackBarHost snacks;
 };
 
 TEST_F(ResultRowsTest, ADamageRowShowsTheFormulasThreeValues) {

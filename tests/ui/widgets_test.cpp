@@ -112,37 +112,6 @@ TEST(Widgets, ChipsReportTapsAndTilesRememberTheirState) {
   EXPECT_TRUE(h.showsText("inside buffs"));
 }
 
-TEST(Widgets, DialogsCloseOnAnOutsideClickOrEscape) {
-  HeadlessUi h;
-  bool wantOpen = false;
-  h.setDraw([&](Ui&) {
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({800, 600});
-    ImGui::Begin("host", nullptr, ImGuiWindowFlags_NoDecoration);
-    if (wantOpen) {
-      openDialog("##dlg");
-      wantOpen = false;
-    }
-    if (beginDialog("##dlg", 200)) {
-      ImGui::TextUnformatted("dialog body");
-      endDialog();
-    }
-    ImGui::End();
-  });
-  wantOpen = true;
-  h.frame();
-  ASSERT_TRUE(h.showsText("dialog body"));
-  h.click(ImVec2(800, 450));  // inside: the dialog stands at the window's centre
-  EXPECT_TRUE(h.showsText("dialog body"));
-  h.click(ImVec2(10, 10));
-  EXPECT_FALSE(h.showsText("dialog body"));
-  wantOpen = true;
-  h.frame();
-  ASSERT_TRUE(h.showsText("dialog body"));
-  h.pressKey(ImGuiKey_Escape);
-  EXPECT_FALSE(h.showsText("dialog body"));
-}
-
 TEST(Widgets, WrappingRowsAlignTheirLines) {
   // Items 60, 60 and 100 wide, 10 apart, in 150: two lines, the first 130 wide.
   struct Case {

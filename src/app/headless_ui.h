@@ -88,6 +88,10 @@ class HeadlessUi {
   // Presses and releases a key, with modifiers (ImGuiKeyModFlags_Ctrl ...) held.
   void pressKey(ImGuiKey key, ImGuiKeyModFlags mods = ImGuiKeyModFlags_None);
 
+  // --- Clipboard: the harness is ImGui's clipboard hook (what "Copy" sets, what Ctrl+V pastes) ---
+  const std::string& clipboard() const { return clipboard_; }
+  void setClipboard(std::string text) { clipboard_ = std::move(text); }
+
   ImGuiContext* context() const { return ctx_->context(); }
   const UiFonts& fonts() const { return ctx_->fonts(); }
 
@@ -106,6 +110,7 @@ class HeadlessUi {
   ImVec2 displaySize_;
   float frameTime_ = 1.0f / 60.0f;
   bool rebuildSeen_ = false;
+  std::string clipboard_;
 };
 
 // A window that draws nothing, for running App's frame loop in tests: it reports a fixed display size,

@@ -45,10 +45,11 @@ float buttonWidth(const char* label) {
   return px(16.0f + 24.0f + 8.0f + 16.0f) + textWidth(label, 15.0f);
 }
 
-bool raisedButton(const char* label, Icon icon, const ThemeColors& theme) {
+// `key` is the button's row of the table, `label` its shown (translated) text.
+bool raisedButton(const char* key, const char* label, Icon icon, const ThemeColors& theme) {
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   const float w = buttonWidth(label);
-  const std::string id = std::string(label) + "##action";
+  const std::string id = std::string(label) + "###action." + key;
   const float h = px(kButtonHeight);
   const bool pressed = ImGui::InvisibleButton(id.c_str(), {w, h});
   ImDrawList* dl = ImGui::GetWindowDrawList();
@@ -76,7 +77,7 @@ void drawActionColumn(PageContext& ctx, CalcState&, PageState& page,
   WrapRow row(std::move(widths), RowAlign::EndBlock, 10.0f, 10.0f);
   for (const auto& b : kActionButtons) {
     row.next();
-    if (raisedButton(tr(b.label), b.icon, ctx.theme)) runHook(ctx.hooks.*(b.hook));
+    if (raisedButton(b.label, tr(b.label), b.icon, ctx.theme)) runHook(ctx.hooks.*(b.hook));
   }
   for (const auto& s : kScaleRows) {
     row.next();

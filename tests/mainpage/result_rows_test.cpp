@@ -134,6 +134,30 @@ TEST_F(ResultRowsTest, ARowsTextsCanBeCopied) {
   EXPECT_EQ(h.clipboard(), "Non-Crit:111.0 Expectation:222.0 Crit:333.0");
 }
 
+TEST_F(ResultRowsTest, ATilesTitleCanBeAWholeDamageRow) {
+  ActiveLocalization active(l10n);
+  draw([&](PageContext& ctx) {
+    const bool open = beginExpansionTile("ganyu.1.tile1", TileStart::Closed, [&] {
+      builddamagebarwithcrit(ctx, {"ganyu", 1, 1}, page, "Frostflake Arrow", elementShades(Element::cryo),
+                             {100, 150, 200});
+    });
+    if (open) {
+      builddamagebarwithcrit(ctx, {"ganyu", 1, 2}, page, "Frostflake Arrow Bloom",
+                             elementShades(Element::cryo), {300, 450, 600});
+      endExpansionTile();
+    }
+  });
+  EXPECT_FALSE(h.showsText("Frostflake Arrow Bloom"));
+  const auto title = h.text("Frostflake Arrow");
+  ASSERT_TRUE(title);
+  h.click(ImVec2(title->pos.x + 5, title->pos.y + 5));
+  EXPECT_TRUE(h.showsText("Frostflake Arrow Bloom")) << "a tap on the row opens its tile";
+  const auto values = h.text("Crit:");
+  ASSERT_TRUE(values);
+  h.click(ImVec2(values->pos.x + 5, values->pos.y + 5));
+  EXPECT_FALSE(h.showsText("Frostflake Arrow Bloom")) << "and closes it";
+}
+
 TEST_F(ResultRowsTest, AStatBarShowsItsLegend) {
   ActiveLocalization active(l10n);
   const StatSource sources[] = {{0xFF2196F3, "Base", "942", 942}, {0xFFF44336, "Weapon", "608", 608}};

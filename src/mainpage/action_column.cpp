@@ -85,7 +85,9 @@ void drawActionColumn(PageContext& ctx, CalcState&, PageState& page,
     const char* label = tr(s.label);
     const float lw = textWidth(label, 15.0f);
     const ImVec2 pos = ImGui::GetCursorScreenPos();
-    drawText(pos + px(ImVec2(0, (kButtonHeight - 15.0f) * 0.5f)), label, 15.0f);
+    const ImVec2 textPos = pos + px(ImVec2(0, (kButtonHeight - 15.0f) * 0.5f));
+    drawText(textPos, label, 15.0f);
+    offerCopy(textPos, textPos + ImVec2(lw, px(15.0f)), label);
     ImGui::SetCursorScreenPos(pos + ImVec2(lw + px(8.0f), px((kButtonHeight - 24.0f) * 0.5f)));
     int& value = page.*(s.field);
     if (auto v = stopSlider(s.label, kScaleSlider, value, sliderBox - lw - px(8.0f)))
@@ -100,7 +102,7 @@ void drawActionColumn(PageContext& ctx, CalcState&, PageState& page,
   placeCreditAnchor();
   const std::string credit(creditText);
   centreNext(textWidth(credit, 15.0f));
-  sizedText(credit, 15.0f, 0xFF616161);
+  selectableText(credit, 15.0f, 0xFF616161);
   ImGui::Dummy({0, px(10.0f)});
 }
 

@@ -29,6 +29,11 @@ HeadlessUi::HeadlessUi(const Options& options)
   // The harness is its own "backend": keys are addressed by their ImGuiKey value.
   for (int k = 0; k < ImGuiKey_COUNT; ++k) io.KeyMap[k] = k;
   io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+  io.ClipboardUserData = this;
+  io.SetClipboardTextFn = [](void* self, const char* text) {
+    static_cast<HeadlessUi*>(self)->clipboard_ = text;
+  };
+  io.GetClipboardTextFn = [](void* self) { return static_cast<HeadlessUi*>(self)->clipboard_.c_str(); };
 }
 
 HeadlessUi::~HeadlessUi() {

@@ -96,6 +96,10 @@ class HeadlessUi {
 
   // The Ui every frame is drawn with: its dialogs and snack bars.
   Ui& ui() { return ui_; }
+  // --- Clipboard: the harness is ImGui's clipboard hook (what "Copy" sets, what Ctrl+V pastes) ---
+  const std::string& clipboard() const { return clipboard_; }
+  void setClipboard(std::string text) { clipboard_ = std::move(text); }
+
   ImGuiContext* context() const { return ctx_->context(); }
   const UiFonts& fonts() const { return ctx_->fonts(); }
 
@@ -116,6 +120,7 @@ class HeadlessUi {
   float frameTime_ = 1.0f / 60.0f;
   bool rebuildSeen_ = false;
   bool warnedNoState_ = false;
+  std::string clipboard_;
 };
 
 // A window that draws nothing, for running App's frame loop in tests: it reports a fixed display size,

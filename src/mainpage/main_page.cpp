@@ -470,7 +470,7 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
       const char* label = tr(it->label.data());
       const ImVec2 pos = ImGui::GetCursorScreenPos();
-      const std::string id = std::string(label) + "##dial";
+      const std::string id = std::string(label) + "###dial." + std::string(it->label);  // keyed by the entry
       if (ImGui::InvisibleButton(id.c_str(), {rowW + px(6.0f), px(44.0f)})) chosen = it->action;
       const bool hovered = ImGui::IsItemHovered();
       const float lw = textWidth(label, 15.0f);

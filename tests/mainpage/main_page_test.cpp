@@ -168,7 +168,7 @@ TEST(MainPage, AtTwiceTheContentScaleThePageIsDrawnTwiceAsLarge) {
 int dialEntryCount(const HeadlessUi& h) {
   int n = 0;
   for (const UiItem& it : h.allItems()) {
-    if (it.label.ends_with("##dial") && it.label != "Speed dial##dial") ++n;
+    if (it.label.find("###dial.") != std::string::npos) ++n;
   }
   return n;
 }

@@ -21,7 +21,7 @@ struct Settings {
   std::string cookieHelpUrl;
   std::string sponsorPageUrl;
   std::string homePageUrl;
-  std::string hiddenModeWord;
+  std::string hiddenModeWord = "zqx";  // Paste Build of this word turns on the unreleased-content mode
 };
 
 struct SettingSource {

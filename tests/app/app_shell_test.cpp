@@ -25,7 +25,11 @@ struct FakeServices {
   FakeClock clock;
   Timers timers{clock};
   RecordingUrlLauncher urls;
-  Services services{prefs, settings, http, clock, timers, urls};
+  MemoryClipboard clipboard;
+  ScriptedFileDialogs files;
+  FakeWallClock wallClock;
+  RecordingTextures textures;
+  Services services{prefs, settings, http, clock, timers, urls, clipboard, files, wallClock, textures};
 };
 
 std::unique_ptr<UiContext> makeUi() {

@@ -20,10 +20,10 @@ struct Services {
   const Clock& clock;
   Timers& timers;
   UrlLauncher& urls;
-  Clipboard& clipboard;
-  FileDialogs& files;
-  const WallClock& wallClock;
-  Textures& textures;
+  Clipboard& clipboard;        // text; ImGui's copy and paste go through it too
+  FileDialogs& files;          // save and open choosers; answers arrive between frames
+  const WallClock& wallClock;  // local date and time (clock is monotonic)
+  Textures& textures;          // pictures for ImGui::Image
 };
 
 }  // namespace vc

@@ -1,10 +1,9 @@
 #include "app/build_wiring.h"
 
-#include <imgui.h>
-
 #include "app/app.h"
-#include "builds/actions.h"
 #include "mainpage/page_context.h"
+#include "platform/clipboard.h"
+#include "platform/file_dialogs.h"
 #include "platform/localization.h"
 #include "platform/services.h"
 #include "platform/settings.h"
@@ -30,14 +29,16 @@ BuildWiring::BuildWiring(App& app, PageActions& actions, Services& services)
     savebuild(services_.prefs, app_.state(), app_.ui().snackBars(),
               app_.shell()->themes().theme().scheme.primary);
   };
-  auto paste = [this](PasteSource source) {
-    const char* text = ImGui::GetClipboardText();
-    pastebuild(
-        text ? std::optional<std::string>(text) : std::nullopt, source,
-        {app_.state(), app_.page(), app_.ui().snackBars(), applyHooks_, services_.settings.hiddenModeWord});
+  actions.pasteBuild = [this] { pastebuild(services_.clipboard.text(), PasteSource::ButtonRow, context()); };
+  actions.dialPasteBuild = [this] {
+    pastebuild(services_.clipboard.text(), PasteSource::SpeedDial, context());
   };
-  actions.pasteBuild = [paste] { paste(PasteSource::ButtonRow); };
-  actions.dialPasteBuild = [paste] { paste(PasteSource::SpeedDial); };
+  actions.exportBuildFile = [this] { exportbuildfile(services_.files, app_.state(), app_.ui().snackBars()); };
+  actions.importBuildFile = [this] { importbuildfile(services_.files, context()); };
+}
+
+PasteContext BuildWiring::context() {
+  return {app_.state(), app_.page(), app_.ui().snackBars(), applyHooks_, services_.settings.hiddenModeWord};
 }
 
 }  // namespace vc

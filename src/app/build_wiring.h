@@ -1,8 +1,9 @@
 #pragma once
 // Connects the build records to the application: restore at start, autosave (and one last store when
-// the window closes), and the page's Save Build and Paste Build actions.
+// the window closes), and the page's Save Build, Paste Build, Export Data and Import Data actions.
 #include <memory>
 
+#include "builds/actions.h"
 #include "builds/autosave.h"
 #include "builds/record.h"
 
@@ -18,6 +19,8 @@ class BuildWiring {
   BuildWiring(App& app, PageActions& actions, Services& services);
 
  private:
+  PasteContext context();
+
   App& app_;
   Services& services_;
   Autosave autosave_;

@@ -10,6 +10,7 @@
 
 namespace vc {
 
+class FileDialogs;
 class Preferences;
 class SnackBarQueue;
 struct CalcState;
@@ -45,5 +46,17 @@ void pastebuild(const std::optional<std::string>& clipboard, PasteSource source,
 
 // The file name Export Data offers: the character key, cut to [a-z0-9_-], and ".txt".
 std::string exportFileName(const CalcState& s);
+
+// Lets the user choose where to write the record text of the state. A failed write shows the error
+// bar (never a truncated file: the chooser writes a temporary file and renames it); a cancel, nothing.
+void exportbuildfile(FileDialogs& files, const CalcState& s, SnackBarQueue& snacks);
+
+// Lets the user choose a text file and applies its record. A cancel does nothing; a file that cannot
+// be read, is over 1 MiB, is not UTF-8 or holds no valid record shows the error bar and changes
+// nothing. The file's text is not printed.
+void importbuildfile(FileDialogs& files, const PasteContext& ctx);
+
+// Whether the bytes are valid UTF-8.
+bool isUtf8(std::string_view bytes);
 
 }  // namespace vc

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/calcstate.h"
+#include "platform/file_dialogs.h"
 #include "platform/preferences.h"
 #include "ui/page_state.h"
 #include "ui/snack_bars.h"
@@ -136,4 +137,101 @@ TEST(ExportBuild, OffersTheCharacterKeyAsAFileName) {
     s.character = c.character;
     EXPECT_EQ(exportFileName(s), c.name) << c.character;
   }
+}
+
+TEST(ExportImport, AFileWrittenByExportIsReadBackByImport) {
+  CalcState hutao;
+  hutao.character = "hutao";
+  hutao.level = 90;
+  ScriptedFileDialogs files;
+  SnackBarQueue snacks;
+  files.answer({FileDialogStatus::Done, "/tmp/hutao.txt", "", ""});
+  testing::internal::CaptureStdout();
+  exportbuildfile(files, hutao, snacks);
+  files.poll();
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(files.saves().size(), 1u);
+  EXPECT_EQ(files.saves()[0].suggestedName, "hutao.txt");
+  EXPECT_EQ(files.saves()[0].contents, recordText(hutao));
+  EXPECT_EQ(snacks.size(), 0u);
+
+  CalcState s;
+  PageState page;
+  files.answer({FileDialogStatus::Done, "/tmp/hutao.txt", files.saves()[0].contents, ""});
+  testing::internal::CaptureStdout();
+  importbuildfile(files, {s, page, snacks, {}, ""});
+  files.poll();
+  const std::string out = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(files.opens().size(), 1u);
+  EXPECT_EQ(files.opens()[0].filterName, "files");
+  EXPECT_EQ(files.opens()[0].extensions, std::vector<std::string>{"txt"});
+  EXPECT_EQ(exportdata(s), exportdata(hutao));
+  EXPECT_EQ(out.find("\"level\""), std::string::npos) << "the file's text is not printed";
+}
+
+TEST(ExportImport, CancelIsSilentAndEveryFailureSaysWhy) {
+  struct Case {
+    const char* name;
+    FileDialogResult answer;
+    const char* bar;  // null: no bar
+  };
+  const Case kCases[] = {
+      {"cancelled", {FileDialogStatus::Cancelled, "", "", ""}, nullptr},
+      {"unreadable",
+       {FileDialogStatus::Failed, "/x/a.txt", "", "a.txt could not be read"},
+       "Error: a.txt could not be read"},
+      {"not UTF-8",
+       {FileDialogStatus::Done, "/x/a.txt", "{\"character\":\"\xc3\x28\"}", ""},
+       "Error: a.txt: not a text file"},
+      {"not a record", {FileDialogStatus::Done, "/x/a.txt", "hello", ""}, "Error: not JSON"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    CalcState s;
+    PageState page;
+    SnackBarQueue snacks;
+    ScriptedFileDialogs files;
+    files.answer(c.answer);
+    testing::internal::CaptureStdout();
+    importbuildfile(files, {s, page, snacks, {}, ""});
+    files.poll();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(s, CalcState{});
+    if (c.bar) {
+      ASSERT_EQ(snacks.size(), 1u);
+      EXPECT_TRUE(snacks.current()->text.starts_with(c.bar)) << snacks.current()->text;
+    } else {
+      EXPECT_EQ(snacks.size(), 0u);
+    }
+  }
+  // A failed export says why; a cancelled one says nothing.
+  for (const auto status : {FileDialogStatus::Failed, FileDialogStatus::Cancelled}) {
+    ScriptedFileDialogs files;
+    SnackBarQueue snacks;
+    files.answer({status, "/ro/ganyu.txt", "", "ganyu.txt could not be written"});
+    testing::internal::CaptureStderr();
+    exportbuildfile(files, CalcState{}, snacks);
+    files.poll();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(snacks.size(), status == FileDialogStatus::Failed ? 1u : 0u);
+  }
+}
+
+TEST(ExportImport, Utf8Check) {
+  struct Case {
+    std::string bytes;
+    bool ok;
+  };
+  const Case kCases[] = {
+      {"plain", true},
+      {"\xe6\x98\x9f\xe7\xba\xa7", true},
+      {"\xf0\x9f\x98\x80", true},
+      {"\xff", false},
+      {"\xc3\x28", false},
+      {"\xe6\x98", false},
+      {"\xc0\xaf", false},
+      {"\xed\xa0\x80", false},
+      {"\xf4\x90\x80\x80", false},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(isUtf8(c.bytes), c.ok) << c.bytes;
 }

@@ -8,11 +8,8 @@
 
 #include "app/page_lifecycle.h"
 #include "engine/calcstate.h"
-#include "platform/http.h"
 #include "platform/preferences.h"
-#include "platform/services.h"
-#include "platform/settings.h"
-#include "platform/url_launcher.h"
+#include "support/fake_services.h"
 #include "support/temp_dir.h"
 #include "ui/page_state.h"
 
@@ -34,12 +31,10 @@ TEST(Autosave, FirstStoreAfter15SecondsThenEvery5) {
   TempDir dir;
   const fs::path file = dir.path() / "preferences.json";
   FilePreferences prefs(file);
-  Settings settings;  // no services configured: nothing is sent
-  FakeHttpClient http;
-  FakeClock clock;
-  Timers timers{clock};
-  RecordingUrlLauncher urls;
-  Services services{prefs, settings, http, clock, timers, urls};
+  FakeServices fake(prefs);  // no services configured: nothing is sent
+  FakeClock& clock = fake.clock;
+  Timers& timers = fake.timers;
+  Services& services = fake.services;
   CalcState state;
   PageState page;
   Autosave autosave(prefs);

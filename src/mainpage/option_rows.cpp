@@ -43,7 +43,7 @@ float widthOf(const OptionControl& c, std::string_view label) {
     case ControlKind::Dropdown:
       return textWidth(label, 15.0f) + px(10.0f + kDropdownWidth);
     case ControlKind::IntegerField:
-      return std::max(px(kFieldWidth), textWidth(label, 15.0f));
+      return px(kFieldWidth);
     case ControlKind::ChoiceChips:
       break;
   }
@@ -249,7 +249,8 @@ void drawControls(PageContext& ctx, CalcState& s, PageState& page,
         }
         case ControlKind::IntegerField: {
           std::string& textRef = (page.*(c.field)).text;
-          if (integerField(id.c_str(), it.label, textRef, c.maxLen, px(kFieldWidth)))
+          const std::string fieldId = "##" + id;
+          if (integerField(fieldId.c_str(), it.label, textRef, c.maxLen, px(kFieldWidth)))
             onFieldText(ctx, s, c, textRef);
           break;
         }

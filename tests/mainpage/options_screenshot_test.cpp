@@ -26,7 +26,8 @@ std::string shotPath(const std::string& name) {
   return ::testing::TempDir() + name;
 }
 
-void shoot(const char* locale, const std::string& png) {
+// `bottom`: scrolled to the end of the panel, where the Usual Buffs tile ends.
+void shoot(const char* locale, const std::string& png, bool bottom = false) {
   std::filesystem::remove(png);
   MemoryPreferences prefs;
   Localization l10n(prefs);
@@ -66,6 +67,7 @@ void shoot(const char* locale, const std::string& png) {
     ImGui::PopID();
     PageContext ctx(u, page, hooks, snacks, ThemeColors{}, vp->WorkSize.x, vp->WorkSize.y, [] {});
     drawOptionsPanel(ctx, state, page);
+    if (bottom) ImGui::SetScrollY(ImGui::GetScrollMaxY());
     ImGui::End();
     ImGui::PopStyleColor();
   });
@@ -86,6 +88,7 @@ void shoot(const char* locale, const std::string& png) {
 TEST(OptionsScreenshot, WeaponArtifactAndUsualBuffsTilesInEachLanguage) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
   shoot("en_US.UTF-8", shotPath("vellocrest-options-en.png"));
+  shoot("en_US.UTF-8", shotPath("vellocrest-options-en-bottom.png"), true);
   shoot("zh_CN.UTF-8", shotPath("vellocrest-options-zh.png"));
   shoot("ja_JP.UTF-8", shotPath("vellocrest-options-ja.png"));
 }

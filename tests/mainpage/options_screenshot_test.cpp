@@ -87,10 +87,10 @@ void shoot(const char* locale, const std::string& png, bool bottom = false) {
 
 TEST(OptionsScreenshot, WeaponArtifactAndUsualBuffsTilesInEachLanguage) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
-  shoot("en_US.UTF-8", shotPath("vellocrest-options-en.png"));
-  shoot("en_US.UTF-8", shotPath("vellocrest-options-en-bottom.png"), true);
-  shoot("zh_CN.UTF-8", shotPath("vellocrest-options-zh.png"));
-  shoot("ja_JP.UTF-8", shotPath("vellocrest-options-ja.png"));
+  shoot("en_US.UTF-8", shotPath("options-gear.png"));
+  shoot("en_US.UTF-8", shotPath("options-gear-buffs.png"), true);
+  shoot("zh_CN.UTF-8", shotPath("options-gear-zh.png"));
+  shoot("ja_JP.UTF-8", shotPath("options-gear-ja.png"));
 }
 
 }  // namespace

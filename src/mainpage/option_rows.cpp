@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -212,10 +213,17 @@ void drawControls(PageContext& ctx, CalcState& s, PageState& page,
       items.push_back(std::move(item));
     }
 
+    // Beside a number field (50 high) chips and dropdowns stand at its middle.
+    const bool withField = std::any_of(items.begin(), items.end(),
+                                       [](const Item& it) { return it.c->kind == ControlKind::IntegerField; });
     WrapRow row(std::move(widths), align, 10.0f, 10.0f);
     for (const Item& it : items) {
       row.next();
       const OptionControl& c = *it.c;
+      if (withField && c.kind != ControlKind::IntegerField) {
+        const ImVec2 at = ImGui::GetCursorScreenPos();
+        ImGui::SetCursorScreenPos({at.x, at.y + px(11.0f)});
+      }
       const std::string id = std::string(c.id);
       const ChipColors colors = colorsFor ? colorsFor(c) : ChipColors{};
       switch (c.kind) {

@@ -36,7 +36,7 @@ void shoot(const char* locale, const std::string& png, bool bottom = false) {
 
   auto ui = std::make_unique<UiContext>();
   WindowResult opened = openGlfwWindow("Vellocrest", 1600, 1000);
-  ASSERT_TRUE(opened.window) << opened.error;
+  ASSERT_TRUE(opened.window) << "error: " << opened.error;
   FontconfigLocator fonts;
   ui->loadFonts(fonts, FontOptions{});
   AppOptions options;

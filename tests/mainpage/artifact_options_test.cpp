@@ -6,16 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "rebuild_recorder.h"
+
 namespace vc {
 namespace {
-
-struct Requests : RebuildRequester {
-  int count = 0;
-  void requestRebuild(const std::function<void()>& update) override {
-    ++count;
-    if (update) update();
-  }
-};
 
 // Slots and the flags the set switchboard gives them.
 CalcState withSets(const std::string& a, const std::string& b, const std::string& character = "ganyu") {
@@ -56,7 +50,7 @@ const OptionControl& stackRow(const CalcState& s) {
 
 // Taps the stack chip labelled `chip`.
 void tapStack(CalcState& s, int chip) {
-  Requests r;
+  RebuildRecorder r;
   const OptionControl& row = stackRow(s);
   for (const ChoiceItem& it : row.items) {
     if (it.text == std::to_string(chip)) onChoiceChip(r, s, row, it.k);
@@ -195,7 +189,7 @@ TEST(ArtifactOptions, GladiatorChipsFollowTheCharactersWeaponType) {
     for (const OptionControl& chip : shown) {
       EXPECT_EQ(chip.handler, c.handler);
       const CalcState before = s;
-      Requests r;
+      RebuildRecorder r;
       onFilterChip(r, s, chip, false);
       EXPECT_EQ(s.*(chip.flag), c.handler == HandlerKind::DisplayOnly);
       s = before;
@@ -211,7 +205,7 @@ TEST(ArtifactOptions, ChipsWriteOnlyTheirOwnSwitch) {
     CalcState s = withSets(std::string(row.set), std::string(row.set),
                            row.wtype == WtypeRule::BowOrCatalyst ? "ganyu" : "eula");
     const CalcState before = s;
-    Requests r;
+    RebuildRecorder r;
     onFilterChip(r, s, row.chip, !isSelected(row.chip, s));
     CalcState expected = before;
     if (row.chip.handler == HandlerKind::ValueSetter) {

@@ -6,17 +6,10 @@
 #include <string>
 
 #include "engine/reset_buffs.h"
+#include "rebuild_recorder.h"
 
 namespace vc {
 namespace {
-
-struct Requests : RebuildRequester {
-  int count = 0;
-  void requestRebuild(const std::function<void()>& update) override {
-    ++count;
-    if (update) update();
-  }
-};
 
 const OptionControl& control(std::string_view id) {
   for (const BuffGroup& g : usualBuffGroups()) {
@@ -28,7 +21,7 @@ const OptionControl& control(std::string_view id) {
 }
 
 void tap(CalcState& s, std::string_view id, bool on) {
-  Requests r;
+  RebuildRecorder r;
   onFilterChip(r, s, control(id), on);
   EXPECT_EQ(r.count, 1);
 }
@@ -170,7 +163,7 @@ TEST(UsualBuffs, EveryControlWritesItsOwnVariable) {
       SCOPED_TRACE(std::string(c.id));
       CalcState s;
       CalcState expected = s;
-      Requests r;
+      RebuildRecorder r;
       switch (c.kind) {
         case ControlKind::FilterChip:
           onFilterChip(r, s, c, true);
@@ -208,7 +201,7 @@ TEST(UsualBuffs, FieldsStoreZeroForAnEmptyTextAndTakeTheirOwnDigitCount) {
     const OptionControl& f = control(c.id);
     EXPECT_EQ(f.maxLen, c.digits);
     CalcState s;
-    Requests r;
+    RebuildRecorder r;
     onFieldText(r, s, f, "");
     EXPECT_EQ(s.*(f.count), 0);
   }

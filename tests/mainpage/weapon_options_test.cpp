@@ -8,18 +8,10 @@
 #include <string>
 
 #include "engine/weapon_catalogue.h"
+#include "rebuild_recorder.h"
 
 namespace vc {
 namespace {
-
-// Runs each update at once, as the page's rebuild request does, and counts the requests.
-struct Requests : RebuildRequester {
-  int count = 0;
-  void requestRebuild(const std::function<void()>& update) override {
-    ++count;
-    if (update) update();
-  }
-};
 
 const WeaponBlock& shownBlock(const CalcState& s) {
   const auto shown = shownWeaponBlocks(s);
@@ -41,13 +33,13 @@ CalcState withWeapon(const char* key, int r = 1) {
 
 // Taps choice chip k of the block's row.
 void tapChoice(CalcState& s, std::size_t row, int k) {
-  Requests r;
+  RebuildRecorder r;
   onChoiceChip(r, s, shownBlock(s).rows.at(row), k);
   EXPECT_EQ(r.count, 1);
 }
 
 void tapChip(CalcState& s, std::size_t row) {
-  Requests r;
+  RebuildRecorder r;
   const OptionControl& c = shownBlock(s).rows.at(row);
   onFilterChip(r, s, c, !isSelected(c, s));
 }
@@ -212,7 +204,7 @@ TEST(WeaponOptions, ChipsWriteOnlyWhatTheirKindSays) {
       CalcState s;
       weaponstatcontrol(s, b.key);
       const CalcState before = s;
-      Requests r;
+      RebuildRecorder r;
       onFilterChip(r, s, c, !isSelected(c, s));
       switch (c.handler) {
         case HandlerKind::ValueSetter: {

@@ -19,22 +19,22 @@ struct ArtifactSetRow {
   int piece;  // 2: shown while either slot holds the set; 4: while both do
   WtypeRule wtype;
   bool grey;  // grey whether selected or not
-  OptionControl chip;
+  OptionRow chip;
 };
 
 struct ArtifactStackGroup {
   std::string_view set;
   int underRow;  // the set's last 4-piece row
-  OptionControl chips;
+  OptionRow chips;
 };
 
 std::span<const ArtifactSetRow> artifactSetRows();
 std::span<const ArtifactStackGroup> artifactStackGroups();
 
-// What the tile shows for the state, in order, each with its wrap's line number: the set rows whose
-// condition holds and the stack chips of a set held in both slots.
-std::vector<OptionControl> shownArtifactControls(const CalcState& s);
+// What the tile shows for the state, in order, each marked whether it continues the line before:
+// the set rows whose condition holds and the stack chips of a set held in both slots.
+std::vector<OptionRow> shownArtifactRows(const CalcState& s);
 // Every translation key of the tile.
-std::vector<std::string> artifactOptionKeys();
+std::vector<std::string_view> artifactOptionKeys();
 
 }  // namespace vc

@@ -1,6 +1,7 @@
 // The "Usual Buffs" tile: the table of its 60 controls and its drawing.
 #include "mainpage/usual_buffs.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "mainpage/options_tiles.h"
@@ -11,56 +12,59 @@ namespace vc {
 
 namespace {
 
-using A = const LabelArgs&;
 using S = CalcState;
 using P = PageState;
 using H = HandlerKind;
 
+// A control while the table is built, with its line in the group: controls of one line share a wrap.
+struct Row {
+  OptionRow row;
+  int line = 1;
+};
+
+Label L(std::initializer_list<LabelPiece> pieces) {
+  Label l;
+  for (const LabelPiece& p : pieces) l.pieces[l.count++] = p;
+  return l;
+}
+
 // The id of each control is its variable's name.
-OptionControl chip(std::string_view id, Label label, bool S::*flag, int line = 1) {
-  return {.kind = ControlKind::FilterChip,
-          .id = id,
-          .label = std::move(label),
-          .handler = H::ValueSetter,
-          .flag = flag,
-          .line = line};
+Row chip(std::string_view id, Label label, bool S::*flag, int line = 1) {
+  return {switchChip(label, id, flag), line};
 }
-OptionControl chip(std::string_view id, std::string_view labelKey, bool S::*flag, int line = 1) {
-  return chip(id, Label{key(labelKey)}, flag, line);
+Row chip(std::string_view id, std::initializer_list<LabelPiece> label, bool S::*flag, int line = 1) {
+  return chip(id, L(label), flag, line);
 }
-OptionControl linked(std::string_view id, Label label, bool S::*flag, void (*writes)(S&, int)) {
-  return {.kind = ControlKind::FilterChip,
-          .id = id,
-          .label = std::move(label),
-          .handler = H::Linked,
-          .flag = flag,
-          .linked = writes};
+Row chip(std::string_view id, const char* labelKey, bool S::*flag, int line = 1) {
+  return chip(id, Label(labelKey), flag, line);
 }
-OptionControl dropdown(std::string_view id, std::string_view caption, int S::*var, int last, int line = 1) {
-  return {.kind = ControlKind::Dropdown,
-          .id = id,
-          .label = {key(caption)},
-          .handler = H::ValueSetter,
-          .count = var,
-          .items = numberItems(1, last),
-          .line = line};
+Row linkedChip(std::string_view id, Label label, bool S::*flag, void (*writes)(S&, bool)) {
+  return {switchChip(label, id, flag).linked(writes), 1};
 }
-OptionControl field(std::string_view id, std::string_view caption, int S::*var, TextController P::*text,
-                    std::size_t digits) {
-  return {.kind = ControlKind::IntegerField,
-          .id = id,
-          .label = {key(caption)},
-          .handler = H::ValueSetter,
-          .count = var,
-          .field = text,
-          .maxLen = digits};
+Row linkedChip(std::string_view id, std::initializer_list<LabelPiece> label, bool S::*flag,
+               void (*writes)(S&, bool)) {
+  return linkedChip(id, L(label), flag, writes);
+}
+// A dropdown of the levels 1 to last.
+Row pick(std::string_view id, const char* caption, int S::*var, int last, int line = 1) {
+  return {dropdown(L({key(caption), lit(":")}), id, var, IntItems{1, 1, last}), line};
+}
+Row field(std::string_view id, const char* caption, int S::*var, TextController P::*text, int digits) {
+  return {integerField(L({key(caption), lit(":")}), id, var, text, digits), 1};
 }
 
 Label resonance(std::string_view party, std::string_view stat, std::string_view suffix) {
-  return {key(party), text(": "), key(stat), text(suffix)};
+  return L({key(party), lit(": "), key(stat), lit(suffix)});
 }
 
-std::vector<BuffGroup> makeGroups() {
+struct GroupSource {
+  std::string_view heading;
+  std::string_view hiddenFor;
+  bool centred;
+  std::vector<Row> rows;
+};
+
+std::vector<GroupSource> makeSources() {
   return {
       {"Elemental Resonance",
        {},
@@ -69,27 +73,27 @@ std::vector<BuffGroup> makeGroups() {
         chip("hydro2On", resonance("2 Hydro", "HP", " + 25%"), &S::hydro2On),
         chip("cryo2On", resonance("2 Cryo", "Crit Rate", " +15%"), &S::cryo2On),
         chip("geo2On",
-             {key("2 Geo"), text(": "), key("DMG"), text(" +15% "), key("Enemy GEO res"), text(" -20%")},
+             {key("2 Geo"), lit(": "), key("DMG"), lit(" +15% "), key("Enemy GEO res"), lit(" -20%")},
              &S::geo2On),
         // An extra Dendro part is never on while the base resonance is off.
-        linked("dendro2On", resonance("2 Dendro", "EM", " + 50"), &S::dendro2On,
-               [](S& s, int v) {
-                 s.dendro2On = v != 0;
-                 if (v == 0) {
-                   s.dendro2p1On = false;
-                   s.dendro2p2On = false;
-                 }
-               }),
-        linked("dendro2p1On", resonance("2 Dendro", "EM", " + 20"), &S::dendro2p1On,
-               [](S& s, int v) {
-                 s.dendro2p1On = v != 0;
-                 if (v != 0) s.dendro2On = true;
-               }),
-        linked("dendro2p2On", resonance("2 Dendro", "EM", " + 30"), &S::dendro2p2On,
-               [](S& s, int v) {
-                 s.dendro2p2On = v != 0;
-                 if (v != 0) s.dendro2On = true;
-               })}},
+        linkedChip("dendro2On", resonance("2 Dendro", "EM", " + 50"), &S::dendro2On,
+                   [](S& s, bool v) {
+                     s.dendro2On = v;
+                     if (!v) {
+                       s.dendro2p1On = false;
+                       s.dendro2p2On = false;
+                     }
+                   }),
+        linkedChip("dendro2p1On", resonance("2 Dendro", "EM", " + 20"), &S::dendro2p1On,
+                   [](S& s, bool v) {
+                     s.dendro2p1On = v;
+                     if (v) s.dendro2On = true;
+                   }),
+        linkedChip("dendro2p2On", resonance("2 Dendro", "EM", " + 30"), &S::dendro2p2On,
+                   [](S& s, bool v) {
+                     s.dendro2p2On = v;
+                     if (v) s.dendro2On = true;
+                   })}},
       // zhonglieOn and the Nahida switches are also the chips of those characters' own options.
       {"Character Buffs",
        {},
@@ -107,13 +111,13 @@ std::vector<BuffGroup> makeGroups() {
        true,
        {chip("bennetqOn", "Bennet(burst)", &S::bennetqOn), chip("bennetc1On", "Bennet(C1)", &S::bennetc1On),
         field("bennetbasicatk", "Bennet Basic atk", &S::bennetbasicatk, &P::bennetbasicatkController, 3),
-        dropdown("bennetqlv", "Bennet Burst lv", &S::bennetqlv, 13)}},
+        pick("bennetqlv", "Bennet Burst lv", &S::bennetqlv, 13)}},
       {{},
        {},
        true,
        {chip("kujoeOn", "Kujo(skill)", &S::kujoeOn),
         field("kujobasicatk", "Kujo Basic atk", &S::kujobasicatk, &P::kujobasicatkController, 3),
-        dropdown("kujoelv", "Kujo Skill lv", &S::kujoelv, 13), chip("kujouc6On", "Kujo(C6)", &S::kujouc6On)}},
+        pick("kujoelv", "Kujo Skill lv", &S::kujoelv, 13), chip("kujouc6On", "Kujo(C6)", &S::kujouc6On)}},
       {{},
        {},
        true,
@@ -128,60 +132,58 @@ std::vector<BuffGroup> makeGroups() {
       {{},
        {},
        true,
-       {chip("monaqOn", "Mona(burst)", &S::monaqOn), dropdown("monaqlv", "Mona Burst lv", &S::monaqlv, 13)}},
+       {chip("monaqOn", "Mona(burst)", &S::monaqOn), pick("monaqlv", "Mona Burst lv", &S::monaqlv, 13)}},
       {{},
        "raiden",
        true,
        {chip("raideneOn", "Raiden(skill)", &S::raideneOn),
-        dropdown("raidenelv", "Raiden skill lv", &S::raidenelv, 13)}},
+        pick("raidenelv", "Raiden skill lv", &S::raidenelv, 13)}},
       // The 3-geo buff includes the 1-geo one; the reverse is not written.
       {{},
        {},
        true,
        {chip("goroue1On", "Gorou(skill:1 geo)", &S::goroue1On),
-        linked("goroue3On", {key("Gorou(skill:3 geo)")}, &S::goroue3On,
-               [](S& s, int v) {
-                 s.goroue3On = v != 0;
-                 if (v != 0) s.goroue1On = true;
-               }),
+        linkedChip("goroue3On", {key("Gorou(skill:3 geo)")}, &S::goroue3On,
+                   [](S& s, bool v) {
+                     s.goroue3On = v;
+                     if (v) s.goroue1On = true;
+                   }),
         chip("goroutalentOn", "Gorou(talent)", &S::goroutalentOn),
-        dropdown("gorouelv", "Gorou skill lv", &S::gorouelv, 13),
-        chip("gorouc6On", "Gorou(C6)", &S::gorouc6On)}},
+        pick("gorouelv", "Gorou skill lv", &S::gorouelv, 13), chip("gorouc6On", "Gorou(C6)", &S::gorouc6On)}},
       {{},
        {},
        true,
        {chip("yunjinqOn", "Yun Jin(burst)", &S::yunjinqOn),
         chip("yunjinc2On", "Yun Jin(Constellation2)", &S::yunjinc2On),
         field("yunjindef", "Yun Jin def", &S::yunjindef, &P::yunjindefController, 4),
-        dropdown("yunjinqlv", "Yun Jin Burst lv", &S::yunjinqlv, 13),
-        dropdown("yunjinpartynum", "Party Elemental Types", &S::yunjinpartynum, 4)}},
+        pick("yunjinqlv", "Yun Jin Burst lv", &S::yunjinqlv, 13),
+        pick("yunjinpartynum", "Party Elemental Types", &S::yunjinpartynum, 4)}},
       {{},
        {},
        true,
        {chip("shenheepressOn", "Shenhe(skill:press)", &S::shenheepressOn),
         chip("shenheeholdOn", "Shenhe(skill:hold)", &S::shenheeholdOn),
         field("shenheatk", "Shenhe atk", &S::shenheatk, &P::shenheatkController, 4),
-        dropdown("shenheelv", "Shenhe Skill lv", &S::shenheelv, 13),
+        pick("shenheelv", "Shenhe Skill lv", &S::shenheelv, 13),
         chip("shenheqOn", "Shenhe(burst)", &S::shenheqOn),
-        dropdown("shenheqlv", "Shenhe Burst lv", &S::shenheqlv, 13)}},
+        pick("shenheqlv", "Shenhe Burst lv", &S::shenheqlv, 13)}},
       // The burst carries her talent buff with it, both ways; the talent chip alone writes only itself.
       {{},
        {},
        true,
-       {linked("faruzanqOn", {key("Faruzan(burst)")}, &S::faruzanqOn,
-               [](S& s, int v) {
-                 s.faruzanqOn = v != 0;
-                 s.faruzantalentOn = v != 0;
-               }),
+       {linkedChip("faruzanqOn", {key("Faruzan(burst)")}, &S::faruzanqOn,
+                   [](S& s, bool v) {
+                     s.faruzanqOn = v;
+                     s.faruzantalentOn = v;
+                   }),
         chip("faruzantalentOn", "Faruzan(Talent)", &S::faruzantalentOn),
         field("faruzanbasicatk", "Faruzan basic atk", &S::faruzanbasicatk, &P::faruzanbasicatkController, 3),
-        dropdown("faruzanqlv", "Faruzan Burst lv", &S::faruzanqlv, 13),
+        pick("faruzanqlv", "Faruzan Burst lv", &S::faruzanqlv, 13),
         chip("faruzanc6On", "Faruzan(C6)", &S::faruzanc6On)}},
       {{},
        {},
        true,
-       {chip("mikasOn", "Mika(Talent)", &S::mikasOn),
-        dropdown("mikascount", "Talent Stack", &S::mikascount, 5),
+       {chip("mikasOn", "Mika(Talent)", &S::mikasOn), pick("mikascount", "Talent Stack", &S::mikascount, 5),
         chip("mikac6On", "Mika(C6)", &S::mikac6On)}},
       // Each weapon's chip stands above its refinement.
       {"Weapon Buffs",
@@ -189,21 +191,39 @@ std::vector<BuffGroup> makeGroups() {
        false,
        {chip("dragonslayerOn", "Thrilling Tales of Dragon Slayers(R5): ATK +48%", &S::dragonslayerOn, 1),
         chip("elegyfortheendbuffOn",
-             {key("Elegy for the End"), text(": "), key("EM"), text(" +"),
-              whole([](A a) { return 25 * a.s.elegyfortheendref + 75; }), key("ATK"), text(" +"),
-              whole([](A a) { return 5 * a.s.elegyfortheendref + 15; }), text("%")},
+             {key("Elegy for the End"), lit(": "), key("EM"), lit(" +"),
+              val([](const S& s) -> double { return 25 * s.elegyfortheendref + 75; }, NumberForm::Whole),
+              key("ATK"), lit(" +"),
+              val([](const S& s) -> double { return 5 * s.elegyfortheendref + 15; }, NumberForm::Whole),
+              lit("%")},
              &S::elegyfortheendbuffOn, 2),
-        dropdown("elegyfortheendref", "Refinement", &S::elegyfortheendref, 5, 3)}},
+        pick("elegyfortheendref", "Refinement", &S::elegyfortheendref, 5, 3)}},
       {{},
        {},
        false,
        {chip("freedomswornbuffOn",
-             {key("Freedom-Sworn"), text(": "), key("Normal Attack/Charged Attack/Plunge Attack"), text(" +"),
-              whole([](A a) { return 4 * a.s.freedomswornref + 12; }), text("% "), key("ATK"), text(" +"),
-              whole([](A a) { return 5 * a.s.freedomswornref + 15; }), text("%")},
+             {key("Freedom-Sworn"), lit(": "), key("Normal Attack/Charged Attack/Plunge Attack"), lit(" +"),
+              val([](const S& s) -> double { return 4 * s.freedomswornref + 12; }, NumberForm::Whole),
+              lit("% "), key("ATK"), lit(" +"),
+              val([](const S& s) -> double { return 5 * s.freedomswornref + 15; }, NumberForm::Whole),
+              lit("%")},
              &S::freedomswornbuffOn, 1),
-        dropdown("freedomswornref", "Refinement", &S::freedomswornref, 5, 2)}},
+        pick("freedomswornref", "Refinement", &S::freedomswornref, 5, 2)}},
   };
+}
+
+std::vector<BuffGroup> makeGroups() {
+  std::vector<BuffGroup> groups;
+  for (const GroupSource& g : makeSources()) {
+    BuffGroup group{g.heading, g.hiddenFor, g.centred, {}};
+    for (std::size_t i = 0; i < g.rows.size(); ++i) {
+      OptionRow r = g.rows[i].row;
+      r.sameLine = i > 0 && g.rows[i].line == g.rows[i - 1].line;
+      group.controls.push_back(r);
+    }
+    groups.push_back(std::move(group));
+  }
+  return groups;
 }
 
 }  // namespace
@@ -221,10 +241,10 @@ std::vector<const BuffGroup*> shownBuffGroups(const CalcState& s) {
   return shown;
 }
 
-std::vector<std::string> usualBuffKeys() {
-  std::vector<std::string> keys;
+std::vector<std::string_view> usualBuffKeys() {
+  std::vector<std::string_view> keys;
   for (const BuffGroup& g : usualBuffGroups()) {
-    if (!g.heading.empty()) keys.emplace_back(g.heading);
+    if (!g.heading.empty()) keys.push_back(g.heading);
     collectKeys(g.controls, keys);
   }
   return keys;
@@ -233,10 +253,9 @@ std::vector<std::string> usualBuffKeys() {
 void drawUsualBuffsTile(PageContext& ctx, CalcState& state, PageState& page) {
   for (const BuffGroup* g : shownBuffGroups(state)) {
     if (!g->heading.empty()) sizedText(tr(std::string(g->heading)), 15.0f);
-    std::vector<const OptionControl*> controls;
-    for (const OptionControl& c : g->controls) controls.push_back(&c);
-    drawControls(ctx, state, page, controls, LabelArgs{state}, {}, 10.0f,
-                 g->centred ? RowAlign::Centre : RowAlign::Start);
+    drawOptionRows(ctx, state, page, g->controls, RowColors{},
+                   g->centred ? RowAlign::Centre : RowAlign::Start);
+    ImGui::Dummy({0, px(10.0f)});
   }
 }
 

@@ -14,13 +14,13 @@ struct BuffGroup {
   std::string_view heading{};    // translation key of the heading drawn above the group, if any
   std::string_view hiddenFor{};  // the character whose own row this is: hidden while selected
   bool centred = false;          // member rows centre their controls
-  std::vector<OptionControl> controls;
+  std::vector<OptionRow> controls;
 };
 
 std::span<const BuffGroup> usualBuffGroups();
 // The groups shown for the state, in order.
 std::vector<const BuffGroup*> shownBuffGroups(const CalcState& s);
 // Every translation key of the tile.
-std::vector<std::string> usualBuffKeys();
+std::vector<std::string_view> usualBuffKeys();
 
 }  // namespace vc

@@ -15,16 +15,13 @@ struct WeaponBlock {
   std::string_view key;
   std::string_view otherKey{};       // a second weapon that shares the block
   bool CalcState::*guard = nullptr;  // shown while this switch is on, instead of by key
-  int CalcState::*count = nullptr;   // n of the block's labels
-  std::vector<OptionControl> rows;
+  std::vector<OptionRow> rows;
 };
 
 std::span<const WeaponBlock> weaponBlocks();
 // The blocks shown for the state, in the tile's order (one or none).
 std::vector<const WeaponBlock*> shownWeaponBlocks(const CalcState& s);
-// The arguments of a block's labels: r = `weaponref`, n = the block's count.
-LabelArgs weaponLabelArgs(const WeaponBlock& b, const CalcState& s);
 // Every translation key of the tile.
-std::vector<std::string> weaponOptionKeys();
+std::vector<std::string_view> weaponOptionKeys();
 
 }  // namespace vc

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,23 +28,23 @@ CalcState withSets(const std::string& a, const std::string& b, const std::string
 
 std::vector<std::string> labels(const CalcState& s) {
   std::vector<std::string> out;
-  for (const OptionControl& c : shownArtifactControls(s)) {
-    if (c.kind == ControlKind::ChoiceChips) {
+  for (const OptionRow& c : shownArtifactRows(s)) {
+    if (c.kind == RowKind::ChoiceChips) {
       std::string chips = "[";
-      for (const ChoiceItem& it : c.items) chips += isChoiceSelected(c, s, it.k) ? "*" : std::string(it.text);
+      for (int i = 0; i < c.items.count; ++i) chips += s.*c.count == c.items.at(i) ? "*" : choiceText(c, i);
       out.push_back(chips + "]");
     } else {
-      out.push_back(composeLabel(c.label, LabelArgs{s}));
+      out.push_back(labelText(c.label, s));
     }
   }
   return out;
 }
 
-const OptionControl& stackRow(const CalcState& s) {
-  static std::vector<OptionControl> shown;
-  shown = shownArtifactControls(s);
-  for (const OptionControl& c : shown) {
-    if (c.kind == ControlKind::ChoiceChips) return c;
+const OptionRow& stackRow(const CalcState& s) {
+  static std::vector<OptionRow> shown;
+  shown = shownArtifactRows(s);
+  for (const OptionRow& c : shown) {
+    if (c.kind == RowKind::ChoiceChips) return c;
   }
   throw std::runtime_error("no stack chips");
 }
@@ -51,9 +52,9 @@ const OptionControl& stackRow(const CalcState& s) {
 // Taps the stack chip labelled `chip`.
 void tapStack(CalcState& s, int chip) {
   RebuildRecorder r;
-  const OptionControl& row = stackRow(s);
-  for (const ChoiceItem& it : row.items) {
-    if (it.text == std::to_string(chip)) onChoiceChip(r, s, row, it.k);
+  const OptionRow& row = stackRow(s);
+  for (int i = 0; i < row.items.count; ++i) {
+    if (choiceText(row, i) == std::to_string(chip)) choiceTapped(r, s, row, row.items.at(i));
   }
   EXPECT_EQ(r.count, 1);
 }
@@ -165,10 +166,10 @@ TEST(ArtifactOptions, SlotPairsShowTheirChipsInTheTilesOrder) {
 }
 
 TEST(ArtifactOptions, TwoEqualLabelsKeepTheirOwnIdsAndTenacityComesFirst) {
-  const auto shown = shownArtifactControls(withSets("glow", "tenacity"));
+  const auto shown = shownArtifactRows(withSets("glow", "tenacity"));
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0].id, "artifact/5");
-  EXPECT_EQ(shown[1].id, "artifact/6");
+  EXPECT_EQ(shown[0].name, "artifact/5");
+  EXPECT_EQ(shown[1].name, "artifact/6");
   EXPECT_EQ(shown[0].flag, &CalcState::tenacity2On);
 }
 
@@ -179,19 +180,19 @@ TEST(ArtifactOptions, GladiatorChipsFollowTheCharactersWeaponType) {
   };
   const Case kCases[] = {{"eula", HandlerKind::ValueSetter},
                          {"diy", HandlerKind::ValueSetter},
-                         {"ganyu", HandlerKind::DisplayOnly},
-                         {"nahida", HandlerKind::DisplayOnly}};
+                         {"ganyu", HandlerKind::DisplayRebuild},
+                         {"nahida", HandlerKind::DisplayRebuild}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.character);
     CalcState s = withSets("gladiator", "gladiator", c.character);
-    const auto shown = shownArtifactControls(s);
+    const auto shown = shownArtifactRows(s);
     ASSERT_EQ(shown.size(), 2u);
-    for (const OptionControl& chip : shown) {
+    for (const OptionRow& chip : shown) {
       EXPECT_EQ(chip.handler, c.handler);
       const CalcState before = s;
       RebuildRecorder r;
-      onFilterChip(r, s, chip, false);
-      EXPECT_EQ(s.*(chip.flag), c.handler == HandlerKind::DisplayOnly);
+      chipTapped(r, s, chip, false);
+      EXPECT_EQ(s.*(chip.flag), c.handler == HandlerKind::DisplayRebuild);
       s = before;
     }
   }
@@ -206,20 +207,22 @@ TEST(ArtifactOptions, ChipsWriteOnlyTheirOwnSwitch) {
                            row.wtype == WtypeRule::BowOrCatalyst ? "ganyu" : "eula");
     const CalcState before = s;
     RebuildRecorder r;
-    onFilterChip(r, s, row.chip, !isSelected(row.chip, s));
+    chipTapped(r, s, row.chip, !chipSelected(row.chip, s));
     CalcState expected = before;
     if (row.chip.handler == HandlerKind::ValueSetter) {
       ++setters;
       expected.*(row.chip.flag) = !(before.*(row.chip.flag));
     } else {
-      EXPECT_EQ(row.chip.handler, HandlerKind::DisplayOnly);
+      EXPECT_EQ(row.chip.handler, HandlerKind::DisplayRebuild);
     }
     EXPECT_TRUE(s == expected);
   }
   EXPECT_EQ(setters, 15);
-  EXPECT_EQ(artifactSetRows().size(), 55u);
+  std::set<int> numbers;
+  for (const ArtifactSetRow& row : artifactSetRows()) numbers.insert(row.number);
+  EXPECT_EQ(numbers.size(), 55u);
   int chips = 0;
-  for (const ArtifactStackGroup& g : artifactStackGroups()) chips += static_cast<int>(g.chips.items.size());
+  for (const ArtifactStackGroup& g : artifactStackGroups()) chips += g.chips.items.count;
   EXPECT_EQ(chips, 29);
 }
 
@@ -287,10 +290,10 @@ TEST(ArtifactOptions, StackChipSequences) {
 
 TEST(ArtifactOptions, HeartOfDepthTooltipHasTheSpaceItsLabelLacks) {
   const CalcState s = withSets("heartofdepth", "heartofdepth");
-  const auto shown = shownArtifactControls(s);
+  const auto shown = shownArtifactRows(s);
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(composeLabel(shown[1].label, LabelArgs{s}), "4 set:Normal Attack DMG/Charged Attack DMG+30%");
-  EXPECT_EQ(composeLabel(shown[1].tooltip, LabelArgs{s}), "4 set: Normal Attack DMG/Charged Attack DMG+30%");
+  EXPECT_EQ(labelText(shown[1].label, s), "4 set:Normal Attack DMG/Charged Attack DMG+30%");
+  EXPECT_EQ(tooltipText(shown[1], s), "4 set: Normal Attack DMG/Charged Attack DMG+30%");
 }
 
 // A count an import left outside the chips' range selects no chip and prints from that count.

@@ -11,10 +11,10 @@
 namespace vc {
 namespace {
 
-const OptionControl& control(std::string_view id) {
+const OptionRow& control(std::string_view id) {
   for (const BuffGroup& g : usualBuffGroups()) {
-    for (const OptionControl& c : g.controls) {
-      if (c.id == id) return c;
+    for (const OptionRow& c : g.controls) {
+      if (c.name == id) return c;
     }
   }
   throw std::runtime_error("no control " + std::string(id));
@@ -22,17 +22,17 @@ const OptionControl& control(std::string_view id) {
 
 void tap(CalcState& s, std::string_view id, bool on) {
   RebuildRecorder r;
-  onFilterChip(r, s, control(id), on);
+  chipTapped(r, s, control(id), on);
   EXPECT_EQ(r.count, 1);
 }
 
 TEST(UsualBuffs, SixtyControls) {
   int chips = 0, dropdowns = 0, fields = 0;
   for (const BuffGroup& g : usualBuffGroups()) {
-    for (const OptionControl& c : g.controls) {
-      chips += c.kind == ControlKind::FilterChip;
-      dropdowns += c.kind == ControlKind::Dropdown;
-      fields += c.kind == ControlKind::IntegerField;
+    for (const OptionRow& c : g.controls) {
+      chips += c.kind == RowKind::SwitchChip;
+      dropdowns += c.kind == RowKind::Dropdown;
+      fields += c.kind == RowKind::IntegerField;
     }
   }
   EXPECT_EQ(chips, 40);
@@ -158,26 +158,26 @@ TEST(UsualBuffs, LinkedChipsWriteTheirPartners) {
 // Every value setter writes its own variable and nothing else.
 TEST(UsualBuffs, EveryControlWritesItsOwnVariable) {
   for (const BuffGroup& g : usualBuffGroups()) {
-    for (const OptionControl& c : g.controls) {
+    for (const OptionRow& c : g.controls) {
       if (c.handler != HandlerKind::ValueSetter) continue;
-      SCOPED_TRACE(std::string(c.id));
+      SCOPED_TRACE(std::string(c.name));
       CalcState s;
       CalcState expected = s;
       RebuildRecorder r;
       switch (c.kind) {
-        case ControlKind::FilterChip:
-          onFilterChip(r, s, c, true);
+        case RowKind::SwitchChip:
+          chipTapped(r, s, c, true);
           expected.*(c.flag) = true;
           break;
-        case ControlKind::Dropdown:
-          ASSERT_FALSE(c.items.empty());
-          onDropdown(r, s, c, c.items.back().k);
-          expected.*(c.count) = c.items.back().k;
-          EXPECT_EQ(c.items.front().k, 1);
-          EXPECT_TRUE(c.items.back().k == 13 || c.items.back().k == 5 || c.items.back().k == 4);
+        case RowKind::Dropdown:
+          ASSERT_GT(c.items.count, 0);
+          dropdownChosen(r, s, c, c.items.at(c.items.count - 1));
+          expected.*(c.count) = c.items.at(c.items.count - 1);
+          EXPECT_EQ(c.items.at(0), 1);
+          EXPECT_TRUE(c.items.count == 13 || c.items.count == 5 || c.items.count == 4);
           break;
-        case ControlKind::IntegerField:
-          onFieldText(r, s, c, "0042");
+        case RowKind::IntegerField:
+          fieldEdited(r, s, c, "0042");
           expected.*(c.count) = 42;
           break;
         default:
@@ -192,17 +192,17 @@ TEST(UsualBuffs, EveryControlWritesItsOwnVariable) {
 TEST(UsualBuffs, FieldsStoreZeroForAnEmptyTextAndTakeTheirOwnDigitCount) {
   struct Case {
     const char* id;
-    std::size_t digits;
+    int digits;
   };
   const Case kCases[] = {{"bennetbasicatk", 3}, {"kujobasicatk", 3}, {"kazuhaem", 4},       {"baizhuhp", 5},
                          {"yunjindef", 4},      {"shenheatk", 4},    {"faruzanbasicatk", 3}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.id);
-    const OptionControl& f = control(c.id);
-    EXPECT_EQ(f.maxLen, c.digits);
+    const OptionRow& f = control(c.id);
+    EXPECT_EQ(f.maxDigits, c.digits);
     CalcState s;
     RebuildRecorder r;
-    onFieldText(r, s, f, "");
+    fieldEdited(r, s, f, "");
     EXPECT_EQ(s.*(f.count), 0);
   }
 }
@@ -221,9 +221,9 @@ TEST(UsualBuffs, RaidenAndBaizhuHideTheirOwnRowAndKeepItsValues) {
     const auto shown = shownBuffGroups(s);
     bool raiden = false, baizhu = false;
     for (const BuffGroup* g : shown) {
-      for (const OptionControl& ctl : g->controls) {
-        raiden |= ctl.id == "raideneOn";
-        baizhu |= ctl.id == "allthingsareoftheearthOn";
+      for (const OptionRow& ctl : g->controls) {
+        raiden |= ctl.name == "raideneOn";
+        baizhu |= ctl.name == "allthingsareoftheearthOn";
       }
     }
     EXPECT_EQ(shown.size(), usualBuffGroups().size() - (c.hidden ? 1 : 0));
@@ -255,28 +255,28 @@ TEST(UsualBuffs, WeaponBuffLabelsFollowTheirRefinement) {
     CalcState s;
     s.elegyfortheendref = c.r;
     s.freedomswornref = c.r;
-    EXPECT_EQ(composeLabel(control("elegyfortheendbuffOn").label, LabelArgs{s}), c.elegy);
-    EXPECT_EQ(composeLabel(control("freedomswornbuffOn").label, LabelArgs{s}), c.freedom);
+    EXPECT_EQ(labelText(control("elegyfortheendbuffOn").label, s), c.elegy);
+    EXPECT_EQ(labelText(control("freedomswornbuffOn").label, s), c.freedom);
   }
   CalcState s;
-  EXPECT_EQ(composeLabel(control("geo2On").label, LabelArgs{s}), "2 Geo: DMG +15% Enemy GEO res -20%");
-  EXPECT_EQ(composeLabel(control("dendro2p2On").label, LabelArgs{s}), "2 Dendro: EM + 30");
+  EXPECT_EQ(labelText(control("geo2On").label, s), "2 Geo: DMG +15% Enemy GEO res -20%");
+  EXPECT_EQ(labelText(control("dendro2p2On").label, s), "2 Dendro: EM + 30");
 }
 
 TEST(UsualBuffs, ResetBuffsTurnsEveryChipOffAndKeepsLevelsAndNumbers) {
   CalcState s;
   for (const BuffGroup& g : usualBuffGroups()) {
-    for (const OptionControl& c : g.controls) {
-      if (c.kind == ControlKind::FilterChip) s.*(c.flag) = true;
-      if (c.kind == ControlKind::Dropdown || c.kind == ControlKind::IntegerField) s.*(c.count) = 3;
+    for (const OptionRow& c : g.controls) {
+      if (c.kind == RowKind::SwitchChip) s.*(c.flag) = true;
+      if (c.kind == RowKind::Dropdown || c.kind == RowKind::IntegerField) s.*(c.count) = 3;
     }
   }
   resetBuffs(s);
   for (const BuffGroup& g : usualBuffGroups()) {
-    for (const OptionControl& c : g.controls) {
-      SCOPED_TRACE(std::string(c.id));
-      if (c.kind == ControlKind::FilterChip) EXPECT_FALSE(s.*(c.flag));
-      if (c.kind == ControlKind::Dropdown || c.kind == ControlKind::IntegerField) EXPECT_EQ(s.*(c.count), 3);
+    for (const OptionRow& c : g.controls) {
+      SCOPED_TRACE(std::string(c.name));
+      if (c.kind == RowKind::SwitchChip) EXPECT_FALSE(s.*(c.flag));
+      if (c.kind == RowKind::Dropdown || c.kind == RowKind::IntegerField) EXPECT_EQ(s.*(c.count), 3);
     }
   }
 }

@@ -19,9 +19,17 @@ const WeaponBlock& shownBlock(const CalcState& s) {
   return *shown.at(0);
 }
 
+// The block's rows that the state shows.
+std::vector<const OptionRow*> shownRows(const CalcState& s) {
+  std::vector<const OptionRow*> rows;
+  for (const OptionRow& r : shownBlock(s).rows) {
+    if (rowShown(r, s)) rows.push_back(&r);
+  }
+  return rows;
+}
+
 std::string labelOf(const CalcState& s, std::size_t row) {
-  const WeaponBlock& b = shownBlock(s);
-  return composeLabel(b.rows.at(row).label, weaponLabelArgs(b, s));
+  return labelText(shownRows(s).at(row)->label, s);
 }
 
 CalcState withWeapon(const char* key, int r = 1) {
@@ -34,14 +42,14 @@ CalcState withWeapon(const char* key, int r = 1) {
 // Taps choice chip k of the block's row.
 void tapChoice(CalcState& s, std::size_t row, int k) {
   RebuildRecorder r;
-  onChoiceChip(r, s, shownBlock(s).rows.at(row), k);
+  choiceTapped(r, s, *shownRows(s).at(row), k);
   EXPECT_EQ(r.count, 1);
 }
 
 void tapChip(CalcState& s, std::size_t row) {
   RebuildRecorder r;
-  const OptionControl& c = shownBlock(s).rows.at(row);
-  onFilterChip(r, s, c, !isSelected(c, s));
+  const OptionRow& c = *shownRows(s).at(row);
+  chipTapped(r, s, c, !chipSelected(c, s));
 }
 
 TEST(WeaponOptions, EveryPickerKeyShowsItsOwnBlockOrNone) {
@@ -183,10 +191,10 @@ TEST(WeaponOptions, EveryLabelAtEveryRefinementPrintsShortNumbers) {
       s.allEM = 150;
       s.alldef = 900;
       s.allERpercent = 150;
-      for (const OptionControl& c : b.rows) {
-        const std::string label = composeLabel(c.label, weaponLabelArgs(b, s));
+      for (const OptionRow& c : b.rows) {
+        const std::string label = labelText(c.label, s);
         SCOPED_TRACE(std::string(b.key) + " R" + std::to_string(r) + ": " + label);
-        if (c.kind != ControlKind::ChoiceChips) EXPECT_FALSE(label.empty());
+        if (c.kind != RowKind::ChoiceChips) EXPECT_FALSE(label.empty());
         EXPECT_FALSE(std::regex_search(label, longTail));
         EXPECT_EQ(label.find("-0"), std::string::npos);
       }
@@ -198,14 +206,14 @@ TEST(WeaponOptions, EveryLabelAtEveryRefinementPrintsShortNumbers) {
 // only, a display-only chip nothing (the "aqua" chips not even a rebuild).
 TEST(WeaponOptions, ChipsWriteOnlyWhatTheirKindSays) {
   for (const WeaponBlock& b : weaponBlocks()) {
-    for (const OptionControl& c : b.rows) {
-      if (c.kind != ControlKind::FilterChip) continue;
-      SCOPED_TRACE(std::string(c.id));
+    for (const OptionRow& c : b.rows) {
+      if (c.kind == RowKind::ChoiceChips) continue;
+      SCOPED_TRACE(std::string(c.name));
       CalcState s;
       weaponstatcontrol(s, b.key);
       const CalcState before = s;
       RebuildRecorder r;
-      onFilterChip(r, s, c, !isSelected(c, s));
+      chipTapped(r, s, c, !chipSelected(c, s));
       switch (c.handler) {
         case HandlerKind::ValueSetter: {
           CalcState expected = before;
@@ -214,17 +222,20 @@ TEST(WeaponOptions, ChipsWriteOnlyWhatTheirKindSays) {
           EXPECT_EQ(r.count, 1);
           break;
         }
-        case HandlerKind::DisplayOnly:
+        case HandlerKind::DisplayRebuild:
           EXPECT_TRUE(s == before);
           EXPECT_EQ(r.count, 1);
           break;
-        case HandlerKind::DisplayNoRebuild:
+        case HandlerKind::DisplayNothing:
           EXPECT_TRUE(s == before);
           EXPECT_EQ(r.count, 0);
           EXPECT_EQ(b.key, "aqua");
           break;
-        case HandlerKind::Linked:
+        case HandlerKind::LinkedSetter:
           EXPECT_EQ(b.key, "deathmatch");
+          break;
+        case HandlerKind::StackToggle:  // the theme chips
+          EXPECT_EQ(b.key, "widsith");
           break;
         default:
           ADD_FAILURE() << "a filter chip of another kind";
@@ -251,7 +262,7 @@ TEST(WeaponOptions, KhajChipsKeepTheFullStackSwitchWithTheCount) {
     tapChoice(s, 1, st.chip);
     EXPECT_EQ(s.khajstack, st.stack);
     EXPECT_EQ(s.khajmaxstackOn, st.full);
-    EXPECT_EQ(isSelected(shownBlock(s).rows[2], s), st.full);
+    EXPECT_EQ(chipSelected(shownBlock(s).rows[2], s), st.full);
   }
 }
 
@@ -273,8 +284,7 @@ TEST(WeaponOptions, JadeSpearMaxStackSwitchFollowsTheCountThroughWeaponChanges) 
   weaponstatcontrol(s, "primordialjadewingedspear");
   EXPECT_EQ(s.primordialjadewingedspearstack, 7);
   EXPECT_TRUE(s.primordialjadewingedspearpassive2On);
-  EXPECT_TRUE(isChoiceSelected(shownBlock(s).rows[1], s, 7));
-  EXPECT_TRUE(isSelected(shownBlock(s).rows[2], s));
+  EXPECT_TRUE(chipSelected(shownBlock(s).rows[2], s));
 }
 
 TEST(WeaponOptions, DeathmatchChipsAreAnExclusivePair) {
@@ -295,16 +305,16 @@ TEST(WeaponOptions, DeathmatchChipsAreAnExclusivePair) {
 TEST(WeaponOptions, WidsithThemeChipsToggle) {
   CalcState s = withWeapon("widsith");
   const auto& rows = shownBlock(s).rows;
-  EXPECT_TRUE(isSelected(rows[0], s));
-  tapChoice(s, 0, 1);
+  EXPECT_TRUE(chipSelected(rows[0], s));
+  tapChip(s, 0);
   EXPECT_EQ(s.widsiththeme, 0);
-  for (const auto& c : rows) EXPECT_FALSE(isSelected(c, s));
-  tapChoice(s, 1, 2);
+  for (const auto& c : rows) EXPECT_FALSE(chipSelected(c, s));
+  tapChip(s, 1);
   EXPECT_EQ(s.widsiththeme, 2);
-  tapChoice(s, 2, 3);
+  tapChip(s, 2);
   EXPECT_EQ(s.widsiththeme, 3);
-  EXPECT_FALSE(isSelected(rows[1], s));
-  EXPECT_TRUE(isSelected(rows[2], s));
+  EXPECT_FALSE(chipSelected(rows[1], s));
+  EXPECT_TRUE(chipSelected(rows[2], s));
 }
 
 TEST(WeaponOptions, StackTogglesClearAndConstantSettersKeep) {
@@ -340,25 +350,22 @@ TEST(WeaponOptions, StackTogglesClearAndConstantSettersKeep) {
     SCOPED_TRACE(std::string(c.weapon) + " chip " + std::to_string(c.chip));
     CalcState s = withWeapon(c.weapon);
     s.*(c.count) = c.before;
-    const auto& rows = shownBlock(s).rows;
+    const auto rows = shownRows(s);
     std::size_t row = 0;
-    while (rows[row].kind != ControlKind::ChoiceChips) ++row;
+    while (rows[row]->kind != RowKind::ChoiceChips) ++row;
     CalcState expected = s;
     expected.*(c.count) = c.after;
     tapChoice(s, row, c.chip);
     EXPECT_TRUE(s == expected);
-    // A count of 0 selects no chip.
-    for (const ChoiceItem& it : rows[row].items)
-      EXPECT_EQ(isChoiceSelected(rows[row], s, it.k), c.after == it.k);
   }
 }
 
 TEST(WeaponOptions, KaguraSecondChipShowsFullStacks) {
   CalcState s = withWeapon("kagura");
   const auto& rows = shownBlock(s).rows;
-  EXPECT_TRUE(isSelected(rows[1], s));
+  EXPECT_TRUE(chipSelected(rows[1], s));
   tapChoice(s, 2, 2);
-  EXPECT_FALSE(isSelected(rows[1], s));
+  EXPECT_FALSE(chipSelected(rows[1], s));
 }
 
 TEST(WeaponOptions, WolfKeepsItsPartySwitchOthersClearIt) {

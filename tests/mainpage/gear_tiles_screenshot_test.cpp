@@ -85,7 +85,7 @@ void shoot(const char* locale, const std::string& png, bool bottom = false) {
   EXPECT_GT(colours.size(), 20u);
 }
 
-TEST(OptionsScreenshot, WeaponArtifactAndUsualBuffsTilesInEachLanguage) {
+TEST(GearTilesScreenshot, WeaponArtifactAndUsualBuffsTilesInEachLanguage) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
   shoot("en_US.UTF-8", shotPath("options-gear.png"));
   shoot("en_US.UTF-8", shotPath("options-gear-buffs.png"), true);

@@ -13,8 +13,8 @@
 namespace vc {
 namespace {
 
-TEST(OptionsTranslations, EveryKeyOfTheGearTilesHasChineseAndJapanese) {
-  std::set<std::string> keys;
+TEST(GearTilesTranslations, EveryKeyOfTheGearTilesHasChineseAndJapanese) {
+  std::set<std::string_view> keys;
   for (const auto& list : {weaponOptionKeys(), artifactOptionKeys(), usualBuffKeys()})
     keys.insert(list.begin(), list.end());
   EXPECT_GT(keys.size(), 150u);
@@ -22,8 +22,8 @@ TEST(OptionsTranslations, EveryKeyOfTheGearTilesHasChineseAndJapanese) {
   Localization l(prefs);
   std::string missing;
   for (const char* table : {"en", "zh", "ja"}) {
-    for (const std::string& key : keys) {
-      if (!l.tableHas(table, key)) missing += std::string(table) + ": " + key + "\n";
+    for (std::string_view key : keys) {
+      if (!l.tableHas(table, key)) missing += std::string(table) + ": " + std::string(key) + "\n";
     }
   }
   EXPECT_EQ(missing, "");

@@ -78,7 +78,6 @@ void BM_OptionsPanelAlone(benchmark::State& st) {
   ActiveLocalization active(rig.l10n);
   buildcalc(rig.state);
   PageActions hooks;
-  SnackBarHost snacks;
   for (auto _ : st) {
     rig.frame([&] {
       ImGui::SetNextWindowPos({0, 0});
@@ -87,7 +86,7 @@ void BM_OptionsPanelAlone(benchmark::State& st) {
       ImGui::PushID("Usual Buffs");
       ImGui::GetStateStorage()->SetInt(ImGui::GetID("open"), 2);
       ImGui::PopID();
-      PageContext ctx(rig.ui, rig.pageState, hooks, snacks, ThemeColors{}, 1600, 1000, [] {});
+      PageContext ctx(rig.ui, rig.pageState, hooks, ThemeColors{}, 1600, 1000, [] {});
       drawOptionsPanel(ctx, rig.state, rig.pageState);
       ImGui::End();
     });

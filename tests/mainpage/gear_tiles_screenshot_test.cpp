@@ -53,7 +53,6 @@ void shoot(const char* locale, const std::string& png, bool bottom = false) {
   s.pyro2On = s.bennetqOn = s.elegyfortheendbuffOn = true;
 
   PageActions hooks;
-  SnackBarHost snacks;
   app.setPage([&](Ui& u, CalcState& state, PageState& page) {
     buildcalc(state);
     const ImGuiViewport* vp = ImGui::GetMainViewport();
@@ -65,7 +64,7 @@ void shoot(const char* locale, const std::string& png, bool bottom = false) {
     ImGui::PushID("Usual Buffs");
     ImGui::GetStateStorage()->SetInt(ImGui::GetID("open"), 2);
     ImGui::PopID();
-    PageContext ctx(u, page, hooks, snacks, ThemeColors{}, vp->WorkSize.x, vp->WorkSize.y, [] {});
+    PageContext ctx(u, page, hooks, ThemeColors{}, vp->WorkSize.x, vp->WorkSize.y, [] {});
     drawOptionsPanel(ctx, state, page);
     if (bottom) ImGui::SetScrollY(ImGui::GetScrollMaxY());
     ImGui::End();

@@ -5,20 +5,20 @@
 
 #include "engine/tables_game.h"
 #include "engine/weapon_catalogue.h"
+#include "mainpage/weapon_options.h"
 #include "page_fixture.h"
 
 namespace vc {
 namespace {
 
-// The item keyed by `id`, whatever its label shows.
-std::optional<UiItem> itemById(const HeadlessUi& h, std::string_view id) {
-  const std::string suffix = "##" + std::string(id);
-  for (const UiItem& it : h.allItems()) {
-    if (it.label.size() >= suffix.size() &&
-        it.label.compare(it.label.size() - suffix.size(), suffix.size(), suffix) == 0)
-      return it;
-  }
-  return std::nullopt;
+// A chip as the kit labels it: its shown text, then its kind.
+std::string chip(std::string_view text) {
+  return std::string(text) + "###chip";
+}
+
+// The label a row of the shown weapon block has now.
+std::string weaponRowLabel(const CalcState& s, std::size_t row) {
+  return labelText(shownWeaponBlocks(s).at(0)->rows.at(row).label, s);
 }
 
 // A page tall enough that the Options panel is in view.
@@ -32,7 +32,7 @@ struct GearRig : PageRig {
     h.frame();
   }
   void openUsualBuffs() {
-    if (!itemById(h, "dendro2On")) ASSERT_TRUE(click("Usual Buffs##header"));
+    if (!h.item(chip("Bennet(burst)"))) ASSERT_TRUE(click("Usual Buffs###title"));
   }
 };
 
@@ -40,23 +40,23 @@ TEST(GearTilesUi, KhajChipsOnThePage) {
   MemoryPreferences prefs;
   GearRig rig(prefs);
   rig.chooseWeapon("khaj");
-  ASSERT_TRUE(rig.h.item("3##weapon/khaj/1/3"));
-  ASSERT_TRUE(rig.click("3##weapon/khaj/1/3"));
+  ASSERT_EQ(rig.h.items(chip("3")).size(), 1u);
+  ASSERT_TRUE(rig.click(chip("3")));
   EXPECT_EQ(rig.state.khajstack, 0);
   EXPECT_FALSE(rig.state.khajmaxstackOn);
   EXPECT_TRUE(rig.h.rebuildRequested());
-  ASSERT_TRUE(rig.click("1##weapon/khaj/1/1"));
+  ASSERT_TRUE(rig.click(chip("1")));
   EXPECT_EQ(rig.state.khajstack, 1);
   EXPECT_FALSE(rig.state.khajmaxstackOn);
-  ASSERT_TRUE(rig.click("3##weapon/khaj/1/3"));
+  ASSERT_TRUE(rig.click(chip("3")));
   EXPECT_EQ(rig.state.khajstack, 3);
   EXPECT_TRUE(rig.state.khajmaxstackOn);
 
   // A display-only chip changes nothing.
   const CalcState before = rig.state;
-  const auto chip = itemById(rig.h, "weapon/khaj/2");
-  ASSERT_TRUE(chip);
-  rig.h.click(chip->center());
+  const auto full = rig.h.item(chip(weaponRowLabel(rig.state, 2)));
+  ASSERT_TRUE(full);
+  rig.h.click(full->center());
   EXPECT_TRUE(rig.state == before);
   EXPECT_TRUE(rig.h.rebuildRequested());
 }
@@ -65,9 +65,9 @@ TEST(GearTilesUi, AquaChipsRequestNoRebuild) {
   MemoryPreferences prefs;
   GearRig rig(prefs);
   rig.chooseWeapon("aqua");
-  const auto chip = itemById(rig.h, "weapon/aqua/0");
-  ASSERT_TRUE(chip);
-  rig.h.click(chip->center());
+  const auto hp = rig.h.item(chip(weaponRowLabel(rig.state, 0)));
+  ASSERT_TRUE(hp);
+  rig.h.click(hp->center());
   EXPECT_FALSE(rig.h.rebuildRequested());
 }
 
@@ -76,14 +76,20 @@ TEST(GearTilesUi, BlockLessWeaponShowsTheFirstLineAlone) {
   GearRig rig(prefs);
   rig.chooseWeapon("favoniussword");
   EXPECT_TRUE(rig.h.showsText("Weapon bonus"));
-  for (const UiItem& it : rig.h.allItems())
-    EXPECT_EQ(it.label.find("##weapon/"), std::string::npos) << it.label;
+  // No row of any block is drawn.
+  for (const WeaponBlock& b : weaponBlocks()) {
+    for (const OptionRow& r : b.rows) {
+      if (r.kind != RowKind::ChoiceChips) EXPECT_FALSE(rig.h.item(chip(labelText(r.label, rig.state))));
+    }
+  }
+  rig.chooseWeapon("amos");
+  EXPECT_TRUE(rig.h.item(chip(weaponRowLabel(rig.state, 0))));
 }
 
 TEST(GearTilesUi, ArtifactChipsAndStacksOnThePage) {
   MemoryPreferences prefs;
   GearRig rig(prefs);
-  ASSERT_TRUE(rig.click("4 set: Crit Rate +20%(frozen)##artifact/12"));
+  ASSERT_TRUE(rig.click(chip("4 set: Crit Rate +20%(frozen)")));
   EXPECT_FALSE(rig.state.blizzard4frozenOn);
   EXPECT_TRUE(rig.state.blizzard4cryoOn);
 
@@ -91,28 +97,27 @@ TEST(GearTilesUi, ArtifactChipsAndStacksOnThePage) {
   rig.state.witch2On = rig.state.witch4On = true;
   rig.pageState.requestRebuild();
   rig.h.frame();
-  EXPECT_TRUE(rig.h.item("2 set: Pyro Damage +15.0% ##artifact/40"));
-  ASSERT_TRUE(rig.click("3##artifact/witch/stack/3"));
+  EXPECT_TRUE(rig.h.item(chip("2 set: Pyro Damage +15.0% ")));
+  ASSERT_TRUE(rig.click(chip("3")));
   EXPECT_EQ(rig.state.witch4stack, 3);
-  EXPECT_TRUE(rig.h.item("2 set: Pyro Damage +37.5% ##artifact/40"));
+  EXPECT_TRUE(rig.h.item(chip("2 set: Pyro Damage +37.5% ")));
 }
 
 TEST(GearTilesUi, UsualBuffsChipsDropdownsAndFields) {
   MemoryPreferences prefs;
   GearRig rig(prefs);
   rig.openUsualBuffs();
-  ASSERT_TRUE(rig.click("2 Dendro: EM + 30##dendro2p2On"));
+  ASSERT_TRUE(rig.click(chip("2 Dendro: EM + 30")));
   EXPECT_TRUE(rig.state.dendro2p2On);
   EXPECT_TRUE(rig.state.dendro2On);
   EXPECT_FALSE(rig.state.dendro2p1On);
 
   // The two "Refinement" dropdowns are told apart by their variable.
   ASSERT_TRUE(rig.click("##freedomswornref"));
-  ASSERT_TRUE(rig.click("5"));
+  ASSERT_TRUE(rig.click("5###item"));
   EXPECT_EQ(rig.state.freedomswornref, 5);
   EXPECT_EQ(rig.state.elegyfortheendref, 1);
-  EXPECT_TRUE(rig.h.item(
-      "Freedom-Sworn: Normal Attack/Charged Attack/Plunge Attack +32% ATK +40%##freedomswornbuffOn"));
+  EXPECT_TRUE(rig.h.item(chip("Freedom-Sworn: Normal Attack/Charged Attack/Plunge Attack +32% ATK +40%")));
 
   // A fourth digit does not go into a three-digit field.
   ASSERT_TRUE(rig.click("##bennetbasicatk"));
@@ -131,17 +136,17 @@ TEST(GearTilesUi, RaidenAndBaizhuRowsLeaveWithTheirCharacter) {
   MemoryPreferences prefs;
   GearRig rig(prefs);
   rig.openUsualBuffs();
-  EXPECT_TRUE(rig.h.item("Raiden(skill)##raideneOn"));
-  EXPECT_TRUE(rig.h.item("Baizhu(talent)##allthingsareoftheearthOn"));
-  ASSERT_TRUE(rig.click("Raiden(skill)##raideneOn"));
+  EXPECT_TRUE(rig.h.item(chip("Raiden(skill)")));
+  EXPECT_TRUE(rig.h.item(chip("Baizhu(talent)")));
+  ASSERT_TRUE(rig.click(chip("Raiden(skill)")));
   rig.themes.setThemeId(themeIdForCharacter("raiden"));
   rig.h.frame();
-  EXPECT_FALSE(rig.h.item("Raiden(skill)##raideneOn"));
-  EXPECT_TRUE(rig.h.item("Baizhu(talent)##allthingsareoftheearthOn"));
+  EXPECT_FALSE(rig.h.item(chip("Raiden(skill)")));
+  EXPECT_TRUE(rig.h.item(chip("Baizhu(talent)")));
   rig.themes.setThemeId(themeIdForCharacter("baizhu"));
   rig.h.frame();
-  EXPECT_TRUE(rig.h.item("Raiden(skill)##raideneOn"));
-  EXPECT_FALSE(rig.h.item("Baizhu(talent)##allthingsareoftheearthOn"));
+  EXPECT_TRUE(rig.h.item(chip("Raiden(skill)")));
+  EXPECT_FALSE(rig.h.item(chip("Baizhu(talent)")));
   EXPECT_TRUE(rig.state.raideneOn);
 }
 

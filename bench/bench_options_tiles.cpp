@@ -33,9 +33,9 @@ struct Rig {
     h.watchPage(pageState);
     h.frame();
     // Open the tiles that start closed, as a user would.
-    for (const char* header : {"Usual Buffs##header", "Manual Adjusts##header"})
+    for (const char* header : {"Usual Buffs###title", "Manual Adjusts###title"})
       opened = h.click(header) && opened;
-    opened = opened && h.item("Bennet(burst)##bennetqOn") && h.item("HP+20% EM+73##weapon/khaj/0");
+    opened = opened && h.item("Bennet(burst)###chip") && h.item("HP+20% EM+73###chip");
     h.setDisplaySize({1600, 1000});
     h.frame();
   }

@@ -132,6 +132,29 @@ TEST(GearTilesUi, UsualBuffsChipsDropdownsAndFields) {
   EXPECT_EQ(rig.pageState.bennetbasicatkController.text, "869");
 }
 
+// A paste longer than the field's limit is cut to it; a level a record left outside the items
+// selects none and can be chosen again.
+TEST(GearTilesUi, PastesAreCutAndOutOfRangeLevelsOfferEveryItem) {
+  MemoryPreferences prefs;
+  GearRig rig(prefs);
+  rig.openUsualBuffs();
+  ASSERT_TRUE(rig.click("##baizhuhp"));
+  rig.h.pressKey(ImGuiKey_A, ImGuiKeyModFlags_Ctrl);
+  rig.h.setClipboard("12a34567");
+  rig.h.pressKey(ImGuiKey_V, ImGuiKeyModFlags_Ctrl);
+  EXPECT_EQ(rig.pageState.baizhuhpController.text, "12345");
+  EXPECT_EQ(rig.state.baizhuhp, 12345);
+
+  rig.state.bennetqlv = 99;
+  rig.pageState.requestRebuild();
+  rig.h.frame();
+  ASSERT_TRUE(rig.click("##bennetqlv"));
+  for (int level = 1; level <= 13; ++level)
+    EXPECT_TRUE(rig.h.item(std::to_string(level) + "###item")) << level;
+  ASSERT_TRUE(rig.click("5###item"));
+  EXPECT_EQ(rig.state.bennetqlv, 5);
+}
+
 TEST(GearTilesUi, RaidenAndBaizhuRowsLeaveWithTheirCharacter) {
   MemoryPreferences prefs;
   GearRig rig(prefs);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/tables_game.h"
+#include "mainpage/gear_rows.h"
 #include "mainpage/options_tiles.h"
 #include "mainpage/page_context.h"
 #include "platform/localization.h"
@@ -19,15 +20,9 @@ using S = CalcState;
 using H = HandlerKind;
 using W = WtypeRule;
 
-Label L(std::initializer_list<LabelPiece> pieces) {
-  Label l;
-  for (const LabelPiece& p : pieces) l.pieces[l.count++] = p;
-  return l;
-}
-
 // The usual label: the size key, ": ", the effect key and the untranslated suffix.
 Label sized(int piece, std::string_view effect, std::string_view suffix = {}) {
-  Label l = L({key(piece == 2 ? "2 set" : "4 set"), lit(": "), key(effect)});
+  Label l = pieces({key(piece == 2 ? "2 set" : "4 set"), lit(": "), key(effect)});
   if (!suffix.empty()) l.pieces[l.count++] = lit(suffix);
   return l;
 }
@@ -42,7 +37,7 @@ ArtifactSetRow row(int n, std::string_view set, int piece, Label label, bool S::
 }
 ArtifactSetRow row(int n, std::string_view set, int piece, std::initializer_list<LabelPiece> label,
                    bool S::*flag, H handler = H::DisplayRebuild) {
-  return row(n, set, piece, L(label), flag, handler);
+  return row(n, set, piece, pieces(label), flag, handler);
 }
 ArtifactSetRow when(ArtifactSetRow r, bool (*shown)(const S&)) {
   r.chip = r.chip.onlyWhen(shown);
@@ -187,8 +182,8 @@ std::vector<ArtifactSetRow> makeRows() {
   };
   for (ArtifactSetRow& a : r) {
     if (a.number == 37) {
-      a.chip = a.chip.withTooltip(L({key("4 set"), lit(": "), key("Normal Attack DMG"), lit("/"),
-                                     key("Charged Attack DMG"), lit("+30%")}));
+      a.chip = a.chip.withTooltip(pieces({key("4 set"), lit(": "), key("Normal Attack DMG"), lit("/"),
+                                          key("Charged Attack DMG"), lit("+30%")}));
     }
   }
   static std::deque<std::string> ids;

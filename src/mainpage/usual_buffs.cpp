@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "mainpage/gear_rows.h"
 #include "mainpage/options_tiles.h"
 #include "mainpage/page_context.h"
 #include "platform/localization.h"
@@ -16,24 +17,14 @@ using S = CalcState;
 using P = PageState;
 using H = HandlerKind;
 
-// A control while the table is built, with its line in the group: controls of one line share a wrap.
-struct Row {
-  OptionRow row;
-  int line = 1;
-};
-
-Label L(std::initializer_list<LabelPiece> pieces) {
-  Label l;
-  for (const LabelPiece& p : pieces) l.pieces[l.count++] = p;
-  return l;
-}
+using Row = LinedRow;
 
 // The id of each control is its variable's name.
 Row chip(std::string_view id, Label label, bool S::*flag, int line = 1) {
   return {switchChip(label, id, flag), line};
 }
 Row chip(std::string_view id, std::initializer_list<LabelPiece> label, bool S::*flag, int line = 1) {
-  return chip(id, L(label), flag, line);
+  return chip(id, pieces(label), flag, line);
 }
 Row chip(std::string_view id, const char* labelKey, bool S::*flag, int line = 1) {
   return chip(id, Label(labelKey), flag, line);
@@ -43,18 +34,18 @@ Row linkedChip(std::string_view id, Label label, bool S::*flag, void (*writes)(S
 }
 Row linkedChip(std::string_view id, std::initializer_list<LabelPiece> label, bool S::*flag,
                void (*writes)(S&, bool)) {
-  return linkedChip(id, L(label), flag, writes);
+  return linkedChip(id, pieces(label), flag, writes);
 }
 // A dropdown of the levels 1 to last.
 Row pick(std::string_view id, const char* caption, int S::*var, int last, int line = 1) {
-  return {dropdown(L({key(caption), lit(":")}), id, var, IntItems{1, 1, last}), line};
+  return {dropdown(pieces({key(caption), lit(":")}), id, var, IntItems{1, 1, last}), line};
 }
 Row field(std::string_view id, const char* caption, int S::*var, TextController P::*text, int digits) {
-  return {integerField(L({key(caption), lit(":")}), id, var, text, digits), 1};
+  return {integerField(pieces({key(caption), lit(":")}), id, var, text, digits), 1};
 }
 
 Label resonance(std::string_view party, std::string_view stat, std::string_view suffix) {
-  return L({key(party), lit(": "), key(stat), lit(suffix)});
+  return pieces({key(party), lit(": "), key(stat), lit(suffix)});
 }
 
 struct GroupSource {
@@ -215,12 +206,7 @@ std::vector<GroupSource> makeSources() {
 std::vector<BuffGroup> makeGroups() {
   std::vector<BuffGroup> groups;
   for (const GroupSource& g : makeSources()) {
-    BuffGroup group{g.heading, g.hiddenFor, g.centred, {}};
-    for (std::size_t i = 0; i < g.rows.size(); ++i) {
-      OptionRow r = g.rows[i].row;
-      r.sameLine = i > 0 && g.rows[i].line == g.rows[i - 1].line;
-      group.controls.push_back(r);
-    }
+    BuffGroup group{g.heading, g.hiddenFor, g.centred, joinLines(g.rows)};
     groups.push_back(std::move(group));
   }
   return groups;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "mainpage/gear_rows.h"
 #include "mainpage/options_tiles.h"
 #include "mainpage/page_context.h"
 #include "platform/localization.h"
@@ -18,31 +19,20 @@ using S = CalcState;
 using H = HandlerKind;
 using F = double (*)(const S&);
 
-// A row while the table is built, with the line of its block it stands in: rows of one line share
-// a wrap.
-struct Row {
-  OptionRow row;
-  int line = 1;
-};
-
-Label L(std::initializer_list<LabelPiece> pieces) {
-  Label l;
-  for (const LabelPiece& p : pieces) l.pieces[l.count++] = p;
-  return l;
-}
+using Row = LinedRow;
 
 // Row builders, named after what the chip does.
 Row always(std::initializer_list<LabelPiece> label, int line = 1) {
-  return {displayChip(L(label), {}), line};
+  return {displayChip(pieces(label), {}), line};
 }
 Row shows(std::initializer_list<LabelPiece> label, bool S::*flag, int line = 1) {
-  return {displayChip(L(label), {}, flag), line};
+  return {displayChip(pieces(label), {}, flag), line};
 }
 Row setter(std::initializer_list<LabelPiece> label, bool S::*flag, int line = 1) {
-  return {switchChip(L(label), {}, flag), line};
+  return {switchChip(pieces(label), {}, flag), line};
 }
 Row linkedChip(std::initializer_list<LabelPiece> label, bool S::*flag, void (*writes)(S&, bool), int line) {
-  return {switchChip(L(label), {}, flag).linked(writes), line};
+  return {switchChip(pieces(label), {}, flag).linked(writes), line};
 }
 Row stackRow(int S::*count, H handler, int last, int line = 2, void (*writes)(S&, int) = nullptr) {
   OptionRow r = choiceChips({}, count, IntItems{1, 1, last}, handler);
@@ -51,7 +41,7 @@ Row stackRow(int S::*count, H handler, int last, int line = 2, void (*writes)(S&
 }
 // A theme: selected while the count holds k; tapping it toggles k.
 Row themeChip(std::initializer_list<LabelPiece> label, int S::*count, int k) {
-  OptionRow r = switchChip(L(label), {}, nullptr).selectedWhile(count, k);
+  OptionRow r = switchChip(pieces(label), {}, nullptr).selectedWhile(count, k);
   r.handler = H::StackToggle;
   return {r, 1};
 }
@@ -282,7 +272,7 @@ std::vector<WeaponBlock> makeBlocks() {
        nullptr,
        
        {always({K("Elemental Skill DMG"), T(" + "), W([](const S& s) -> double { return (3 * s.weaponref + 9) * s.kagurastack; }), T("%")}),
-        Row{displayChip(L({K("DMG"), T(" + "), W([](const S& s) -> double { return 3 * s.weaponref + 9; }), T("%")}), {}).selectedWhile(&S::kagurastack, 3), 1},
+        Row{displayChip(pieces({K("DMG"), T(" + "), W([](const S& s) -> double { return 3 * s.weaponref + 9; }), T("%")}), {}).selectedWhile(&S::kagurastack, 3), 1},
         stackRow(&S::kagurastack, H::ConstantSetter, 3)}},
       {29,
        "engulfinglightning",
@@ -390,8 +380,8 @@ std::vector<WeaponBlock> makeBlocks() {
        {},
        nullptr,
        
-       {Row{displayChip(L({K("HP"), T(" + "), W([](const S& s) -> double { return 4 * s.weaponref + 12; }), T("% ")}), {}, nullptr, H::DisplayNothing), 1},
-        Row{displayChip(L({K("DMG"), T(" + "), W([](const S& s) -> double { return 5 * s.weaponref + 15; }), T("%")}), {}, nullptr, H::DisplayNothing), 1}}},
+       {Row{displayChip(pieces({K("HP"), T(" + "), W([](const S& s) -> double { return 4 * s.weaponref + 12; }), T("% ")}), {}, nullptr, H::DisplayNothing), 1},
+        Row{displayChip(pieces({K("DMG"), T(" + "), W([](const S& s) -> double { return 5 * s.weaponref + 15; }), T("%")}), {}, nullptr, H::DisplayNothing), 1}}},
       {40,
        "wolf",
        {},
@@ -510,14 +500,10 @@ std::vector<WeaponBlock> makeBlocks() {
   static std::deque<std::string> ids;
   std::vector<WeaponBlock> blocks;
   for (const BlockSource& b : src) {
-    WeaponBlock block{b.number, b.key, b.otherKey, b.guard, {}};
-    for (std::size_t i = 0; i < b.rows.size(); ++i) {
-      OptionRow r = b.rows[i].row;
+    WeaponBlock block{b.number, b.key, b.otherKey, b.guard, joinLines(b.rows)};
+    for (std::size_t i = 0; i < block.rows.size(); ++i) {
       ids.push_back("weapon/" + std::string(b.key) + "/" + std::to_string(i));
-      r.name = ids.back();
-      r.sameLine = i > 0 && b.rows[i].line == b.rows[i - 1].line && r.kind != RowKind::ChoiceChips &&
-                   b.rows[i - 1].row.kind != RowKind::ChoiceChips;
-      block.rows.push_back(r);
+      block.rows[i].name = ids.back();
     }
     blocks.push_back(std::move(block));
   }

@@ -155,6 +155,21 @@ TEST(GearTilesUi, PastesAreCutAndOutOfRangeLevelsOfferEveryItem) {
   EXPECT_EQ(rig.state.bennetqlv, 5);
 }
 
+// Chips are reached with the arrow keys and switched with Space.
+TEST(GearTilesUi, ChipsAnswerTheKeyboard) {
+  MemoryPreferences prefs;
+  GearRig rig(prefs);
+  rig.openUsualBuffs();
+  ASSERT_TRUE(rig.click(chip("Bennet(burst)")));
+  EXPECT_TRUE(rig.state.bennetqOn);
+  rig.h.pressKey(ImGuiKey_RightArrow);
+  rig.h.pressKey(ImGuiKey_Space);
+  EXPECT_TRUE(rig.state.bennetc1On);
+  rig.h.pressKey(ImGuiKey_Space);
+  EXPECT_FALSE(rig.state.bennetc1On);
+  EXPECT_TRUE(rig.state.bennetqOn);
+}
+
 TEST(GearTilesUi, RaidenAndBaizhuRowsLeaveWithTheirCharacter) {
   MemoryPreferences prefs;
   GearRig rig(prefs);

@@ -135,6 +135,9 @@ TEST(WeaponOptions, LabelsReadAsTheTilesCasesSay) {
       {"atfd", 1, [](CalcState& s) { s.atfdsameelementnum = 4; }, 0, "DMG +0% EM +96"},
       {"haran", 1, [](CalcState& s) { s.haranstack = 0; }, 1,
        "Honed Flow2: Normal Atk DMG +0% Wavespike stack0"},
+      // A count an import left outside the chips prints from that count.
+      {"haran", 1, [](CalcState& s) { s.haranstack = 7; }, 1,
+       "Honed Flow2: Normal Atk DMG +140% Wavespike stack7"},
       {"ironsting", 1, [](CalcState& s) { s.ironstingstack = 0; }, 0, "DMG + 0.0%"},
       {"ironsting", 1, none, 0, "DMG + 12.0%"},
       {"khaj", 1, [](CalcState& s) { s.allHP = 30000; }, 0, "HP+20% EM+108"},

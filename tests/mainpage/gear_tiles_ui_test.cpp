@@ -113,14 +113,14 @@ TEST(GearTilesUi, UsualBuffsChipsDropdownsAndFields) {
   EXPECT_FALSE(rig.state.dendro2p1On);
 
   // The two "Refinement" dropdowns are told apart by their variable.
-  ASSERT_TRUE(rig.click("##freedomswornref"));
+  ASSERT_TRUE(rig.click("freedomswornref"));
   ASSERT_TRUE(rig.click("5###item"));
   EXPECT_EQ(rig.state.freedomswornref, 5);
   EXPECT_EQ(rig.state.elegyfortheendref, 1);
   EXPECT_TRUE(rig.h.item(chip("Freedom-Sworn: Normal Attack/Charged Attack/Plunge Attack +32% ATK +40%")));
 
   // A fourth digit does not go into a three-digit field.
-  ASSERT_TRUE(rig.click("##bennetbasicatk"));
+  ASSERT_TRUE(rig.click("bennetbasicatk"));
   rig.h.pressKey(ImGuiKey_End);
   for (int i = 0; i < 3; ++i) rig.h.pressKey(ImGuiKey_Backspace);
   EXPECT_EQ(rig.state.bennetbasicatk, 0);
@@ -138,7 +138,7 @@ TEST(GearTilesUi, PastesAreCutAndOutOfRangeLevelsOfferEveryItem) {
   MemoryPreferences prefs;
   GearRig rig(prefs);
   rig.openUsualBuffs();
-  ASSERT_TRUE(rig.click("##baizhuhp"));
+  ASSERT_TRUE(rig.click("baizhuhp"));
   rig.h.pressKey(ImGuiKey_A, ImGuiKeyModFlags_Ctrl);
   rig.h.setClipboard("12a34567");
   rig.h.pressKey(ImGuiKey_V, ImGuiKeyModFlags_Ctrl);
@@ -148,7 +148,7 @@ TEST(GearTilesUi, PastesAreCutAndOutOfRangeLevelsOfferEveryItem) {
   rig.state.bennetqlv = 99;
   rig.pageState.requestRebuild();
   rig.h.frame();
-  ASSERT_TRUE(rig.click("##bennetqlv"));
+  ASSERT_TRUE(rig.click("bennetqlv"));
   for (int level = 1; level <= 13; ++level)
     EXPECT_TRUE(rig.h.item(std::to_string(level) + "###item")) << level;
   ASSERT_TRUE(rig.click("5###item"));

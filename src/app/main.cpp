@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "app/app.h"
+#include "app/build_wiring.h"
 #include "app/cli.h"
 #include "app/loop_tasks.h"
 #include "mainpage/main_page.h"
@@ -33,7 +34,9 @@ int runApp(const CommandLine& cl) {
   if (!ui->fonts().cjk)
     std::fprintf(stderr, "vellocrest: no CJK font found; Chinese and Japanese text will not show\n");
 
-  RealServices platform;
+  RealServices platform(configDirectory(), opened.handle);
+  // ImGui's copy and paste (text fields, selectable texts) use the system clipboard.
+  connectImGuiClipboard(platform.clipboard());
   AppOptions options;
   options.deepLink = cl.deepLink;
   options.screenshotPath = cl.screenshotPath;
@@ -41,6 +44,7 @@ int runApp(const CommandLine& cl) {
   App app(std::move(ui), std::move(opened.window), std::move(options));
   app.addTasks(std::make_unique<TimerTasks>(platform.timers()));
   app.addTasks(std::make_unique<HttpTasks>(platform.http()));
+  app.addTasks(std::make_unique<FileDialogTasks>(platform.files()));
   // Loads the stored locale and theme now, before the first frame.
   app.attachShell(std::make_unique<AppShell>(platform.services()));
   AppShell& shell = *app.shell();
@@ -54,6 +58,7 @@ int runApp(const CommandLine& cl) {
   env.homePageUrl = services.settings.homePageUrl;
   MainPage page(std::move(env));
   shell.connect(page.hooks(), app.ui());
+  BuildWiring builds(app, page.hooks(), services);
   app.setPage([&](Ui& ui, CalcState& state, PageState& pageState) { page.draw(ui, state, pageState); });
   return app.run();
 }

@@ -9,6 +9,7 @@
 #include "app/headless_ui.h"
 #include "engine/calcstate.h"
 #include "platform/services.h"
+#include "support/fake_services.h"
 #include "support/temp_dir.h"
 #include "ui/page_state.h"
 #include "ui/theme_style.h"
@@ -16,17 +17,6 @@
 using namespace vc;
 
 namespace {
-
-struct FakeServices {
-  explicit FakeServices(Preferences& p) : prefs(p) {}
-  Preferences& prefs;
-  Settings settings;
-  FakeHttpClient http;
-  FakeClock clock;
-  Timers timers{clock};
-  RecordingUrlLauncher urls;
-  Services services{prefs, settings, http, clock, timers, urls};
-};
 
 std::unique_ptr<UiContext> makeUi() {
   auto ui = std::make_unique<UiContext>();
@@ -153,4 +143,24 @@ TEST(AppShell, AChangeOfThemeBlendsItsColoursOver200Milliseconds) {
   app.step();
   app.step();
   EXPECT_LT(app.waitTimeout(), 0.0);  // idle again once the blend has ended
+}
+
+TEST(AppShell, ClosingTheWindowRunsTheClosingStepOnce) {
+  MemoryPreferences prefs;
+  FakeServices fake(prefs);
+  auto window = std::make_unique<HeadlessWindow>();
+  window->closeAfterWaits(3);
+  App app(makeUi(), std::move(window));
+  app.attachShell(std::make_unique<AppShell>(fake.services, "en_US"));
+  int closings = 0;
+  int framesAtClosing = -1;
+  app.shell()->hooks().closing = [&] {
+    ++closings;
+    framesAtClosing = static_cast<int>(app.framesDrawn());
+  };
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(app.run(), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(closings, 1);
+  EXPECT_EQ(framesAtClosing, static_cast<int>(app.framesDrawn())) << "after the last frame";
 }

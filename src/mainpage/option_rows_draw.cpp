@@ -99,8 +99,11 @@ void drawItem(PageContext& ctx, CalcState& s, PageState& page, const LineItem& i
     case RowKind::SwitchChip:
     case RowKind::DisplayChip: {
       const bool selected = chipSelected(row, s);
-      if (filterChip(id, it.text, selected, row.chipColors ? *row.chipColors : colors.chip,
-                     tooltipText(row, s), it.width)) {
+      const ChipColors& chipColors = row.chipColors ? *row.chipColors : colors.chip;
+      // A chip that toggles a count at its value (a theme) is one choice of a row, without a tick.
+      const bool choice = row.handler == HandlerKind::StackToggle;
+      if (choice ? choiceChip(id, it.text, selected, chipColors, tooltipText(row, s), it.width)
+                 : filterChip(id, it.text, selected, chipColors, tooltipText(row, s), it.width)) {
         chipTapped(ctx, s, row, !selected);
       }
       break;

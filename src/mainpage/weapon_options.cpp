@@ -39,9 +39,12 @@ Row stackRow(int S::*count, H handler, int last, int line = 2, void (*writes)(S&
   if (writes) r = r.linked(writes);
   return {r, line};
 }
+// The themes have a selected colour of their own.
+constexpr ChipColors kThemeColors{0xFF64B5F6, 0xFFBBDEFB};
+
 // A theme: selected while the count holds k; tapping it toggles k.
 Row themeChip(std::initializer_list<LabelPiece> label, int S::*count, int k) {
-  OptionRow r = switchChip(pieces(label), {}, nullptr).selectedWhile(count, k);
+  OptionRow r = switchChip(pieces(label), {}, nullptr).selectedWhile(count, k).colored(&kThemeColors);
   r.handler = H::StackToggle;
   return {r, 1};
 }

@@ -68,6 +68,9 @@ struct PageState {
   TextController manualplungeatkController{"200"};
   TextController manualelementalskillController{"300"};
   TextController manualelementalburstController{"500"};
+  // Nahida's "party highest EM": empty at start and in no build record. It keeps what was typed, so
+  // the field shows the value the stat pass uses whenever the nahida block comes back.
+  TextController nahidapartyhighestemController{""};
 
   std::string labelText;
   bool notificationsDialogOpen = false;

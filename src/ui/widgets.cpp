@@ -213,13 +213,14 @@ int sliderStopAt(const SliderSpec& s, double t) {
 }
 
 std::optional<int> stopSlider(const char* id, const SliderSpec& range, int value, float width,
-                              const SliderColors& colors) {
+                              const SliderColors& colors, const SliderValueText& valueText) {
   const int d = range.stops();
   const int k = sliderStopForValue(range, value);
-  const std::string label = std::to_string(value);
+  const auto textOf = [&](int v) { return valueText ? valueText(v) : std::to_string(v); };
+  const std::string label = textOf(value);
   // Room for the widest value label, so the track keeps its length while the thumb moves.
-  const float labelW = std::max({textWidth(label, 14.0f), textWidth(std::to_string(range.min), 14.0f),
-                                 textWidth(std::to_string(range.max), 14.0f)}) +
+  const float labelW = std::max({textWidth(label, 14.0f), textWidth(textOf(range.min), 14.0f),
+                                 textWidth(textOf(range.max), 14.0f)}) +
                        px(10.0f);
   const float trackW = std::max(px(40.0f), width - labelW);
   const ImVec2 pos = ImGui::GetCursorScreenPos();
@@ -249,7 +250,7 @@ std::optional<int> stopSlider(const char* id, const SliderSpec& range, int value
     }
   }
   dl->AddCircleFilled({tx, cy}, (active || hovered) ? r + px(1.0f) : r, toImColor(colors.active));
-  const std::string shown = result ? std::to_string(*result) : label;
+  const std::string shown = result ? textOf(*result) : label;
   drawTextAt(dl, {pos.x + trackW + px(6.0f), cy - px(7.0f)}, shown, 14.0f, kBlack);
   ImGui::SameLine(0, 0);
   ImGui::Dummy({labelW, h});

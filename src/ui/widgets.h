@@ -9,6 +9,7 @@
 #include <imgui.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -136,10 +137,13 @@ struct SliderColors {
   std::uint32_t inactive = 0xFFEEEEEE;  // grey shade 200
 };
 
+// The text of a slider's value label for a stored value; the integer itself when none is given.
+using SliderValueText = std::function<std::string(int value)>;
+
 // Draws the slider standing at `value` with the value as its label; the stored value of the stop
 // the user moved it to, when that differs from `value`.
 std::optional<int> stopSlider(const char* id, const SliderSpec& range, int value, float width,
-                              const SliderColors& colors = {});
+                              const SliderColors& colors = {}, const SliderValueText& valueText = {});
 
 // ---- Number fields ----------------------------------------------------------------------------
 

@@ -268,16 +268,45 @@ std::string filterIntegerText(std::string_view text, std::size_t maxLen) {
   return out;
 }
 
-std::string filterDecimalText(std::string_view text) {
+namespace {
+
+// Empty, or wholly digits with an optional point and at most two decimals after it.
+bool isDecimalText(std::string_view t) {
   std::size_t i = 0;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-  if (i == 0) return {};
-  if (i < text.size() && text[i] == '.') {
-    std::size_t j = i + 1;
-    while (j < text.size() && j - i - 1 < 2 && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
-    i = j;
+  while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+  if (i == 0) return t.empty();
+  if (i < t.size() && t[i] == '.') {
+    const std::size_t point = i++;
+    while (i < t.size() && i - point <= 2 && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
   }
-  return std::string(text.substr(0, i));
+  return i == t.size();
+}
+
+}  // namespace
+
+std::string filterDecimalText(std::string_view previous, std::string_view edited) {
+  if (isDecimalText(edited)) return std::string(edited);
+  // The edit replaced previous[p, previous.size() - q) by edited[p, edited.size() - q). Take its
+  // inserted characters one by one, as if typed, keeping each that leaves a number; what the edit
+  // removed must leave a number too.
+  std::size_t p = 0;
+  while (p < previous.size() && p < edited.size() && previous[p] == edited[p]) ++p;
+  std::size_t q = 0;
+  while (q < previous.size() - p && q < edited.size() - p &&
+         previous[previous.size() - 1 - q] == edited[edited.size() - 1 - q]) {
+    ++q;
+  }
+  std::string kept = std::string(previous.substr(0, p)) + std::string(previous.substr(previous.size() - q));
+  std::size_t at = p;
+  for (char c : edited.substr(p, edited.size() - q - p)) {
+    std::string next = kept;
+    next.insert(at, 1, c);
+    if (isDecimalText(next)) {
+      kept = std::move(next);
+      ++at;
+    }
+  }
+  return isDecimalText(kept) ? kept : std::string(previous);
 }
 
 int parseIntegerField(std::string_view text) {
@@ -308,10 +337,16 @@ int decimalEdit(ImGuiInputTextCallbackData* data) {
     const auto c = data->EventChar;
     return ((c >= '0' && c <= '9') || c == '.') ? 0 : 1;
   }
-  const std::string filtered = filterDecimalText({data->Buf, static_cast<std::size_t>(data->BufTextLen)});
-  if (filtered.size() != static_cast<std::size_t>(data->BufTextLen)) {
+  // A refused edit puts the text back as it was, the cursor where the edit began.
+  const std::string& previous = *static_cast<const std::string*>(data->UserData);
+  const std::string_view edited{data->Buf, static_cast<std::size_t>(data->BufTextLen)};
+  const std::string kept = filterDecimalText(previous, edited);
+  if (kept != edited) {
+    const int grew = data->BufTextLen - static_cast<int>(kept.size());
+    const int cursor = std::clamp(data->CursorPos - std::max(grew, 0), 0, static_cast<int>(kept.size()));
     data->DeleteChars(0, data->BufTextLen);
-    data->InsertChars(0, filtered.c_str());
+    data->InsertChars(0, kept.c_str());
+    data->CursorPos = data->SelectionStart = data->SelectionEnd = cursor;
   }
   return 0;
 }
@@ -333,7 +368,8 @@ bool numberField(const char* id, std::string_view label, std::string& text, std:
   ImGui::PushStyleColor(ImGuiCol_FrameBgActive, toImColor(0));
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(kBlack));
   ImGui::SetNextItemWidth(width - px(10.0f));
-  const bool edited = ImGui::InputText(id, buf.data(), buf.size(), flags, cb);
+  // The callbacks may read the text as it was before this edit.
+  const bool edited = ImGui::InputText(id, buf.data(), buf.size(), flags, cb, &text);
   ImGui::PopStyleColor(4);
   ImGui::SetCursorScreenPos(pos);
   ImGui::Dummy({width, h});

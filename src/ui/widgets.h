@@ -149,8 +149,10 @@ std::optional<int> stopSlider(const char* id, const SliderSpec& range, int value
 
 // Digits only, at most maxLen of them.
 std::string filterIntegerText(std::string_view text, std::size_t maxLen);
-// The leading part of the text matching ^\d+\.?\d{0,2}; empty when it does not begin with a digit.
-std::string filterDecimalText(std::string_view text);
+// What a real-number field keeps after an edit from `previous` to `edited`: the edited text when it
+// is empty or wholly a number with at most two decimals (^\d+\.?\d{0,2}$, "12." included); otherwise
+// the previous text, so a refused edit loses nothing that was typed before.
+std::string filterDecimalText(std::string_view previous, std::string_view edited);
 // Surrounding white space removed; empty or unreadable text is 0.
 int parseIntegerField(std::string_view text);
 double parseDecimalField(std::string_view text);

@@ -1,0 +1,216 @@
+// The Character tile used as a player would, for every character: what it shows, what each control
+// writes, and that nothing is lost when another character is chosen and back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/tables_game.h"
+#include "mainpage/character_options.h"
+#include "options_tile_rig.h"
+
+using namespace vc;
+
+namespace {
+
+bool shownFor(const OptionBlock& b, const CalcState& s) {
+  return b.character == s.character;
+}
+
+// The state a control's writes should leave: `before` with the writes made and the stat pass rerun.
+CalcState after(CalcState before, const std::function<void(CalcState&)>& writes) {
+  writes(before);
+  buildcalc(before);
+  return before;
+}
+
+TEST(CharacterTile, ShowsExactlyTheSelectedCharactersBlocksUnderTheirHeadings) {
+  OptionsRig rig;
+  for (const CharacterInfo& c : characterinfo()) {
+    SCOPED_TRACE(std::string(c.key));
+    rig.select(std::string(c.key).c_str());
+    EXPECT_TRUE(rig.h.showsText("Talents"));
+    EXPECT_TRUE(rig.h.showsText("Constellation"));
+    for (const OptionRow& r : reactionRows()) {
+      EXPECT_EQ(rig.h.item(controlLabel(r, rig.state)).has_value(), rowShown(r, rig.state)) << r.name;
+    }
+    for (auto blocks : {talentBlocks(), constellationBlocks()}) {
+      for (const OptionBlock& b : blocks) {
+        for (const OptionRow& r : b.rows) {
+          const int n = r.kind == RowKind::ChoiceChips ? r.items.count : 1;
+          for (int i = 0; i < n; ++i) {
+            const std::string label = controlLabel(r, rig.state, r.kind == RowKind::ChoiceChips ? i : -1);
+            EXPECT_EQ(rig.h.item(label).has_value(), shownFor(b, rig.state)) << b.character << " " << label;
+          }
+        }
+      }
+    }
+    // The talent heading stands above the constellation heading.
+    const auto talents = rig.h.text("Talents");
+    const auto constellation = rig.h.text("Constellation");
+    ASSERT_TRUE(talents && constellation);
+    EXPECT_LT(talents->pos.y, constellation->pos.y);
+  }
+}
+
+// Every chip, choice chip, checkbox and the right end of every slider, clicked for its character,
+// changes exactly the variables its handler writes.
+TEST(CharacterTile, EveryControlClickedWritesExactlyItsVariables) {
+  OptionsRig rig;
+  auto check = [&](const OptionRow& r, const std::string& label,
+                   const std::function<void(CalcState&)>& writes, bool rebuilds) {
+    SCOPED_TRACE(label);
+    const CalcState expected = after(rig.state, writes);
+    auto it = rig.h.item(label);
+    ASSERT_TRUE(it) << r.name;
+    if (r.kind == RowKind::Slider) {
+      // The right end of the track (the value label stands to its right).
+      rig.h.click(ImVec2(it->rect.Max.x - 2.0f, it->center().y));
+    } else {
+      // Near the left end: a long label's chip may reach beyond the column.
+      rig.h.click(ImVec2(it->rect.Min.x + 6.0f, it->center().y));
+    }
+    EXPECT_EQ(rig.state, expected);
+    EXPECT_EQ(rig.h.rebuildRequested(), rebuilds);
+  };
+  for (auto blocks : {talentBlocks(), constellationBlocks()}) {
+    for (const OptionBlock& b : blocks) {
+      rig.select(std::string(b.character).c_str());
+      for (const OptionRow& r : b.rows) {
+        switch (r.kind) {
+          case RowKind::SwitchChip: {
+            const bool now = chipSelected(r, rig.state);
+            check(
+                r, controlLabel(r, rig.state),
+                [&](CalcState& s) {
+                  if (r.linkedChip) {
+                    r.linkedChip(s, !now);
+                  } else {
+                    s.*r.flag = !now;
+                  }
+                },
+                true);
+            break;
+          }
+          case RowKind::DisplayChip:
+            check(
+                r, controlLabel(r, rig.state), [](CalcState&) {}, r.handler == HandlerKind::DisplayRebuild);
+            break;
+          case RowKind::ChoiceChips:
+            for (int i = r.items.count - 1; i >= 0; --i) {
+              check(
+                  r, controlLabel(r, rig.state, i), [&](CalcState& s) { s.*r.count = r.items.at(i); }, true);
+            }
+            break;
+          case RowKind::Slider: {
+            const SliderSpec range = sliderRange(r, rig.state);
+            if (rig.state.*r.count == range.max) break;  // already at the end: no change to see
+            check(
+                r, controlLabel(r, rig.state),
+                [&](CalcState& s) {
+                  if (r.linkedSlider) {
+                    r.linkedSlider(s, range.max);
+                  } else {
+                    s.*r.count = range.max;
+                  }
+                },
+                true);
+            break;
+          }
+          case RowKind::Checkbox:
+            check(
+                r, controlLabel(r, rig.state), [&](CalcState& s) { s.*r.flag = !(s.*r.flag); }, true);
+            break;
+          default:
+            break;  // dropdowns and the field: below
+        }
+      }
+    }
+  }
+  EXPECT_DOUBLE_EQ(rig.state.yelanadaptpercent, 50.0);
+}
+
+TEST(CharacterTile, DropdownsOfferTheirNumbersAndStoreTheChosenOne) {
+  OptionsRig rig;
+  struct Case {
+    const char* character;
+    const char* dropdown;
+    const char* item;
+    int CalcState::*count;
+    int stored;
+  };
+  const Case kCases[] = {
+      {"yelan", "##yelanpartynum", "3", &CalcState::yelanpartynum, 3},
+      {"yelan", "##yelanc4enemycount", "4", &CalcState::yelanc4enemycount, 4},
+      {"nahida", "##nahidaqpyrocount", "2", &CalcState::nahidaqpyrocount, 2},
+      {"nahida", "##nahidac4enemycount", "3", &CalcState::nahidac4enemycount, 3},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.dropdown);
+    rig.select(c.character);
+    ASSERT_TRUE(rig.h.click(c.dropdown));
+    // The open list holds the items; the last drawn item of that label is the list's.
+    auto items = rig.h.items(c.item);
+    ASSERT_FALSE(items.empty());
+    rig.h.click(items.back().center());
+    EXPECT_EQ(rig.state.*c.count, c.stored);
+  }
+  EXPECT_EQ(rig.state.nahidac4enemycount, 3);
+  EXPECT_TRUE(rig.h.showsText("Constellation4: Nahida’s EM +140"));
+}
+
+TEST(CharacterTile, NahidasFieldTakesFourDigitsAndKeepsItsTextAcrossCharacters) {
+  OptionsRig rig;
+  rig.select("nahida");
+  ASSERT_TRUE(rig.h.click("##nahidapartyhighestem"));
+  EXPECT_EQ(rig.page.nahidapartyhighestemController.text, "") << "empty at start";
+  rig.h.typeText("0800");
+  EXPECT_EQ(rig.state.nahidapartyhighestem, 800);
+  rig.h.typeText("5");
+  EXPECT_EQ(rig.page.nahidapartyhighestemController.text, "0800") << "a fifth digit is refused";
+  EXPECT_EQ(rig.state.nahidapartyhighestem, 800);
+  rig.h.typeText("x");
+  EXPECT_EQ(rig.page.nahidapartyhighestemController.text, "0800") << "letters are refused";
+  rig.h.click(ImVec2(5, 5));  // end the editing
+  rig.select("ganyu");
+  rig.select("nahida");
+  EXPECT_EQ(rig.page.nahidapartyhighestemController.text, "0800");
+  EXPECT_EQ(rig.state.nahidapartyhighestem, 800);
+  ASSERT_TRUE(rig.h.click("##nahidapartyhighestem"));
+  rig.h.pressKey(ImGuiKey_A, ImGuiKeyModFlags_Ctrl);
+  rig.h.pressKey(ImGuiKey_Backspace);
+  EXPECT_EQ(rig.state.nahidapartyhighestem, 0) << "cleared";
+}
+
+TEST(CharacterTile, ValuesSurviveChoosingAnotherCharacterAndBack) {
+  OptionsRig rig;
+  rig.select("ganyu");
+  ASSERT_TRUE(rig.h.click(controlLabel(talentBlocks()[0].rows[0], rig.state)));
+  ASSERT_TRUE(rig.h.click(controlLabel(talentBlocks()[0].rows[1], rig.state)));
+  rig.select("eula");
+  const OptionRow& grimheart2 = talentBlocks()[6].rows[0];
+  ASSERT_EQ(grimheart2.name, "eulaegrimheart2On");
+  ASSERT_TRUE(rig.h.click(controlLabel(grimheart2, rig.state)));
+  const CalcState before = rig.state;
+  rig.select("ganyu");
+  EXPECT_TRUE(rig.state.ganyuundividedheartOn && rig.state.ganyuharmonyOn);
+  EXPECT_TRUE(rig.state.eulaegrimheart2On) << "hidden, but kept";
+  rig.select("eula");
+  EXPECT_EQ(rig.state, before);
+}
+
+TEST(CharacterTile, ValuesAnImportLeftOutOfRangeShowAsTheyAreUntilTheUserActs) {
+  OptionsRig rig;
+  rig.state.cynoc2stack = 0;         // no chip has 0
+  rig.state.yelanpartynum = 7;       // no item has 7
+  rig.state.eulaqglacialstack = 99;  // beyond the end
+  rig.select("cyno");
+  EXPECT_TRUE(rig.h.showsText("Constellation2:Electro Damage + 0%"));
+  rig.select("yelan");
+  rig.select("eula");
+  EXPECT_TRUE(rig.h.showsText("Glacial Illumination Stack: 99"));
+  EXPECT_EQ(rig.state.cynoc2stack, 0);
+  EXPECT_EQ(rig.state.yelanpartynum, 7);
+  EXPECT_EQ(rig.state.eulaqglacialstack, 99);
+}
+
+}  // namespace

@@ -2,48 +2,23 @@
 // writes, apart from drawing (option_rows_draw.cpp), so the tables can be tested without a window.
 #include "mainpage/option_rows.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "damage/format.h"
 #include "platform/localization.h"
 
 namespace vc {
-namespace {
-
-// Stand-ins until the shared number texts land in damage/format.h.
-std::string wholeText(double v) {
-  const double r = std::round(v);
-  return std::to_string(static_cast<long long>(r == 0 ? 0 : r));
-}
-std::string fixedText(double v, int decimals) {
-  if (decimals == 1) return formatOneDecimal(v);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, std::round(v * 100.0) / 100.0);
-  return buf;
-}
-std::string shortestText(double v) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  std::string out(buf, ec == std::errc{} ? end : buf);
-  if (out.find_first_of(".en") == std::string::npos) out += ".0";
-  return out;
-}
-
-}  // namespace
 
 std::string numberText(double v, NumberForm form) {
   switch (form) {
     case NumberForm::Whole:
-      return wholeText(v);
+      return formatWhole(v);
     case NumberForm::OneDecimal:
-      return fixedText(v, 1);
+      return formatFixed(v, 1);
     case NumberForm::TwoDecimals:
-      return fixedText(v, 2);
+      return formatFixed(v, 2);
     case NumberForm::Shortest:
-      return shortestText(v);
+      return formatShortest(v);
   }
   return {};
 }

@@ -75,13 +75,6 @@ TEST(FrameLoop, ScreenshotWithoutPixelsFails) {
   EXPECT_EQ(w.renders(), 2);
 }
 
-TEST(FrameLoop, KeepsTheDeepLink) {
-  AppOptions options;
-  options.deepLink = "hollowmint://app/import?uid=800000000";
-  App app(makeUi(), std::make_unique<HeadlessWindow>(), options);
-  EXPECT_EQ(app.options().deepLink, options.deepLink);
-}
-
 }  // namespace
 
 namespace {

@@ -34,14 +34,14 @@ struct Rig {
     h.watchPage(pageState);
     h.frame();
     // Bring the options panel into view and open "Manual Adjusts".
-    if (auto header = h.item("Manual Adjusts##header")) {
+    if (auto header = h.item("Manual Adjusts###title")) {
       for (int i = 0; i < 200 && header->clipped; ++i) {
         h.scroll(ImVec2(header->center().x, 500.0f), -5.0f);
-        header = h.item("Manual Adjusts##header");
+        header = h.item("Manual Adjusts###title");
       }
       if (header) h.click(header->center());
     }
-    opened = h.item("##manualatk").has_value();
+    opened = h.item("manualatk").has_value();
   }
   static HeadlessUi::Options options() {
     HeadlessUi::Options o;

@@ -20,7 +20,8 @@ constexpr float kInlineSlider = 220.0f;  // a slider sharing its line with other
 constexpr float kDropdownWidth = 70.0f;
 constexpr float kIntegerFieldWidth = 130.0f;
 constexpr float kDecimalFieldWidth = 100.0f;
-constexpr float kCheckboxSize = 22.0f;
+constexpr float kCheckboxSize = 30.0f;  // the box and the gap before its caption
+constexpr float kCheckboxFont = 15.0f;
 
 // One drawn piece of a line: a row, or one chip of a row of choice chips.
 struct LineItem {
@@ -31,8 +32,9 @@ struct LineItem {
 };
 
 float chipItemWidth(std::string_view text, float avail) {
-  // Room for the tick a selected chip shows, so a line does not move when a chip is switched.
-  return std::min(chipWidth(text) + px(14.0f), avail);
+  // Room for the tick a selected chip shows, so a line does not move when a chip is switched; a
+  // label wider than the column wraps inside its chip.
+  return std::min(chipSize(text, true).x, avail);
 }
 
 std::vector<LineItem> lineItems(std::span<const OptionRow* const> rows, const CalcState& s, float avail) {
@@ -69,7 +71,7 @@ std::vector<LineItem> lineItems(std::span<const OptionRow* const> rows, const Ca
       }
       case RowKind::Checkbox: {
         std::string text = labelText(row->label, s);
-        const float w = px(kCheckboxSize + kGap) + textWidth(text, kCaptionSize);
+        const float w = px(kCheckboxSize) + textWidth(text, kCheckboxFont);
         items.push_back({row, -1, std::move(text), std::min(w, avail)});
         break;
       }
@@ -92,21 +94,21 @@ void caption(std::string_view text, float height) {
 
 void drawItem(PageContext& ctx, CalcState& s, PageState& page, const LineItem& it, const RowColors& colors) {
   const OptionRow& row = *it.row;
-  const std::string id = std::string(row.name);
+  const std::string id(row.name);
   switch (row.kind) {
     case RowKind::SwitchChip:
     case RowKind::DisplayChip: {
       const bool selected = chipSelected(row, s);
-      if (filterChip(id.c_str(), it.text, selected, colors.chip, tooltipText(row, s))) {
+      if (filterChip(id, it.text, selected, colors.chip, tooltipText(row, s), it.width)) {
         chipTapped(ctx, s, row, !selected);
       }
       break;
     }
     case RowKind::ChoiceChips: {
       const int value = row.items.at(it.choice);
-      const std::string chipId = id + "/" + it.text;
-      if (choiceChip(chipId.c_str(), it.text, s.*row.count == value, colors.chip))
+      if (choiceChip(id + "/" + it.text, it.text, s.*row.count == value, colors.chip)) {
         choiceTapped(ctx, s, row, value);
+      }
       break;
     }
     case RowKind::Slider: {
@@ -127,8 +129,7 @@ void drawItem(PageContext& ctx, CalcState& s, PageState& page, const LineItem& i
           return pieceText(row.valueLabel, after);
         };
       }
-      const std::string sliderId = "##" + id;
-      if (auto v = stopSlider(sliderId.c_str(), sliderRange(row, s), s.*row.count, it.width - captionW,
+      if (auto v = stopSlider(id, sliderRange(row, s), s.*row.count, it.width - captionW,
                               SliderColors{colors.slider, withOpacity(colors.slider, 0.3f)}, valueText)) {
         sliderMoved(ctx, s, row, *v);
       }
@@ -142,35 +143,26 @@ void drawItem(PageContext& ctx, CalcState& s, PageState& page, const LineItem& i
       std::vector<DropdownItem> items;
       for (int i = 0; i < row.items.count; ++i)
         items.push_back({row.items.at(i), std::to_string(row.items.at(i))});
-      const std::string dropId = "##" + id;
-      if (auto code =
-              dropdown(dropId.c_str(), items, s.*row.count, std::max(px(40.0f), it.width - captionW))) {
+      if (auto code = dropdown(id, items, s.*row.count, std::max(px(40.0f), it.width - captionW))) {
         dropdownChosen(ctx, s, row, *code);
       }
       break;
     }
     case RowKind::Checkbox: {
-      const ImVec2 at = ImGui::GetCursorScreenPos();
-      bool ticked = s.*row.flag;
-      const std::string boxId = "##" + id;
-      if (ImGui::Checkbox(boxId.c_str(), &ticked)) checkboxChanged(ctx, s, row, ticked);
-      ImGui::SetCursorScreenPos({at.x + px(kCheckboxSize + kGap), at.y});
-      caption(it.text, ImGui::GetFrameHeight());
-      ImGui::Dummy({textWidth(it.text, kCaptionSize), ImGui::GetFrameHeight()});
+      const bool ticked = s.*row.flag;
+      if (checkbox(id, ticked, it.text, colors.slider)) checkboxChanged(ctx, s, row, !ticked);
       break;
     }
     case RowKind::IntegerField: {
-      const std::string fieldId = "##" + id;
       std::string& text = (page.*row.text).text;
-      if (integerField(fieldId.c_str(), it.text, text, static_cast<std::size_t>(row.maxDigits), it.width)) {
+      if (integerField(id, it.text, text, static_cast<std::size_t>(row.maxDigits), it.width)) {
         fieldEdited(ctx, s, row, text);
       }
       break;
     }
     case RowKind::DecimalField: {
-      const std::string fieldId = "##" + id;
       std::string& text = (page.*row.text).text;
-      if (decimalField(fieldId.c_str(), it.text, text, it.width)) fieldEdited(ctx, s, row, text);
+      if (decimalField(id, it.text, text, it.width)) fieldEdited(ctx, s, row, text);
       break;
     }
   }

@@ -33,16 +33,16 @@ void drawItem(PageContext& ctx, CalcState& s, PageState& page, const ChipFieldIt
   ImGui::SetCursorScreenPos({at.x, at.y + px(11.0f)});
   const bool selected = chipSelected(it.chip, s);
   const std::string chipId(it.chip.name);
-  if (filterChip(chipId.c_str(), chipLabel, selected, kRed.chip)) chipTapped(ctx, s, it.chip, !selected);
+  if (filterChip(chipId, chipLabel, selected, kRed.chip)) chipTapped(ctx, s, it.chip, !selected);
   const float fieldX = at.x + chipWidth(chipLabel) + px(14.0f) + px(kGap);
   ImGui::SetCursorScreenPos({fieldX, at.y});
-  const std::string fieldId = "##" + std::string(it.field.name);
+  const std::string fieldId(it.field.name);
   const std::string fieldLabel = labelText(it.field.label, s);
   std::string& text = (page.*it.field.text).text;
   const bool edited = it.field.kind == RowKind::IntegerField
-                          ? integerField(fieldId.c_str(), fieldLabel, text,
+                          ? integerField(fieldId, fieldLabel, text,
                                          static_cast<std::size_t>(it.field.maxDigits), px(fieldWidth))
-                          : decimalField(fieldId.c_str(), fieldLabel, text, px(fieldWidth));
+                          : decimalField(fieldId, fieldLabel, text, px(fieldWidth));
   if (edited) fieldEdited(ctx, s, it.field, text);
   ImGui::SetCursorScreenPos(at);
   ImGui::Dummy({boxWidth, px(50.0f)});

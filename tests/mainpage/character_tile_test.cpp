@@ -33,17 +33,20 @@ TEST(CharacterTile, ShowsExactlyTheSelectedCharactersBlocksUnderTheirHeadings) {
     for (const OptionRow& r : reactionRows()) {
       EXPECT_EQ(rig.h.item(controlLabel(r, rig.state)).has_value(), rowShown(r, rig.state)) << r.name;
     }
+    int choiceChips = 0;
     for (auto blocks : {talentBlocks(), constellationBlocks()}) {
       for (const OptionBlock& b : blocks) {
         for (const OptionRow& r : b.rows) {
-          const int n = r.kind == RowKind::ChoiceChips ? r.items.count : 1;
-          for (int i = 0; i < n; ++i) {
-            const std::string label = controlLabel(r, rig.state, r.kind == RowKind::ChoiceChips ? i : -1);
-            EXPECT_EQ(rig.h.item(label).has_value(), shownFor(b, rig.state)) << b.character << " " << label;
+          if (r.kind == RowKind::ChoiceChips) {
+            if (shownFor(b, rig.state)) choiceChips += r.items.count;
+            continue;
           }
+          EXPECT_EQ(rig.h.item(controlLabel(r, rig.state)).has_value(), shownFor(b, rig.state))
+              << b.character << " " << r.name;
         }
       }
     }
+    EXPECT_EQ(static_cast<int>(choiceChipItems(rig.h).size()), choiceChips);
     // The talent heading stands above the constellation heading.
     const auto talents = rig.h.text("Talents");
     const auto constellation = rig.h.text("Constellation");
@@ -95,12 +98,24 @@ TEST(CharacterTile, EveryControlClickedWritesExactlyItsVariables) {
             check(
                 r, controlLabel(r, rig.state), [](CalcState&) {}, r.handler == HandlerKind::DisplayRebuild);
             break;
-          case RowKind::ChoiceChips:
+          case RowKind::ChoiceChips: {
+            // This row's chips follow those of the choice rows above it in the block.
+            std::size_t first = 0;
+            for (const OptionRow* o = b.rows.data(); o != &r; ++o) {
+              if (o->kind == RowKind::ChoiceChips) first += static_cast<std::size_t>(o->items.count);
+            }
             for (int i = r.items.count - 1; i >= 0; --i) {
-              check(
-                  r, controlLabel(r, rig.state, i), [&](CalcState& s) { s.*r.count = r.items.at(i); }, true);
+              const std::vector<UiItem> chips = choiceChipItems(rig.h);
+              ASSERT_GT(chips.size(), first + i);
+              const UiItem chip = chips[first + i];
+              SCOPED_TRACE(std::string(r.name) + " chip " + std::to_string(r.items.at(i)));
+              const CalcState expected = after(rig.state, [&](CalcState& s) { s.*r.count = r.items.at(i); });
+              rig.h.click(chip.center());
+              EXPECT_EQ(rig.state, expected);
+              EXPECT_TRUE(rig.h.rebuildRequested());
             }
             break;
+          }
           case RowKind::Slider: {
             const SliderSpec range = sliderRange(r, rig.state);
             if (rig.state.*r.count == range.max) break;  // already at the end: no change to see
@@ -139,10 +154,10 @@ TEST(CharacterTile, DropdownsOfferTheirNumbersAndStoreTheChosenOne) {
     int stored;
   };
   const Case kCases[] = {
-      {"yelan", "##yelanpartynum", "3", &CalcState::yelanpartynum, 3},
-      {"yelan", "##yelanc4enemycount", "4", &CalcState::yelanc4enemycount, 4},
-      {"nahida", "##nahidaqpyrocount", "2", &CalcState::nahidaqpyrocount, 2},
-      {"nahida", "##nahidac4enemycount", "3", &CalcState::nahidac4enemycount, 3},
+      {"yelan", "yelanpartynum", "3", &CalcState::yelanpartynum, 3},
+      {"yelan", "yelanc4enemycount", "4", &CalcState::yelanc4enemycount, 4},
+      {"nahida", "nahidaqpyrocount", "2", &CalcState::nahidaqpyrocount, 2},
+      {"nahida", "nahidac4enemycount", "3", &CalcState::nahidac4enemycount, 3},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.dropdown);
@@ -161,7 +176,7 @@ TEST(CharacterTile, DropdownsOfferTheirNumbersAndStoreTheChosenOne) {
 TEST(CharacterTile, NahidasFieldTakesFourDigitsAndKeepsItsTextAcrossCharacters) {
   OptionsRig rig;
   rig.select("nahida");
-  ASSERT_TRUE(rig.h.click("##nahidapartyhighestem"));
+  ASSERT_TRUE(rig.h.click("nahidapartyhighestem"));
   EXPECT_EQ(rig.page.nahidapartyhighestemController.text, "") << "empty at start";
   rig.h.typeText("0800");
   EXPECT_EQ(rig.state.nahidapartyhighestem, 800);
@@ -175,7 +190,7 @@ TEST(CharacterTile, NahidasFieldTakesFourDigitsAndKeepsItsTextAcrossCharacters) 
   rig.select("nahida");
   EXPECT_EQ(rig.page.nahidapartyhighestemController.text, "0800");
   EXPECT_EQ(rig.state.nahidapartyhighestem, 800);
-  ASSERT_TRUE(rig.h.click("##nahidapartyhighestem"));
+  ASSERT_TRUE(rig.h.click("nahidapartyhighestem"));
   rig.h.pressKey(ImGuiKey_A, ImGuiKeyModFlags_Ctrl);
   rig.h.pressKey(ImGuiKey_Backspace);
   EXPECT_EQ(rig.state.nahidapartyhighestem, 0) << "cleared";

@@ -1,7 +1,6 @@
 // The "Manual Adjusts" and "diy" tiles used as a player would: chips switch their adjustment, fields
 // take what their filters allow, Reset Buffs switches the chips off and leaves the amounts.
 #include "mainpage/manual_adjusts.h"
-#include "platform/localization.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +9,7 @@
 #include "engine/reset_buffs.h"
 #include "engine/tables_game.h"
 #include "options_tile_rig.h"
+#include "platform/localization.h"
 
 using namespace vc;
 
@@ -24,7 +24,7 @@ void typeOver(OptionsRig& rig, const std::string& field, std::initializer_list<s
 }
 
 void openTile(OptionsRig& rig, const char* title) {
-  ASSERT_TRUE(rig.h.click(std::string(title) + "##header"));
+  ASSERT_TRUE(rig.h.click(std::string(title) + "###title"));
 }
 
 TEST(ManualAdjusts, EachChipSwitchesItsAdjustmentAndEachFieldWritesItsAmount) {
@@ -53,18 +53,18 @@ TEST(ManualAdjusts, FieldsTakeDigitsUpToTheirLength) {
     int stored;
   };
   const Case kCases[] = {
-      {"##manualCRpercent", {"2", "5"}, "25", 25},
-      {"##manualCRpercent", {"2", "5", "9"}, "25", 25},  // the third digit is refused
-      {"##manualatk", {}, "", 0},                        // cleared
-      {"##manualEM", {"1a2b3"}, "123", 123},
-      {"##manualbasicatk", {"1", "2", "3", "4", "5"}, "1234", 1234},
-      {"##manualresdebuff", {"0", "0", "7"}, "00", 0},
-      {"##manualatk", {"0", "0", "7"}, "007", 7},
+      {"manualCRpercent", {"2", "5"}, "25", 25},
+      {"manualCRpercent", {"2", "5", "9"}, "25", 25},  // the third digit is refused
+      {"manualatk", {}, "", 0},                        // cleared
+      {"manualEM", {"1a2b3"}, "123", 123},
+      {"manualbasicatk", {"1", "2", "3", "4", "5"}, "1234", 1234},
+      {"manualresdebuff", {"0", "0", "7"}, "00", 0},
+      {"manualatk", {"0", "0", "7"}, "007", 7},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.field);
     typeOver(rig, c.field, c.typed);
-    const std::string name = std::string(c.field).substr(2);
+    const std::string name = c.field;
     for (const ChipFieldItem& it : manualAdjustItems()) {
       if (it.field.name != name) continue;
       EXPECT_EQ((rig.page.*it.field.text).text, c.shown);
@@ -82,7 +82,7 @@ TEST(ManualAdjusts, ResetBuffsSwitchesTheChipsOffAndKeepsTheAmounts) {
     ASSERT_TRUE(rig.h.click(controlLabel(it.chip, rig.state)));
     typeOver(rig, controlLabel(it.field, rig.state), {"12"});
   }
-  ASSERT_TRUE(rig.h.click("Jade Shield:Enemy All res - 20%##zhonglieOn"));
+  ASSERT_TRUE(rig.h.click("Jade Shield:Enemy All res - 20%"));
   rig.state.allthingsareoftheearthOn = rig.state.nahidaconstellation2On1 = rig.state.nahidaconstellation2On2 =
       true;
   rig.h.click(ImVec2(5, 5));
@@ -110,7 +110,7 @@ TEST(DiyTile, FieldsKeepANumberWithTwoDecimalsAtMost) {
     const char* shown;
     double stored;
   };
-  const std::string field = "##manualnormalatk";
+  const std::string field = "manualnormalatk";
   const Case kCases[] = {
       {"third decimal refused",
        [&] {
@@ -140,19 +140,19 @@ TEST(DiyTile, FieldsKeepANumberWithTwoDecimalsAtMost) {
 TEST(DiyTile, OpensWheneverItComesBackWithTheSameMultipliers) {
   OptionsRig rig;
   rig.select("diy");
-  const std::string header = std::string(tr("diy")) + "##header";
-  typeOver(rig, "##manualelementalburst", {"612.5"});
+  const std::string header = std::string(tr("diy")) + "###title";
+  typeOver(rig, "manualelementalburst", {"612.5"});
   rig.h.click(ImVec2(5, 5));
   // The chips only name their fields: always selected, a tap changes nothing.
   const CalcState before = rig.state;
   ASSERT_TRUE(rig.h.click(controlLabel(diyItems()[0].chip, rig.state)));
   EXPECT_EQ(rig.state, before);
   ASSERT_TRUE(rig.h.click(header));
-  EXPECT_FALSE(rig.h.item("##manualelementalburst")) << "collapsed";
+  EXPECT_FALSE(rig.h.item("manualelementalburst")) << "collapsed";
   rig.select("ganyu");
   EXPECT_FALSE(rig.h.item(header));
   rig.select("diy");
-  EXPECT_TRUE(rig.h.item("##manualelementalburst")) << "open again";
+  EXPECT_TRUE(rig.h.item("manualelementalburst")) << "open again";
   EXPECT_EQ(rig.page.manualelementalburstController.text, "612.5");
   EXPECT_DOUBLE_EQ(rig.state.manualelementalburst, 612.5);
   EXPECT_DOUBLE_EQ(rig.state.manualnormalatk, 100.0);

@@ -51,10 +51,9 @@ void shoot(const char* character, const char* locale, const std::string& file) {
   App app(std::move(ui), std::move(opened.window), options);
   app.state().character = character;
   PageActions hooks;
-  SnackBarHost snacks;
   app.setPage([&](Ui& u, CalcState& s, PageState& p) {
     buildcalc(s);
-    PageContext ctx(u, p, hooks, snacks, ThemeColors{}, 1600.0f, 1000.0f, {});
+    PageContext ctx(u, p, hooks, ThemeColors{}, 1600.0f, 1000.0f, {});
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize({static_cast<float>(kColumn), 1000.0f});
     ImGui::PushStyleColor(ImGuiCol_WindowBg,

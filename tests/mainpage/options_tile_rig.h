@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include <string>
+#include <vector>
 
 #include "app/headless_ui.h"
 #include "engine/buildcalc.h"
@@ -27,7 +28,7 @@ struct OptionsRig {
   explicit OptionsRig(float columnWidth = 400.0f) : h(rigOptions(columnWidth)) {
     h.setDraw([this, columnWidth](Ui& ui) {
       buildcalc(state);
-      PageContext ctx(ui, page, hooks, snacks, ThemeColors{}, 1600.0f, 1000.0f, {});
+      PageContext ctx(ui, page, hooks, ThemeColors{}, 1600.0f, 1000.0f, {});
       ImGui::SetNextWindowPos({0, 0});
       ImGui::SetNextWindowSize({columnWidth, 6000.0f});
       ImGui::Begin("column", nullptr, ImGuiWindowFlags_NoDecoration);
@@ -47,22 +48,29 @@ struct OptionsRig {
   CalcState state;
   PageState page;
   PageActions hooks;
-  SnackBarHost snacks;
 };
 
-// The label an option row's control is drawn with: its shown text, then its ID after "##".
-inline std::string controlLabel(const OptionRow& row, const CalcState& s, int choice = -1) {
-  switch (row.kind) {
-    case RowKind::SwitchChip:
-    case RowKind::DisplayChip:
-      return labelText(row.label, s) + "##" + std::string(row.name);
-    case RowKind::ChoiceChips: {
-      const std::string n = std::to_string(row.items.at(choice));
-      return n + "##" + std::string(row.name) + "/" + n;
-    }
-    default:
-      return "##" + std::string(row.name);
+// The label the harness finds an option row's control by: the shown text of a chip or check box, else
+// the row's name (the key its widget is drawn under). Choice chips are found with choiceChipItems.
+inline std::string controlLabel(const OptionRow& row, const CalcState& s) {
+  if (row.kind == RowKind::SwitchChip || row.kind == RowKind::DisplayChip || row.kind == RowKind::Checkbox) {
+    return labelText(row.label, s);
   }
+  return std::string(row.name);
+}
+
+// The chips labelled with a number, in drawing order: the choice chips of the shown block, row after
+// row.
+inline std::vector<UiItem> choiceChipItems(const HeadlessUi& h) {
+  std::vector<UiItem> chips;
+  for (const UiItem& it : h.allItems()) {
+    const std::string_view shown = it.shownLabel();
+    if (!shown.empty() && shown.find_first_not_of("0123456789") == std::string_view::npos &&
+        it.label.ends_with("###chip")) {
+      chips.push_back(it);
+    }
+  }
+  return chips;
 }
 
 }  // namespace vc

@@ -17,12 +17,19 @@ namespace {
 constexpr float kGap = 10.0f;
 constexpr float kManualFieldWidth = 90.0f;
 constexpr float kDiyFieldWidth = 100.0f;
+constexpr float kFieldLabelSize = 11.0f;  // the kit's field label
 constexpr float kPairBox = 280.0f;  // the second item of the first four lines, so its pair stays together
 
 const RowColors kRed{};  // red shade 300 selected, red shade 200 behind
 
+// A field is as wide as its kind asks, or wider where its small label needs the room (in window pixels).
+float fieldPixels(const ChipFieldItem& it, const CalcState& s, float fieldWidth) {
+  return std::max(px(fieldWidth), textWidth(labelText(it.field.label, s), kFieldLabelSize) + px(12.0f));
+}
+
 float itemWidth(const ChipFieldItem& it, const CalcState& s, float fieldWidth) {
-  return chipWidth(labelText(it.chip.label, s)) + px(14.0f) + px(kGap) + px(fieldWidth) + px(kGap);
+  return chipWidth(labelText(it.chip.label, s)) + px(14.0f) + px(kGap) + fieldPixels(it, s, fieldWidth) +
+         px(kGap);
 }
 
 void drawItem(PageContext& ctx, CalcState& s, PageState& page, const ChipFieldItem& it, float fieldWidth,
@@ -39,10 +46,11 @@ void drawItem(PageContext& ctx, CalcState& s, PageState& page, const ChipFieldIt
   const std::string fieldId(it.field.name);
   const std::string fieldLabel = labelText(it.field.label, s);
   std::string& text = (page.*it.field.text).text;
-  const bool edited = it.field.kind == RowKind::IntegerField
-                          ? integerField(fieldId, fieldLabel, text,
-                                         static_cast<std::size_t>(it.field.maxDigits), px(fieldWidth))
-                          : decimalField(fieldId, fieldLabel, text, px(fieldWidth));
+  const bool edited =
+      it.field.kind == RowKind::IntegerField
+          ? integerField(fieldId, fieldLabel, text, static_cast<std::size_t>(it.field.maxDigits),
+                         fieldPixels(it, s, fieldWidth))
+          : decimalField(fieldId, fieldLabel, text, fieldPixels(it, s, fieldWidth));
   if (edited) fieldEdited(ctx, s, it.field, text);
   ImGui::SetCursorScreenPos(at);
   ImGui::Dummy({boxWidth, px(50.0f)});

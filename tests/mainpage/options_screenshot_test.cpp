@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "engine/buildcalc.h"
+#include "mainpage/options_tiles.h"
 #include "mainpage/page_context.h"
 #include "mainpage/panels.h"
 #include "platform/fonts.h"
@@ -31,7 +32,7 @@ std::string shotPath(const std::string& name) {
   return ::testing::TempDir() + name;
 }
 
-void shoot(const char* character, const char* locale, const std::string& file) {
+void shoot(const char* character, const char* locale, const std::string& file, bool manualAdjusts = false) {
   const std::string full = ::testing::TempDir() + "vellocrest-options-full.png";
   std::filesystem::remove(full);
   MemoryPreferences prefs;
@@ -60,6 +61,8 @@ void shoot(const char* character, const char* locale, const std::string& file) {
                           ImGui::ColorConvertU32ToFloat4(IM_COL32(0xFF, 0xEB, 0xEE, 0xFF)));
     ImGui::Begin("column", nullptr, ImGuiWindowFlags_NoDecoration);
     drawOptionsPanel(ctx, s, p);
+    // The Manual Adjusts tile starts closed; its content is drawn below the panel to be seen.
+    if (manualAdjusts) drawManualAdjustsTile(ctx, s, p);
     ImGui::End();
     ImGui::PopStyleColor();
   });
@@ -83,12 +86,13 @@ void shoot(const char* character, const char* locale, const std::string& file) {
   EXPECT_GT(colours.size(), 10u) << "the tile draws chips and text";
 }
 
-TEST(OptionsScreenshot, CharacterTileForNahidaAndBaizhu) {
+TEST(OptionsScreenshot, CharacterTileForNahidaAndBaizhuAndTheManualAdjustsAndDiyTiles) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
   shoot("nahida", "en", shotPath("options_character_nahida.png"));
   shoot("baizhu", "en", shotPath("options_character_baizhu.png"));
   shoot("nahida", "zh-CN", shotPath("options_character_nahida_zh.png"));
   shoot("yelan", "ja", shotPath("options_character_yelan_ja.png"));
+  shoot("diy", "en", shotPath("options_manual_adjusts_diy.png"), true);
 }
 
 }  // namespace

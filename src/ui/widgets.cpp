@@ -50,7 +50,14 @@ bool chip(WidgetId id, std::string_view label, bool selected, const ChipColors& 
   IdScope scope(id);
   // The shown label goes first so the chip can be found by its text; "###" keeps it out of the ID.
   const std::string full = std::string(label) + "###chip";
-  const bool pressed = ImGui::InvisibleButton(full.c_str(), size);
+  bool pressed = ImGui::InvisibleButton(full.c_str(), size);
+  // Space or Enter taps the chip that has the keyboard focus (a click also gives it the focus).
+  if (ImGui::IsItemFocused() && ImGui::GetActiveID() == 0 &&
+      (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Space), false) ||
+       ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
+       ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false))) {
+    pressed = true;
+  }
   const bool hovered = ImGui::IsItemHovered();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   std::uint32_t fill = selected ? colors.selected : colors.background;
@@ -312,6 +319,13 @@ struct Track {
   }
 };
 
+// -1 for Left, 1 for Right pressed this frame, else 0.
+int keyStep() {
+  if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_LeftArrow))) return -1;
+  if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_RightArrow))) return 1;
+  return 0;
+}
+
 Track sliderTrack(float trackW) {
   Track t;
   t.pos = ImGui::GetCursorScreenPos();
@@ -367,6 +381,19 @@ std::optional<int> stopSlider(WidgetId id, const SliderSpec& range, int value, f
     shownK = sliderStopAt(range, t.mouseT());
     const int v = sliderStopValue(range, shownK);
     if (v != value) result = v;
+  } else if (d > 0 && ImGui::IsItemFocused()) {
+    if (const int dir = keyStep()) {
+      // Left and Right move the value, not the focus: to the next stop that stores another value
+      // (a slider with more stops than values would otherwise never leave its value).
+      ImGui::NavMoveRequestCancel();
+      for (int k = shownK + dir; k >= 0 && k <= d; k += dir) {
+        if (sliderStopValue(range, k) != value) {
+          shownK = k;
+          result = sliderStopValue(range, k);
+          break;
+        }
+      }
+    }
   }
   const float at = d > 0 ? static_cast<float>(shownK) / static_cast<float>(d) : 0.0f;
   paintSlider(t, trackW, at, d, shownK, colors, result ? textOf(*result) : label, labelW);

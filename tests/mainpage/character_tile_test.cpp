@@ -196,6 +196,41 @@ TEST(CharacterTile, NahidasFieldTakesFourDigitsAndKeepsItsTextAcrossCharacters) 
   EXPECT_EQ(rig.state.nahidapartyhighestem, 0) << "cleared";
 }
 
+TEST(CharacterTile, KeyboardTogglesChipsAndStepsSliders) {
+  OptionsRig rig;
+  rig.select("eula");
+  // A click focuses the slider (at its left end, which it already holds); Right and Left step it.
+  auto slider = rig.h.item("eulaegrimheartstack");
+  ASSERT_TRUE(slider);
+  rig.h.click(ImVec2(slider->rect.Min.x + 4.0f, slider->center().y));
+  ASSERT_EQ(rig.state.eulaegrimheartstack, 1);
+  rig.h.pressKey(ImGuiKey_RightArrow);
+  EXPECT_EQ(rig.state.eulaegrimheartstack, 2) << "to the next stop with another value";
+  rig.h.pressKey(ImGuiKey_RightArrow);
+  EXPECT_EQ(rig.state.eulaegrimheartstack, 2) << "at the end";
+  rig.h.pressKey(ImGuiKey_LeftArrow);
+  EXPECT_EQ(rig.state.eulaegrimheartstack, 1);
+
+  auto glacial = rig.h.item("eulaqglacialstack");
+  ASSERT_TRUE(glacial);
+  rig.h.click(ImVec2(glacial->rect.Min.x + 4.0f, glacial->center().y));
+  rig.h.pressKey(ImGuiKey_RightArrow);
+  rig.h.pressKey(ImGuiKey_RightArrow);
+  EXPECT_EQ(rig.state.eulaqglacialstack, 2);
+
+  // Space on a focused chip toggles it.
+  const OptionRow& grimheart1 = talentBlocks()[5].rows[0];
+  ASSERT_EQ(grimheart1.name, "eulaegrimheart1On");
+  auto chip = rig.h.item(controlLabel(grimheart1, rig.state));
+  ASSERT_TRUE(chip);
+  rig.h.click(chip->center());
+  ASSERT_TRUE(rig.state.eulaegrimheart1On);
+  rig.h.pressKey(ImGuiKey_Space);
+  EXPECT_FALSE(rig.state.eulaegrimheart1On);
+  rig.h.pressKey(ImGuiKey_Enter);
+  EXPECT_TRUE(rig.state.eulaegrimheart1On);
+}
+
 TEST(CharacterTile, ValuesSurviveChoosingAnotherCharacterAndBack) {
   OptionsRig rig;
   rig.select("ganyu");

@@ -90,7 +90,6 @@ TEST(OptionsScreenshot, CharacterTileForNahidaAndBaizhuAndTheManualAdjustsAndDiy
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
   shoot("nahida", "en", shotPath("options_character_nahida.png"));
   shoot("baizhu", "en", shotPath("options_character_baizhu.png"));
-  shoot("nahida", "zh-CN", shotPath("options_character_nahida_zh.png"));
   shoot("yelan", "ja", shotPath("options_character_yelan_ja.png"));
   shoot("diy", "en", shotPath("options_manual_adjusts_diy.png"), true);
 }

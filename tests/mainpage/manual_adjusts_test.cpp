@@ -74,6 +74,28 @@ TEST(ManualAdjusts, FieldsTakeDigitsUpToTheirLength) {
   }
 }
 
+// Pasted over the whole text: a paste keeps its digits, cut to the field's length.
+void pasteOver(OptionsRig& rig, const std::string& field, std::string text) {
+  ASSERT_TRUE(rig.h.click(field));
+  rig.h.pressKey(ImGuiKey_A, ImGuiKeyModFlags_Ctrl);
+  rig.h.setClipboard(std::move(text));
+  rig.h.pressKey(ImGuiKey_V, ImGuiKeyModFlags_Ctrl);
+}
+
+TEST(ManualAdjusts, PastesKeepTheirDigitsCutToTheFieldsLength) {
+  OptionsRig rig;
+  openTile(rig, "Manual Adjusts");
+  pasteOver(rig, "manualEM", "1a2b3");
+  EXPECT_EQ(rig.page.manualEMController.text, "123");
+  EXPECT_EQ(rig.state.manualEM, 123);
+  pasteOver(rig, "manualbasicatk", "12345");
+  EXPECT_EQ(rig.page.manualbasicatkController.text, "1234");
+  EXPECT_EQ(rig.state.manualbasicatk, 1234);
+  pasteOver(rig, "manualCRpercent", "007");
+  EXPECT_EQ(rig.page.manualCRpercentController.text, "00");
+  EXPECT_EQ(rig.state.manualCRpercent, 0);
+}
+
 TEST(ManualAdjusts, ResetBuffsSwitchesTheChipsOffAndKeepsTheAmounts) {
   OptionsRig rig;
   rig.select("zhongli");
@@ -118,6 +140,8 @@ TEST(DiyTile, FieldsKeepANumberWithTwoDecimalsAtMost) {
        },
        "12.34", 12.34},
       {"typed at once", [&] { typeOver(rig, field, {"12.345"}); }, "12.34", 12.34},
+      {"pasted", [&] { pasteOver(rig, field, "12.345"); }, "12.34", 12.34},
+      {"pasted with a sign", [&] { pasteOver(rig, field, "-7.5"); }, "7.5", 7.5},
       {"sign refused", [&] { typeOver(rig, field, {"-"}); }, "", 0.0},
       {"point at the end", [&] { typeOver(rig, field, {"150."}); }, "150.", 150.0},
       {"cleared", [&] { typeOver(rig, field, {}); }, "", 0.0},

@@ -192,67 +192,54 @@ struct OptionRow {
 
 // ---- Builders -----------------------------------------------------------------------------------
 
-constexpr OptionRow switchChip(Label l, std::string_view name, bool CalcState::*on) {
+constexpr OptionRow baseRow(RowKind kind, std::string_view name, Label l) {
   OptionRow r;
-  r.kind = RowKind::SwitchChip;
+  r.kind = kind;
   r.name = name;
   r.label = l;
+  return r;
+}
+constexpr OptionRow switchChip(Label l, std::string_view name, bool CalcState::*on) {
+  OptionRow r = baseRow(RowKind::SwitchChip, name, l);
   r.flag = on;
   return r;
 }
 // `mirrors` null: always selected.
 constexpr OptionRow displayChip(Label l, std::string_view name, bool CalcState::*mirrors = nullptr,
                                 HandlerKind handler = HandlerKind::DisplayRebuild) {
-  OptionRow r;
-  r.kind = RowKind::DisplayChip;
-  r.name = name;
-  r.label = l;
+  OptionRow r = baseRow(RowKind::DisplayChip, name, l);
   r.flag = mirrors;
   r.handler = handler;
   return r;
 }
 constexpr OptionRow choiceChips(std::string_view name, int CalcState::*count, IntItems items,
                                 HandlerKind handler = HandlerKind::ConstantSetter) {
-  OptionRow r;
-  r.kind = RowKind::ChoiceChips;
-  r.name = name;
+  OptionRow r = baseRow(RowKind::ChoiceChips, name, {});
   r.count = count;
   r.items = items;
   r.handler = handler;
   return r;
 }
 constexpr OptionRow slider(Label caption, std::string_view name, int CalcState::*count, SliderSpec range) {
-  OptionRow r;
-  r.kind = RowKind::Slider;
-  r.name = name;
-  r.label = caption;
+  OptionRow r = baseRow(RowKind::Slider, name, caption);
   r.count = count;
   r.range = range;
   return r;
 }
 constexpr OptionRow dropdown(Label caption, std::string_view name, int CalcState::*count, IntItems items) {
-  OptionRow r;
-  r.kind = RowKind::Dropdown;
-  r.name = name;
-  r.label = caption;
+  OptionRow r = baseRow(RowKind::Dropdown, name, caption);
   r.count = count;
   r.items = items;
   return r;
 }
 constexpr OptionRow checkbox(Label caption, std::string_view name, bool CalcState::*on) {
-  OptionRow r;
-  r.kind = RowKind::Checkbox;
-  r.name = name;
-  r.label = caption;
+  OptionRow r = baseRow(RowKind::Checkbox, name, caption);
   r.flag = on;
   return r;
 }
 constexpr OptionRow integerField(Label l, std::string_view name, int CalcState::*amount,
                                  TextController PageState::*text, int maxDigits) {
-  OptionRow r;
-  r.kind = RowKind::IntegerField;
-  r.name = name;
-  r.label = l;
+  OptionRow r = baseRow(RowKind::IntegerField, name, l);
   r.count = amount;
   r.text = text;
   r.maxDigits = maxDigits;
@@ -260,10 +247,7 @@ constexpr OptionRow integerField(Label l, std::string_view name, int CalcState::
 }
 constexpr OptionRow decimalField(Label l, std::string_view name, double CalcState::*value,
                                  TextController PageState::*text) {
-  OptionRow r;
-  r.kind = RowKind::DecimalField;
-  r.name = name;
-  r.label = l;
+  OptionRow r = baseRow(RowKind::DecimalField, name, l);
   r.real = value;
   r.text = text;
   return r;

@@ -8,19 +8,11 @@
 #include <string>
 
 #include "engine/tables_game.h"
+#include "support/recording_requester.h"
 
 using namespace vc;
 
 namespace {
-
-class CountingRequester : public RebuildRequester {
- public:
-  void requestRebuild(const std::function<void()>& update) override {
-    ++requests;
-    if (update) update();
-  }
-  int requests = 0;
-};
 
 std::vector<const OptionRow*> allRows() {
   std::vector<const OptionRow*> rows;
@@ -134,7 +126,7 @@ TEST(CharacterTables, EveryControlWritesExactlyItsOwnVariables) {
       case RowKind::SwitchChip: {
         if (r->handler == HandlerKind::LinkedSetter) break;  // the linked table below
         CalcState s;
-        CountingRequester req;
+        RecordingRequester req;
         chipTapped(req, s, *r, !chipSelected(*r, s));
         CalcState expected;
         expected.*r->flag = !(fresh.*r->flag);
@@ -144,7 +136,7 @@ TEST(CharacterTables, EveryControlWritesExactlyItsOwnVariables) {
       }
       case RowKind::DisplayChip: {
         CalcState s;
-        CountingRequester req;
+        RecordingRequester req;
         chipTapped(req, s, *r, !chipSelected(*r, s));
         EXPECT_EQ(s, fresh);
         // The raiden chip does nothing at all; the others only rebuild.
@@ -154,7 +146,7 @@ TEST(CharacterTables, EveryControlWritesExactlyItsOwnVariables) {
       case RowKind::ChoiceChips:
         for (int i = 0; i < r->items.count; ++i) {
           CalcState s;
-          CountingRequester req;
+          RecordingRequester req;
           choiceTapped(req, s, *r, r->items.at(i));
           choiceTapped(req, s, *r, r->items.at(i));  // tapping the selected chip keeps it
           CalcState expected;
@@ -167,7 +159,7 @@ TEST(CharacterTables, EveryControlWritesExactlyItsOwnVariables) {
         for (int k = 0; k <= range.stops(); ++k) {
           if (r->handler == HandlerKind::LinkedSetter) break;
           CalcState s;
-          CountingRequester req;
+          RecordingRequester req;
           sliderMoved(req, s, *r, sliderStopValue(range, k));
           CalcState expected;
           expected.*r->count = sliderStopValue(range, k);
@@ -178,7 +170,7 @@ TEST(CharacterTables, EveryControlWritesExactlyItsOwnVariables) {
       case RowKind::Dropdown:
         for (int i = 0; i < r->items.count; ++i) {
           CalcState s;
-          CountingRequester req;
+          RecordingRequester req;
           dropdownChosen(req, s, *r, r->items.at(i));
           CalcState expected;
           expected.*r->count = r->items.at(i);
@@ -187,7 +179,7 @@ TEST(CharacterTables, EveryControlWritesExactlyItsOwnVariables) {
         break;
       case RowKind::Checkbox: {
         CalcState s;
-        CountingRequester req;
+        RecordingRequester req;
         checkboxChanged(req, s, *r, !(s.*r->flag));
         CalcState expected;
         expected.*r->flag = !(fresh.*r->flag);
@@ -196,7 +188,7 @@ TEST(CharacterTables, EveryControlWritesExactlyItsOwnVariables) {
       }
       case RowKind::IntegerField: {
         CalcState s;
-        CountingRequester req;
+        RecordingRequester req;
         fieldEdited(req, s, *r, "0800");
         CalcState expected;
         expected.*r->count = 800;
@@ -216,16 +208,16 @@ TEST(CharacterTables, LinkedSettersWriteTheirVariablesInOrder) {
   struct Case {
     const char* name;
     std::function<void(CalcState&)> before;
-    std::function<void(CountingRequester&, CalcState&)> fire;
+    std::function<void(RecordingRequester&, CalcState&)> fire;
     std::function<void(CalcState&)> expectedWrites;
   };
   auto tap = [](const char* name) {
-    return [name](CountingRequester& r, CalcState& s) {
+    return [name](RecordingRequester& r, CalcState& s) {
       chipTapped(r, s, row(name), !chipSelected(row(name), s));
     };
   };
   auto slide = [](const char* name, int v) {
-    return [name, v](CountingRequester& r, CalcState& s) { sliderMoved(r, s, row(name), v); };
+    return [name, v](RecordingRequester& r, CalcState& s) { sliderMoved(r, s, row(name), v); };
   };
   const Case kCases[] = {
       {"yae C2 on from level 1", [](CalcState& s) { s.yaeesesshousakuralv = 1; }, tap("yaec2On"),
@@ -311,7 +303,7 @@ TEST(CharacterTables, LinkedSettersWriteTheirVariablesInOrder) {
     c.before(s);
     CalcState expected = s;
     c.expectedWrites(expected);
-    CountingRequester req;
+    RecordingRequester req;
     c.fire(req, s);
     EXPECT_EQ(s, expected);
     EXPECT_EQ(req.requests, 1);
@@ -479,7 +471,7 @@ TEST(CharacterTables, TooltipsRepeatTheLabelButTheGrimheartChipsShowTheirKeyAlon
 
 TEST(CharacterTables, YelansSliderShowsTheBonusItStoresNotTheSeconds) {
   CalcState s;
-  CountingRequester req;
+  RecordingRequester req;
   sliderMoved(req, s, row("yelanadaptseconds"), 6);
   EXPECT_EQ(sliderValueText(row("yelanadaptseconds"), s), "22.0");
   EXPECT_EQ(labelText(row("yelanadaptseconds").label, s), "DMG Bonus: 22.0%");

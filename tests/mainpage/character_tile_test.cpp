@@ -142,6 +142,15 @@ TEST(CharacterTile, EveryControlClickedWritesExactlyItsVariables) {
     }
   }
   EXPECT_DOUBLE_EQ(rig.state.yelanadaptpercent, 50.0);
+
+  // Every value set above survives a round of every character.
+  const CalcState before = rig.state;
+  for (const CharacterInfo& c : characterinfo()) rig.select(std::string(c.key).c_str());
+  rig.select(before.character.c_str());
+  // The inputs; talent multipliers of other characters keep the last pass's values by design.
+  EXPECT_TRUE(static_cast<const BuildInputs&>(rig.state) == before);
+  EXPECT_TRUE(static_cast<const OptionInputs&>(rig.state) == before);
+  EXPECT_TRUE(static_cast<const SwitchInputs&>(rig.state) == before);
 }
 
 TEST(CharacterTile, DropdownsOfferTheirNumbersAndStoreTheChosenOne) {
@@ -245,7 +254,8 @@ TEST(CharacterTile, ValuesSurviveChoosingAnotherCharacterAndBack) {
   EXPECT_TRUE(rig.state.ganyuundividedheartOn && rig.state.ganyuharmonyOn);
   EXPECT_TRUE(rig.state.eulaegrimheart2On) << "hidden, but kept";
   rig.select("eula");
-  EXPECT_EQ(rig.state, before);
+  EXPECT_TRUE(static_cast<const OptionInputs&>(rig.state) == before);
+  EXPECT_TRUE(static_cast<const SwitchInputs&>(rig.state) == before);
 }
 
 TEST(CharacterTile, ValuesAnImportLeftOutOfRangeShowAsTheyAreUntilTheUserActs) {
@@ -258,6 +268,11 @@ TEST(CharacterTile, ValuesAnImportLeftOutOfRangeShowAsTheyAreUntilTheUserActs) {
   rig.select("yelan");
   rig.select("eula");
   EXPECT_TRUE(rig.h.showsText("Glacial Illumination Stack: 99"));
+  // The dropdown whose value no item has shows an empty box and offers every item.
+  rig.select("yelan");
+  ASSERT_TRUE(rig.h.click("yelanpartynum"));
+  for (const char* item : {"1", "2", "3", "4"}) EXPECT_FALSE(rig.h.items(item).empty()) << item;
+  rig.h.pressKey(ImGuiKey_Escape);
   EXPECT_EQ(rig.state.cynoc2stack, 0);
   EXPECT_EQ(rig.state.yelanpartynum, 7);
   EXPECT_EQ(rig.state.eulaqglacialstack, 99);

@@ -24,9 +24,10 @@ RowColors colorsOf(std::string_view character) {
   return {ChipColors{swatch.shade(300), swatch.shade(100)}, swatch.shade(400)};
 }
 
+// "Talents" and "Constellation": selectable, so they can be copied like the page's other titles.
 void heading(std::string_view key) {
   ImGui::Dummy({0.0f, px(4.0f)});
-  sizedText(tr(std::string(key)), kHeadingSize);
+  selectableText(tr(std::string(key)), kHeadingSize);
 }
 
 void drawBlocks(PageContext& ctx, CalcState& s, PageState& page, std::span<const OptionBlock> blocks) {

@@ -240,6 +240,21 @@ TEST(CharacterTile, KeyboardTogglesChipsAndStepsSliders) {
   EXPECT_TRUE(rig.state.eulaegrimheart1On);
 }
 
+TEST(CharacterTile, YelansSliderLabelsShowTheBonusItsSecondsGive) {
+  OptionsRig rig;
+  rig.select("yelan");
+  auto slider = rig.h.item("yelanadaptseconds");
+  ASSERT_TRUE(slider);
+  rig.h.click(slider->center());
+  rig.h.pressKey(ImGuiKey_LeftArrow);  // from the middle stop (7 s) to 6 s
+  EXPECT_EQ(rig.state.yelanadaptseconds, 6);
+  EXPECT_TRUE(rig.h.showsText("DMG Bonus: 22.0%"));
+  // The value label beside the track shows the bonus, not the seconds.
+  bool beside = false;
+  for (const UiText& t : rig.h.texts()) beside |= t.text == "22.0" && t.pos.x > slider->rect.Max.x - 1.0f;
+  EXPECT_TRUE(beside);
+}
+
 TEST(CharacterTile, ValuesSurviveChoosingAnotherCharacterAndBack) {
   OptionsRig rig;
   rig.select("ganyu");

@@ -470,12 +470,19 @@ TEST(CharacterTables, TooltipsRepeatTheLabelButTheGrimheartChipsShowTheirKeyAlon
 }
 
 TEST(CharacterTables, YelansSliderShowsTheBonusItStoresNotTheSeconds) {
-  CalcState s;
-  RecordingRequester req;
-  sliderMoved(req, s, row("yelanadaptseconds"), 6);
-  EXPECT_EQ(sliderValueText(row("yelanadaptseconds"), s), "22.0");
-  EXPECT_EQ(labelText(row("yelanadaptseconds").label, s), "DMG Bonus: 22.0%");
-  EXPECT_EQ(sliderValueText(row("raidenqresolvestack"), s), "0");
+  const struct {
+    int seconds;
+    const char* bonus;
+  } kCases[] = {{0, "1.0"}, {1, "4.5"}, {6, "22.0"}, {14, "50.0"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.seconds);
+    CalcState s;
+    RecordingRequester req;
+    sliderMoved(req, s, row("yelanadaptseconds"), c.seconds);
+    EXPECT_EQ(sliderValueText(row("yelanadaptseconds"), s), c.bonus);
+    EXPECT_EQ(labelText(row("yelanadaptseconds").label, s), std::string("DMG Bonus: ") + c.bonus + "%");
+  }
+  EXPECT_EQ(sliderValueText(row("raidenqresolvestack"), CalcState{}), "0");
 }
 
 TEST(CharacterTables, ReactionChipsFollowTheCharactersElement) {

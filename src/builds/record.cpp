@@ -402,6 +402,10 @@ RecordReadResult readRecord(std::string_view text) {
     const auto [line, column] = lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0);
     result.error = "not JSON at line " + std::to_string(line) + ", column " + std::to_string(column);
     return result;
+  } catch (const nlohmann::json::exception&) {
+    // The reader's other refusal: a number too large for any type (1e400).
+    result.error = "not a build record: a number is out of range";
+    return result;
   }
   if (!j.is_object()) {
     result.error = "not a build record: expected a JSON object";

@@ -148,6 +148,8 @@ TEST(BuildRecord, TheReaderAppliesOrRefusesWhole) {
       {"not JSON", "abc", false, "not JSON at line 1, column 1"},
       {"a JSON array", "[]", false, "not a build record"},
       {"empty", "", false, "not JSON"},
+      {"a number beyond every type", defaultTextWith("enemylv", "1" + std::string(400, '0')), false,
+       "not a build record: a number is out of range"},
       {"invalid UTF-8 in a string", defaultTextWith("weapon", "\"\xff\""), false, "not JSON"},
   };
   CalcState start;

@@ -90,8 +90,11 @@ TEST(OptionsScreenshot, CharacterTileForNahidaAndBaizhuAndTheManualAdjustsAndDiy
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
   shoot("nahida", "en", shotPath("options_character_nahida.png"));
   shoot("baizhu", "en", shotPath("options_character_baizhu.png"));
-  shoot("yelan", "ja", shotPath("options_character_yelan_ja.png"));
-  shoot("diy", "en", shotPath("options_manual_adjusts_diy.png"), true);
+  // The README's other pictures, drawn when they are asked for.
+  if (std::getenv("VELLOCREST_SHOT_DIR")) {
+    shoot("yelan", "ja", shotPath("options_character_yelan_ja.png"));
+    shoot("diy", "en", shotPath("options_manual_adjusts_diy.png"), true);
+  }
 }
 
 }  // namespace

@@ -434,6 +434,22 @@ std::string filterIntegerText(std::string_view text, std::size_t maxLen) {
 
 namespace {
 
+// An edit from `before` to `after` changed what lies between the `head` characters they share at
+// the start and the `tail` characters they share at the end.
+struct ChangedSpan {
+  std::size_t head = 0;
+  std::size_t tail = 0;
+};
+ChangedSpan changedSpan(std::string_view before, std::string_view after) {
+  ChangedSpan c;
+  while (c.head < before.size() && c.head < after.size() && before[c.head] == after[c.head]) ++c.head;
+  while (c.tail < before.size() - c.head && c.tail < after.size() - c.head &&
+         before[before.size() - 1 - c.tail] == after[after.size() - 1 - c.tail]) {
+    ++c.tail;
+  }
+  return c;
+}
+
 // Empty, or wholly digits with an optional point and at most two decimals after it.
 bool isDecimalText(std::string_view t) {
   std::size_t i = 0;
@@ -453,13 +469,7 @@ std::string filterDecimalText(std::string_view previous, std::string_view edited
   // The edit replaced previous[p, previous.size() - q) by edited[p, edited.size() - q). Take its
   // inserted characters one by one, as if typed, keeping each that leaves a number; what the edit
   // removed must leave a number too.
-  std::size_t p = 0;
-  while (p < previous.size() && p < edited.size() && previous[p] == edited[p]) ++p;
-  std::size_t q = 0;
-  while (q < previous.size() - p && q < edited.size() - p &&
-         previous[previous.size() - 1 - q] == edited[edited.size() - 1 - q]) {
-    ++q;
-  }
+  const auto [p, q] = changedSpan(previous, edited);
   std::string kept = std::string(previous.substr(0, p)) + std::string(previous.substr(previous.size() - q));
   std::size_t at = p;
   for (char c : edited.substr(p, edited.size() - q - p)) {
@@ -575,13 +585,7 @@ bool numberField(WidgetId id, std::string_view label, std::string& text, std::si
 
 std::string fitIntegerEdit(std::string_view before, std::string_view after, std::size_t maxLen) {
   // The changed span: what `after` has between the text it shares with `before` at either end.
-  std::size_t head = 0;
-  while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
-  std::size_t tail = 0;
-  while (tail < before.size() - head && tail < after.size() - head &&
-         before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
-    ++tail;
-  }
+  const auto [head, tail] = changedSpan(before, after);
   const std::string_view kept1 = before.substr(0, head), kept2 = before.substr(before.size() - tail);
   const std::size_t kept = kept1.size() + kept2.size();
   const std::size_t room = maxLen > kept ? maxLen - kept : 0;

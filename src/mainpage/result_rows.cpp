@@ -116,18 +116,6 @@ void buildstatbarwithstat(PageContext& ctx, const PageState& page, std::string l
   drawStatValueBar(ctx, statValueBar(std::move(label), color, value, page.dmgScale));
 }
 
-double statBarSegmentWidth(StatBarKind kind, double value, int statScale) {
-  switch (kind) {
-    case StatBarKind::Flat:
-      return statSegmentWidth(value, statScale);
-    case StatBarKind::Hp:
-      return statSegmentWidthHP(value, statScale);
-    case StatBarKind::Percent:
-      return statSegmentWidthPercent(value);
-  }
-  return 0;
-}
-
 void drawStatBar(PageContext& ctx, const PageState& page, const char* id, StatBarKind kind,
                  std::span<const StatSource> sources) {
   float legendW = 0, barsW = 0;

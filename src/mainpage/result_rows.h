@@ -35,14 +35,6 @@ void buildstatbarwithstat(PageContext& ctx, const PageState& page, std::string l
 
 // ---- Stat bars ----------------------------------------------------------------------------------
 
-enum class StatBarKind {
-  Flat,     // ATK, DEF, elemental mastery (`buildstatbar`)
-  Hp,       // HP (`buildstatbarhp`)
-  Percent,  // percentages, not scaled (`buildstatbarpercent`)
-};
-
-double statBarSegmentWidth(StatBarKind kind, double value, int statScale);
-
 // One source of a stat: its legend entry (`buildStatRow`) and its segment.
 struct StatSource {
   std::uint32_t color;

@@ -116,30 +116,86 @@ void buildstatbarwithstat(PageContext& ctx, const PageState& page, std::string l
   drawStatValueBar(ctx, statValueBar(std::move(label), color, value, page.dmgScale));
 }
 
-void drawStatBar(PageContext& ctx, const PageState& page, const char* id, StatBarKind kind,
-                 std::span<const StatSource> sources) {
-  float legendW = 0, barsW = 0;
-  for (const auto& s : sources) {
-    legendW += legendItemWidth(s.label, s.valueText) + px(8.0f);
-    barsW += px(static_cast<float>(std::max(0.0, statBarSegmentWidth(kind, s.value, page.statScale))));
+void copyMenu(const char* id, std::string_view text) {
+  if (ImGui::BeginPopupContextItem(id)) {
+    if (ImGui::MenuItem(tr("Copy"))) ImGui::SetClipboardText(std::string(text).c_str());
+    ImGui::EndPopup();
   }
+}
+
+namespace {
+
+constexpr float kLegendHeight = 22.0f;  // two lines of size-10 text, line height 1.1
+constexpr float kRowGap = 4.0f;
+constexpr float kLegendSpacing = 8.0f;
+
+// A legend entry's context menu copies the line under the pointer: the label or the value.
+void legendCopyMenu(int index, const StatLegendItem& item) {
+  ImGuiStorage* st = ImGui::GetStateStorage();
+  const ImGuiID which = ImGui::GetID(reinterpret_cast<const void*>(static_cast<std::intptr_t>(index + 1)));
+  if (ImGui::IsItemHovered() && ImGui::IsMouseReleased(ImGuiMouseButton_Right)) {
+    const float middle = (ImGui::GetItemRectMin().y + ImGui::GetItemRectMax().y) * 0.5f;
+    st->SetBool(which, ImGui::GetIO().MousePos.y >= middle);
+  }
+  ImGui::PushID(index);
+  copyMenu("copy", st->GetBool(which) ? item.value : item.label);
+  ImGui::PopID();
+}
+
+// Shift + wheel (or a sideways wheel) moves a wide row; the plain wheel scrolls the page.
+void scrollSidewaysWithWheel() {
+  const ImGuiIO& io = ImGui::GetIO();
+  if (!ImGui::IsWindowHovered() || ImGui::GetScrollMaxX() <= 0.0f) return;
+  float wheel = io.MouseWheelH;
+  if (io.KeyShift) wheel += io.MouseWheel;
+  if (wheel != 0.0f) ImGui::SetScrollX(ImGui::GetScrollX() - wheel * px(40.0f));
+}
+
+void drawStatRows(PageContext& ctx, std::span<const StatLegendItem> items,
+                  std::span<const BarSegment> segments, const StatBarUnderRow* under, float contentW) {
+  const ImVec2 origin = ImGui::GetCursorScreenPos();
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {px(kLegendSpacing), 0.0f});
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) ImGui::SameLine();
+    legendItem(items[i].color, items[i].label, items[i].value);
+    legendCopyMenu(static_cast<int>(i), items[i]);
+  }
+  ImGui::PopStyleVar();
+  ImGui::SetCursorScreenPos({origin.x, origin.y + px(kLegendHeight + kRowGap)});
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0.0f, 0.0f});
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    if (i > 0) ImGui::SameLine();
+    ImGui::PushID(segments[i].row);
+    statBarSegment(ctx.ui, "segment", segments[i].color, segments[i].width);
+    ImGui::PopID();
+  }
+  ImGui::PopStyleVar();
+  float bottom = origin.y + px(kLegendHeight + kRowGap + kBar);
+  if (under != nullptr) {
+    const ImVec2 pos{origin.x, bottom + px(kRowGap)};
+    under->draw(ctx.ui, pos);
+    bottom = pos.y + px(under->height);
+  }
+  // The content ends at the bottom of the last row, so the view needs no vertical scroll bar.
+  ImGui::SetCursorScreenPos({origin.x, bottom});
+  ImGui::Dummy({contentW, 0.0f});
+}
+
+}  // namespace
+
+void drawStatBar(PageContext& ctx, const char* id, std::span<const StatLegendItem> items,
+                 std::span<const BarSegment> segments, const StatBarUnderRow* under) {
+  float legendW = 0, barsW = 0;
+  for (const auto& item : items) legendW += legendItemWidth(item.label, item.value) + px(kLegendSpacing);
+  for (const auto& seg : segments) barsW += px(static_cast<float>(seg.width));
+  if (under != nullptr) barsW = std::max(barsW, px(200.0f));
   const float contentW = std::max(legendW, barsW) + px(4.0f);
+  const float contentH =
+      px(kLegendHeight + kRowGap + kBar + 2.0f) + (under != nullptr ? px(kRowGap + under->height) : 0.0f);
   ImGui::PushID(id);
-  if (beginSidewaysScroll("stat", contentW, px(22.0f + 4.0f + kBar + 6.0f))) {
-    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, px(ImVec2(8, 4)));
-    for (std::size_t i = 0; i < sources.size(); ++i) {
-      if (i > 0) ImGui::SameLine();
-      legendItem(sources[i].color, sources[i].label, sources[i].valueText);
-    }
-    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, px(ImVec2(0, 4)));
-    for (std::size_t i = 0; i < sources.size(); ++i) {
-      if (i > 0) ImGui::SameLine();
-      ImGui::PushID(static_cast<int>(i));
-      statBarSegment(ctx.ui, "segment", sources[i].color,
-                     std::max(0.0, statBarSegmentWidth(kind, sources[i].value, page.statScale)));
-      ImGui::PopID();
-    }
-    ImGui::PopStyleVar(2);
+  if (beginSidewaysScroll("stat", contentW, contentH)) {
+    scrollSidewaysWithWheel();
+    drawStatRows(ctx, items, segments, under, contentW);
   }
   ImGui::EndChild();
   ImGui::PopID();

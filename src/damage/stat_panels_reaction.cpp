@@ -98,7 +98,7 @@ Num bloomOwn(S s) {
   return s.allHP >= 50000 ? I(100) : D(s.allHP * 2 / 1000);
 }
 Num bloomParty(S s) {
-  return s.baizhuhp > 49999 ? I(100) : D(s.baizhuhp * 2 / 1000);
+  return s.baizhuhp > 49999 ? I(100) : D(s.baizhuhp * 2 / 1000.0);
 }
 constexpr std::string_view kBaizhu = "All Things Are of the Earth";
 

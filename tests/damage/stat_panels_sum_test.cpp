@@ -309,6 +309,7 @@ CalcState stateFor(std::string_view character, std::string_view weapon, int ref,
     s.manualERpercent = s.manualCRpercent = s.manualCDpercent = s.manualDMGpercent = 7;
     s.manualEM = 33;
     s.xiaodissolutioneonpercent = 5;
+    s.baizhuhp = 30001;  // below the cap, so the party Baizhu items scale
   }
   if (build == Build::EveryStackAtMax) {
     for (const Stack& st : kStacks) s.*st.count = st.max;

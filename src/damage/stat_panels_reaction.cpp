@@ -1,4 +1,4 @@
-// The ReactionRow panel: elemental mastery with every source, then for each of the thirteen reactions
+// The Reaction panel: elemental mastery with every source, then for each of the thirteen reactions
 // how much its damage is raised and by what (the mastery term, sets, a party buff).
 #include <algorithm>
 #include <array>
@@ -142,7 +142,7 @@ const ReactionRow kReactions[] = {
 }  // namespace
 
 StatPanel reactionPanel(const CalcState& s, int statScale) {
-  StatPanel p{"ReactionRow Panel", {}};
+  StatPanel p{"Reaction Panel", {}};
   p.sections.reserve(1 + std::size(kReactions));
   StatBlock em;
   em.id = "em";
@@ -181,7 +181,7 @@ void reactionPanelKeys(std::vector<std::string_view>& keys) {
       if (item != nullptr) keys.push_back(item->label.key);
     }
   }
-  for (std::string_view k : {"ReactionRow Panel", "Elemental Mastery"}) keys.push_back(k);
+  for (std::string_view k : {"Reaction Panel", "Elemental Mastery"}) keys.push_back(k);
 }
 }  // namespace statpanel
 

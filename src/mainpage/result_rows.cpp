@@ -1,6 +1,7 @@
 #include "mainpage/result_rows.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cmath>
@@ -151,7 +152,7 @@ void scrollSidewaysWithWheel() {
   if (wheel != 0.0f) ImGui::SetScrollX(ImGui::GetScrollX() - wheel * px(40.0f));
 }
 
-void drawStatRows(PageContext& ctx, std::span<const StatLegendItem> items,
+void drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const StatLegendItem> items,
                   std::span<const BarSegment> segments, const StatBarUnderRow* under, float contentW) {
   const ImVec2 origin = ImGui::GetCursorScreenPos();
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {px(kLegendSpacing), 0.0f});
@@ -167,6 +168,9 @@ void drawStatRows(PageContext& ctx, std::span<const StatLegendItem> items,
     if (i > 0) ImGui::SameLine();
     ImGui::PushID(segments[i].row);
     statBarSegment(ctx.ui, "segment", segments[i].color, segments[i].width);
+    // The segment as an item of its own, named by its block and row, so it can be found and hovered.
+    const std::string name = "##" + std::string(blockId) + "." + std::to_string(segments[i].row);
+    ImGui::ItemAdd({ImGui::GetItemRectMin(), ImGui::GetItemRectMax()}, ImGui::GetID(name.c_str()));
     ImGui::PopID();
   }
   ImGui::PopStyleVar();
@@ -195,7 +199,7 @@ void drawStatBar(PageContext& ctx, const char* id, std::span<const StatLegendIte
   ImGui::PushID(id);
   if (beginSidewaysScroll("stat", contentW, contentH)) {
     scrollSidewaysWithWheel();
-    drawStatRows(ctx, items, segments, under, contentW);
+    drawStatRows(ctx, id, items, segments, under, contentW);
   }
   ImGui::EndChild();
   ImGui::PopID();

@@ -152,8 +152,33 @@ void scrollSidewaysWithWheel() {
   if (wheel != 0.0f) ImGui::SetScrollX(ImGui::GetScrollX() - wheel * px(40.0f));
 }
 
+// Where the rows stand, in logical pixels from the top. An empty row takes no height, so a block
+// without items and segments takes none at all.
+struct StatRowsLayout {
+  float barTop = 0.0f;
+  float underTop = 0.0f;
+  float height = 0.0f;
+};
+
+StatRowsLayout layoutStatRows(std::size_t items, std::size_t segments, const StatBarUnderRow* under) {
+  StatRowsLayout l;
+  float y = 0.0f;
+  auto row = [&y](float h) {
+    if (y > 0.0f) y += kRowGap;
+    const float top = y;
+    y += h;
+    return top;
+  };
+  if (items > 0) row(kLegendHeight);
+  l.barTop = segments > 0 ? row(kBar) : y;
+  l.underTop = under != nullptr ? row(under->height) : y;
+  l.height = y;
+  return l;
+}
+
 void drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const StatLegendItem> items,
-                  std::span<const BarSegment> segments, const StatBarUnderRow* under, float contentW) {
+                  std::span<const BarSegment> segments, const StatBarUnderRow* under, const StatRowsLayout& l,
+                  float contentW) {
   const ImVec2 origin = ImGui::GetCursorScreenPos();
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {px(kLegendSpacing), 0.0f});
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -162,7 +187,7 @@ void drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const St
     legendCopyMenu(static_cast<int>(i), items[i]);
   }
   ImGui::PopStyleVar();
-  ImGui::SetCursorScreenPos({origin.x, origin.y + px(kLegendHeight + kRowGap)});
+  ImGui::SetCursorScreenPos({origin.x, origin.y + px(l.barTop)});
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0.0f, 0.0f});
   for (std::size_t i = 0; i < segments.size(); ++i) {
     if (i > 0) ImGui::SameLine();
@@ -174,14 +199,9 @@ void drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const St
     ImGui::PopID();
   }
   ImGui::PopStyleVar();
-  float bottom = origin.y + px(kLegendHeight + kRowGap + kBar);
-  if (under != nullptr) {
-    const ImVec2 pos{origin.x, bottom + px(kRowGap)};
-    under->draw(ctx.ui, pos);
-    bottom = pos.y + px(under->height);
-  }
+  if (under != nullptr) under->draw(ctx.ui, {origin.x, origin.y + px(l.underTop)});
   // The content ends at the bottom of the last row, so the view needs no vertical scroll bar.
-  ImGui::SetCursorScreenPos({origin.x, bottom});
+  ImGui::SetCursorScreenPos({origin.x, origin.y + px(l.height)});
   ImGui::Dummy({contentW, 0.0f});
 }
 
@@ -189,17 +209,17 @@ void drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const St
 
 void drawStatBar(PageContext& ctx, const char* id, std::span<const StatLegendItem> items,
                  std::span<const BarSegment> segments, const StatBarUnderRow* under) {
+  const StatRowsLayout layout = layoutStatRows(items.size(), segments.size(), under);
+  if (layout.height == 0.0f) return;
   float legendW = 0, barsW = 0;
   for (const auto& item : items) legendW += legendItemWidth(item.label, item.value) + px(kLegendSpacing);
   for (const auto& seg : segments) barsW += px(static_cast<float>(seg.width));
-  if (under != nullptr) barsW = std::max(barsW, px(200.0f));
+  if (under != nullptr) barsW = std::max(barsW, px(under->width));
   const float contentW = std::max(legendW, barsW) + px(4.0f);
-  const float contentH =
-      px(kLegendHeight + kRowGap + kBar + 2.0f) + (under != nullptr ? px(kRowGap + under->height) : 0.0f);
   ImGui::PushID(id);
-  if (beginSidewaysScroll("stat", contentW, contentH)) {
+  if (beginSidewaysScroll("stat", contentW, px(layout.height + 2.0f))) {
     scrollSidewaysWithWheel();
-    drawStatRows(ctx, id, items, segments, under, contentW);
+    drawStatRows(ctx, id, items, segments, under, layout, contentW);
   }
   ImGui::EndChild();
   ImGui::PopID();

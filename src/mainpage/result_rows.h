@@ -49,7 +49,8 @@ struct StatLegendItem {
 
 // A row under the bar row, drawn by the caller at `pos` (window pixels).
 struct StatBarUnderRow {
-  float height = 0.0f;  // logical pixels
+  float width = 0.0f;  // logical pixels
+  float height = 0.0f;
   std::function<void(Ui& ui, ImVec2 pos)> draw;
 };
 

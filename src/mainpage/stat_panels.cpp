@@ -81,7 +81,7 @@ void drawBlock(PageContext& ctx, const StatBlock& block) {
   std::vector<StatLegendItem> items;
   items.reserve(block.items.size());
   for (const LegendEntry& e : block.items) items.push_back({e.color, shownText(e.label), e.value});
-  StatBarUnderRow kokomi{kKokomiLineHeight, drawKokomiLine};
+  StatBarUnderRow kokomi{kKokomiLineWidth, kKokomiLineHeight, drawKokomiLine};
   drawStatBar(ctx, block.id.c_str(), items, block.segments, block.kokomiLine ? &kokomi : nullptr);
 }
 
@@ -101,8 +101,8 @@ void drawInsetBlock(PageContext& ctx, const StatBlock& block) {
 }
 
 enum class Layout {
-  InsetBlocks,     // Basic, Crit, Damageplus: every block in its own inset
-  OneInsetColumn,  // Reaction: one inset around all rows
+  InsetBlocks,     // Basic, Crit: every block in its own inset
+  OneInsetColumn,  // Damageplus, Reaction: one inset around all sections
 };
 
 void drawPanel(PageContext& ctx, const StatPanel& panel, Layout layout) {
@@ -141,7 +141,7 @@ void drawCritPanel(PageContext& ctx, CalcState& state, PageState& page) {
   drawPanel(ctx, critPanel(state, page.statScale), Layout::InsetBlocks);
 }
 void drawDamageplusPanel(PageContext& ctx, CalcState& state, PageState& page) {
-  drawPanel(ctx, damageplusPanel(state, page.statScale), Layout::InsetBlocks);
+  drawPanel(ctx, damageplusPanel(state, page.statScale), Layout::OneInsetColumn);
 }
 void drawReactionPanel(PageContext& ctx, CalcState& state, PageState& page) {
   drawPanel(ctx, reactionPanel(state, page.statScale), Layout::OneInsetColumn);

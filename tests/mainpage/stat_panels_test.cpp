@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <string>
 
@@ -154,6 +155,27 @@ TEST(StatPanelKeys, EveryKeyIsInEveryLanguage) {
   for (std::string_view key : keys) {
     for (const char* table : {"en", "zh", "ja"}) {
       EXPECT_TRUE(l10n.tableHas(table, key)) << table << ": " << key;
+    }
+  }
+}
+
+// Every character of the translations is in the font atlas, names and rarer words included.
+TEST(StatPanelKeys, EveryTranslationHasItsGlyphs) {
+  HeadlessUi h;
+  if (!h.fonts().cjk) GTEST_SKIP() << "no CJK font installed";
+  MemoryPreferences prefs;
+  Localization l10n(prefs);
+  l10n.start("en_US.UTF-8");
+  for (const char* locale : {"zh-CN", "ja"}) {
+    ASSERT_TRUE(l10n.setLocale(locale));
+    for (std::string_view key : statPanelKeys()) {
+      const char* text = l10n.tr(std::string(key));
+      for (const char* p = text; *p != 0;) {
+        unsigned int c = 0;
+        p += ImTextCharFromUtf8(&c, p, nullptr);
+        EXPECT_NE(h.fonts().font->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr)
+            << locale << ": " << text;
+      }
     }
   }
 }

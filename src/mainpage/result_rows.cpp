@@ -42,8 +42,21 @@ void textAt(ImVec2 pos, std::string_view text, float size, std::uint32_t color) 
 
 }  // namespace
 
-void drawDamageRow(PageContext& ctx, const DamageRowValues& row) {
+RowScope::RowScope(const RowKey& key) {
+  ImGui::PushID(key.character.data(), key.character.data() + key.character.size());
+  ImGui::PushID(key.panel);
+  ImGui::PushID(key.row);
+}
+
+RowScope::~RowScope() {
+  ImGui::PopID();
+  ImGui::PopID();
+  ImGui::PopID();
+}
+
+void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& row) {
   std::string captions[3];
+  std::string line;  // the values line as one text, for "Copy"
   float lineW = 0;
   double widths[3];
   std::uint32_t colors[3];
@@ -51,20 +64,23 @@ void drawDamageRow(PageContext& ctx, const DamageRowValues& row) {
   for (int i = 0; i < 3; ++i) {
     const ResultColumn& c = row.columns[static_cast<std::size_t>(i)];
     captions[i] = std::string(tr(std::string(c.caption))) + ":";
+    line += (i > 0 ? " " : "") + captions[i] + c.text;
     lineW += textWidth(captions[i], kText) + textWidth(c.text, kText) + px(i < 2 ? 10.0f : 0.0f);
     widths[i] = c.barWidth;
     colors[i] = c.color;
     maxBar = std::max(maxBar, px(static_cast<float>(c.barWidth)));
   }
-  const float line = px(kLine);
-  const float contentW = std::max({textWidth(row.label, kText), lineW, maxBar}) + px(4.0f);
-  const float contentH = 2.0f * line + px(2.0f + kBar + 6.0f);
-  ImGui::PushID(row.label.c_str());
+  const float lineH = px(kLine);
+  const float labelW = textWidth(row.label, kText);
+  const float contentW = std::max({labelW, lineW, maxBar}) + px(4.0f);
+  const float contentH = 2.0f * lineH + px(2.0f + kBar + 6.0f);
+  RowScope scope(key);
   if (beginSidewaysScroll("row", contentW, contentH)) {
     const ImVec2 pos = ImGui::GetCursorScreenPos();
     textAt(pos, row.label, kText, row.labelColor);
+    offerCopy(pos, {pos.x + labelW, pos.y + lineH}, row.label);
     float x = pos.x;
-    const float y = pos.y + line;
+    const float y = pos.y + lineH;
     for (int i = 0; i < 3; ++i) {
       const ResultColumn& c = row.columns[static_cast<std::size_t>(i)];
       textAt({x, y}, captions[i], kText, kBlack);
@@ -72,56 +88,49 @@ void drawDamageRow(PageContext& ctx, const DamageRowValues& row) {
       textAt({x, y}, c.text, kText, c.color);
       x += textWidth(c.text, kText) + px(10.0f);
     }
-    ImGui::Dummy({contentW, 2.0f * line});
-    ImGui::SetCursorScreenPos({pos.x, pos.y + 2.0f * line + px(2.0f)});
+    offerCopy({pos.x, y}, {pos.x + lineW, y + lineH}, line);
+    ImGui::Dummy({contentW, 2.0f * lineH});
+    ImGui::SetCursorScreenPos({pos.x, pos.y + 2.0f * lineH + px(2.0f)});
     damageBars(ctx.ui, "bars", widths, colors);
   }
   ImGui::EndChild();
-  ImGui::PopID();
 }
 
-void drawStatValueBar(PageContext& ctx, const StatValueBar& bar) {
+void drawStatValueBar(PageContext& ctx, const RowKey& key, const StatValueBar& bar) {
   const float contentW =
       std::max(textWidth(bar.label, kText), px(static_cast<float>(bar.barWidth))) + px(4.0f);
-  ImGui::PushID(bar.label.c_str());
+  RowScope scope(key);
   if (beginSidewaysScroll("row", contentW, px(kLine + 2.0f + kBar + 6.0f))) {
-    sizedText(bar.label, kText);
+    selectableText(bar.label, kText);
     statBarSegment(ctx.ui, "bar", bar.color, bar.barWidth);
   }
   ImGui::EndChild();
-  ImGui::PopID();
 }
 
-void builddamagebarwithcritB(PageContext& ctx, const CalcState& s, const PageState& page,
+void builddamagebarwithcritB(PageContext& ctx, const RowKey& key, const CalcState& s, const PageState& page,
                              std::uint32_t labelColor, std::string label, const HitList& hits,
                              const BonusList& bonuses, Element element, AttackType attackType,
                              double multiplier, const DamageOptions& options) {
-  drawDamageRow(ctx, damageRowB(s, labelColor, std::move(label), hits, bonuses, element, attackType,
-                                multiplier, page.dmgScale, options));
+  drawDamageRow(ctx, key,
+                damageRowB(s, labelColor, std::move(label), hits, bonuses, element, attackType, multiplier,
+                           page.dmgScale, options));
 }
 
-void buildloopdamagebarwithcritB(PageContext& ctx, const CalcState& s, const PageState& page,
-                                 std::uint32_t labelColor, std::string label, const LoopList& entries,
-                                 Element element, AttackType attackType) {
-  drawDamageRow(ctx,
+void buildloopdamagebarwithcritB(PageContext& ctx, const RowKey& key, const CalcState& s,
+                                 const PageState& page, std::uint32_t labelColor, std::string label,
+                                 const LoopList& entries, Element element, AttackType attackType) {
+  drawDamageRow(ctx, key,
                 loopDamageRowB(s, labelColor, std::move(label), entries, element, attackType, page.dmgScale));
 }
 
-void builddamagebarwithcrit(PageContext& ctx, const PageState& page, std::string label,
+void builddamagebarwithcrit(PageContext& ctx, const RowKey& key, const PageState& page, std::string label,
                             const std::array<std::uint32_t, 3>& colors, const ThreeValues& values) {
-  drawDamageRow(ctx, damageRowFromValues(std::move(label), colors, values, page.dmgScale));
+  drawDamageRow(ctx, key, damageRowFromValues(std::move(label), colors, values, page.dmgScale));
 }
 
-void buildstatbarwithstat(PageContext& ctx, const PageState& page, std::string label, std::uint32_t color,
-                          double value) {
-  drawStatValueBar(ctx, statValueBar(std::move(label), color, value, page.dmgScale));
-}
-
-void copyMenu(const char* id, std::string_view text) {
-  if (ImGui::BeginPopupContextItem(id)) {
-    if (ImGui::MenuItem(tr("Copy"))) ImGui::SetClipboardText(std::string(text).c_str());
-    ImGui::EndPopup();
-  }
+void buildstatbarwithstat(PageContext& ctx, const RowKey& key, const PageState& page, std::string label,
+                          std::uint32_t color, double value) {
+  drawStatValueBar(ctx, key, statValueBar(std::move(label), color, value, page.dmgScale));
 }
 
 namespace {
@@ -129,19 +138,6 @@ namespace {
 constexpr float kLegendHeight = 22.0f;  // two lines of size-10 text, line height 1.1
 constexpr float kRowGap = 4.0f;
 constexpr float kLegendSpacing = 8.0f;
-
-// A legend entry's context menu copies the line under the pointer: the label or the value.
-void legendCopyMenu(int index, const StatLegendItem& item) {
-  ImGuiStorage* st = ImGui::GetStateStorage();
-  const ImGuiID which = ImGui::GetID(reinterpret_cast<const void*>(static_cast<std::intptr_t>(index + 1)));
-  if (ImGui::IsItemHovered() && ImGui::IsMouseReleased(ImGuiMouseButton_Right)) {
-    const float middle = (ImGui::GetItemRectMin().y + ImGui::GetItemRectMax().y) * 0.5f;
-    st->SetBool(which, ImGui::GetIO().MousePos.y >= middle);
-  }
-  ImGui::PushID(index);
-  copyMenu("copy", st->GetBool(which) ? item.value : item.label);
-  ImGui::PopID();
-}
 
 // Shift + wheel (or a sideways wheel) moves a wide row; the plain wheel scrolls the page.
 void scrollSidewaysWithWheel() {
@@ -184,19 +180,18 @@ void drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const St
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i > 0) ImGui::SameLine();
     legendItem(items[i].color, items[i].label, items[i].value);
-    legendCopyMenu(static_cast<int>(i), items[i]);
   }
   ImGui::PopStyleVar();
   ImGui::SetCursorScreenPos({origin.x, origin.y + px(l.barTop)});
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0.0f, 0.0f});
   for (std::size_t i = 0; i < segments.size(); ++i) {
     if (i > 0) ImGui::SameLine();
-    ImGui::PushID(segments[i].row);
+    // Keyed by its table row, not its place: an item appearing before it leaves its width alone.
+    IdScope row(segments[i].row);
     statBarSegment(ctx.ui, "segment", segments[i].color, segments[i].width);
     // The segment as an item of its own, named by its block and row, so it can be found and hovered.
     const std::string name = "##" + std::string(blockId) + "." + std::to_string(segments[i].row);
     ImGui::ItemAdd({ImGui::GetItemRectMin(), ImGui::GetItemRectMax()}, ImGui::GetID(name.c_str()));
-    ImGui::PopID();
   }
   ImGui::PopStyleVar();
   if (under != nullptr) under->draw(ctx.ui, {origin.x, origin.y + px(l.underTop)});
@@ -207,7 +202,7 @@ void drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const St
 
 }  // namespace
 
-void drawStatBar(PageContext& ctx, const char* id, std::span<const StatLegendItem> items,
+void drawStatBar(PageContext& ctx, const std::string& id, std::span<const StatLegendItem> items,
                  std::span<const BarSegment> segments, const StatBarUnderRow* under) {
   const StatRowsLayout layout = layoutStatRows(items.size(), segments.size(), under);
   if (layout.height == 0.0f) return;
@@ -216,13 +211,12 @@ void drawStatBar(PageContext& ctx, const char* id, std::span<const StatLegendIte
   for (const auto& seg : segments) barsW += px(static_cast<float>(seg.width));
   if (under != nullptr) barsW = std::max(barsW, px(under->width));
   const float contentW = std::max(legendW, barsW) + px(4.0f);
-  ImGui::PushID(id);
+  IdScope scope(id);
   if (beginSidewaysScroll("stat", contentW, px(layout.height + 2.0f))) {
     scrollSidewaysWithWheel();
     drawStatRows(ctx, id, items, segments, under, layout, contentW);
   }
   ImGui::EndChild();
-  ImGui::PopID();
 }
 
 }  // namespace vc

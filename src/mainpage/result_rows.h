@@ -13,6 +13,7 @@
 
 #include "damage/rows.h"
 #include "damage/stat_panels.h"
+#include "ui/widgets.h"
 
 namespace vc {
 
@@ -21,22 +22,41 @@ class Ui;
 struct PageState;
 class PageContext;
 
-// Draws a computed row; it scrolls sideways when it is wider than its space.
-void drawDamageRow(PageContext& ctx, const DamageRowValues& row);
-void drawStatValueBar(PageContext& ctx, const StatValueBar& bar);
+// What keys a result row: the character whose block holds it, its panel of the damage column and
+// its number there. Labels repeat and change (stack counts); the key does not, so a row keeps its
+// own scroll view and its bars ease from their old widths when the label changes.
+struct RowKey {
+  std::string_view character;
+  int panel = 0;
+  int row = 0;
+};
+
+// The ID scope of a row while it lives.
+class RowScope {
+ public:
+  explicit RowScope(const RowKey& key);
+  ~RowScope();
+  RowScope(const RowScope&) = delete;
+  RowScope& operator=(const RowScope&) = delete;
+};
+
+// Draws a computed row; it scrolls sideways when it is wider than its space. Its texts are
+// selectable.
+void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& row);
+void drawStatValueBar(PageContext& ctx, const RowKey& key, const StatValueBar& bar);
 
 // The page's row builders: compute with the damage subsystem, then draw.
-void builddamagebarwithcritB(PageContext& ctx, const CalcState& s, const PageState& page,
+void builddamagebarwithcritB(PageContext& ctx, const RowKey& key, const CalcState& s, const PageState& page,
                              std::uint32_t labelColor, std::string label, const HitList& hits,
                              const BonusList& bonuses, Element element, AttackType attackType,
                              double multiplier, const DamageOptions& options = {});
-void buildloopdamagebarwithcritB(PageContext& ctx, const CalcState& s, const PageState& page,
-                                 std::uint32_t labelColor, std::string label, const LoopList& entries,
-                                 Element element, AttackType attackType);
-void builddamagebarwithcrit(PageContext& ctx, const PageState& page, std::string label,
+void buildloopdamagebarwithcritB(PageContext& ctx, const RowKey& key, const CalcState& s,
+                                 const PageState& page, std::uint32_t labelColor, std::string label,
+                                 const LoopList& entries, Element element, AttackType attackType);
+void builddamagebarwithcrit(PageContext& ctx, const RowKey& key, const PageState& page, std::string label,
                             const std::array<std::uint32_t, 3>& colors, const ThreeValues& values);
-void buildstatbarwithstat(PageContext& ctx, const PageState& page, std::string label, std::uint32_t color,
-                          double value);
+void buildstatbarwithstat(PageContext& ctx, const RowKey& key, const PageState& page, std::string label,
+                          std::uint32_t color, double value);
 
 // ---- Stat bars ----------------------------------------------------------------------------------
 
@@ -59,10 +79,7 @@ struct StatBarUnderRow {
 // separate lists; each segment eases to its new width under the ID of its table row, so an item
 // appearing before it does not make it start from its neighbour's width. Right-clicking a legend
 // text offers "Copy".
-void drawStatBar(PageContext& ctx, const char* id, std::span<const StatLegendItem> items,
+void drawStatBar(PageContext& ctx, const std::string& id, std::span<const StatLegendItem> items,
                  std::span<const BarSegment> segments, const StatBarUnderRow* under = nullptr);
-
-// A context menu on the last item: right-click offers "Copy", which puts `text` on the clipboard.
-void copyMenu(const char* id, std::string_view text);
 
 }  // namespace vc

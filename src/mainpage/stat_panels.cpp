@@ -39,10 +39,9 @@ std::string shownText(const PanelText& t) {
   return out;
 }
 
-void centredText(const char* id, const std::string& text, float size) {
+void centredText(const std::string& text, float size) {
   centreNext(textWidth(text, size));
-  sizedText(text, size);
-  copyMenu(id, text);
+  selectableText(text, size);
 }
 
 void gap(float logical) {
@@ -82,7 +81,7 @@ void drawBlock(PageContext& ctx, const StatBlock& block) {
   items.reserve(block.items.size());
   for (const LegendEntry& e : block.items) items.push_back({e.color, shownText(e.label), e.value});
   StatBarUnderRow kokomi{kKokomiLineWidth, kKokomiLineHeight, drawKokomiLine};
-  drawStatBar(ctx, block.id.c_str(), items, block.segments, block.kokomiLine ? &kokomi : nullptr);
+  drawStatBar(ctx, block.id, items, block.segments, block.kokomiLine ? &kokomi : nullptr);
 }
 
 // A block inset by 10 on every side, spanning the rest of the panel's width.
@@ -108,13 +107,13 @@ enum class Layout {
 void drawPanel(PageContext& ctx, const StatPanel& panel, Layout layout) {
   PanelBox box;
   ImGui::PushID(panel.title.data());
-  centredText("title", tr(std::string(panel.title)), kTitleSize);
+  centredText(tr(std::string(panel.title)), kTitleSize);
   gap(kInset);
   if (layout == Layout::OneInsetColumn) ImGui::Indent(px(kInset));
   for (std::size_t i = 0; i < panel.sections.size(); ++i) {
     const PanelSection& section = panel.sections[i];
     ImGui::PushID(static_cast<int>(i));
-    if (section.header) centredText("header", shownText(*section.header), kHeaderSize);
+    if (section.header) centredText(shownText(*section.header), kHeaderSize);
     if (section.block) {
       if (layout == Layout::InsetBlocks) {
         drawInsetBlock(ctx, *section.block);

@@ -68,7 +68,6 @@ std::optional<Image> shoot(const std::string& name, void (*setup)(CalcState&)) {
   App app(std::move(ui), std::move(opened.window), options);
   if (setup != nullptr) setup(app.state());
   PageActions actions;
-  SnackBarHost snacks;
   app.setPage([&](Ui& u, CalcState& s, PageState& p) {
     buildcalc(s);  // as the page does before it draws its panels
     ImGui::SetNextWindowPos({0, 0});
@@ -76,7 +75,7 @@ std::optional<Image> shoot(const std::string& name, void (*setup)(CalcState&)) {
     ImGui::PushStyleColor(ImGuiCol_WindowBg, 0xFFF5E1D1);  // the page's light background
     ImGui::Begin("column", nullptr, ImGuiWindowFlags_NoDecoration);
     ImGui::PopStyleColor();
-    PageContext ctx(u, p, actions, snacks, {}, kWidth, kHeight, {});
+    PageContext ctx(u, p, actions, {}, kWidth, kHeight, {});
     drawBasicPanel(ctx, s, p);
     drawCritPanel(ctx, s, p);
     drawDamageplusPanel(ctx, s, p);

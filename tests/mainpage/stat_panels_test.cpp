@@ -29,7 +29,7 @@ class StatPanelsTest : public ::testing::Test {
       ImGui::SetNextWindowPos({0, 0});
       ImGui::SetNextWindowSize({460, 4000});
       ImGui::Begin("column", nullptr, ImGuiWindowFlags_NoDecoration);
-      PageContext ctx(ui, page, actions, snacks, {}, 460, 4000, {});
+      PageContext ctx(ui, page, actions, {}, 460, 4000, {});
       drawBasicPanel(ctx, state, page);
       drawCritPanel(ctx, state, page);
       drawDamageplusPanel(ctx, state, page);
@@ -63,7 +63,6 @@ class StatPanelsTest : public ::testing::Test {
   CalcState state;
   PageState page;
   PageActions actions;
-  SnackBarHost snacks;
 };
 
 TEST_F(StatPanelsTest, ShowsTheFourPanelsWithTheirHeaders) {

@@ -2,7 +2,6 @@
 #include "damage/stat_panels.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -36,60 +35,19 @@ const PanelSection* StatPanel::section(std::string_view blockId) const {
   return nullptr;
 }
 
-namespace {
-
-// TODO(infra): the number-text functions of damage/format.h replace these three once they land.
-std::string withoutNegativeZero(std::string t) {
-  if (t.size() > 1 && t[0] == '-' && t.find_first_not_of("0.", 1) == std::string::npos) t.erase(0, 1);
-  return t;
-}
-// Rounded to `decimals` (0 to 2) places; a value halfway on its exact binary value rounds away from
-// zero.
-std::string fixedText(double value, int decimals) {
-  const bool negative = std::signbit(value);
-  const double magnitude = std::fabs(value);
-  const double scale = decimals == 0 ? 1.0 : decimals == 1 ? 10.0 : 100.0;
-  const double scaled = magnitude * scale;
-  std::string digits;
-  if (scaled < 9e15 && scaled - std::floor(scaled) == 0.5) {
-    const auto n = static_cast<long long>(std::floor(scaled)) + 1;
-    const auto unit = static_cast<long long>(scale);
-    digits = std::to_string(n / unit);
-    if (decimals > 0) {
-      std::string frac = std::to_string(n % unit);
-      digits += "." + std::string(static_cast<std::size_t>(decimals) - frac.size(), '0') + frac;
-    }
-  } else {
-    char buf[400];
-    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, decimals);
-    digits.assign(buf, res.ptr);
-  }
-  return withoutNegativeZero(negative ? "-" + digits : digits);
-}
-// The shortest text that reads back to the same value, with at least one decimal.
-std::string shortestText(double value) {
-  char buf[400];
-  const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-  std::string t(buf, res.ptr);
-  if (t.find('.') == std::string::npos) t += ".0";
-  return withoutNegativeZero(t);
-}
-
-}  // namespace
-
 namespace statpanel {
 
 std::string formatNumber(Num n, Form form) {
   if (!std::isfinite(n.value)) return "-";
   switch (form) {
     case Form::Text:
-      return n.whole ? fixedText(n.value, 0) : shortestText(n.value);
+      return n.whole ? formatWhole(n.value) : formatShortest(n.value);
     case Form::Dp0:
-      return fixedText(n.value, 0);
+      return formatWhole(n.value);
     case Form::Dp1:
       return formatOneDecimal(n.value);
     case Form::Dp2:
-      return fixedText(n.value, 2);
+      return formatFixed(n.value, 2);
   }
   return "-";
 }

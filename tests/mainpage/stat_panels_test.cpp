@@ -2,6 +2,7 @@
 // their own width, the Copy menu, and every key of their tables in every language.
 #include "damage/stat_panels.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -18,6 +19,7 @@
 #include "ui/page_state.h"
 
 using namespace vc;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -145,17 +147,8 @@ TEST_F(StatPanelsTest, LiteralPiecesStayUntranslated) {
 }
 
 TEST(StatPanelKeys, EveryKeyIsInEveryLanguage) {
-  MemoryPreferences prefs;
-  Localization l10n(prefs);
-  l10n.start("en_US.UTF-8");
-  std::vector<std::string_view> keys(statPanelKeys().begin(), statPanelKeys().end());
-  keys.push_back("Copy");
-  ASSERT_GT(keys.size(), 200u);
-  for (std::string_view key : keys) {
-    for (const char* table : {"en", "zh", "ja"}) {
-      EXPECT_TRUE(l10n.tableHas(table, key)) << table << ": " << key;
-    }
-  }
+  ASSERT_GT(statPanelKeys().size(), 200u);
+  EXPECT_THAT(untranslatedKeys(statPanelKeys()), IsEmpty());
 }
 
 // Every character of the translations is in the font atlas, names and rarer words included.

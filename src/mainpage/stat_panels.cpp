@@ -28,6 +28,7 @@ namespace {
 constexpr float kTitleSize = 20.0f;
 constexpr float kHeaderSize = 15.0f;
 constexpr float kInset = 10.0f;
+constexpr float kSmallestFittedText = 12.0f;
 
 std::string shownText(const PanelText& t) {
   std::string out = tr(std::string(t.key));
@@ -40,8 +41,20 @@ std::string shownText(const PanelText& t) {
 }
 
 void centredText(const std::string& text, float size) {
-  centreNext(textWidth(text, size));
-  selectableText(text, size);
+  const float avail = ImGui::GetContentRegionAvail().x;
+  const float width = textWidth(text, size);
+  // A little too wide for a narrow column: a slightly smaller size; much too wide: wrapped at the
+  // panel's edge. Either way nothing runs past the panel.
+  const float fitted = width > avail ? size * avail / width : size;
+  if (fitted >= kSmallestFittedText) {
+    centreNext(textWidth(text, fitted));
+    selectableText(text, fitted);
+    return;
+  }
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  drawWrappedText(pos, text, size, avail);
+  ImGui::Dummy(wrappedTextSize(text, size, avail));
+  offerCopy(text);
 }
 
 void gap(float logical) {

@@ -119,6 +119,29 @@ TEST_F(StatPanelsTest, ASegmentEasesFromItsOwnWidthWhenAnItemAppearsBeforeIt) {
   EXPECT_NEAR(segmentWidth("atk", 5), 100.0f, 0.01);
 }
 
+TEST_F(StatPanelsTest, ShiftWheelMovesAWideLegendSideways) {
+  for (bool* on : {&state.pyro2On, &state.tena4pOn, &state.nob4pOn, &state.gladiator2On, &state.echo2On,
+                   &state.vermillion2On, &state.dragonslayerOn, &state.bennetqOn, &state.kujoeOn}) {
+    *on = true;
+  }
+  rebuild();
+  const auto bennet = h.text("Bennet(burst)");
+  const auto level = h.text("level");  // the ATK legend's first item
+  ASSERT_TRUE(bennet && level);
+  const float before = bennet->pos.x;
+  ASSERT_GT(before, 460.0f);  // past the panel's edge
+  const ImVec2 over{level->pos.x + 2, level->pos.y + 4};
+  // The plain wheel scrolls the page, not the legend.
+  h.scroll(over, -1.0f);
+  EXPECT_FLOAT_EQ(h.text("Bennet(burst)")->pos.x, before);
+  ImGui::SetCurrentContext(h.context());
+  ImGui::GetIO().KeyShift = true;
+  h.scroll(over, -1.0f);
+  ImGui::SetCurrentContext(h.context());
+  ImGui::GetIO().KeyShift = false;
+  EXPECT_LT(h.text("Bennet(burst)")->pos.x, before);
+}
+
 TEST_F(StatPanelsTest, RightClickOnAHeaderOffersCopy) {
   const std::string header = "ATK:" + std::to_string(state.basicatk) + " + ";
   const auto text = h.text(header);

@@ -37,6 +37,9 @@ class StatPanelsTest : public ::testing::Test {
       drawDamageplusPanel(ctx, state, page);
       drawReactionPanel(ctx, state, page);
       ImGui::End();
+      // Whether this frame asked for another one, handed on to the harness unchanged.
+      animating = ui.takeAnimationRequest();
+      if (animating) ui.requestAnimationFrame();
     });
     h.watchPage(page);
     h.frame();
@@ -58,6 +61,7 @@ class StatPanelsTest : public ::testing::Test {
     settle();
   }
 
+  bool animating = false;
   MemoryPreferences prefs;
   Localization l10n;
   ActiveLocalization active;
@@ -140,6 +144,18 @@ TEST_F(StatPanelsTest, ShiftWheelMovesAWideLegendSideways) {
   ImGui::SetCurrentContext(h.context());
   ImGui::GetIO().KeyShift = false;
   EXPECT_LT(h.text("Bennet(burst)")->pos.x, before);
+}
+
+TEST_F(StatPanelsTest, NothingRedrawsWhileIdle) {
+  settle();
+  h.frame();
+  EXPECT_FALSE(animating);
+  page.statScale = 5;  // the ATK, DEF, mastery and HP segments shrink over 500 ms
+  h.frame();
+  EXPECT_TRUE(animating);
+  settle();
+  h.frame();
+  EXPECT_FALSE(animating);
 }
 
 TEST_F(StatPanelsTest, RightClickOnAHeaderOffersCopy) {

@@ -114,10 +114,9 @@ inline int R(S s) {
 // The text of a number in a form; "-" for a value that is not finite.
 std::string formatNumber(Num n, Form form);
 
-// Appends the items and segments of the rows whose guards hold, in table order, the segments then
-// put in bar order. Segment widths by the block's kind and the stat scale. rowBase offsets the row
-// numbers (blocks built from several tables keep their rows apart).
-void appendRows(StatBlock& block, S s, std::span<const Row> rows, int statScale, int rowBase = 0);
+// The block of the rows whose guards hold: their items in table order, their segments in bar order,
+// segment widths by the block's kind and the stat scale.
+StatBlock makeBlock(std::string id, StatBarKind kind, S s, std::span<const Row> rows, int statScale);
 
 PanelText shownLabel(const Label& label, S s);
 

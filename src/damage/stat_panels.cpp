@@ -63,7 +63,10 @@ PanelText shownLabel(const Label& label, S s) {
   return {label.key, std::string(label.mid), label.key2, figure};
 }
 
-void appendRows(StatBlock& block, S s, std::span<const Row> rows, int statScale, int rowBase) {
+StatBlock makeBlock(std::string id, StatBarKind kind, S s, std::span<const Row> rows, int statScale) {
+  StatBlock block;
+  block.id = std::move(id);
+  block.kind = kind;
   struct Placed {
     int order;
     BarSegment segment;
@@ -71,7 +74,7 @@ void appendRows(StatBlock& block, S s, std::span<const Row> rows, int statScale,
   std::vector<Placed> placed;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& r = rows[i];
-    const int row = rowBase + static_cast<int>(i);
+    const int row = static_cast<int>(i);
     const bool shown = r.shown(s);
     Num value{};
     if (shown) {
@@ -100,6 +103,7 @@ void appendRows(StatBlock& block, S s, std::span<const Row> rows, int statScale,
   std::stable_sort(placed.begin(), placed.end(),
                    [](const Placed& a, const Placed& b) { return a.order < b.order; });
   for (Placed& p : placed) block.segments.push_back(p.segment);
+  return block;
 }
 
 void addKeys(std::vector<std::string_view>& keys, std::span<const Row> rows) {

@@ -308,14 +308,6 @@ const Row kHealingRows[] = {
 };
 // clang-format on
 
-StatBlock block(std::string id, StatBarKind kind, S s, std::span<const Row> rows, int statScale) {
-  StatBlock b;
-  b.id = std::move(id);
-  b.kind = kind;
-  appendRows(b, s, rows, statScale);
-  return b;
-}
-
 // "base + bonus = total", each with its own unit suffix.
 std::string sumText(const std::string& base, double bonus, double total, std::string_view unit) {
   std::string t = ":" + base;
@@ -330,18 +322,18 @@ StatPanel basicPanel(const CalcState& s, int statScale) {
   StatPanel p{"Basic Panel", {}};
   p.sections.reserve(6);
   p.sections.push_back({PanelText{"ATK", sumText(std::to_string(s.basicatk), s.bonusatk, s.allatk, "")},
-                        block("atk", StatBarKind::Flat, s, kAtkRows, statScale), 10.0f});
+                        makeBlock("atk", StatBarKind::Flat, s, kAtkRows, statScale), 10.0f});
   p.sections.push_back({PanelText{"HP", sumText(std::to_string(s.basichp), s.bonushp, s.allHP, "")},
-                        block("hp", StatBarKind::Hp, s, kHpRows, statScale)});
+                        makeBlock("hp", StatBarKind::Hp, s, kHpRows, statScale)});
   p.sections.push_back({PanelText{"DEF", sumText(std::to_string(s.basicdef), s.bonusdef, s.alldef, "")},
-                        block("def", StatBarKind::Flat, s, kDefRows, statScale)});
+                        makeBlock("def", StatBarKind::Flat, s, kDefRows, statScale)});
   p.sections.push_back({PanelText{"Energy Recharge", sumText(formatNumber(D(s.basicERpercent), Form::Text),
                                                              s.bonusERpercent, s.allERpercent, "%")},
-                        block("er", StatBarKind::Percent, s, kErRows, statScale)});
+                        makeBlock("er", StatBarKind::Percent, s, kErRows, statScale)});
   if (s.allshieldstrengthpercent != 0) {
     p.sections.push_back(
         {PanelText{"Shield Strength", ":" + formatOneDecimal(s.allshieldstrengthpercent) + "%"},
-         block("shield", StatBarKind::Percent, s, kShieldRows, statScale)});
+         makeBlock("shield", StatBarKind::Percent, s, kShieldRows, statScale)});
   }
   if (s.allHBpercent != 0) {
     // The separators "% +" and "% =" carry no space after the sign.
@@ -349,7 +341,7 @@ StatPanel basicPanel(const CalcState& s, int statScale) {
         {PanelText{"Healing Bonus", "+", "Incoming Healing Bonus",
                    ":" + formatOneDecimal(s.allHBpercent) + "% +" + formatOneDecimal(s.allincomingHBpercent) +
                        "% =" + formatOneDecimal(s.allincomingHBpercent + s.allHBpercent) + "%"},
-         block("healing", StatBarKind::Percent, s, kHealingRows, statScale)});
+         makeBlock("healing", StatBarKind::Percent, s, kHealingRows, statScale)});
   }
   return p;
 }

@@ -67,14 +67,6 @@ const Row kBurstCritRows[] = {
 };
 // clang-format on
 
-StatBlock percentBlock(std::string id, S s, std::span<const Row> rows, int statScale) {
-  StatBlock b;
-  b.id = std::move(id);
-  b.kind = StatBarKind::Percent;
-  appendRows(b, s, rows, statScale);
-  return b;
-}
-
 std::string percentSum(double base, double bonus, double total) {
   return ":" + formatOneDecimal(base) + "% + " + formatOneDecimal(bonus) + "% = " + formatOneDecimal(total) +
          "%";
@@ -85,15 +77,15 @@ std::string percentSum(double base, double bonus, double total) {
 StatPanel critPanel(const CalcState& s, int statScale) {
   StatPanel p{"Crit Panel", {}};
   p.sections.reserve(3);
-  StatBlock rate = percentBlock("cr", s, kCritRateRows, statScale);
+  StatBlock rate = makeBlock("cr", StatBarKind::Percent, s, kCritRateRows, statScale);
   rate.kokomiLine = isCharacter(s, "kokomi");
   p.sections.push_back(
       {PanelText{"Critical Rate", percentSum(s.basicCRpercent, s.bonusCRpercent, s.allCRpercent)},
        std::move(rate)});
   p.sections.push_back(
       {PanelText{"Critical Damage", percentSum(s.basicCDpercent, s.bonusCDpercent, s.allCDpercent)},
-       percentBlock("cd", s, kCritDamageRows, statScale)});
-  PanelSection burst{std::nullopt, percentBlock("burst", s, kBurstCritRows, statScale)};
+       makeBlock("cd", StatBarKind::Percent, s, kCritDamageRows, statScale)});
+  PanelSection burst{std::nullopt, makeBlock("burst", StatBarKind::Percent, s, kBurstCritRows, statScale)};
   if (s.elementalburstCRpercent > 0) {
     burst.header = PanelText{"Elemental Burst Critical Rate",
                              ":" + formatNumber(D(s.elementalburstCRpercent), Form::Text) + "%"};

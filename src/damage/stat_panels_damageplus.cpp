@@ -357,10 +357,7 @@ StatPanel damageplusPanel(const CalcState& s, int statScale) {
     PanelSection out;
     if (total != 0) out.header = PanelText{sec.header, ":" + formatOneDecimal(total) + "%"};
     if (sec.lines == Lines::Always || total != 0) {
-      out.block.emplace();
-      out.block->id = "dmg." + std::string(sec.id);
-      out.block->kind = StatBarKind::Percent;
-      appendRows(*out.block, s, sec.rows, statScale);
+      out.block = makeBlock("dmg." + std::string(sec.id), StatBarKind::Percent, s, sec.rows, statScale);
     }
     // Rust can take the charged total below zero; a gap then sets the section apart.
     if (sec.total == &C::allchargedatkDMGpercent && total < 0) out.gapAfter = 20.0f;

@@ -144,15 +144,11 @@ const ReactionRow kReactions[] = {
 StatPanel reactionPanel(const CalcState& s, int statScale) {
   StatPanel p{"Reaction Panel", {}};
   p.sections.reserve(1 + std::size(kReactions));
-  StatBlock em;
-  em.id = "em";
-  em.kind = StatBarKind::Flat;
-  appendRows(em, s, kEmRows, statScale);
   // The middle figure is everything above the base, Nahida's Compassion Illuminated included.
   p.sections.push_back({PanelText{"Elemental Mastery", ":" + std::to_string(s.basicEM) + " + " +
                                                            formatOneDecimal(s.allEM - s.basicEM) + " = " +
                                                            formatOneDecimal(s.allEM)},
-                        std::move(em)});
+                        makeBlock("em", StatBarKind::Flat, s, kEmRows, statScale)});
   for (const ReactionRow& r : kReactions) {
     std::array<Row, 5> rows{};
     std::size_t n = 0;
@@ -163,10 +159,8 @@ StatPanel reactionPanel(const CalcState& s, int statScale) {
     PanelSection section;
     const double raise = s.*r.multiplier - 100;
     if (s.*r.multiplier > 100) section.header = PanelText{r.header, ":" + formatOneDecimal(raise) + "%"};
-    section.block.emplace();
-    section.block->id = "react." + std::string(r.id);
-    section.block->kind = StatBarKind::Percent;
-    appendRows(*section.block, s, std::span<const Row>(rows.data(), n), statScale);
+    section.block = makeBlock("react." + std::string(r.id), StatBarKind::Percent, s,
+                              std::span<const Row>(rows.data(), n), statScale);
     p.sections.push_back(std::move(section));
   }
   return p;

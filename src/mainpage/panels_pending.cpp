@@ -16,18 +16,6 @@ void pendingPanel(const char* title) {
 }
 }  // namespace
 
-void drawBasicPanel(PageContext&, CalcState&, PageState&) {
-  pendingPanel("Basic Panel");
-}
-void drawCritPanel(PageContext&, CalcState&, PageState&) {
-  pendingPanel("Crit Panel");
-}
-void drawDamageplusPanel(PageContext&, CalcState&, PageState&) {
-  pendingPanel("Damageplus Panel");
-}
-void drawReactionPanel(PageContext&, CalcState&, PageState&) {
-  pendingPanel("Reaction Panel");
-}
 void drawDamageColumn(PageContext&, CalcState&, PageState&) {
   pendingPanel("Normal ATK DMG Panel");
   pendingPanel("Elemental Skill Panel");

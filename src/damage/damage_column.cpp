@@ -117,7 +117,6 @@ std::string shortestText(double v) {
   return out;
 }
 
-
 std::string fixedText(double v, int decimals) {
   if (!std::isfinite(v)) return "-";
   char buf[400];
@@ -137,7 +136,7 @@ std::string ratioText2(double ratio) {
 
 std::string rowLabel(const CalcState& s, const HitRow& row, Translate tr) {
   const Label& l = row.label;
-  std::string out = tr(l.key);
+  std::string out = l.key.empty() ? std::string() : tr(l.key);
   if (!l.key2.empty()) out += tr(l.key2);
   switch (l.form) {
     case Suffix::R:

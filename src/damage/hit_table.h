@@ -43,7 +43,7 @@ class Num {
   constexpr Num(double CalcState::*var) : var_(var) {}
   constexpr Num(StateNumber f) : fn_(f) {}
   template <typename F>
-    requires std::convertible_to<F, StateNumber>
+  requires std::convertible_to<F, StateNumber>
   constexpr Num(F f) : fn_(static_cast<StateNumber>(f)) {}
 
   double operator()(const CalcState& s) const { return fn_ ? fn_(s) : var_ ? s.*var_ : constant_; }
@@ -61,7 +61,7 @@ class ElementOf {
   constexpr ElementOf(Element e) : fixed_(e) {}
   constexpr ElementOf(StateElement f) : fixed_(Element::physical), fn_(f) {}
   template <typename F>
-    requires std::convertible_to<F, StateElement>
+  requires std::convertible_to<F, StateElement>
   constexpr ElementOf(F f) : fixed_(Element::physical), fn_(static_cast<StateElement>(f)) {}
   Element operator()(const CalcState& s) const { return fn_ ? fn_(s) : fixed_; }
 
@@ -113,15 +113,15 @@ struct HitOptions {
 
 // How a label ends after its key (and second key, joined directly).
 enum class Suffix {
-  R,        // ":(" ratio "%)"
-  R2,       // ":(" ratio rounded to two decimals "%)"
-  Rx2,      // ":(" ratio "% ×2)"
-  Rx3,      // ":(" ratio "% ×3)"
-  Rx4,      // ":(" ratio "% ×4)"
-  RHP,      // ":(" ratio "%HP)"
-  Literal,  // the literal piece as it stands (":" , ":(400%)" ...)
-  PerLoop,  // "/" + key "per loop" + ":"
-  Computed, // built by the row's function
+  R,         // ":(" ratio "%)"
+  R2,        // ":(" ratio rounded to two decimals "%)"
+  Rx2,       // ":(" ratio "% ×2)"
+  Rx3,       // ":(" ratio "% ×3)"
+  Rx4,       // ":(" ratio "% ×4)"
+  RHP,       // ":(" ratio "%HP)"
+  Literal,   // the literal piece as it stands (":" , ":(400%)" ...)
+  PerLoop,   // "/" + key "per loop" + ":"
+  Computed,  // built by the row's function
 };
 using SuffixFn = std::string (*)(const CalcState&, Translate);
 
@@ -140,7 +140,7 @@ constexpr Label computed(std::string_view key, SuffixFn f) {
   return {key, Suffix::Computed, {}, {}, f};
 }
 template <typename F>
-  requires std::convertible_to<F, SuffixFn>
+requires std::convertible_to<F, SuffixFn>
 constexpr Label computed(std::string_view key, F f) {
   return computed(key, static_cast<SuffixFn>(f));
 }
@@ -187,7 +187,7 @@ struct HitRow {
   bool startsOpen = false;         // the tile this row heads is open when first shown
 
   template <typename F>
-    requires std::convertible_to<F, StateTest>
+  requires std::convertible_to<F, StateTest>
   constexpr HitRow when(F f) const {
     HitRow r = *this;
     r.shown = static_cast<StateTest>(f);
@@ -229,7 +229,8 @@ constexpr HitRow B(int n, int tile, Label label, Terms terms, ElementOf e, Attac
   r.extra = extra;
   return r;
 }
-constexpr HitRow L(int n, int tile, Label label, std::span<const EntryDef> entries, ElementOf e, AttackType a) {
+constexpr HitRow L(int n, int tile, Label label, std::span<const EntryDef> entries, ElementOf e,
+                   AttackType a) {
   HitRow r;
   r.number = n;
   r.tile = tile;
@@ -241,7 +242,7 @@ constexpr HitRow L(int n, int tile, Label label, std::span<const EntryDef> entri
   return r;
 }
 template <typename F>
-  requires std::convertible_to<F, EntriesFn>
+requires std::convertible_to<F, EntriesFn>
 constexpr HitRow L(int n, int tile, Label label, F entries, ElementOf e, AttackType a) {
   HitRow r = L(n, tile, label, std::span<const EntryDef>{}, e, a);
   r.entriesFn = static_cast<EntriesFn>(entries);

@@ -43,7 +43,6 @@ std::vector<const ColumnRow*> shownRows(const DamagePanelModel& p) {
   return out;
 }
 
-
 int shownCount(const CalcState& s, DamagePanel p) {
   const CharacterHits* h = characterHits(s.character);
   int n = 0;
@@ -75,7 +74,8 @@ std::array<double, 3> values(const DamageRowValues& r) {
 }
 
 void expectRatio(const DamageRowValues& a, const DamageRowValues& b, double k) {
-  for (int i = 0; i < 3; ++i) EXPECT_NEAR(a.columns[i].value, k * b.columns[i].value, 1e-9 * (1 + std::abs(a.columns[i].value)));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NEAR(a.columns[i].value, k * b.columns[i].value, 1e-9 * (1 + std::abs(a.columns[i].value)));
 }
 
 }  // namespace
@@ -89,13 +89,13 @@ struct TableSize {
 
 TEST(DamageColumnTables, EveryCharacterHasItsRows) {
   const TableSize sizes[] = {
-      {"dehya", 10, 9, 6},     {"noelle", 10, 4, 2},    {"jean", 11, 1, 4},      {"baizhu", 8, 4, 3},
-      {"ganyu", 18, 3, 2},     {"yoimiya", 11, 7, 6},   {"ayaka", 9, 2, 4},      {"raiden", 10, 2, 10},
-      {"hutao", 12, 1, 3},     {"itto", 10, 2, 0},      {"eula", 11, 4, 2},      {"xiao", 10, 1, 0},
-      {"zhongli", 11, 4, 1},   {"yae", 7, 1, 2},        {"ayato", 10, 10, 2},    {"xiangling", 12, 2, 8},
-      {"xingqiu", 10, 4, 2},   {"yelan", 14, 2, 6},     {"tartaglia", 13, 10, 6}, {"kokomi", 8, 2, 2},
-      {"tighnari", 12, 1, 2},  {"nilou", 7, 7, 4},      {"cyno", 10, 3, 0},      {"nahida", 8, 4, 0},
-      {"keqing", 9, 4, 4},     {"fischl", 12, 5, 2},    {"wanderer", 7, 9, 1},   {"alhaitham", 9, 2, 2},
+      {"dehya", 10, 9, 6},    {"noelle", 10, 4, 2},  {"jean", 11, 1, 4},       {"baizhu", 8, 4, 3},
+      {"ganyu", 18, 3, 2},    {"yoimiya", 11, 7, 6}, {"ayaka", 9, 2, 4},       {"raiden", 10, 2, 10},
+      {"hutao", 12, 1, 3},    {"itto", 10, 2, 0},    {"eula", 11, 4, 2},       {"xiao", 10, 1, 0},
+      {"zhongli", 11, 4, 1},  {"yae", 7, 1, 2},      {"ayato", 10, 10, 2},     {"xiangling", 12, 2, 8},
+      {"xingqiu", 10, 4, 2},  {"yelan", 14, 2, 6},   {"tartaglia", 13, 10, 6}, {"kokomi", 8, 2, 2},
+      {"tighnari", 12, 1, 2}, {"nilou", 7, 7, 4},    {"cyno", 10, 3, 0},       {"nahida", 8, 4, 0},
+      {"keqing", 9, 4, 4},    {"fischl", 12, 5, 2},  {"wanderer", 7, 9, 1},    {"alhaitham", 9, 2, 2},
       {"diy", 36, 12, 12},
   };
   int total = 0;

@@ -10,10 +10,8 @@ using enum AttackType;
 using enum Suffix;
 
 constexpr EntryDef kLoop[] = {
-    {{atk(&C::normalatk1hitratio)}, {}, true},
-    {{atk(&C::normalatk2hitratio)}, {}, true},
-    {{atk(&C::normalatk3hitratio)}, {}, true},
-    {{atk(&C::normalatk4hitratio)}, {}, true, 1.0, 2},
+    {{atk(&C::normalatk1hitratio)}, {}, true}, {{atk(&C::normalatk2hitratio)}, {}, true},
+    {{atk(&C::normalatk3hitratio)}, {}, true}, {{atk(&C::normalatk4hitratio)}, {}, true, 1.0, 2},
     {{atk(&C::normalatk5hitratio)}, {}, true},
 };
 

@@ -10,8 +10,10 @@ using enum AttackType;
 using enum Suffix;
 
 constexpr EntryDef kLoop[] = {
-    {{atk(&C::normalatk1hitratio)}}, {{atk(&C::normalatk2hitratio)}},
-    {{atk(&C::normalatk3hitratio)}, {}, false, 1.0, 2}, {{atk(&C::normalatk4hitratio)}},
+    {{atk(&C::normalatk1hitratio)}},
+    {{atk(&C::normalatk2hitratio)}},
+    {{atk(&C::normalatk3hitratio)}, {}, false, 1.0, 2},
+    {{atk(&C::normalatk4hitratio)}},
     {{atk(&C::normalatk5hitratio)}, {}, false, 1.0, 2},
 };
 

@@ -31,7 +31,8 @@ constexpr HitRow kNormal[] = {
 
 constexpr HitRow kSkill[] = {
     B(1, 0, {"Blood Blossom DMG", R},
-      {atk(&C::hutaoebloodblossomratio), hp([](const C& s) { return s.hutaoc2On ? 10.0 : 0.0; })}, pyro, skill),
+      {atk(&C::hutaoebloodblossomratio), hp([](const C& s) { return s.hutaoc2On ? 10.0 : 0.0; })}, pyro,
+      skill),
 };
 
 constexpr double Q(const C& s) {

@@ -30,8 +30,8 @@ constexpr HitRow kNormal[] = {
 
 constexpr HitRow kSkill[] = {
     B(1, 0, {"Transcendence: Baleful Omen", R}, {atk(&C::raidenetranscendenceratio)}, electro, skill),
-    B(2, 0, {"Transcendence: Baleful Omen Coordinated Atk", R}, {atk(&C::raidenetranscendencecoratio)}, electro,
-      skill),
+    B(2, 0, {"Transcendence: Baleful Omen Coordinated Atk", R}, {atk(&C::raidenetranscendencecoratio)},
+      electro, skill),
 };
 
 // The Resolve part of a hit: the initial slash takes b0 per stack, the others b (the charged attack

@@ -6,8 +6,11 @@ namespace {
 
 // clang-format off
 const CharacterHits* const kAll[] = {
-    &kGanyuHits, &kYoimiyaHits, &kAyakaHits, &kRaidenHits, &kHutaoHits, &kIttoHits, &kEulaHits, &kXiaoHits,
-    &kZhongliHits, &kYaeHits, &kAyatoHits, &kXianglingHits, &kDiyHits,
+    &kGanyuHits,   &kYoimiyaHits, &kAyakaHits,     &kRaidenHits,    &kHutaoHits,  &kIttoHits,
+    &kEulaHits,    &kXiaoHits,    &kZhongliHits,   &kYaeHits,       &kAyatoHits,  &kXianglingHits,
+    &kXingqiuHits, &kYelanHits,   &kTartagliaHits, &kKokomiHits,    &kTighnariHits, &kNilouHits,
+    &kCynoHits,    &kNahidaHits,  &kKeqingHits,    &kFischlHits,    &kWandererHits, &kAlhaithamHits,
+    &kDehyaHits,   &kNoelleHits,  &kJeanHits,      &kBaizhuHits,    &kDiyHits,
 };
 // clang-format on
 

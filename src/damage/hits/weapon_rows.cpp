@@ -18,11 +18,11 @@ std::string refinementPercent(const C& s, Translate) {
 }
 
 constexpr HitRow kWeaponRows[] = {
-    P(1, lit("Echoing Ballad Physical AoE", ":(125%)"), &C::skywardharpprocdmgnoncrit, &C::skywardharpprocdmgexp,
-      &C::skywardharpprocdmgcrit)
+    P(1, lit("Echoing Ballad Physical AoE", ":(125%)"), &C::skywardharpprocdmgnoncrit,
+      &C::skywardharpprocdmgexp, &C::skywardharpprocdmgcrit)
         .when([](const C& s) { return s.skywardharppassive1On; }),
-    P(2, computed("Sky-Piercing Fang additional ATK", refinementPercent<5, 15>), &C::skywardbladeprocdmgnoncrit,
-      &C::skywardbladeprocdmgexp, &C::skywardbladeprocdmgcrit)
+    P(2, computed("Sky-Piercing Fang additional ATK", refinementPercent<5, 15>),
+      &C::skywardbladeprocdmgnoncrit, &C::skywardbladeprocdmgexp, &C::skywardbladeprocdmgcrit)
         .when([](const C& s) { return s.skywardbladepassive2On; }),
     P(3, computed("Black Wing Vacuum Blade AoE", refinementPercent<15, 25>), &C::skywardspineprocdmgnoncrit,
       &C::skywardspineprocdmgexp, &C::skywardspineprocdmgcrit)
@@ -43,13 +43,14 @@ constexpr HitRow kWeaponRows[] = {
       &C::sealordprocdmgexp, &C::sealordprocdmgcrit)
         .when([](const C& s) { return weaponIs(s, "sealord"); }),
     P(9, {"The Viridescent Hunt", Computed, {}, "DMG", refinementPercent<10, 30>},
-      &C::theviridescenthuntprocdmgnoncrit, &C::theviridescenthuntprocdmgexp, &C::theviridescenthuntprocdmgcrit)
+      &C::theviridescenthuntprocdmgnoncrit, &C::theviridescenthuntprocdmgexp,
+      &C::theviridescenthuntprocdmgcrit)
         .when([](const C& s) { return weaponIs(s, "theviridescenthunt"); }),
     P(10, computed("Dragon Spine", refinementPercent<15, 65>), &C::dragonspineprocdmgnoncrit,
       &C::dragonspineprocdmgexp, &C::dragonspineprocdmgcrit)
         .when([](const C& s) { return weaponIs(s, "dragonspine"); }),
-    P(11, {"Dragon Spine", Computed, {}, "Cryo", refinementPercent<40, 160>}, &C::dragonspinecryoprocdmgnoncrit,
-      &C::dragonspinecryoprocdmgexp, &C::dragonspinecryoprocdmgcrit)
+    P(11, {"Dragon Spine", Computed, {}, "Cryo", refinementPercent<40, 160>},
+      &C::dragonspinecryoprocdmgnoncrit, &C::dragonspinecryoprocdmgexp, &C::dragonspinecryoprocdmgcrit)
         .when([](const C& s) { return weaponIs(s, "dragonspine"); }),
     P(12, computed("Crescent Pike", refinementPercent<5, 15>), &C::crescentpikeprocdmgnoncrit,
       &C::crescentpikeprocdmgexp, &C::crescentpikeprocdmgcrit)

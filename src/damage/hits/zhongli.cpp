@@ -46,7 +46,8 @@ constexpr HitRow kSkill[] = {
 };
 
 constexpr HitRow kBurst[] = {
-    B(1, 0, {"Planet Befall DMG", R}, {atk(&C::zhongliqplanetbefallratio), hp(&C::zhongliqhpratio)}, geo, burst),
+    B(1, 0, {"Planet Befall DMG", R}, {atk(&C::zhongliqplanetbefallratio), hp(&C::zhongliqhpratio)}, geo,
+      burst),
 };
 
 }  // namespace

@@ -28,11 +28,5 @@ void drawDamageplusPanel(PageContext&, CalcState&, PageState&) {
 void drawReactionPanel(PageContext&, CalcState&, PageState&) {
   pendingPanel("Reaction Panel");
 }
-void drawDamageColumn(PageContext&, CalcState&, PageState&) {
-  pendingPanel("Normal ATK DMG Panel");
-  pendingPanel("Elemental Skill Panel");
-  pendingPanel("Elemental Burst Panel");
-  pendingPanel("Elemental Reactions Panel");
-}
 
 }  // namespace vc

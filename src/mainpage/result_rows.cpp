@@ -42,6 +42,18 @@ void textAt(ImVec2 pos, std::string_view text, float size, std::uint32_t color) 
 }  // namespace
 
 void drawDamageRow(PageContext& ctx, const DamageRowValues& row) {
+  ImGui::PushID(row.label.c_str());
+  drawDamageRowHere(ctx, row);
+  ImGui::PopID();
+}
+
+void drawDamageRow(PageContext& ctx, const DamageRowValues& row, int id) {
+  ImGui::PushID(id);
+  drawDamageRowHere(ctx, row);
+  ImGui::PopID();
+}
+
+void drawDamageRowHere(PageContext& ctx, const DamageRowValues& row) {
   std::string captions[3];
   float lineW = 0;
   double widths[3];
@@ -58,7 +70,6 @@ void drawDamageRow(PageContext& ctx, const DamageRowValues& row) {
   const float line = px(kLine);
   const float contentW = std::max({textWidth(row.label, kText), lineW, maxBar}) + px(4.0f);
   const float contentH = 2.0f * line + px(2.0f + kBar + 6.0f);
-  ImGui::PushID(row.label.c_str());
   if (beginSidewaysScroll("row", contentW, contentH)) {
     const ImVec2 pos = ImGui::GetCursorScreenPos();
     textAt(pos, row.label, kText, row.labelColor);
@@ -76,19 +87,28 @@ void drawDamageRow(PageContext& ctx, const DamageRowValues& row) {
     damageBars(ctx.ui, "bars", widths, colors);
   }
   ImGui::EndChild();
-  ImGui::PopID();
 }
 
 void drawStatValueBar(PageContext& ctx, const StatValueBar& bar) {
+  ImGui::PushID(bar.label.c_str());
+  drawStatValueBarHere(ctx, bar);
+  ImGui::PopID();
+}
+
+void drawStatValueBar(PageContext& ctx, const StatValueBar& bar, int id) {
+  ImGui::PushID(id);
+  drawStatValueBarHere(ctx, bar);
+  ImGui::PopID();
+}
+
+void drawStatValueBarHere(PageContext& ctx, const StatValueBar& bar) {
   const float contentW =
       std::max(textWidth(bar.label, kText), px(static_cast<float>(bar.barWidth))) + px(4.0f);
-  ImGui::PushID(bar.label.c_str());
   if (beginSidewaysScroll("row", contentW, px(kLine + 2.0f + kBar + 6.0f))) {
     sizedText(bar.label, kText);
     statBarSegment(ctx.ui, "bar", bar.color, bar.barWidth);
   }
   ImGui::EndChild();
-  ImGui::PopID();
 }
 
 void builddamagebarwithcritB(PageContext& ctx, const CalcState& s, const PageState& page,

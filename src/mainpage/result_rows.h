@@ -16,9 +16,15 @@ struct CalcState;
 struct PageState;
 class PageContext;
 
-// Draws a computed row; it scrolls sideways when it is wider than its space.
+// Draws a computed row; it scrolls sideways when it is wider than its space. Keyed by its label, or
+// by `id` where the label changes with the state (stacks in a label) or repeats in one panel.
 void drawDamageRow(PageContext& ctx, const DamageRowValues& row);
+void drawDamageRow(PageContext& ctx, const DamageRowValues& row, int id);
 void drawStatValueBar(PageContext& ctx, const StatValueBar& bar);
+void drawStatValueBar(PageContext& ctx, const StatValueBar& bar, int id);
+// The same under the ID scope the caller has pushed.
+void drawDamageRowHere(PageContext& ctx, const DamageRowValues& row);
+void drawStatValueBarHere(PageContext& ctx, const StatValueBar& bar);
 
 // The page's row builders: compute with the damage subsystem, then draw.
 void builddamagebarwithcritB(PageContext& ctx, const CalcState& s, const PageState& page,

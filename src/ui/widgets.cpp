@@ -421,6 +421,64 @@ bool beginExpansionTile(const char* id, std::string_view title, TileStart start)
   return true;
 }
 
+bool beginExpansionTile(const char* id, const std::function<void()>& drawTitle, TileStart start) {
+  ImGui::PushID(id);
+  ImGuiStorage* st = ImGui::GetStateStorage();
+  const ImGuiID openKey = ImGui::GetID("open");
+  const ImGuiID seenKey = ImGui::GetID("seen");
+  const int frame = ImGui::GetFrameCount();
+  const bool appearing = st->GetInt(seenKey, -1) < frame - 1;
+  // 0: never set; 1: closed; 2: open.
+  int open = st->GetInt(openKey, 0);
+  if (open == 0 || (start == TileStart::OpenWhenShown && appearing))
+    open = start == TileStart::Closed ? 1 : 2;
+  st->SetInt(seenKey, frame);
+
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  const float arrowW = px(24.0f);
+  const float w = ImGui::GetContentRegionAvail().x;
+  // The title leaves room for the arrow at its right: its rows fill the narrower width.
+  ImGuiWindow* win = ImGui::GetCurrentWindow();
+  const float oldWork = win->WorkRect.Max.x, oldContent = win->ContentRegionRect.Max.x;
+  win->WorkRect.Max.x -= arrowW;
+  win->ContentRegionRect.Max.x -= arrowW;
+  ImGui::BeginGroup();
+  drawTitle();
+  ImGui::EndGroup();
+  win->WorkRect.Max.x = oldWork;
+  win->ContentRegionRect.Max.x = oldContent;
+  const ImVec2 end = ImGui::GetItemRectMax();
+  const ImRect rect(pos, {pos.x + w, std::max(end.y, pos.y + px(20.0f))});
+
+  // A click anywhere on the title toggles, unless it fell on an item of the title (a scroll bar).
+  bool toggle = ImGui::IsMouseClicked(ImGuiMouseButton_Left) && rect.Contains(ImGui::GetIO().MousePos) &&
+                ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows) && !ImGui::IsAnyItemHovered();
+  // The focusable part: the arrow, as wide as the title is high, for the keyboard.
+  ImGui::SetCursorScreenPos({rect.Max.x - arrowW, rect.Min.y});
+  if (ImGui::InvisibleButton("##toggle", {arrowW, rect.GetHeight()})) toggle = true;
+  if (ImGui::IsItemFocused() && (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
+                                 ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false))) {
+    toggle = true;
+  }
+  if (toggle) open = open == 2 ? 1 : 2;
+  st->SetInt(openKey, open);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const float ax = rect.Max.x - arrowW * 0.5f, ay = rect.Min.y + px(10.0f);
+  const float aw = px(5.0f), ah = px(3.0f);
+  if (open == 2) {
+    dl->AddTriangleFilled({ax - aw, ay + ah}, {ax + aw, ay + ah}, {ax, ay - ah}, toImColor(0xFF616161));
+  } else {
+    dl->AddTriangleFilled({ax - aw, ay - ah}, {ax + aw, ay - ah}, {ax, ay + ah}, toImColor(0xFF616161));
+  }
+  ImGui::SetCursorScreenPos({rect.Min.x, rect.Max.y});
+  ImGui::Dummy({0, 0});
+  if (open != 2) {
+    ImGui::PopID();
+    return false;
+  }
+  return true;
+}
+
 void endExpansionTile() {
   ImGui::PopID();
 }

@@ -9,6 +9,7 @@
 #include <imgui.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -177,6 +178,10 @@ enum class TileStart {
 // A tile with a custom title; the user's open or closed choice is kept across rebuilds. When it
 // returns true draw the children, then call endExpansionTile().
 bool beginExpansionTile(const char* id, std::string_view title, TileStart start);
+// A tile whose title the caller draws (rows with values and bars): drawTitle draws it at the cursor.
+// A click on the title (not on one of its scroll bars), Enter or Space while it has the keyboard
+// focus opens and closes it.
+bool beginExpansionTile(const char* id, const std::function<void()>& drawTitle, TileStart start);
 void endExpansionTile();
 
 // ---- Bars and legends -------------------------------------------------------------------------

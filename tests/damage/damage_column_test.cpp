@@ -13,6 +13,7 @@
 #include "engine/buildcalc.h"
 #include "engine/calcdmg.h"
 #include "engine/calcstate.h"
+#include "engine/weapon_catalogue.h"
 
 using namespace vc;
 using ::testing::ElementsAre;
@@ -233,4 +234,368 @@ TEST(DamageColumnRelations, GanyuFrostflakeAllIsArrowPlusBloom) {
     EXPECT_DOUBLE_EQ(all[i], arrow[i] + bloom[i]);
     EXPECT_DOUBLE_EQ(allMelt[i], arrowMelt[i] + bloomMelt[i]);
   }
+}
+
+namespace {
+
+// All three values of a row.
+std::array<double, 3> rowValues(const CalcState& s, std::string_view character, DamagePanel p, int number) {
+  return values(damageRow(s, character, p, number));
+}
+
+std::string rowText(const CalcState& s, std::string_view character, DamagePanel p, int number) {
+  const CharacterHits* h = characterHits(character);
+  for (const HitRow& r : h->rows(p)) {
+    if (r.number == number) {
+      const RowContent c = computeRow(s, h->rows(p), r, 10, english);
+      if (const auto* d = std::get_if<DamageRowValues>(&c)) return d->label;
+      if (const auto* b = std::get_if<StatValueBar>(&c)) return b->label;
+      return std::get<TextBarRow>(c).text;
+    }
+  }
+  return "no row";
+}
+
+void setNormalRatios(CalcState& s, double v) {
+  s.normalatk1hitratio = s.normalatk2hitratio = s.normalatk3hitratio = s.normalatk4hitratio =
+      s.normalatk5hitratio = s.normalatk6hitratio = v;
+}
+
+}  // namespace
+
+TEST(DamageColumnRelations, YoimiyaFireDanceLoopAndItsVaporize) {
+  CalcState s = built("yoimiya");
+  setNormalRatios(s, 100);
+  s.yoimiyaefiredancebonus = 150;
+  s.vaporizemultiplier = 100;
+  const auto loop = rowValues(s, "yoimiya", DamagePanel::skill, 1);
+  const auto vaporized = rowValues(s, "yoimiya", DamagePanel::skill, 2);
+  const auto hit1 = rowValues(s, "yoimiya", DamagePanel::skill, 3);
+  const auto plain150 = values(damageRowB(s, kLabelBlack, "", {BaseSectionItem(150, StatWord::allatk)}, {},
+                                          Element::pyro, AttackType::normal, 1.0, 10));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(hit1[i], plain150[i], 1e-9);
+    EXPECT_NEAR(loop[i], 7 * hit1[i], 1e-9);
+    EXPECT_NEAR(vaporized[i], 8.5 / 7 * loop[i], 1e-9);
+  }
+  EXPECT_EQ(rowText(s, "yoimiya", DamagePanel::skill, 3), "1-Hit Damage:(100.0%*150.0% ×2)");
+}
+
+TEST(DamageColumnRelations, LoopsSumTheirHits) {
+  struct Loop {
+    std::string_view character;
+    DamagePanel panel;
+    int loopRow, hitRow;
+    double times;
+  };
+  const Loop loops[] = {
+      {"xingqiu", DamagePanel::normal, 1, 2, 7},   {"zhongli", DamagePanel::normal, 1, 2, 9},
+      {"raiden", DamagePanel::normal, 1, 2, 6},    {"eula", DamagePanel::normal, 1, 2, 7},
+      {"xiangling", DamagePanel::normal, 1, 2, 9}, {"ayato", DamagePanel::normal, 1, 2, 6},
+      {"fischl", DamagePanel::normal, 1, 2, 5},    {"jean", DamagePanel::normal, 1, 2, 5},
+      {"dehya", DamagePanel::normal, 1, 2, 4},     {"noelle", DamagePanel::normal, 1, 2, 4},
+  };
+  for (const Loop& l : loops) {
+    SCOPED_TRACE(std::string(l.character));
+    CalcState s = built(l.character);
+    setNormalRatios(s, 100);
+    const auto sum = rowValues(s, l.character, l.panel, l.loopRow);
+    const auto one = rowValues(s, l.character, l.panel, l.hitRow);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(sum[i], l.times * one[i], 1e-6 * sum[i]);
+  }
+}
+
+TEST(DamageColumnRelations, ReactionAdditionOnlyOnUnflaggedEntries) {
+  // With aggravate on, the flat addition counts on every third hit of keqing's burst and of
+  // alhaitham's whole burst (4 or 10 instances), and not at all with it off.
+  auto extraOver = [](std::string_view character, DamagePanel p, int loopRow, int hitRow,
+                      const std::function<void(CalcState&)>& set) {
+    CalcState off = built(character, set);
+    off.aggravateflatdmg = 0;
+    off.spreadflatdmg = 0;
+    CalcState on = off;
+    on.aggravateflatdmg = on.spreadflatdmg = 1000;
+    const double d = rowValues(on, character, p, loopRow)[0] - rowValues(off, character, p, loopRow)[0];
+    const double one = rowValues(on, character, p, hitRow)[0] - rowValues(off, character, p, hitRow)[0];
+    return d / one;
+  };
+  const auto keqing = [](CalcState& s) { s.aggravateOn = true; };
+  EXPECT_NEAR(extraOver("keqing", DamagePanel::burst, 1, 2, keqing), 4.0, 1e-9);
+  const auto alhaitham0 = [](CalcState& s) { s.spreadOn = true, s.alhaithamemirrornum = 0; };
+  const auto alhaitham3 = [](CalcState& s) { s.spreadOn = true, s.alhaithamemirrornum = 3; };
+  EXPECT_NEAR(extraOver("alhaitham", DamagePanel::burst, 2, 1, alhaitham0), 2.0, 1e-9);
+  EXPECT_NEAR(extraOver("alhaitham", DamagePanel::burst, 2, 1, alhaitham3), 4.0, 1e-9);
+  // And the loop's instances: 4 + 2 x mirrors.
+  CalcState s = built("alhaitham", alhaitham3);
+  s.aggravateflatdmg = s.spreadflatdmg = 0;
+  const auto whole = rowValues(s, "alhaitham", DamagePanel::burst, 2);
+  const auto single = rowValues(s, "alhaitham", DamagePanel::burst, 1);
+  EXPECT_NEAR(whole[0], 10 * single[0], 1e-6 * whole[0]);
+}
+
+TEST(DamageColumnRelations, ElementSwitchesTurnWholeTiles) {
+  struct Switch {
+    std::string_view character;
+    std::function<void(CalcState&, bool)> set;
+    Element on, off;
+    DamagePanel panel;
+  };
+  const Switch switches[] = {
+      {"ayaka", [](CalcState& s, bool v) { s.ayakacryoinfusionOn = v; }, Element::cryo, Element::physical,
+       DamagePanel::normal},
+      {"noelle", [](CalcState& s, bool v) { s.noelleqsweepingOn = v; }, Element::geo, Element::physical,
+       DamagePanel::normal},
+      {"hutao", [](CalcState& s, bool v) { s.hutaoeparamitaOn = v; }, Element::pyro, Element::physical,
+       DamagePanel::normal},
+      {"itto", [](CalcState& s, bool v) { s.ittoqroyaldescentOn = v; }, Element::geo, Element::physical,
+       DamagePanel::normal},
+      {"xiao", [](CalcState& s, bool v) { s.xiaoqbaneOn = v; }, Element::anemo, Element::physical,
+       DamagePanel::normal},
+      {"keqing", [](CalcState& s, bool v) { s.keqingelectroinfusionOn = v; }, Element::electro,
+       Element::physical, DamagePanel::normal},
+      {"cyno", [](CalcState& s, bool v) { s.cynoqwolfsswiftnessOn = v; }, Element::electro, Element::physical,
+       DamagePanel::normal},
+      {"alhaitham", [](CalcState& s, bool v) { s.alhaithamemirrornum = v ? 1 : 0; }, Element::dendro,
+       Element::physical, DamagePanel::normal},
+  };
+  for (const Switch& w : switches) {
+    for (bool v : {false, true}) {
+      SCOPED_TRACE(std::string(w.character) + (v ? " on" : " off"));
+      const CalcState s = built(w.character, [&](CalcState& st) { w.set(st, v); });
+      const auto shades = elementShades(v ? w.on : w.off);
+      const CharacterHits* h = characterHits(w.character);
+      for (const ColumnGroup& g : buildGroups(s, h->rows(w.panel), 10, english)) {
+        for (const ColumnRow& r : g.rows) {
+          const auto* d = std::get_if<DamageRowValues>(&r.content);
+          if (!d || d->labelColor == kLabelRed) continue;
+          EXPECT_EQ(d->columns[0].color, shades[0]) << "row " << r.number;
+        }
+      }
+    }
+  }
+}
+
+TEST(DamageColumnRelations, OptionsReachExactlyTheirRows) {
+  // Which rows of a panel change when one switch flips.
+  auto changed = [](std::string_view character, DamagePanel p, const std::function<void(CalcState&)>& flip) {
+    const CalcState a = built(character);
+    const CalcState b = built(character, flip);
+    std::vector<int> out;
+    for (const HitRow& r : characterHits(character)->rows(p)) {
+      const auto va = computeRow(a, characterHits(character)->rows(p), r, 10, english);
+      const auto vb = computeRow(b, characterHits(character)->rows(p), r, 10, english);
+      const auto* da = std::get_if<DamageRowValues>(&va);
+      const auto* db = std::get_if<DamageRowValues>(&vb);
+      if (da && db && values(*da) != values(*db)) out.push_back(r.number);
+    }
+    return out;
+  };
+  EXPECT_THAT(changed("raiden", DamagePanel::burst, [](CalcState& s) { s.raidenc2On = true; }),
+              ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+  EXPECT_THAT(changed("raiden", DamagePanel::normal, [](CalcState& s) { s.raidenc2On = true; }),
+              ElementsAre());
+  EXPECT_THAT(changed("yae", DamagePanel::skill, [](CalcState& s) { s.yaec6On = true; }), ElementsAre(1));
+  EXPECT_THAT(changed("yae", DamagePanel::burst, [](CalcState& s) { s.yaec6On = true; }), ElementsAre());
+  EXPECT_THAT(changed("dehya", DamagePanel::burst, [](CalcState& s) { s.dehyac6On = true; }),
+              ElementsAre(1, 2, 3, 4, 5, 6));
+  EXPECT_THAT(changed("dehya", DamagePanel::skill, [](CalcState& s) { s.dehyac2On = true; }),
+              ElementsAre(7, 8, 9));
+  EXPECT_THAT(changed("itto", DamagePanel::normal, [](CalcState& s) { s.ittoc6On = true; }),
+              ElementsAre(1, 2, 3));
+  EXPECT_THAT(changed("tighnari", DamagePanel::normal, [](CalcState& s) { s.tighnaric1On = true; }),
+              ElementsAre(1, 10, 11, 12));
+  // Itto's constellation 6 raises crit and expectation, never the non-crit value.
+  const CalcState a = built("itto"), b = built("itto", [](CalcState&s) { s.ittoc6On = true; });
+  EXPECT_EQ(rowValues(a, "itto", DamagePanel::normal, 1)[0], rowValues(b, "itto", DamagePanel::normal, 1)[0]);
+  EXPECT_GT(rowValues(b, "itto", DamagePanel::normal, 1)[2], rowValues(a, "itto", DamagePanel::normal, 1)[2]);
+}
+
+TEST(DamageColumnRelations, NahidaMasteryBonusesStartAbove200AndCap) {
+  struct Case {
+    double em, bonus, cr;
+  };
+  for (const Case c : {Case{200, 0, 0}, Case{201, 0.1, 0.03}, Case{1000, 80, 24}, Case{1500, 80, 24}}) {
+    SCOPED_TRACE(c.em);
+    CalcState s = built("nahida");
+    s.allEM = c.em;
+    const auto got = rowValues(s, "nahida", DamagePanel::skill, 3);
+    const HitList hits = {BaseSectionItem(s.nahidaetrikarmaatkratio, StatWord::allatk),
+                          BaseSectionItem(s.nahidaetrikarmaemratio, StatWord::allEM)};
+    const auto want = values(damageRowB(s, kLabelBlack, "", hits, {0.0, c.bonus}, Element::dendro,
+                                        AttackType::skill, 1.0, 10, {.alonebonusCR = c.cr}));
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 1e-9 * want[i]);
+  }
+}
+
+// ---- Mends ----
+
+TEST(DamageColumnMends, NoelleBreastplateScalesWithDef) {
+  CalcState s = built("noelle");
+  const auto before = rowValues(s, "noelle", DamagePanel::skill, 1);
+  s.alldef *= 2;
+  const auto after = rowValues(s, "noelle", DamagePanel::skill, 1);
+  EXPECT_NEAR(after[0], 2 * before[0], 1e-6 * after[0]);
+  s.allatk *= 3;
+  EXPECT_EQ(rowValues(s, "noelle", DamagePanel::skill, 1), after);
+  EXPECT_EQ(rowText(s, "noelle", DamagePanel::skill, 1),
+            "Breastplate DMG:(" + ratioText(s.noelleebreastplateratio) + "%)");
+}
+
+TEST(DamageColumnMends, LabelsSayWhatTheRowComputes) {
+  const CalcState dehya = built("dehya");
+  EXPECT_EQ(rowText(dehya, "dehya", DamagePanel::normal, 4),
+            "3-Hit Damage:(" + ratioText(dehya.normalatk3hitratio) + "%)");
+  const CalcState noelle = built("noelle");
+  EXPECT_EQ(rowText(noelle, "noelle", DamagePanel::normal, 4),
+            "3-Hit Damage:(" + ratioText(noelle.normalatk3hitratio) + "%)");
+  const CalcState cynoOff = built("cyno", [](CalcState& s) { s.cynoqwolfsswiftnessOn = false; });
+  const CalcState cynoOn = built("cyno", [](CalcState& s) { s.cynoqwolfsswiftnessOn = true; });
+  EXPECT_THAT(rowText(cynoOff, "cyno", DamagePanel::normal, 7),
+              ::testing::StartsWith("PhysicalCharged Attack Damage:("));
+  EXPECT_THAT(rowText(cynoOn, "cyno", DamagePanel::normal, 8),
+              ::testing::StartsWith("ElectroPlunge Damage:("));
+  EXPECT_THAT(rowText(cynoOff, "cyno", DamagePanel::normal, 4), ::testing::EndsWith("% ×2)"));
+  EXPECT_THAT(rowText(cynoOn, "cyno", DamagePanel::normal, 5), ::testing::EndsWith("% ×2)"));
+  const CalcState al = built("alhaitham");
+  EXPECT_THAT(rowText(al, "alhaitham", DamagePanel::burst, 1), ::testing::EndsWith("%EM)"));
+  // Eula's Glacial Illumination: one hit of the whole ratio.
+  const CalcState eula = built("eula");
+  const auto glacial = rowValues(eula, "eula", DamagePanel::burst, 1);
+  const auto whole = values(damageRowB(
+      eula, kLabelBlack, "", {BaseSectionItem(eula.eulaqglacialilluminationratio, StatWord::allatk)}, {},
+      Element::cryo, AttackType::burst, 1.0, 10));
+  EXPECT_EQ(glacial, whole);
+}
+
+TEST(DamageColumnLabels, RaidenResolveAndStacks) {
+  CalcState s = built("raiden", [](CalcState& st) { st.raidenqresolvestack = 0; });
+  EXPECT_THAT(rowText(s, "raiden", DamagePanel::burst, 1), ::testing::EndsWith(") + Resolve Bonus:(0.00%)"));
+  s.raidenqresolvestack = 60;
+  EXPECT_THAT(rowText(s, "raiden", DamagePanel::burst, 7),
+              ::testing::EndsWith(":(" + fixedText(60 * s.raidenqresolvebonus, 2) + "% ×2)"));
+}
+
+TEST(DamageColumnLabels, HealAmountsPrintTwoDecimals) {
+  CalcState s = built("jean", [](CalcState& st) { st.jeanwindcompanionOn = true; });
+  s.allatk = 2000;
+  s.allHBpercent = s.allincomingHBpercent = 0;
+  EXPECT_EQ(rowText(s, "jean", DamagePanel::normal, 11), "Wind Companion Healing:300.00(15%ATK)");
+  CalcState b = built("baizhu", [](CalcState& st) { st.baizhuc2On = true; });
+  const auto heal = std::get<StatValueBar>(
+      computeRow(b, characterHits("baizhu")->skill, characterHits("baizhu")->skill[1], 10, english));
+  const auto splice = std::get<StatValueBar>(
+      computeRow(b, characterHits("baizhu")->skill, characterHits("baizhu")->skill[3], 10, english));
+  EXPECT_NEAR(splice.barWidth * 5, heal.barWidth, 1e-9);
+  EXPECT_THAT(splice.label, ::testing::EndsWith(")×20％"));
+}
+
+// ---- Weapon extra hits ----
+
+TEST(DamageColumnWeapons, LabelsFollowTheRefinement) {
+  struct Case {
+    std::string_view weapon;
+    int ref;
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {"snowtomb", 1, {"Everfrost Icicle:(80%)", "Everfrost Icicle(Affected by Cryo):(200%)"}},
+      {"snowtomb", 5, {"Everfrost Icicle:(140%)", "Everfrost Icicle(Affected by Cryo):(360%)"}},
+      {"skywardharp", 5, {"Echoing Ballad Physical AoE:(125%)"}},
+      {"skywardatlas", 1, {"Skyward AtlasPhysical DMG:(160%)"}},
+      {"theviridescenthunt", 5, {"The Viridescent HuntDMG:(80%)"}},
+      {"dragonspine", 1, {"Dragon Spine:(80%)", "Dragon SpineCryo:(200%)"}},
+      {"crescentpike", 5, {"Crescent Pike:(40%)"}},
+      {"amos", 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.weapon) + " R" + std::to_string(c.ref));
+    CalcState s;
+    s.character = "ganyu";
+    buildcalc(s);
+    weaponstatcontrol(s, c.weapon);
+    s.weaponref = c.ref;
+    std::vector<std::string> got;
+    for (const ColumnGroup& g : weaponExtraHitGroups(s, 10, english)) {
+      for (const ColumnRow& r : g.rows) got.push_back(std::get<DamageRowValues>(r.content).label);
+    }
+    EXPECT_EQ(got, c.labels);
+  }
+}
+
+// ---- Reactions ----
+
+TEST(DamageColumnReactions, PlainRowsAndTheThreeValueForm) {
+  CalcState s = built("ganyu");
+  s.electrochargedmultiplier = 100;
+  s.shatteredmultiplier = 100;
+  s.bloomdmg = 1000;
+  auto labels = [](const std::vector<ReactionRow>& rows) {
+    std::vector<std::string> out;
+    for (const auto& r : rows) out.push_back(r.three ? r.three->label : r.label);
+    return out;
+  };
+  const auto plain = reactionRows(s, 5, english);
+  ASSERT_EQ(plain.size(), 9u);
+  EXPECT_EQ(labels(plain)[5], "Electro-Charged:(240.0% × 2)");
+  EXPECT_THAT(plain[5].lines[0].text, ::testing::EndsWith(" × 2"));
+  EXPECT_EQ(labels(plain)[6], "Shattered:(100.0%)");
+  EXPECT_EQ(plain[7].lines.size(), 4u);  // Swirl on four elements
+  // A plain bar is damage / 50 whatever the damage scale.
+  EXPECT_DOUBLE_EQ(plain[2].lines[0].barWidth, 20.0);
+
+  s.nahidaconstellation2On2 = true;
+  const auto c2 = reactionRows(s, 5, english);
+  int three = 0;
+  for (const auto& r : c2) {
+    if (!r.three) continue;
+    ++three;
+    EXPECT_EQ(r.three->columns[1].value, 1.2 * r.three->columns[0].value);
+    EXPECT_EQ(r.three->columns[2].value, 2 * r.three->columns[0].value);
+  }
+  EXPECT_EQ(three, 4);
+  EXPECT_DOUBLE_EQ(c2[2].three->columns[0].barWidth, 10.0);  // follows the damage scale
+
+  s.character = "nilou";
+  s.oceanhued4On = true;
+  const auto nilou = reactionRows(s, 10, english);
+  EXPECT_EQ(nilou.size(), 11u);
+  EXPECT_EQ(labels(nilou)[0], "Sea-Dyed Foam:(30000HP)");
+  EXPECT_EQ(nilou[4].three->label.rfind("Bountiful Cores Bloom:(", 0), 0u);
+}
+
+// ---- The custom character ----
+
+TEST(DamageColumnDiy, TilesLabelsAndTwins) {
+  CalcState s = built("diy");
+  s.meltmultiplier = s.vaporizemultiplier = 100;
+  const DamageColumnModel m = buildDamageColumn(s, 10, english);
+  ASSERT_EQ(m.panels.size(), 3u);
+  std::vector<std::string> titles;
+  for (const auto& p : m.panels) {
+    for (const auto& g : p.groups) titles.push_back(std::get<DamageRowValues>(g.rows[0].content).label);
+  }
+  EXPECT_THAT(titles,
+              ElementsAre("PhysicalNormal Attack Damage:(100.0%)", "PhysicalCharged Attack Damage:(200.0%)",
+                          "PhysicalPlunge Damage:(200.0%)", "PhysicalElemental Skill Damage:(300.0%)",
+                          "PhysicalElemental Burst Damage:(500.0%)"));
+  const auto& tile = m.panels[0].groups[0].rows;
+  EXPECT_EQ(std::get<DamageRowValues>(tile[2].content).label, "CryoMelt:(150.0%)");
+  EXPECT_EQ(std::get<DamageRowValues>(tile[4].content).label, "PyroVaporize:(150.0%)");
+  EXPECT_EQ(std::get<DamageRowValues>(tile[5].content).label, "PyroMelt:(200.0%)");
+  EXPECT_EQ(std::get<DamageRowValues>(tile[10].content).label, "HydroVaporize:(200.0%)");
+  // A multiplier that was no number is stored as 0.
+  s.manualnormalatk = 0;
+  const DamageColumnModel zero = buildDamageColumn(s, 10, english);
+  const auto& first = std::get<DamageRowValues>(zero.panels[0].groups[0].rows[0].content);
+  EXPECT_EQ(first.label, "PhysicalNormal Attack Damage:(0.0%)");
+  EXPECT_EQ(first.columns[0].text, "0.0");
+}
+
+TEST(DamageColumnModel, UnknownCharacterLeavesTitlesAlone) {
+  CalcState s = built("ganyu");
+  s.character = "nobody";
+  const DamageColumnModel m = buildDamageColumn(s, 10, english);
+  ASSERT_EQ(m.panels.size(), 3u);
+  for (const auto& p : m.panels) EXPECT_TRUE(p.groups.empty());
+  EXPECT_EQ(buildDamageColumn(built("xiao"), 10, english).panels.size(), 2u);
 }

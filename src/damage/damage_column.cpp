@@ -194,6 +194,51 @@ std::vector<ColumnGroup> weaponExtraHitGroups(const CalcState& s, int dmgScale, 
   return groups;
 }
 
+std::vector<std::string_view> damageColumnKeys() {
+  // Keys the tables' label functions and the reactions panel use besides the rows' own keys.
+  static constexpr std::string_view kOther[] = {
+      "Normal ATK DMG Panel",
+      "Elemental Skill Panel",
+      "Elemental Burst Panel",
+      "Elemental Reactions Panel",
+      "Melt",
+      "Vaporize",
+      "per loop",
+      "Resolve Bonus",
+      "Base Damage",
+      "Electro",
+      "Physical",
+      "1-Hit Damage",
+      "2-Hit Damage",
+      "3-Hit Damage",
+      "Charged Attack Damage",
+      "Charged Aim Shoot Damage",
+      "Plunge Damage",
+      "Copy",
+      "Non-Crit",
+      "Expectation",
+      "Crit",
+  };
+  std::vector<std::string_view> keys(std::begin(kOther), std::end(kOther));
+  auto add = [&](std::span<const HitRow> table) {
+    for (const HitRow& r : table) {
+      for (std::string_view k : {r.label.key, r.label.key2}) {
+        if (!k.empty()) keys.push_back(k);
+      }
+    }
+  };
+  for (const CharacterHits* h : allCharacterHits()) {
+    add(h->normal);
+    add(h->skill);
+    add(h->burst);
+  }
+  add(weaponExtraHitRows());
+  for (std::string_view k : reactionKeys()) keys.push_back(k);
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  return keys;
+}
+
 bool hasBurstPanel(std::string_view character) {
   for (std::string_view k : {"itto", "xiao", "cyno", "nahida"}) {
     if (character == k) return false;

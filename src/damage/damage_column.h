@@ -84,6 +84,8 @@ inline constexpr int kWeaponRowIds = 100;
 std::span<const HitRow> weaponExtraHitRows();
 std::vector<ColumnGroup> weaponExtraHitGroups(const CalcState& s, int dmgScale, Translate tr);
 std::vector<ReactionRow> reactionRows(const CalcState& s, int dmgScale, Translate tr);
+// The reaction keys and value captions the reactions panel shows.
+std::vector<std::string_view> reactionKeys();
 
 DamageColumnModel buildDamageColumn(const CalcState& s, int dmgScale, Translate tr);
 

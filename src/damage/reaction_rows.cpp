@@ -134,6 +134,15 @@ std::uint32_t colorOf(const ValueLineDef& l) {
 
 }  // namespace
 
+std::vector<std::string_view> reactionKeys() {
+  std::vector<std::string_view> keys;
+  for (const ReactionDef& d : kReactions) {
+    keys.push_back(d.key);
+    for (const ValueLineDef& l : d.lines) keys.push_back(l.captionKey);
+  }
+  return keys;
+}
+
 std::vector<ReactionRow> reactionRows(const CalcState& s, int dmgScale, Translate tr) {
   std::vector<ReactionRow> rows;
   rows.reserve(std::size(kReactions));

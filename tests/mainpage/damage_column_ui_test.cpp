@@ -1,0 +1,125 @@
+// The damage column on the page: which panels show, tiles that open by click and by Enter and keep
+// their state while their titles change, rows keyed by character, panel and number.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "damage/damage_column.h"
+#include "engine/tables_game.h"
+#include "page_fixture.h"
+
+using namespace vc;
+
+namespace {
+
+// A window tall enough that the whole column shows without scrolling.
+const ImVec2 kTall{1600, 4000};
+
+void select(PageRig& rig, std::string_view character) {
+  rig.themes.setThemeId(themeIdForCharacter(character));
+  rig.h.frame();
+}
+
+int textsContaining(const HeadlessUi& h, std::string_view needle) {
+  int n = 0;
+  for (const UiText& t : h.texts()) n += t.text.find(needle) != std::string::npos;
+  return n;
+}
+
+// The child windows of the rows drawn now (their names carry their ImGui IDs).
+std::set<std::string> rowWindows(const HeadlessUi& h) {
+  std::set<std::string> out;
+  for (const UiText& t : h.texts()) {
+    if (t.window.find("/row_") != std::string::npos) out.insert(t.window);
+  }
+  return out;
+}
+
+TEST(DamageColumnUi, BurstPanelIsLeftOutForXiao) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, kTall);
+  select(rig, "ganyu");
+  EXPECT_TRUE(rig.h.showsText("Elemental Burst Panel"));
+  EXPECT_TRUE(rig.h.showsText("Celestial Shower/per Ice Shard"));
+  select(rig, "xiao");
+  EXPECT_TRUE(rig.h.showsText("Normal ATK DMG Panel"));
+  EXPECT_TRUE(rig.h.showsText("Elemental Skill Panel"));
+  EXPECT_FALSE(rig.h.showsText("Elemental Burst Panel"));
+  EXPECT_TRUE(rig.h.showsText("Elemental Reactions Panel"));
+  EXPECT_TRUE(rig.h.showsText("High Plunge Damage"));  // the title of his one tile
+}
+
+TEST(DamageColumnUi, TileOpensByClickAndByEnterAndStaysOpenWhileItsTitleChanges) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, kTall);
+  select(rig, "raiden");
+  rig.state.raidenqresolvestack = 0;
+  rig.h.frame();
+  // Closed: only the title row of the burst tile carries the Resolve part.
+  EXPECT_EQ(textsContaining(rig.h, "Resolve Bonus"), 1);
+  const auto title = rig.h.text("Musounohitotachi");
+  ASSERT_TRUE(title);
+  rig.h.click({title->pos.x + 20, title->pos.y + 5});
+  EXPECT_EQ(textsContaining(rig.h, "Resolve Bonus"), 10);
+  const std::set<std::string> before = rowWindows(rig.h);
+  ASSERT_GE(before.size(), 10u);
+
+  // New stacks change every label; the tile stays open and the rows keep their identities, so
+  // their bars ease from the old widths.
+  rig.state.raidenqresolvestack = 40;
+  rig.h.frame();
+  EXPECT_EQ(textsContaining(rig.h, "Resolve Bonus"), 10);
+  EXPECT_TRUE(rig.h.showsText(fixedText(40 * rig.state.raidenqresolvebonus, 2) + "%)"));
+  EXPECT_EQ(rowWindows(rig.h), before);
+
+  // Clicking the title again closes it; the keyboard toggles it through its arrow.
+  const auto again = rig.h.text("Musounohitotachi");
+  ASSERT_TRUE(again);
+  rig.h.click({again->pos.x + 20, again->pos.y + 5});
+  EXPECT_EQ(textsContaining(rig.h, "Resolve Bonus"), 1);
+}
+
+TEST(DamageColumnUi, EnterTogglesAFocusedTile) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, kTall);
+  select(rig, "keqing");
+  // Keqing's burst tile starts open.
+  EXPECT_TRUE(rig.h.showsText("Starward Sword Last Attack DMG"));
+  std::optional<UiItem> arrow;
+  for (const UiItem& i : rig.h.allItems()) {
+    if (i.label == "##toggle") arrow = i;  // the last tile drawn: the burst tile
+  }
+  ASSERT_TRUE(arrow);
+  rig.h.click(arrow->center());
+  EXPECT_FALSE(rig.h.showsText("Starward Sword Last Attack DMG"));
+  rig.h.pressKey(ImGuiKey_Enter);
+  EXPECT_TRUE(rig.h.showsText("Starward Sword Last Attack DMG"));
+  rig.h.pressKey(ImGuiKey_Enter);
+  EXPECT_FALSE(rig.h.showsText("Starward Sword Last Attack DMG"));
+}
+
+TEST(DamageColumnUi, EqualLabelsInOnePanelAllShow) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, kTall);
+  select(rig, "xiangling");
+  rig.state.vaporizemultiplier = 100;
+  for (const UiItem& i : rig.h.allItems()) {
+    if (i.label == "##toggle") rig.h.click(i.center());
+  }
+  // Four Vaporize twins in the burst tile with one label, each its own row.
+  EXPECT_GE(textsContaining(rig.h, "Vaporize:("), 4);
+}
+
+TEST(DamageColumnUi, EveryKeyIsTranslated) {
+  MemoryPreferences prefs;
+  Localization l(prefs);
+  for (std::string_view key : damageColumnKeys()) {
+    for (const char* table : {"zh", "ja"}) {
+      EXPECT_TRUE(l.tableHas(table, key)) << "langs/" << table << " lacks \"" << key << "\"";
+    }
+  }
+}
+
+}  // namespace

@@ -136,27 +136,41 @@ std::string ratioText2(double ratio) {
 
 std::string rowLabel(const CalcState& s, const HitRow& row, Translate tr) {
   const Label& l = row.label;
-  std::string out = l.key.empty() ? std::string() : tr(l.key);
-  if (!l.key2.empty()) out += tr(l.key2);
+  std::string out;
+  out.reserve(64);
+  if (!l.key.empty()) out.append(tr(l.key));
+  if (!l.key2.empty()) out.append(tr(l.key2));
+  auto ratio = [&](std::string_view end) {
+    out.append(":(").append(ratioText(firstRatio(s, row))).append(end);
+  };
   switch (l.form) {
     case Suffix::R:
-      return out + ":(" + ratioText(firstRatio(s, row)) + "%)";
+      ratio("%)");
+      break;
     case Suffix::R2:
-      return out + ":(" + ratioText2(firstRatio(s, row)) + "%)";
+      out.append(":(").append(ratioText2(firstRatio(s, row))).append("%)");
+      break;
     case Suffix::Rx2:
-      return out + ":(" + ratioText(firstRatio(s, row)) + "% ×2)";
+      ratio("% ×2)");
+      break;
     case Suffix::Rx3:
-      return out + ":(" + ratioText(firstRatio(s, row)) + "% ×3)";
+      ratio("% ×3)");
+      break;
     case Suffix::Rx4:
-      return out + ":(" + ratioText(firstRatio(s, row)) + "% ×4)";
+      ratio("% ×4)");
+      break;
     case Suffix::RHP:
-      return out + ":(" + ratioText(firstRatio(s, row)) + "%HP)";
+      ratio("%HP)");
+      break;
     case Suffix::Literal:
-      return out + std::string(l.literal);
+      out.append(l.literal);
+      break;
     case Suffix::PerLoop:
-      return out + "/" + tr("per loop") + ":";
+      out.append("/").append(tr("per loop")).append(":");
+      break;
     case Suffix::Computed:
-      return out + (l.computed ? l.computed(s, tr) : std::string());
+      if (l.computed) out.append(l.computed(s, tr));
+      break;
   }
   return out;
 }
@@ -165,18 +179,22 @@ std::string twinLabel(const CalcState& s, const HitRow& twin, Element element, T
   const bool melt = twin.reaction == Reaction::melt;
   const double k = reactionTimes(twin.reaction, element).value_or(0.0);
   const double m = melt ? s.meltmultiplier : s.vaporizemultiplier;
-  std::string out = twin.label.key.empty() ? std::string() : tr(twin.label.key);
-  return out + tr(melt ? "Melt" : "Vaporize") + ":(" + formatOneDecimal(k * m) + "%)";
+  std::string out;
+  if (!twin.label.key.empty()) out.append(tr(twin.label.key));
+  out.append(tr(melt ? "Melt" : "Vaporize")).append(":(").append(formatOneDecimal(k * m)).append("%)");
+  return out;
 }
-
 std::vector<ColumnGroup> buildGroups(const CalcState& s, std::span<const HitRow> table, int dmgScale,
                                      Translate tr) {
   std::vector<ColumnGroup> groups;
-  for (const HitRow& row : table) {
+  groups.reserve(table.size());
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const HitRow& row = table[i];
     if (row.shown && !row.shown(s)) continue;
     const bool joins = row.tile != 0 && !groups.empty() && groups.back().tile == row.tile;
     if (!joins) {
       groups.push_back({row.tile, 1, row.startsOpen, {}});
+      groups.back().rows.reserve(row.tile == 0 ? 1 : table.size() - i);
     } else if (row.titleRow) {
       ++groups.back().titleRows;
     }

@@ -32,8 +32,9 @@ enum class DamagePanel { normal, skill, burst };
 using StateTest = bool (*)(const CalcState&);
 using StateNumber = double (*)(const CalcState&);
 using StateElement = Element (*)(const CalcState&);
-// The translation call: key to shown text. Tests pass the identity so labels read in English keys.
-using Translate = std::string (*)(std::string_view);
+// The translation call: key to shown text (which outlives the call). Tests pass the identity so
+// labels read in English keys.
+using Translate = std::string_view (*)(std::string_view);
 
 // A number a row reads: a state variable, a constant or a computed value.
 class Num {

@@ -151,7 +151,7 @@ std::vector<ReactionRow> reactionRows(const CalcState& s, int dmgScale, Translat
     ReactionRow row;
     row.number = d.number;
     row.gapAfter = d.gapAfter;
-    std::string label = tr(d.key);
+    std::string label = std::string(tr(d.key));
     label += d.multiplier ? ":(" + formatOneDecimal(d.factor * (s.*d.multiplier)) + std::string(d.closing)
                           : std::string(d.closing);
     const ValueLineDef& first = d.lines.items[0];
@@ -165,8 +165,9 @@ std::vector<ReactionRow> reactionRows(const CalcState& s, int dmgScale, Translat
       for (const ValueLineDef& l : d.lines) {
         const double v = s.*l.damage;
         // Plain reaction bars are damage / 50 whatever the page's damage scale.
-        row.lines.push_back({tr(l.captionKey) + ":", formatOneDecimal(v) + std::string(d.valueSuffix),
-                             colorOf(l), damageBarWidth(v, 10)});
+        row.lines.push_back({std::string(tr(l.captionKey)) + ":",
+                             formatOneDecimal(v) + std::string(d.valueSuffix), colorOf(l),
+                             damageBarWidth(v, 10)});
       }
     }
     rows.push_back(std::move(row));

@@ -22,7 +22,8 @@ namespace {
 constexpr float kGap = 10.0f;
 constexpr float kText = 15.0f;
 
-std::string translate(std::string_view key) {
+// Translated texts live as long as the active localization, so a view is safe for the frame.
+std::string_view translate(std::string_view key) {
   return tr(std::string(key));
 }
 
@@ -36,7 +37,7 @@ std::string copyText(const RowContent& content) {
     std::string out = d->label + "\n";
     for (std::size_t i = 0; i < d->columns.size(); ++i) {
       if (i > 0) out += " ";
-      out += translate(d->columns[i].caption) + ":" + d->columns[i].text;
+      out.append(translate(d->columns[i].caption)).append(":").append(d->columns[i].text);
     }
     return out;
   }

@@ -20,8 +20,8 @@ using ::testing::ElementsAre;
 
 namespace {
 
-std::string english(std::string_view key) {
-  return std::string(key);
+std::string_view english(std::string_view key) {
+  return key;
 }
 
 CalcState built(std::string_view character, const std::function<void(CalcState&)>& set = {}) {

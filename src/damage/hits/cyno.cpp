@@ -47,10 +47,12 @@ std::string_view elementKey(const C& s) {
   return W(s) ? "Electro" : "Physical";
 }
 std::string chargedLabel(const C& s, Translate tr) {
-  return tr(elementKey(s)) + tr("Charged Attack Damage") + ":(" + ratioText2(s.chargedatkratio) + "%)";
+  return std::string(tr(elementKey(s))) + std::string(tr("Charged Attack Damage")) + ":(" +
+         ratioText2(s.chargedatkratio) + "%)";
 }
 std::string plungeLabel(const C& s, Translate tr) {
-  return tr(elementKey(s)) + tr("Plunge Damage") + ":(" + ratioText(s.plungeratio) + "%)";
+  return std::string(tr(elementKey(s))) + std::string(tr("Plunge Damage")) + ":(" + ratioText(s.plungeratio) +
+         "%)";
 }
 
 constexpr HitRow kNormal[] = {

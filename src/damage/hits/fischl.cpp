@@ -38,7 +38,9 @@ constexpr HitRow kSkill[] = {
       skill),
     B(3, 0,
       computed("Stellar Predator DMG",
-               [](const C&, Translate tr) { return ":(152.7%" + tr("Charged Aim Shoot Damage") + ")"; }),
+               [](const C&, Translate tr) {
+                 return ":(152.7%" + std::string(tr("Charged Aim Shoot Damage")) + ")";
+               }),
       {atk([](const C& s) { return s.fischlchargedaimshootratio * 152.7 / 100; })}, electro, skill)
         .when([](const C& s) { return s.fischlstellarpredatorOn; }),
     B(4, 0, lit("Undone Be Thy Sinful Hex DMG", ":(80%)"), {atk(80.0)}, electro, skill).when([](const C& s) {

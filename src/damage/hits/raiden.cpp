@@ -48,7 +48,7 @@ double musou(const C& s) {
 // times the stacks (the charged attack shows it once and names the second hit "×2").
 template <double TalentMultipliers::*Ratio, bool Initial = false, bool Twice = false>
 std::string resolveLabel(const C& s, Translate tr) {
-  return ":(" + ratioText(s.*Ratio) + "%) + " + tr("Resolve Bonus") + ":(" +
+  return ":(" + ratioText(s.*Ratio) + "%) + " + std::string(tr("Resolve Bonus")) + ":(" +
          fixedText(resolvePart<Initial, 1>(s), 2) + (Twice ? "% ×2)" : "%)");
 }
 double ignoreDefC2(const C& s) {

@@ -28,10 +28,11 @@ double kuugo(const C& s) {
 template <int Hit>
 std::string kuugoLabel(const C& s, Translate tr) {
   static constexpr std::string_view keys[] = {"1-Hit Damage", "2-Hit Damage", "3-Hit Damage"};
-  return ":(" + ratioText(s.wandererefushoudanratio) + "%" + tr(keys[Hit - 1]) + (Hit == 3 ? "×2)" : ")");
+  return ":(" + ratioText(s.wandererefushoudanratio) + "%" + std::string(tr(keys[Hit - 1])) +
+         (Hit == 3 ? "×2)" : ")");
 }
 std::string baseShare(const C&, Translate tr) {
-  return ":(40%" + tr("Base Damage") + ")";
+  return ":(40%" + std::string(tr("Base Damage")) + ")";
 }
 constexpr bool c6(const C& s) {
   return s.wandererc6On;
@@ -57,7 +58,8 @@ constexpr HitRow kSkill[] = {
     B(8, 0,
       computed("Kuugo: Toufukai DMG",
                [](const C& s, Translate tr) {
-                 return ":(" + ratioText(s.wandereretoufukairatio) + "%" + tr("Charged Attack Damage") + ")";
+                 return ":(" + ratioText(s.wandereretoufukairatio) + "%" +
+                        std::string(tr("Charged Attack Damage")) + ")";
                }),
       {atk([](const C& s) { return s.chargedatkratio * s.wandereretoufukairatio / 100; })}, anemo, charged),
     // One arrow, although the label names four.

@@ -32,6 +32,11 @@ bool beginSidewaysScroll(const char* id, float contentWidth, float contentHeight
       id, {avail, h}, false, ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
   ImGui::PopStyleColor();
   ImGui::PopStyleVar();
+  // The wheel scrolls the page; with Shift held it scrolls a wide row sideways.
+  const ImGuiIO& io = ImGui::GetIO();
+  if (scrolls && io.KeyShift && io.MouseWheel != 0.0f && ImGui::IsWindowHovered()) {
+    ImGui::SetScrollX(ImGui::GetScrollX() - io.MouseWheel * px(40.0f));
+  }
   return open;
 }
 

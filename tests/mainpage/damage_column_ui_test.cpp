@@ -123,3 +123,21 @@ TEST(DamageColumnUi, EveryKeyIsTranslated) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DamageColumnUi, RightClickOffersCopyOfTheLabelAndValues) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, kTall);
+  select(rig, "ganyu");
+  const auto row = rig.h.text("Trail of the Qilin DMG");
+  ASSERT_TRUE(row);
+  rig.h.click({row->pos.x + 20, row->pos.y + 5}, ImGuiMouseButton_Right);
+  ASSERT_TRUE(rig.h.click("Copy"));
+  const std::string copied = ImGui::GetClipboardText();
+  EXPECT_THAT(copied, ::testing::StartsWith("Trail of the Qilin DMG:("));
+  EXPECT_THAT(copied, ::testing::HasSubstr("\nNon-Crit:"));
+  EXPECT_THAT(copied, ::testing::HasSubstr(" Crit:"));
+}
+
+}  // namespace

@@ -591,6 +591,20 @@ TEST(DamageColumnDiy, TilesLabelsAndTwins) {
   EXPECT_EQ(first.columns[0].text, "0.0");
 }
 
+TEST(DamageColumnModel, TheDamageScaleHalvesDamageBars) {
+  const CalcState s = built("ganyu");
+  const auto at10 = buildDamageColumn(s, 10, english);
+  const auto at5 = buildDamageColumn(s, 5, english);
+  const auto& a = std::get<DamageRowValues>(at10.panels[0].groups[0].rows[0].content);
+  const auto& b = std::get<DamageRowValues>(at5.panels[0].groups[0].rows[0].content);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_DOUBLE_EQ(b.columns[i].barWidth, a.columns[i].barWidth / 2);
+    EXPECT_EQ(b.columns[i].text, a.columns[i].text);
+  }
+  // Plain reaction bars keep damage / 50.
+  EXPECT_EQ(at5.reactions[0].lines[0].barWidth, at10.reactions[0].lines[0].barWidth);
+}
+
 TEST(DamageColumnModel, UnknownCharacterLeavesTitlesAlone) {
   CalcState s = built("ganyu");
   s.character = "nobody";

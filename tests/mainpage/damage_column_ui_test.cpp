@@ -141,3 +141,21 @@ TEST(DamageColumnUi, RightClickOffersCopyOfTheLabelAndValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DamageColumnUi, EveryCharacterDrawsItsPanels) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, kTall);
+  for (const CharacterHits* h : allCharacterHits()) {
+    SCOPED_TRACE(std::string(h->character));
+    select(rig, h->character);
+    EXPECT_EQ(rig.state.character, h->character);
+    EXPECT_TRUE(rig.h.showsText("Normal ATK DMG Panel"));
+    EXPECT_TRUE(rig.h.showsText("Elemental Skill Panel"));
+    EXPECT_EQ(rig.h.showsText("Elemental Burst Panel"), hasBurstPanel(h->character));
+    EXPECT_TRUE(rig.h.showsText("Superconduct:("));
+  }
+}
+
+}  // namespace

@@ -1,5 +1,5 @@
-// The damage formula for one hit, and every damage row of one character (the default "ganyu") as the
-// main page computes them on each rebuild: values, texts, colours and bar widths.
+// The damage formula for one hit, and every damage row of one character as the damage column computes
+// them from its tables on each rebuild: values, labels, colours and bar widths.
 #include <benchmark/benchmark.h>
 
 #include <string>

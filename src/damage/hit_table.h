@@ -218,28 +218,27 @@ struct HitRow {
 
 // ---- Row builders: the tables read like the row lists ----
 
-constexpr HitRow B(int n, int tile, Label label, Terms terms, ElementOf e, AttackType a, Extras extra = {}) {
+// The parts every hit row has.
+constexpr HitRow hit(int n, int tile, RowKind kind, Label label, ElementOf e, AttackType a) {
   HitRow r;
   r.number = n;
   r.tile = tile;
-  r.kind = RowKind::B;
+  r.kind = kind;
   r.label = label;
-  r.terms = terms;
   r.element = e;
   r.attack = a;
+  return r;
+}
+constexpr HitRow B(int n, int tile, Label label, Terms terms, ElementOf e, AttackType a, Extras extra = {}) {
+  HitRow r = hit(n, tile, RowKind::B, label, e, a);
+  r.terms = terms;
   r.extra = extra;
   return r;
 }
 constexpr HitRow L(int n, int tile, Label label, std::span<const EntryDef> entries, ElementOf e,
                    AttackType a) {
-  HitRow r;
-  r.number = n;
-  r.tile = tile;
-  r.kind = RowKind::L;
-  r.label = label;
+  HitRow r = hit(n, tile, RowKind::L, label, e, a);
   r.entries = entries;
-  r.element = e;
-  r.attack = a;
   return r;
 }
 template <typename F>

@@ -52,12 +52,6 @@ void drawDamageRow(PageContext& ctx, const DamageRowValues& row) {
   ImGui::PopID();
 }
 
-void drawDamageRow(PageContext& ctx, const DamageRowValues& row, int id) {
-  ImGui::PushID(id);
-  drawDamageRowHere(ctx, row);
-  ImGui::PopID();
-}
-
 void drawDamageRowHere(PageContext& ctx, const DamageRowValues& row) {
   std::string captions[3];
   float lineW = 0;
@@ -96,12 +90,6 @@ void drawDamageRowHere(PageContext& ctx, const DamageRowValues& row) {
 
 void drawStatValueBar(PageContext& ctx, const StatValueBar& bar) {
   ImGui::PushID(bar.label.c_str());
-  drawStatValueBarHere(ctx, bar);
-  ImGui::PopID();
-}
-
-void drawStatValueBar(PageContext& ctx, const StatValueBar& bar, int id) {
-  ImGui::PushID(id);
   drawStatValueBarHere(ctx, bar);
   ImGui::PopID();
 }

@@ -16,13 +16,11 @@ struct CalcState;
 struct PageState;
 class PageContext;
 
-// Draws a computed row; it scrolls sideways when it is wider than its space. Keyed by its label, or
-// by `id` where the label changes with the state (stacks in a label) or repeats in one panel.
+// Draws a computed row; it scrolls sideways when it is wider than its space. Keyed by its label.
 void drawDamageRow(PageContext& ctx, const DamageRowValues& row);
-void drawDamageRow(PageContext& ctx, const DamageRowValues& row, int id);
 void drawStatValueBar(PageContext& ctx, const StatValueBar& bar);
-void drawStatValueBar(PageContext& ctx, const StatValueBar& bar, int id);
-// The same under the ID scope the caller has pushed.
+// The same under an ID the caller has pushed: where a label changes with the state (stacks in a
+// label) or repeats in one panel, the row's own identity keeps its bars easing from their widths.
 void drawDamageRowHere(PageContext& ctx, const DamageRowValues& row);
 void drawStatValueBarHere(PageContext& ctx, const StatValueBar& bar);
 

@@ -85,7 +85,7 @@ void BM_PageRebuildFrameAllTilesOpen(benchmark::State& st) {
   rig.frame();
   std::vector<ImVec2> toggles;
   for (const UiItem& i : rec.items()) {
-    if (i.label == "##toggle") toggles.push_back(i.center());
+    if (i.label == "###title") toggles.push_back(i.center());
   }
   ImGuiIO& io = ImGui::GetIO();
   for (auto it = toggles.rbegin(); it != toggles.rend(); ++it) {

@@ -4,7 +4,6 @@
 #include "app/app.h"
 #include "app/cli.h"
 #include "app/loop_tasks.h"
-#include "app/notifications_dialog.h"
 #include "mainpage/main_page.h"
 #include "platform/fonts.h"
 #include "platform/glfw_window.h"
@@ -34,7 +33,9 @@ int runApp(const CommandLine& cl) {
   if (!ui->fonts().cjk)
     std::fprintf(stderr, "vellocrest: no CJK font found; Chinese and Japanese text will not show\n");
 
-  RealServices platform;
+  RealServices platform(configDirectory(), opened.handle);
+  // ImGui's copy and paste (text fields, selectable texts) use the system clipboard.
+  connectImGuiClipboard(platform.clipboard());
   AppOptions options;
   options.deepLink = cl.deepLink;
   options.screenshotPath = cl.screenshotPath;
@@ -42,6 +43,7 @@ int runApp(const CommandLine& cl) {
   App app(std::move(ui), std::move(opened.window), std::move(options));
   app.addTasks(std::make_unique<TimerTasks>(platform.timers()));
   app.addTasks(std::make_unique<HttpTasks>(platform.http()));
+  app.addTasks(std::make_unique<FileDialogTasks>(platform.files()));
   // Loads the stored locale and theme now, before the first frame.
   app.attachShell(std::make_unique<AppShell>(platform.services()));
   AppShell& shell = *app.shell();
@@ -54,11 +56,7 @@ int runApp(const CommandLine& cl) {
   env.urls = &services.urls;
   env.homePageUrl = services.settings.homePageUrl;
   MainPage page(std::move(env));
-  page.hooks().showNotifications = [&] { _showSimpleDialogN(app.page()); };
-  // A snack bar's time runs out without input: wake the loop then.
-  page.snacks().wakeAfter = [&](double seconds) {
-    platform.timers().after(Millis(static_cast<long long>(seconds * 1000.0) + 1), [] {});
-  };
+  shell.connect(page.hooks(), app.ui());
   app.setPage([&](Ui& ui, CalcState& state, PageState& pageState) { page.draw(ui, state, pageState); });
   return app.run();
 }

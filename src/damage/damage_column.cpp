@@ -1,7 +1,6 @@
 #include "damage/damage_column.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -106,32 +105,8 @@ RowContent computeRow(const CalcState& s, std::span<const HitRow> table, const H
   return TextBarRow{};
 }
 
-// Shortest text that reads back to the value; a whole real keeps ".0".
-std::string shortestText(double v) {
-  if (!std::isfinite(v)) return "-";
-  if (v == 0.0) v = 0.0;  // no "-0"
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-  std::string out(buf, res.ptr);
-  if (out.find('.') == std::string::npos) out += ".0";
-  return out;
-}
-
-std::string fixedText(double v, int decimals) {
-  if (!std::isfinite(v)) return "-";
-  char buf[400];
-  const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
-  std::string out(buf, res.ptr);
-  if (out.find_first_not_of("-0.") == std::string::npos && out[0] == '-') out.erase(0, 1);
-  return out;
-}
-
-std::string ratioText(double ratio) {
-  return shortestText(ratio);
-}
-
 std::string ratioText2(double ratio) {
-  return shortestText(std::round(ratio * 100.0) / 100.0);
+  return formatShortest(std::round(ratio * 100.0) / 100.0);
 }
 
 std::string rowLabel(const CalcState& s, const HitRow& row, Translate tr) {
@@ -141,7 +116,7 @@ std::string rowLabel(const CalcState& s, const HitRow& row, Translate tr) {
   if (!l.key.empty()) out.append(tr(l.key));
   if (!l.key2.empty()) out.append(tr(l.key2));
   auto ratio = [&](std::string_view end) {
-    out.append(":(").append(ratioText(firstRatio(s, row))).append(end);
+    out.append(":(").append(formatShortest(firstRatio(s, row))).append(end);
   };
   switch (l.form) {
     case Suffix::R:

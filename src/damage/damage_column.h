@@ -94,11 +94,8 @@ std::string rowLabel(const CalcState& s, const HitRow& row, Translate tr);
 // A twin's label: its prefix key, the reaction's key and ":(" k x multiplier "%)".
 std::string twinLabel(const CalcState& s, const HitRow& twin, Element element, Translate tr);
 
-// Number texts of labels: a ratio as a number (230.4, 100.0), rounded to two decimals first (R2).
-std::string ratioText(double ratio);
+// The R2 ratio: rounded to two decimals, then written as a number (123.4, 120.0).
 std::string ratioText2(double ratio);
-// An amount with a fixed number of decimals (heals and shields: 300.00; the Resolve part: 0.00).
-std::string fixedText(double value, int decimals);
 
 // The keys the tables hold, for the translation completeness check.
 std::vector<std::string_view> damageColumnKeys();

@@ -31,75 +31,47 @@ void gap(float logical) {
   ImGui::Dummy({0.0f, px(logical)});
 }
 
-// What "Copy" puts on the clipboard: the label, then the values as shown.
-std::string copyText(const RowContent& content) {
-  if (const auto* d = std::get_if<DamageRowValues>(&content)) {
-    std::string out = d->label + "\n";
-    for (std::size_t i = 0; i < d->columns.size(); ++i) {
-      if (i > 0) out += " ";
-      out.append(translate(d->columns[i].caption)).append(":").append(d->columns[i].text);
-    }
-    return out;
-  }
-  if (const auto* b = std::get_if<StatValueBar>(&content)) return b->label;
-  return std::get<TextBarRow>(content).text;
-}
-
-// Right-click on the row just drawn offers "Copy".
-void copyMenu(const std::string& text) {
-  const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
-  if (ImGui::IsMouseClicked(ImGuiMouseButton_Right) && ImGui::IsMouseHoveringRect(min, max) &&
-      ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows)) {
-    ImGui::OpenPopup("copy");
-  }
-  if (ImGui::BeginPopup("copy")) {
-    if (ImGui::MenuItem(tr("Copy"))) ImGui::SetClipboardText(text.c_str());
-    ImGui::EndPopup();
-  }
-}
-
-void drawTextBar(PageContext& ctx, const TextBarRow& row) {
-  sizedText(row.text, kText);
+void drawTextBar(PageContext& ctx, const RowKey& key, const TextBarRow& row) {
+  RowScope scope(key);
+  selectableText(row.text, kText);
   statBarSegment(ctx.ui, "bar", row.color, row.barWidth);
 }
 
-void drawRow(PageContext& ctx, const ColumnRow& row) {
-  ImGui::PushID(row.number);
-  ImGui::BeginGroup();
+void drawRow(PageContext& ctx, const RowKey& key, const ColumnRow& row) {
+  const RowKey own{key.character, key.panel, row.number};
   std::visit(
       [&](const auto& c) {
         using T = std::decay_t<decltype(c)>;
         if constexpr (std::is_same_v<T, DamageRowValues>) {
-          drawDamageRowHere(ctx, c);
+          drawDamageRow(ctx, own, c);
         } else if constexpr (std::is_same_v<T, StatValueBar>) {
-          drawStatValueBarHere(ctx, c);
+          drawStatValueBar(ctx, own, c);
         } else {
-          drawTextBar(ctx, c);
+          drawTextBar(ctx, own, c);
         }
       },
       row.content);
-  ImGui::EndGroup();
-  copyMenu(copyText(row.content));
-  ImGui::PopID();
 }
 
-void drawGroup(PageContext& ctx, const ColumnGroup& g) {
+void drawGroup(PageContext& ctx, const RowKey& panel, const ColumnGroup& g) {
   if (g.tile == 0) {
-    for (const ColumnRow& r : g.rows) drawRow(ctx, r);
+    for (const ColumnRow& r : g.rows) drawRow(ctx, panel, r);
     gap(kGap);
     return;
   }
   const std::size_t titleRows = std::min<std::size_t>(static_cast<std::size_t>(g.titleRows), g.rows.size());
+  // A tile's open state is kept per character, panel and tile.
+  RowScope scope(panel);
   const std::string id = "tile" + std::to_string(g.tile);
   const auto title = [&] {
     for (std::size_t i = 0; i < titleRows; ++i) {
       if (i > 0) gap(kGap);
-      drawRow(ctx, g.rows[i]);
+      drawRow(ctx, panel, g.rows[i]);
     }
   };
-  if (beginExpansionTile(id.c_str(), title, g.startsOpen ? TileStart::Open : TileStart::Closed)) {
+  if (beginExpansionTile(id, g.startsOpen ? TileStart::Open : TileStart::Closed, title)) {
     for (std::size_t i = titleRows; i < g.rows.size(); ++i) {
-      drawRow(ctx, g.rows[i]);
+      drawRow(ctx, panel, g.rows[i]);
       gap(kGap);
     }
     endExpansionTile();
@@ -108,24 +80,26 @@ void drawGroup(PageContext& ctx, const ColumnGroup& g) {
 }
 
 void drawReactionRow(PageContext& ctx, const ReactionRow& row) {
-  ImGui::PushID(row.number);
+  const RowKey key{"reactions", 0, row.number};
   if (row.three) {
-    drawDamageRowHere(ctx, *row.three);
+    drawDamageRow(ctx, key, *row.three);
   } else {
-    sizedText(row.label, kText);
+    RowScope scope(key);
+    selectableText(row.label, kText);
     for (std::size_t i = 0; i < row.lines.size(); ++i) {
       const ReactionLine& l = row.lines[i];
       if (i > 0) gap(5.0f);
       ImGui::PushID(static_cast<int>(i));
       const ImVec2 pos = ImGui::GetCursorScreenPos();
+      const float w = textWidth(l.caption, kText) + textWidth(l.text, kText);
       drawText(pos, l.caption, kText, kBlack);
       drawText({pos.x + textWidth(l.caption, kText), pos.y}, l.text, kText, l.color);
-      ImGui::Dummy({textWidth(l.caption, kText) + textWidth(l.text, kText), px(kText * 1.1f)});
+      offerCopy(pos, {pos.x + w, pos.y + px(kText)}, l.caption + l.text);
+      ImGui::Dummy({w, px(kText * 1.1f)});
       statBarSegment(ctx.ui, "bar", l.color, l.barWidth);
       ImGui::PopID();
     }
   }
-  ImGui::PopID();
   gap(row.gapAfter);
 }
 
@@ -134,24 +108,17 @@ void drawReactionRow(PageContext& ctx, const ReactionRow& row) {
 void drawDamageColumn(PageContext& ctx, CalcState& state, PageState& page) {
   const DamageColumnModel model = buildDamageColumn(state, page.dmgScale, translate);
   // Tiles and bars keep their state per character, panel and row.
-  ImGui::PushID(state.character.c_str());
   for (const DamagePanelModel& p : model.panels) {
-    ImGui::PushID(static_cast<int>(p.panel));
+    const RowKey panel{state.character, static_cast<int>(p.panel) + 1, 0};
     PanelBox box;
     panelTitle(tr(std::string(p.titleKey)));
     gap(kGap);
-    for (const ColumnGroup& g : p.groups) drawGroup(ctx, g);
-    ImGui::PopID();
+    for (const ColumnGroup& g : p.groups) drawGroup(ctx, panel, g);
   }
-  ImGui::PopID();
-  {
-    ImGui::PushID("reactions");
-    PanelBox box;
-    panelTitle(tr("Elemental Reactions Panel"));
-    gap(kGap);
-    for (const ReactionRow& r : model.reactions) drawReactionRow(ctx, r);
-    ImGui::PopID();
-  }
+  PanelBox box;
+  panelTitle(tr("Elemental Reactions Panel"));
+  gap(kGap);
+  for (const ReactionRow& r : model.reactions) drawReactionRow(ctx, r);
 }
 
 }  // namespace vc

@@ -189,15 +189,9 @@ TEST(DamageColumnTables, EveryTwinIsItsBaseRowTimesTheReactionFactor) {
 
 // ---- Labels ----
 
-TEST(DamageColumnLabels, RatiosPrintAsNumbers) {
-  EXPECT_EQ(ratioText(230.4), "230.4");
-  EXPECT_EQ(ratioText(100.0), "100.0");
-  EXPECT_EQ(ratioText(0.1 + 0.2), "0.30000000000000004");
+TEST(DamageColumnLabels, R2RoundsToTwoDecimalsThenPrintsAsANumber) {
   EXPECT_EQ(ratioText2(123.404), "123.4");
   EXPECT_EQ(ratioText2(120.0), "120.0");
-  EXPECT_EQ(fixedText(300.0, 2), "300.00");
-  EXPECT_EQ(fixedText(-0.001, 2), "0.00");
-  EXPECT_EQ(ratioText(std::nan("")), "-");
 }
 
 TEST(DamageColumnLabels, GanyuRows) {
@@ -207,7 +201,7 @@ TEST(DamageColumnLabels, GanyuRows) {
   ASSERT_EQ(m.panels.size(), 3u);
   const auto normal = shownRows(m.panels[0]);
   const auto& first = std::get<DamageRowValues>(normal[0]->content);
-  EXPECT_EQ(first.label, "Charged Aim Shoot Damage:(" + ratioText(s.ganyuchargedaimshootratio) + "%)");
+  EXPECT_EQ(first.label, "Charged Aim Shoot Damage:(" + formatShortest(s.ganyuchargedaimshootratio) + "%)");
   EXPECT_EQ(std::get<DamageRowValues>(normal[1]->content).label, "Melt:(150.0%)");
   EXPECT_EQ(std::get<DamageRowValues>(normal[16]->content).label, "Frostflake Arrow All:");
   // Four tiles; the first holds the charged shot, its twin and the physical hits.
@@ -438,16 +432,16 @@ TEST(DamageColumnMends, NoelleBreastplateScalesWithDef) {
   s.allatk *= 3;
   EXPECT_EQ(rowValues(s, "noelle", DamagePanel::skill, 1), after);
   EXPECT_EQ(rowText(s, "noelle", DamagePanel::skill, 1),
-            "Breastplate DMG:(" + ratioText(s.noelleebreastplateratio) + "%)");
+            "Breastplate DMG:(" + formatShortest(s.noelleebreastplateratio) + "%)");
 }
 
 TEST(DamageColumnMends, LabelsSayWhatTheRowComputes) {
   const CalcState dehya = built("dehya");
   EXPECT_EQ(rowText(dehya, "dehya", DamagePanel::normal, 4),
-            "3-Hit Damage:(" + ratioText(dehya.normalatk3hitratio) + "%)");
+            "3-Hit Damage:(" + formatShortest(dehya.normalatk3hitratio) + "%)");
   const CalcState noelle = built("noelle");
   EXPECT_EQ(rowText(noelle, "noelle", DamagePanel::normal, 4),
-            "3-Hit Damage:(" + ratioText(noelle.normalatk3hitratio) + "%)");
+            "3-Hit Damage:(" + formatShortest(noelle.normalatk3hitratio) + "%)");
   const CalcState cynoOff = built("cyno", [](CalcState& s) { s.cynoqwolfsswiftnessOn = false; });
   const CalcState cynoOn = built("cyno", [](CalcState& s) { s.cynoqwolfsswiftnessOn = true; });
   EXPECT_THAT(rowText(cynoOff, "cyno", DamagePanel::normal, 7),
@@ -472,7 +466,7 @@ TEST(DamageColumnLabels, RaidenResolveAndStacks) {
   EXPECT_THAT(rowText(s, "raiden", DamagePanel::burst, 1), ::testing::EndsWith(") + Resolve Bonus:(0.00%)"));
   s.raidenqresolvestack = 60;
   EXPECT_THAT(rowText(s, "raiden", DamagePanel::burst, 7),
-              ::testing::EndsWith(":(" + fixedText(60 * s.raidenqresolvebonus, 2) + "% ×2)"));
+              ::testing::EndsWith(":(" + formatFixed(60 * s.raidenqresolvebonus, 2) + "% ×2)"));
 }
 
 TEST(DamageColumnLabels, HealAmountsPrintTwoDecimals) {

@@ -66,7 +66,7 @@ struct WindowRig {
     for (int i = 0; i < 3; ++i) frame();
     std::vector<ImVec2> toggles;
     for (const UiItem& i : recorder->items()) {
-      if (i.label == "##toggle" && !i.clipped) toggles.push_back(i.center());
+      if (i.label == "###title" && !i.clipped) toggles.push_back(i.center());
     }
     for (auto it = toggles.rbegin(); it != toggles.rend(); ++it) {
       frame(*it, true);

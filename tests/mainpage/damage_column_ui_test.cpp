@@ -7,6 +7,7 @@
 #include <string>
 
 #include "damage/damage_column.h"
+#include "damage/format.h"
 #include "engine/tables_game.h"
 #include "page_fixture.h"
 
@@ -71,7 +72,7 @@ TEST(DamageColumnUi, TileOpensByClickAndByEnterAndStaysOpenWhileItsTitleChanges)
   rig.state.raidenqresolvestack = 40;
   rig.h.frame();
   EXPECT_EQ(textsContaining(rig.h, "Resolve Bonus"), 10);
-  EXPECT_TRUE(rig.h.showsText(fixedText(40 * rig.state.raidenqresolvebonus, 2) + "%)"));
+  EXPECT_TRUE(rig.h.showsText(formatFixed(40 * rig.state.raidenqresolvebonus, 2) + "%)"));
   EXPECT_EQ(rowWindows(rig.h), before);
 
   // Clicking the title again closes it; the keyboard toggles it through its arrow.
@@ -89,7 +90,7 @@ TEST(DamageColumnUi, EnterTogglesAFocusedTile) {
   EXPECT_TRUE(rig.h.showsText("Starward Sword Last Attack DMG"));
   std::optional<UiItem> arrow;
   for (const UiItem& i : rig.h.allItems()) {
-    if (i.label == "##toggle") arrow = i;  // the last tile drawn: the burst tile
+    if (i.label == "###title") arrow = i;  // the last tile drawn: the burst tile
   }
   ASSERT_TRUE(arrow);
   rig.h.click(arrow->center());
@@ -105,28 +106,27 @@ TEST(DamageColumnUi, EqualLabelsInOnePanelAllShow) {
   PageRig rig(prefs, kTall);
   select(rig, "xiangling");
   rig.state.vaporizemultiplier = 100;
+  // Open every tile, the last one first so the others keep their places.
+  std::vector<ImVec2> titles;
   for (const UiItem& i : rig.h.allItems()) {
-    if (i.label == "##toggle") rig.h.click(i.center());
+    if (i.label == "###title") titles.push_back(i.center());
   }
+  for (auto it = titles.rbegin(); it != titles.rend(); ++it) rig.h.click(*it);
   // Four Vaporize twins in the burst tile with one label, each its own row.
   EXPECT_GE(textsContaining(rig.h, "Vaporize:("), 4);
 }
 
 TEST(DamageColumnUi, EveryKeyIsTranslated) {
-  MemoryPreferences prefs;
-  Localization l(prefs);
-  for (std::string_view key : damageColumnKeys()) {
-    for (const char* table : {"zh", "ja"}) {
-      EXPECT_TRUE(l.tableHas(table, key)) << "langs/" << table << " lacks \"" << key << "\"";
-    }
-  }
+  const std::vector<std::string_view> keys = damageColumnKeys();
+  EXPECT_GT(keys.size(), 200u);
+  EXPECT_THAT(untranslatedKeys(keys), ::testing::IsEmpty());
 }
 
 }  // namespace
 
 namespace {
 
-TEST(DamageColumnUi, RightClickOffersCopyOfTheLabelAndValues) {
+TEST(DamageColumnUi, RightClickOffersCopyOfTheLabelAndOfTheValues) {
   MemoryPreferences prefs;
   PageRig rig(prefs, kTall);
   select(rig, "ganyu");
@@ -134,10 +134,15 @@ TEST(DamageColumnUi, RightClickOffersCopyOfTheLabelAndValues) {
   ASSERT_TRUE(row);
   rig.h.click({row->pos.x + 20, row->pos.y + 5}, ImGuiMouseButton_Right);
   ASSERT_TRUE(rig.h.click("Copy"));
-  const std::string copied = ImGui::GetClipboardText();
-  EXPECT_THAT(copied, ::testing::StartsWith("Trail of the Qilin DMG:("));
-  EXPECT_THAT(copied, ::testing::HasSubstr("\nNon-Crit:"));
-  EXPECT_THAT(copied, ::testing::HasSubstr(" Crit:"));
+  EXPECT_THAT(std::string(ImGui::GetClipboardText()), ::testing::StartsWith("Trail of the Qilin DMG:("));
+  // The values line offers its own text.
+  const auto values = rig.h.text("Non-Crit:");
+  ASSERT_TRUE(values);
+  rig.h.click({values->pos.x + 5, values->pos.y + 5}, ImGuiMouseButton_Right);
+  ASSERT_TRUE(rig.h.click("Copy"));
+  const std::string line = ImGui::GetClipboardText();
+  EXPECT_THAT(line, ::testing::StartsWith("Non-Crit:"));
+  EXPECT_THAT(line, ::testing::HasSubstr(" Expectation:"));
 }
 
 }  // namespace

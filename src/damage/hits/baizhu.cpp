@@ -62,8 +62,8 @@ constexpr HitRow kBurst[] = {
     B(1, 0,
       computed("Spiritvein DMG",
                [](const C& s, Translate) {
-                 return ":(" + ratioText(s.baizhuqspiritveinratio) + "%" + (s.baizhuc6On ? "+8%HP" : "") +
-                        ")";
+                 return ":(" + formatShortest(s.baizhuqspiritveinratio) + "%" +
+                        (s.baizhuc6On ? "+8%HP" : "") + ")";
                }),
       {atk(&C::baizhuqspiritveinratio), hp([](const C& s) { return s.baizhuc6On ? 8.0 : 0.0; })}, dendro,
       burst),

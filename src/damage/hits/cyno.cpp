@@ -37,10 +37,10 @@ void loop(const C& s, LoopList& out) {
 }
 
 std::string threeHit(const C& s, Translate) {
-  return ":(" + ratioText(s.normalatk3hitratio) + "%" + (W(s) ? "" : " ×2") + ")";
+  return ":(" + formatShortest(s.normalatk3hitratio) + "%" + (W(s) ? "" : " ×2") + ")";
 }
 std::string fourHit(const C& s, Translate) {
-  return ":(" + ratioText(s.normalatk4hitratio) + "%" + (W(s) ? " ×2" : "") + ")";
+  return ":(" + formatShortest(s.normalatk4hitratio) + "%" + (W(s) ? " ×2" : "") + ")";
 }
 // The charged and plunge labels name the element they are computed in.
 std::string_view elementKey(const C& s) {
@@ -51,8 +51,8 @@ std::string chargedLabel(const C& s, Translate tr) {
          ratioText2(s.chargedatkratio) + "%)";
 }
 std::string plungeLabel(const C& s, Translate tr) {
-  return std::string(tr(elementKey(s))) + std::string(tr("Plunge Damage")) + ":(" + ratioText(s.plungeratio) +
-         "%)";
+  return std::string(tr(elementKey(s))) + std::string(tr("Plunge Damage")) + ":(" +
+         formatShortest(s.plungeratio) + "%)";
 }
 
 constexpr HitRow kNormal[] = {

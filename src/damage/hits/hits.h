@@ -42,11 +42,11 @@ extern const CharacterHits kDiyHits;
 // Label pieces the tables share.
 // ":(" a "%ATK + " b "%HP)" and the like: two ratios joined by literal pieces.
 inline std::string twoRatios(double a, std::string_view mid, double b, std::string_view end) {
-  return ":(" + ratioText(a) + std::string(mid) + ratioText(b) + std::string(end);
+  return ":(" + formatShortest(a) + std::string(mid) + formatShortest(b) + std::string(end);
 }
 // A heal's or shield's amount with two decimals, then its parts: ":" amount "(" p "%DEF+" f ")".
 inline std::string amountSuffix(double amount, double p, std::string_view stat, double f) {
-  return ":" + fixedText(amount, 2) + "(" + ratioText(p) + std::string(stat) + ratioText(f) + ")";
+  return ":" + formatFixed(amount, 2) + "(" + formatShortest(p) + std::string(stat) + formatShortest(f) + ")";
 }
 // The factor by which healing bonuses raise a heal.
 inline double healFactor(const CalcState& s) {

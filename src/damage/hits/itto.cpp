@@ -33,7 +33,7 @@ constexpr HitRow kSkill[] = {
     B(1, 0, {"Masatsu Zetsugi: Akaushi Burst DMG", R}, {atk(&C::ittoeakaushiratio)}, geo, skill),
     X(2, 0,
       computed("Masatsu Zetsugi: Akaushi Burst HP",
-               [](const C& s, Translate) { return ":(" + ratioText(s.allHP) + ")"; }),
+               [](const C& s, Translate) { return ":(" + formatShortest(s.allHP) + ")"; }),
       &C::allHP, kGrey900, 500.0),
 };
 

@@ -31,7 +31,7 @@ constexpr HitRow kNormal[] = {
     B(10, 1, {"High Plunge Damage", R}, {atk(&C::highplungeratio)}, physical, plunge),
     S(11, 0,
       computed("Wind Companion Healing",
-               [](const C& s, Translate) { return ":" + fixedText(windCompanion(s), 2) + "(15%ATK)"; }),
+               [](const C& s, Translate) { return ":" + formatFixed(windCompanion(s), 2) + "(15%ATK)"; }),
       windCompanion, kGreenAccent400)
         .when([](const C& s) { return s.jeanwindcompanionOn; }),
 };

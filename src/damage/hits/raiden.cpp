@@ -48,8 +48,8 @@ double musou(const C& s) {
 // times the stacks (the charged attack shows it once and names the second hit "×2").
 template <double TalentMultipliers::*Ratio, bool Initial = false, bool Twice = false>
 std::string resolveLabel(const C& s, Translate tr) {
-  return ":(" + ratioText(s.*Ratio) + "%) + " + std::string(tr("Resolve Bonus")) + ":(" +
-         fixedText(resolvePart<Initial, 1>(s), 2) + (Twice ? "% ×2)" : "%)");
+  return ":(" + formatShortest(s.*Ratio) + "%) + " + std::string(tr("Resolve Bonus")) + ":(" +
+         formatFixed(resolvePart<Initial, 1>(s), 2) + (Twice ? "% ×2)" : "%)");
 }
 double ignoreDefC2(const C& s) {
   return s.raidenc2On ? 60.0 : 0.0;

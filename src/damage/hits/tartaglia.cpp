@@ -22,9 +22,10 @@ constexpr HitRow kNormal[] = {
     B(10, 1, {"Low Plunge Damage", R}, {atk(&C::lowplungeratio)}, physical, plunge),
     B(11, 1, {"High Plunge Damage", R}, {atk(&C::highplungeratio)}, physical, plunge),
     B(12, 1,
-      computed(
-          "Riptide Flash Damage",
-          [](const C& s, Translate) { return ":(" + ratioText(s.tartagliariptideflashratio) + "% × 3)"; }),
+      computed("Riptide Flash Damage",
+               [](const C& s, Translate) {
+                 return ":(" + formatShortest(s.tartagliariptideflashratio) + "% × 3)";
+               }),
       {atk(&C::tartagliariptideflashratio)}, hydro, normal),
     B(13, 1, {"Riptide Burst Damage", R}, {atk(&C::tartagliariptideburstratio)}, hydro, normal),
 };

@@ -24,8 +24,9 @@ constexpr HitRow kNormal[] = {
     B(9, 1, {"High Plunge Damage", R}, {atk(&C::highplungeratio)}, physical, plunge),
     B(10, 0, {"Wreath Arrow DMG", R}, {atk(&C::tighnariwreatharrowratio)}, dendro, charged).opts(kCR1),
     B(11, 0,
-      computed("Clusterbloom Arrow DMG",
-               [](const C& s, Translate) { return ":(" + ratioText(s.tighnariclusterbloomratio) + "%) ×4"; }),
+      computed(
+          "Clusterbloom Arrow DMG",
+          [](const C& s, Translate) { return ":(" + formatShortest(s.tighnariclusterbloomratio) + "%) ×4"; }),
       {atk(&C::tighnariclusterbloomratio)}, dendro, charged)
         .opts(kCR1),
     B(12, 0, lit("Clusterbloom Arrow DMG", ":(150%)"), {atk(150.0)}, dendro, charged)
@@ -39,13 +40,14 @@ constexpr HitRow kSkill[] = {
 
 constexpr HitRow kBurst[] = {
     B(1, 0,
-      computed("Tanglevine Shaft DMG",
-               [](const C& s, Translate) { return ":(" + ratioText(s.tighnariqtanglevineratio) + "% * 6)"; }),
+      computed(
+          "Tanglevine Shaft DMG",
+          [](const C& s, Translate) { return ":(" + formatShortest(s.tighnariqtanglevineratio) + "% * 6)"; }),
       {atk(&C::tighnariqtanglevineratio)}, dendro, burst),
     B(2, 0,
       computed("Secondary Tanglevine Shaft DMG",
                [](const C& s, Translate) {
-                 return ":(" + ratioText(s.tighnariqsecondarytanglevineratio) + "% * 6)";
+                 return ":(" + formatShortest(s.tighnariqsecondarytanglevineratio) + "% * 6)";
                }),
       {atk(&C::tighnariqsecondarytanglevineratio)}, dendro, burst),
 };

@@ -28,7 +28,7 @@ double kuugo(const C& s) {
 template <int Hit>
 std::string kuugoLabel(const C& s, Translate tr) {
   static constexpr std::string_view keys[] = {"1-Hit Damage", "2-Hit Damage", "3-Hit Damage"};
-  return ":(" + ratioText(s.wandererefushoudanratio) + "%" + std::string(tr(keys[Hit - 1])) +
+  return ":(" + formatShortest(s.wandererefushoudanratio) + "%" + std::string(tr(keys[Hit - 1])) +
          (Hit == 3 ? "×2)" : ")");
 }
 std::string baseShare(const C&, Translate tr) {
@@ -58,7 +58,7 @@ constexpr HitRow kSkill[] = {
     B(8, 0,
       computed("Kuugo: Toufukai DMG",
                [](const C& s, Translate tr) {
-                 return ":(" + ratioText(s.wandereretoufukairatio) + "%" +
+                 return ":(" + formatShortest(s.wandereretoufukairatio) + "%" +
                         std::string(tr("Charged Attack Damage")) + ")";
                }),
       {atk([](const C& s) { return s.chargedatkratio * s.wandereretoufukairatio / 100; })}, anemo, charged),
@@ -72,8 +72,9 @@ constexpr HitRow kSkill[] = {
 
 constexpr HitRow kBurst[] = {
     B(1, 0,
-      computed("Kyougen: Five Ceremonial Plays DMG",
-               [](const C& s, Translate) { return ":(" + ratioText(s.wandererqkyougenratio) + "% ×5)"; }),
+      computed(
+          "Kyougen: Five Ceremonial Plays DMG",
+          [](const C& s, Translate) { return ":(" + formatShortest(s.wandererqkyougenratio) + "% ×5)"; }),
       {atk(&C::wandererqkyougenratio)}, anemo, burst,
       {[](const C& s) { return s.wandererc2On ? 4.0 * s.wandererc2stack : 0.0; }}),
 };

@@ -30,9 +30,10 @@ constexpr HitRow kNormal[] = {
     B(11, 1, {"Charged Aim Shoot Damage", R}, {atk(&C::yelanchargedaimshootratio)}, hydro, charged),
     vaporize(12, 1, 11),
     B(13, 2,
-      computed(
-          "Special Breakthrough Barb Damage",
-          [](const C& s, Translate) { return ":(" + ratioText(s.yelanbreakthroughbarbratio) + "% * 156%)"; }),
+      computed("Special Breakthrough Barb Damage",
+               [](const C& s, Translate) {
+                 return ":(" + formatShortest(s.yelanbreakthroughbarbratio) + "% * 156%)";
+               }),
       {hp([](const C& s) { return 1.56 * s.yelanbreakthroughbarbratio; })}, hydro, charged)
         .when(c6),
     vaporize(14, 2, 13).when(c6),
@@ -47,9 +48,10 @@ constexpr HitRow kBurst[] = {
     B(1, 1, {"Depth-Clarion Dice Damage", R}, {hp(&C::yelanqdepthclarionratio)}, hydro, burst),
     vaporize(2, 1, 1),
     B(3, 2,
-      computed(
-          "Exquisite Throw Damage",
-          [](const C& s, Translate) { return ":(" + ratioText(s.yelanqexquisitethrowratio) + "% × 3)"; }),
+      computed("Exquisite Throw Damage",
+               [](const C& s, Translate) {
+                 return ":(" + formatShortest(s.yelanqexquisitethrowratio) + "% × 3)";
+               }),
       {hp(&C::yelanqexquisitethrowratio)}, hydro, burst),
     vaporize(4, 2, 3),
     B(5, 3, lit("Addtional Exquisite Throw Damage", ":(14%)"), {hp(14.0)}, hydro, burst).when(c2),

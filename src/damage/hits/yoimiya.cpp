@@ -33,7 +33,8 @@ constexpr EntryDef kTeikaVaporize[] = {
 // ":(" N "%*" bonus "% ×2)"
 template <double TalentMultipliers::*N, bool Twice>
 std::string fireDance(const C& s, Translate) {
-  return ":(" + ratioText(s.*N) + "%*" + ratioText(s.yoimiyaefiredancebonus) + (Twice ? "% ×2)" : "%)");
+  return ":(" + formatShortest(s.*N) + "%*" + formatShortest(s.yoimiyaefiredancebonus) +
+         (Twice ? "% ×2)" : "%)");
 }
 
 constexpr HitRow kNormal[] = {

@@ -207,7 +207,6 @@ std::vector<std::string_view> damageColumnKeys() {
       "Charged Attack Damage",
       "Charged Aim Shoot Damage",
       "Plunge Damage",
-      "Copy",
       "Non-Crit",
       "Expectation",
       "Crit",

@@ -599,6 +599,22 @@ TEST(DamageColumnModel, TheDamageScaleHalvesDamageBars) {
   EXPECT_EQ(at5.reactions[0].lines[0].barWidth, at10.reactions[0].lines[0].barWidth);
 }
 
+TEST(DamageColumnModel, OddValuesPrintWithoutABar) {
+  CalcState s = built("ganyu");
+  s.allatk = std::nan("");
+  const auto nan =
+      std::get<DamageRowValues>(buildDamageColumn(s, 10, english).panels[0].groups[0].rows[0].content);
+  s.allatk = -1000;
+  const auto negative =
+      std::get<DamageRowValues>(buildDamageColumn(s, 10, english).panels[0].groups[0].rows[0].content);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(nan.columns[i].text, "-");
+    EXPECT_EQ(nan.columns[i].barWidth, 0.0);
+    EXPECT_EQ(negative.columns[i].text.front(), '-');
+    EXPECT_EQ(negative.columns[i].barWidth, 0.0);
+  }
+}
+
 TEST(DamageColumnModel, UnknownCharacterLeavesTitlesAlone) {
   CalcState s = built("ganyu");
   s.character = "nobody";

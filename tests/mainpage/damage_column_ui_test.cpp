@@ -164,3 +164,25 @@ TEST(DamageColumnUi, EveryCharacterDrawsItsPanels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DamageColumnUi, ShiftAndTheWheelScrollAWideRowSideways) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, kTall);
+  select(rig, "alhaitham");
+  const std::string_view label = "Particular Field: Fetters of Phenomena Single Instance DMG";
+  const auto before = rig.h.text(label);
+  ASSERT_TRUE(before);
+  const ImVec2 at{before->pos.x + 30, before->pos.y + 5};
+  ImGui::SetCurrentContext(rig.h.context());
+  ImGui::GetIO().KeyShift = true;
+  rig.h.scroll(at, -2.0f);
+  ImGui::SetCurrentContext(rig.h.context());
+  ImGui::GetIO().KeyShift = false;
+  const auto after = rig.h.text(label);
+  ASSERT_TRUE(after);
+  EXPECT_LT(after->pos.x, before->pos.x);
+}
+
+}  // namespace

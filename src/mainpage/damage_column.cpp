@@ -4,6 +4,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <string>
 #include <variant>
 
@@ -21,6 +22,7 @@ namespace {
 
 constexpr float kGap = 10.0f;
 constexpr float kText = 15.0f;
+constexpr float kBarHeight = 20.0f;
 
 // Translated texts live as long as the active localization, so a view is safe for the frame.
 std::string_view translate(std::string_view key) {
@@ -83,8 +85,22 @@ void drawReactionRow(PageContext& ctx, const ReactionRow& row) {
   const RowKey key{"reactions", 0, row.number};
   if (row.three) {
     drawDamageRow(ctx, key, *row.three);
-  } else {
-    RowScope scope(key);
+    gap(row.gapAfter);
+    return;
+  }
+  // A plain row: the label, then each value line with its bar; it scrolls sideways when wider.
+  const float spacing = ImGui::GetStyle().ItemSpacing.y;
+  const float line = px(kText * 1.1f);
+  float contentW = textWidth(row.label, kText);
+  float contentH = line + spacing;
+  for (std::size_t i = 0; i < row.lines.size(); ++i) {
+    const ReactionLine& l = row.lines[i];
+    contentW = std::max({contentW, textWidth(l.caption, kText) + textWidth(l.text, kText),
+                         px(static_cast<float>(l.barWidth))});
+    contentH += (i > 0 ? px(5.0f) + spacing : 0.0f) + line + spacing + px(kBarHeight) + spacing;
+  }
+  RowScope scope(key);
+  if (beginSidewaysScroll("row", contentW + px(4.0f), contentH)) {
     selectableText(row.label, kText);
     for (std::size_t i = 0; i < row.lines.size(); ++i) {
       const ReactionLine& l = row.lines[i];
@@ -95,11 +111,12 @@ void drawReactionRow(PageContext& ctx, const ReactionRow& row) {
       drawText(pos, l.caption, kText, kBlack);
       drawText({pos.x + textWidth(l.caption, kText), pos.y}, l.text, kText, l.color);
       offerCopy(pos, {pos.x + w, pos.y + px(kText)}, l.caption + l.text);
-      ImGui::Dummy({w, px(kText * 1.1f)});
+      ImGui::Dummy({w, line});
       statBarSegment(ctx.ui, "bar", l.color, l.barWidth);
       ImGui::PopID();
     }
   }
+  ImGui::EndChild();
   gap(row.gapAfter);
 }
 

@@ -20,8 +20,12 @@ constexpr float kText = 15.0f;
 constexpr float kLine = kText * 1.1f;
 constexpr float kBar = 20.0f;
 
-// A child window `width` wide and as tall as its content, with a horizontal scroll bar only when
-// the content is wider.
+void textAt(ImVec2 pos, std::string_view text, float size, std::uint32_t color) {
+  drawText(pos, text, size, color);
+}
+
+}  // namespace
+
 bool beginSidewaysScroll(const char* id, float contentWidth, float contentHeight) {
   const float avail = std::max(1.0f, ImGui::GetContentRegionAvail().x);
   const bool scrolls = contentWidth > avail;
@@ -39,12 +43,6 @@ bool beginSidewaysScroll(const char* id, float contentWidth, float contentHeight
   }
   return open;
 }
-
-void textAt(ImVec2 pos, std::string_view text, float size, std::uint32_t color) {
-  drawText(pos, text, size, color);
-}
-
-}  // namespace
 
 RowScope::RowScope(const RowKey& key) {
   ImGui::PushID(key.character.data(), key.character.data() + key.character.size());

@@ -51,18 +51,13 @@ int shownCount(const CalcState& s, DamagePanel p) {
   return n;
 }
 
-const DamageRowValues& damageRow(const CalcState& s, std::string_view character, DamagePanel p, int number) {
-  static std::vector<DamageRowValues> keep;
+DamageRowValues damageRow(const CalcState& s, std::string_view character, DamagePanel p, int number) {
   const CharacterHits* h = characterHits(character);
   for (const HitRow& r : h->rows(p)) {
-    if (r.number == number) {
-      keep.push_back(std::get<DamageRowValues>(computeRow(s, h->rows(p), r, 10, english)));
-      return keep.back();
-    }
+    if (r.number == number) return std::get<DamageRowValues>(computeRow(s, h->rows(p), r, 10, english));
   }
   ADD_FAILURE() << "no row " << number;
-  keep.emplace_back();
-  return keep.back();
+  return {};
 }
 
 // The switches under which every guarded twin shows.

@@ -580,6 +580,24 @@ TEST(DamageColumnDiy, TilesLabelsAndTwins) {
   EXPECT_EQ(first.columns[0].text, "0.0");
 }
 
+TEST(DamageColumnModel, TileTitlesAndStarts) {
+  // Itto's tile is headed by his two charged slashes; keqing's burst tile starts open, all others
+  // closed.
+  const auto itto = buildGroups(built("itto"), characterHits("itto")->normal, 10, english);
+  ASSERT_EQ(itto.size(), 1u);
+  EXPECT_EQ(itto[0].titleRows, 2);
+  for (const CharacterHits* h : allCharacterHits()) {
+    const CalcState s = built(h->character, guardsOn);
+    for (DamagePanel p : {DamagePanel::normal, DamagePanel::skill, DamagePanel::burst}) {
+      for (const ColumnGroup& g : buildGroups(s, h->rows(p), 10, english)) {
+        const bool keqingBurst = h->character == "keqing" && p == DamagePanel::burst;
+        EXPECT_EQ(g.startsOpen, keqingBurst) << h->character;
+        if (g.tile == 0) EXPECT_EQ(g.rows.size(), 1u) << h->character;
+      }
+    }
+  }
+}
+
 TEST(DamageColumnModel, TheDamageScaleHalvesDamageBars) {
   const CalcState s = built("ganyu");
   const auto at10 = buildDamageColumn(s, 10, english);

@@ -21,8 +21,12 @@ constexpr float kText = 15.0f;
 constexpr float kLine = kText * 1.1f;
 constexpr float kBar = 20.0f;
 
-// A child window `width` wide and as tall as its content, with a horizontal scroll bar only when
-// the content is wider.
+void textAt(ImVec2 pos, std::string_view text, float size, std::uint32_t color) {
+  drawText(pos, text, size, color);
+}
+
+}  // namespace
+
 bool beginSidewaysScroll(const char* id, float contentWidth, float contentHeight) {
   const float avail = std::max(1.0f, ImGui::GetContentRegionAvail().x);
   const bool scrolls = contentWidth > avail;
@@ -33,14 +37,13 @@ bool beginSidewaysScroll(const char* id, float contentWidth, float contentHeight
       id, {avail, h}, false, ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
   ImGui::PopStyleColor();
   ImGui::PopStyleVar();
+  // The wheel scrolls the page; with Shift held it scrolls a wide row sideways.
+  const ImGuiIO& io = ImGui::GetIO();
+  if (scrolls && io.KeyShift && io.MouseWheel != 0.0f && ImGui::IsWindowHovered()) {
+    ImGui::SetScrollX(ImGui::GetScrollX() - io.MouseWheel * px(40.0f));
+  }
   return open;
 }
-
-void textAt(ImVec2 pos, std::string_view text, float size, std::uint32_t color) {
-  drawText(pos, text, size, color);
-}
-
-}  // namespace
 
 RowScope::RowScope(const RowKey& key) {
   ImGui::PushID(key.character.data(), key.character.data() + key.character.size());

@@ -40,6 +40,11 @@ class RowScope {
   RowScope& operator=(const RowScope&) = delete;
 };
 
+// A child window as wide as the space left and as tall as its content, with a sideways scroll bar
+// only when the content is wider; Shift and the wheel scroll it. End it with ImGui::EndChild()
+// whatever it returns.
+bool beginSidewaysScroll(const char* id, float contentWidth, float contentHeight);
+
 // Draws a computed row; it scrolls sideways when it is wider than its space. Its texts are
 // selectable.
 void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& row);

@@ -152,6 +152,12 @@ std::optional<double> analysisGain(double raised, double base) {
   return gain;
 }
 
+std::string analysisGainText(std::optional<double> gain) {
+  if (!gain) return " n/a";
+  const std::string number = formatOneDecimal(*gain);
+  return (number.starts_with('-') ? "" : "+") + number + "%";
+}
+
 AnalysisRowValues analysisRow(const CalcState& s, AnalysisStat stat, const HitList& hits,
                               const BonusList& bonuses, Element element, AttackType attackType,
                               double bonusCR) {
@@ -170,7 +176,7 @@ AnalysisRowValues analysisRow(const CalcState& s, AnalysisStat stat, const HitLi
     const double raised = calcDMG(s, hits, raisedBonuses, element, attackType, CritMode::exp,
                                   {.alonebonusCD = 0.0, .alonebonusCR = cr, .bonusstring = inc.bonusstring});
     AnalysisIncrement out{inc.increment, inc.bonusstring, analysisGain(raised, base), {}};
-    out.gainText = out.gain ? "+" + formatOneDecimal(*out.gain) + "%" : " -";
+    out.gainText = analysisGainText(out.gain);
     return out;
   };
 

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "platform/langs_embedded.h"
+
 namespace vc {
 
 namespace {
@@ -71,6 +73,8 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
     builder.AddRanges(atlas.GetGlyphRangesChineseSimplifiedCommon());
     builder.AddRanges(atlas.GetGlyphRangesJapanese());
     builder.AddText(options.extraText.c_str());
+    // Every translated text, so no rarer character of a table falls outside the common sets.
+    for (std::size_t i = 0; i < kEmbeddedLangCount; ++i) builder.AddText(kEmbeddedLangs[i].json);
     ImVector<ImWchar> ranges;
     builder.BuildRanges(&ranges);
     out.cjkRanges.assign(ranges.begin(), ranges.end());

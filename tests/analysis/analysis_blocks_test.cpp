@@ -212,8 +212,10 @@ TEST(AnalysisBlocks, WorkedFigures) {
       {"Xiangling tsuba at 293.5", [](CalcState& s) { s.tsuba4On = true, s.allERpercent = 293.5; },
        "xiangling", 0, GainRowKind::er, "DMG+0.0%", "DMG+0.0%"},
       {"Ayato without Namisen stacks",
-       [](CalcState& s) { s.ayatoenamisenstack = 0, s.ayatoenamisenbonus = 1, s.ayatoeshunsuiken2hitratio = 100; }, "ayato", 0, GainRowKind::hp,
-       "DMG+0.0%", "DMG+0.0%"},
+       [](CalcState& s) {
+         s.ayatoenamisenstack = 0, s.ayatoenamisenbonus = 1, s.ayatoeshunsuiken2hitratio = 100;
+       },
+       "ayato", 0, GainRowKind::hp, "DMG+0.0%", "DMG+0.0%"},
       {"inline crit 95 counts up to 100", [](CalcState& s) { s.allCRpercent = 95; }, "xiao", 0,
        GainRowKind::critRate, "DMG+2.6%", "DMG+2.0%"},
       {"builder crit 95 counts up to 100",
@@ -316,7 +318,8 @@ TEST(AnalysisBlocks, InlineGainsMatchTheDamageFormula) {
       s.tartagliaqhavocmeleeratio = 800, s.tartagliaeragingtide1hitratio = 60, s.xingqiuqraincutterratio = 90;
       s.yelanqexquisitethrowratio = 14, s.alldef = 900, s.yunjindef = 2000;
       s.nahidaetrikarmaatkratio = 100, s.nahidaetrikarmaemratio = 200, s.alhaithamqfieldatkratio = 120;
-      s.alhaithamqfieldemratio = 96, s.keqingqlastattackratio = 300, s.fischleozratio = 160, s.wandererefushoudanratio = 130;
+      s.alhaithamqfieldemratio = 96, s.keqingqlastattackratio = 300, s.fischleozratio = 160,
+      s.wandererefushoudanratio = 130;
       setup(s);
       // Pyronado leaves the sixth constellation's 15 points out; these burst hits leave out the
       // extra crit rate that the formula gives burst hits with "catch".

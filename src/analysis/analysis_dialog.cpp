@@ -191,7 +191,7 @@ void PanelAnalysisDialog::draw(Ui& ui, CalcState& state, PageState&) {
   ImGui::BeginChild("##analysisblocks", ImVec2(width + scrollbar, std::min(height, maxHeight)), false,
                     ImGuiWindowFlags_NoBackground);
   for (std::size_t i = 0; i < blocks.size(); ++i) {
-    if (drawBlock(s, *blocks[i], static_cast<int>(i), width, onError)) close("user1");
+    if (drawBlock(s, *blocks[i], static_cast<int>(i), width, onError)) closeanalysisdialog();
   }
   ImGui::EndChild();
   ImGui::PopStyleVar();

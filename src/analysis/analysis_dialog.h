@@ -13,6 +13,10 @@ class PanelAnalysisDialog final : public Dialog {
  public:
   // The width follows the character's blocks, so the content sizes the dialog.
   void draw(Ui& ui, CalcState& state, PageState& page) override;
+
+ private:
+  // The press of every block, whichever it is: closes the dialog with "user1".
+  void closeanalysisdialog() { close("user1"); }
 };
 
 // Opens the dialog above any open one; its result goes to the page's label setter.

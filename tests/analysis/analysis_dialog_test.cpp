@@ -166,6 +166,21 @@ TEST_F(AnalysisDialogTest, FitsTheWindow) {
   }
 }
 
+// In a short window the blocks scroll: Tartaglia's second block comes into view and takes the click.
+TEST_F(AnalysisDialogTest, TheSecondBlockIsReachedByScrolling) {
+  h_.setDisplaySize({1600, 500});
+  open("tartaglia");
+  ASSERT_EQ(blocks().size(), 2u);
+  const ImVec2 over = blocks()[0].center();
+  for (int i = 0; i < 10 && blocks()[1].rect.Max.y > 500 - 40; ++i) h_.scroll(over, -5.0f);
+  const UiItem second = blocks()[1];
+  ASSERT_LE(second.rect.Max.y, 500.0f);
+  h_.click(ImVec2(second.rect.Min.x + 3, second.rect.Max.y - 3));
+  h_.frame();
+  EXPECT_TRUE(h_.ui().dialogs().empty());
+  EXPECT_EQ(page_.labelText, "user1");
+}
+
 // The main page's "Panel Analysis" action opens it through the shell's wiring.
 TEST(AnalysisWiring, ThePageActionOpensTheDialog) {
   MemoryPreferences prefs;

@@ -249,7 +249,7 @@ InlineHit hydroNormalInline(const CalcState& s) {
 // Raiden's ER: the ATK that "engulfinglightning" makes of it below its cap, the "tsuba" burst bonus,
 // and her own 0.4% electro bonus per point, each all of the step or none of it.
 GainQuotient raidenER(const CalcState& s, double i) {
-  const int r = s.weaponref;
+  const double r = s.weaponref;  // a real: no refinement a record carries can overflow the products
   const bool belowCap = (s.allERpercent + i - 100) * (7 * r + 21) / 100.0 < 10 * r + 70;
   const double atk =
       s.engulfinglightningpassive1On && belowCap ? s.basicatk / 100.0 * i * (7 * r + 21) / 100.0 : 0.0;
@@ -275,7 +275,7 @@ GainQuotient hutaoHP(const CalcState& s, double step) {
 // Itto's Kesagiri base at an ATK and a DEF: the ATK part, the 35% DEF part and "redhorn".
 double ittoBase(const CalcState& s, double atk, double def) {
   const double bloodline = s.ittobloodlineOn ? 0.35 * def : 0.0;
-  const double redhorn = s.weapon == "redhorn" ? def * (10 * s.weaponref + 30) / 100.0 : 0.0;
+  const double redhorn = s.weapon == "redhorn" ? def * (10.0 * s.weaponref + 30) / 100.0 : 0.0;
   return atk * s.ittokesagiricomboratio / 100 + bloodline + redhorn;
 }
 GainQuotient ittoATK(const CalcState& s, double step) {

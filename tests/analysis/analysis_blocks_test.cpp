@@ -382,6 +382,7 @@ TEST(AnalysisBlocks, ExtremeStatesShowANumberOrNA) {
         s.enemypyrores = s.enemyhydrores = s.enemycryores = s.enemyphysicalres = INT_MAX;
         s.enemyelectrores = s.enemydendrores = s.enemyanemores = s.enemygeores = INT_MAX;
         s.yunjinqOn = true, s.yunjindef = INT_MAX, s.echo4On = true, s.kokomiqnereidsOn = true;
+        s.weaponref = INT_MAX, s.engulfinglightningpassive1On = true, s.ittobloodlineOn = true;
       },
   };
   for (const auto& setup : kStates) {

@@ -170,7 +170,8 @@ AnalysisRowValues analysisRow(const CalcState& s, AnalysisStat stat, const HitLi
     // Alhaitham's EM-scaled bonus follows the raised EM in the raised call only.
     BonusList raisedBonuses = bonuses;
     if (stat == AnalysisStat::em && s.character == "alhaitham") {
-      const int add = inc.bonusstring == BonusString::em100 ? 100 : 23;
+      const double add =
+          inc.bonusstring == BonusString::em100 ? 100 : 23;  // real: EM may sit at the int limit
       raisedBonuses = {std::min((s.allEM + add) * 0.1, 100.0)};
     }
     const double raised = calcDMG(s, hits, raisedBonuses, element, attackType, CritMode::exp,

@@ -384,6 +384,14 @@ TEST(AnalysisBlocks, ExtremeStatesShowANumberOrNA) {
         s.yunjinqOn = true, s.yunjindef = INT_MAX, s.echo4On = true, s.kokomiqnereidsOn = true;
         s.weaponref = INT_MAX, s.engulfinglightningpassive1On = true, s.ittobloodlineOn = true;
       },
+      // Weapons whose additions multiply the refinement and EM.
+      [](CalcState& s) { s.weapon = "redhorn", s.weaponref = INT_MAX, s.allEM = INT_MAX; },
+      [](CalcState& s) {
+        s.weapon = "hunter", s.hunterpassive2On = true, s.weaponref = INT_MAX, s.allEM = INT_MAX;
+      },
+      [](CalcState& s) {
+        s.weapon = "foliar", s.foliarpassive2On = true, s.weaponref = INT_MIN, s.allEM = INT_MIN;
+      },
   };
   for (const auto& setup : kStates) {
     for (int id = 0; id < kThemeCount; ++id) {

@@ -163,8 +163,7 @@ void _showSimpleDialogC(DialogStack& dialogs) {
   dialogs.push<PanelAnalysisDialog>();
 }
 
-void PanelAnalysisDialog::draw(Ui& ui, CalcState& state, PageState&) {
-  const CalcState& s = state;
+bool panelanalysisbody(const Ui& ui, const CalcState& s) {
   const std::uint32_t onError = themeForId(ui.themeId()).scheme.onError;
   const std::vector<const AnalysisBlockDef*> blocks = blocksFor(s.character);
   const ImGuiStyle& style = ImGui::GetStyle();
@@ -174,27 +173,36 @@ void PanelAnalysisDialog::draw(Ui& ui, CalcState& state, PageState&) {
   ImGui::Dummy(ImVec2(0, px(kTitleGap)));
 
   // As wide as the widest block, as far as the window allows; as tall as the blocks, scrolling when
-  // the window is shorter.
+  // the window is shorter (then the scroll bar takes its width from the blocks).
   float widest = 0;
   for (const auto* b : blocks) widest = std::max(widest, px(b->width));
   const float room = std::max(px(40.0f), viewport.x - px(kWindowMargin) - 2 * style.WindowPadding.x);
-  const float width = std::min(widest, room);
-  float height = 0;
-  for (const auto* b : blocks) height += px(b->height) * std::min(1.0f, width / px(b->width));
-  const float titleHeight = ImGui::GetCursorPosY();
-  const float maxHeight =
-      std::max(px(100.0f), viewport.y - px(kWindowMargin) - titleHeight - 2 * style.WindowPadding.y);
-  const bool scrolls = height > maxHeight;
+  const float maxHeight = std::max(
+      px(100.0f), viewport.y - px(kWindowMargin) - ImGui::GetCursorPosY() - 2 * style.WindowPadding.y);
+  auto heightAt = [&](float width) {
+    float height = 0;
+    for (const auto* b : blocks) height += px(b->height) * std::min(1.0f, width / px(b->width));
+    return height;
+  };
+  float width = std::min(widest, room);
+  const bool scrolls = heightAt(width) > maxHeight;
   const float scrollbar = scrolls ? style.ScrollbarSize : 0.0f;
+  if (scrolls) width = std::min(widest, std::max(px(40.0f), room - scrollbar));
 
+  bool pressed = false;
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, 0));
-  ImGui::BeginChild("##analysisblocks", ImVec2(width + scrollbar, std::min(height, maxHeight)), false,
-                    ImGuiWindowFlags_NoBackground);
+  ImGui::BeginChild("##analysisblocks", ImVec2(width + scrollbar, std::min(heightAt(width), maxHeight)),
+                    false, ImGuiWindowFlags_NoBackground);
   for (std::size_t i = 0; i < blocks.size(); ++i) {
-    if (drawBlock(s, *blocks[i], static_cast<int>(i), width, onError)) closeanalysisdialog();
+    pressed |= drawBlock(s, *blocks[i], static_cast<int>(i), width, onError);
   }
   ImGui::EndChild();
   ImGui::PopStyleVar();
+  return pressed;
+}
+
+void PanelAnalysisDialog::draw(Ui& ui, CalcState& state, PageState&) {
+  if (panelanalysisbody(ui, state)) closeanalysisdialog();
 }
 
 }  // namespace vc

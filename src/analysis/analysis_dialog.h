@@ -19,6 +19,9 @@ class PanelAnalysisDialog final : public Dialog {
   void closeanalysisdialog() { close("user1"); }
 };
 
+// The dialog's content: the title and the blocks of `character`. True when a block was pressed.
+bool panelanalysisbody(const Ui& ui, const CalcState& state);
+
 // Opens the dialog above any open one; its result goes to the page's label setter.
 void _showSimpleDialogC(DialogStack& dialogs);
 

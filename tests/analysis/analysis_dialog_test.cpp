@@ -146,10 +146,12 @@ TEST_F(AnalysisDialogTest, FitsTheWindow) {
     const char* character;
     ImVec2 display;
     float blockWidth;  // expected, window pixels
+    bool scrolls;      // the scroll bar takes its width from the blocks
   } kCases[] = {
-      {"raiden", {1600, 900}, 560},
-      {"raiden", {400, 900}, 400 - 80 - 2 * 8},
-      {"tartaglia", {1600, 500}, 500},
+      {"raiden", {1600, 900}, 560, false},
+      {"raiden", {400, 900}, 400 - 80 - 2 * 8, false},
+      {"tartaglia", {1600, 500}, 500, true},
+      {"tartaglia", {400, 500}, 400 - 80 - 2 * 8, true},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.character) + " " + std::to_string(c.display.x));
@@ -157,7 +159,9 @@ TEST_F(AnalysisDialogTest, FitsTheWindow) {
     open(c.character);
     const auto found = blocks();
     ASSERT_FALSE(found.empty());
-    EXPECT_NEAR(found[0].rect.GetWidth(), c.blockWidth, 1.0f);
+    const float room = c.display.x - 80 - 2 * ImGui::GetStyle().WindowPadding.x;
+    const float bar = c.scrolls && c.blockWidth >= room ? ImGui::GetStyle().ScrollbarSize : 0.0f;
+    EXPECT_NEAR(found[0].rect.GetWidth(), c.blockWidth - bar, 1.0f);
     const ImGuiWindow* dialog = dialogWindow();
     ASSERT_NE(dialog, nullptr);
     EXPECT_LE(dialog->Size.x, c.display.x - 80 + 1);

@@ -85,15 +85,14 @@ TEST_P(AnalysisScreenshot, DrawsTheDialogOverThePage) {
   EXPECT_GT(colours.size(), 20u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, AnalysisScreenshot,
-                         ::testing::Values(Shot{"ganyu", "en_US.UTF-8", 1600, 1000},
-                                           Shot{"tartaglia", "en_US.UTF-8", 1600, 1000},
-                                           Shot{"zhongli", "en_US.UTF-8", 1600, 1000},
-                                           Shot{"alhaitham", "zh_CN.UTF-8", 1600, 1000},
-                                           Shot{"kokomi", "ja_JP.UTF-8", 1600, 1000},
-                                           Shot{"raiden", "en_US.UTF-8", 480, 800}),
-                         [](const auto& info) {
-                           return std::string(info.param.character) + "_" + std::to_string(info.param.width);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Characters, AnalysisScreenshot,
+    ::testing::Values(Shot{"ganyu", "en_US.UTF-8", 1600, 1000}, Shot{"tartaglia", "en_US.UTF-8", 1600, 1000},
+                      Shot{"zhongli", "en_US.UTF-8", 1600, 1000},
+                      Shot{"alhaitham", "zh_CN.UTF-8", 1600, 1000}, Shot{"kokomi", "ja_JP.UTF-8", 1600, 1000},
+                      Shot{"raiden", "en_US.UTF-8", 480, 800}, Shot{"yae", "ja_JP.UTF-8", 420, 700}),
+    [](const auto& info) {
+      return std::string(info.param.character) + "_" + std::to_string(info.param.width);
+    });
 
 }  // namespace

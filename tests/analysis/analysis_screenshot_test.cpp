@@ -1,6 +1,6 @@
 // The dialog drawn by the real window under the test display (the suite runs inside xvfb-run) over the
 // main page, for a character with one block, one with two and one without an analysis. The images are
-// written to VELLOCREST_SCREENSHOT_DIR when it is set, else to the test's temporary directory.
+// written to VELLOCREST_SHOT_DIR when it is set, else to the test's temporary directory.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,7 +26,7 @@ using namespace vc;
 namespace {
 
 std::filesystem::path shotDir() {
-  const char* dir = std::getenv("VELLOCREST_SCREENSHOT_DIR");
+  const char* dir = std::getenv("VELLOCREST_SHOT_DIR");
   return dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
 }
 
@@ -41,8 +41,10 @@ class AnalysisScreenshot : public ::testing::TestWithParam<Shot> {};
 TEST_P(AnalysisScreenshot, DrawsTheDialogOverThePage) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the suite runs under xvfb-run";
   const Shot& shot = GetParam();
+  // analysis-ganyu.png, analysis-kokomi-ja.png ...
+  const std::string lang = std::string(shot.locale).substr(0, 2);
   const std::filesystem::path png =
-      shotDir() / ("analysis-" + std::string(shot.character) + "-" + shot.locale + ".png");
+      shotDir() / ("analysis-" + std::string(shot.character) + (lang == "en" ? "" : "-" + lang) + ".png");
   std::filesystem::remove(png);
 
   MemoryPreferences prefs;

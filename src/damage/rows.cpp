@@ -164,6 +164,12 @@ std::optional<double> analysisGain(double raised, double base) {
   return gain;
 }
 
+std::string analysisGainText(std::optional<double> gain) {
+  if (!gain) return " n/a";
+  const std::string number = formatOneDecimal(*gain);
+  return (number.starts_with('-') ? "" : "+") + number + "%";
+}
+
 AnalysisRowValues analysisRow(const CalcState& s, AnalysisStat stat, const HitList& hits,
                               const BonusList& bonuses, Element element, AttackType attackType,
                               double bonusCR) {
@@ -176,13 +182,14 @@ AnalysisRowValues analysisRow(const CalcState& s, AnalysisStat stat, const HitLi
     // Alhaitham's EM-scaled bonus follows the raised EM in the raised call only.
     BonusList raisedBonuses = bonuses;
     if (stat == AnalysisStat::em && s.character == "alhaitham") {
-      const int add = inc.bonusstring == BonusString::em100 ? 100 : 23;
+      const double add =
+          inc.bonusstring == BonusString::em100 ? 100 : 23;  // real: EM may sit at the int limit
       raisedBonuses = {std::min((s.allEM + add) * 0.1, 100.0)};
     }
     const double raised = calcDMG(s, hits, raisedBonuses, element, attackType, CritMode::exp,
                                   {.alonebonusCD = 0.0, .alonebonusCR = cr, .bonusstring = inc.bonusstring});
     AnalysisIncrement out{inc.increment, inc.bonusstring, analysisGain(raised, base), {}};
-    out.gainText = out.gain ? "+" + formatOneDecimal(*out.gain) + "%" : " -";
+    out.gainText = analysisGainText(out.gain);
     return out;
   };
 

@@ -126,7 +126,7 @@ struct AnalysisIncrement {
   std::string_view increment;  // "+10%", "+5.8%", "+100" ...
   BonusString bonusstring = BonusString::none;
   std::optional<double> gain;  // percent; none when the hit deals no damage without the increment
-  std::string gainText;        // follows the translated "DMG": "+6.7%", or " -" without a gain
+  std::string gainText;        // follows the translated "DMG": analysisGainText(gain)
   bool operator==(const AnalysisIncrement&) const = default;
 };
 
@@ -144,5 +144,8 @@ AnalysisRowValues analysisRow(const CalcState& s, AnalysisStat stat, const HitLi
 
 // raised / base x 100 - 100; none when base is 0 or either value is not finite.
 std::optional<double> analysisGain(double raised, double base);
+// What follows "DMG": the gain with its own sign and one decimal, "+7.4%" or "-3.5%" ("+0.0%" for a
+// loss that rounds to nothing), or " n/a" without a gain.
+std::string analysisGainText(std::optional<double> gain);
 
 }  // namespace vc

@@ -101,7 +101,10 @@ struct ArtifactSetFlags {
 
   // "deepwood".
   bool deepwood2On = false;
-  // deepwood4On is also a party switch and is declared with them.
+  // The build's own four pieces. The party chip `deepwood4On` (another member wearing four) is
+  // declared with the party switches; the two are kept apart so that leaving a Deepwood pair drops
+  // the bonus and "Reset Buffs" leaves a worn pair alone.
+  bool deepwood4setOn = false;
 
   // "desert".
   bool desert2On = false;

@@ -1,7 +1,6 @@
 #include "mainpage/input_tables.h"
 
-#include <charconv>
-
+#include "damage/format.h"
 #include "engine/tables_colors.h"
 #include "platform/localization.h"
 
@@ -117,15 +116,6 @@ constexpr OptionTileInfo kOptionTiles[] = {
     {OptionTile::kDiy, "diy", true},
 };
 
-// A real as the shortest text that reads back to it, always with a decimal part (5.8, 24.0).
-std::string realText(double v) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  std::string out(buf, ec == std::errc{} ? end : buf);
-  if (out.find_first_of(".en") == std::string::npos) out += ".0";
-  return out;
-}
-
 }  // namespace
 
 std::span<const InputSlider> characterSliders() {
@@ -154,7 +144,7 @@ std::vector<std::string> substatCardLines(const CalcState& s, const ArtifactSlot
     if (!(s.*l.on)) continue;
     std::string line = tr(std::string(l.key));
     line += l.separator;
-    line += l.real ? realText(s.*l.real) : std::to_string(s.*l.integer);
+    line += l.real ? formatShortest(s.*l.real) : std::to_string(s.*l.integer);
     lines.push_back(std::move(line));
   }
   return lines;

@@ -159,6 +159,28 @@ const char* tr(const std::string& key) {
   return (gActive ? *gActive : englishOnly()).tr(key);
 }
 
+namespace {
+template <class Key>
+std::vector<std::string> missingFrom(std::span<const Key> keys) {
+  std::vector<std::string> missing;
+  for (const char* table : {"zh", "ja"}) {
+    for (const auto& key : keys) {
+      if (!englishOnly().tableHas(table, key))
+        missing.push_back(std::string(table) + ": " + std::string(key));
+    }
+  }
+  return missing;
+}
+}  // namespace
+
+std::vector<std::string> untranslatedKeys(std::span<const std::string_view> keys) {
+  return missingFrom(keys);
+}
+
+std::vector<std::string> untranslatedKeys(std::span<const std::string> keys) {
+  return missingFrom(keys);
+}
+
 ActiveLocalization::ActiveLocalization(const Localization& l) : previous_(gActive) {
   gActive = &l;
 }

@@ -2,10 +2,12 @@
 // The localization component: one translation table per language, keyed by the English text.
 // A key missing from the chosen table falls back to the English table, then to the key itself.
 // The chosen locale is stored in the preferences under "locale".
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace vc {
 
@@ -75,6 +77,12 @@ class Localization {
 // made active; with none active it returns the key.
 const char* tr(const char* key);
 const char* tr(const std::string& key);
+
+// The completeness check for keys held in tables rather than in literal calls of tr (those are
+// found by scanning the sources): every key of such a table that the Chinese or Japanese table lacks,
+// as "zh: key" or "ja: key". A table's test passes its keys here, so a missing translation fails it.
+std::vector<std::string> untranslatedKeys(std::span<const std::string_view> keys);
+std::vector<std::string> untranslatedKeys(std::span<const std::string> keys);
 
 // Makes a Localization the one tr() reads, for the lifetime of this object.
 class ActiveLocalization {

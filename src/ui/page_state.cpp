@@ -1,6 +1,20 @@
 #include "ui/page_state.h"
 
+#include "damage/format.h"
+
 namespace vc {
+
+PageState::PageState() {
+  const CalcState defaults;
+  for (const auto& f : kRecordTextFields) (this->*f.field).text = fieldStartText(f, defaults);
+}
+
+std::string fieldStartText(const PageTextField& f, const CalcState& s) {
+  if (f.integer) return std::to_string(s.*f.integer);
+  std::string text = formatShortest(s.*f.real);
+  if (text.ends_with(".0")) text.resize(text.size() - 2);
+  return text;
+}
 
 void PageState::requestRebuild(const std::function<void()>& update) {
   if (update) update();

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/calcstate.h"
+
 namespace vc {
 
 // The text of one number or text field. Setting `text` replaces what the field shows without
@@ -41,33 +43,35 @@ struct PageState {
   AnchorKey dmgPanelKey;
   AnchorKey saveCardKey;
 
-  // The 25 text fields, in declaration order, with their initial texts (equal to the initial
-  // values of the state variables they write, so field and state agree at start).
-  TextController bennetbasicatkController{"500"};
+  // The 25 text fields, in declaration order. The 23 that mirror a state variable start with that
+  // variable's default value (kRecordTextFields); the card note and the UID field start empty.
+  PageState();
+
+  TextController bennetbasicatkController;
   TextController cardNoteController{""};
-  TextController kujobasicatkController{"869"};
-  TextController kazuhaemController{"800"};
-  TextController baizhuhpController{"50000"};
-  TextController shenheatkController{"2700"};
-  TextController yunjindefController{"2000"};
-  TextController faruzanbasicatkController{"761"};
-  TextController manualatkController{"0"};
-  TextController manualbasicatkController{"0"};
-  TextController manualatkpercentController{"0"};
-  TextController manualhppercentController{"0"};
-  TextController manualdefpercentController{"0"};
-  TextController manualERpercentController{"0"};
-  TextController manualCRpercentController{"0"};
+  TextController kujobasicatkController;
+  TextController kazuhaemController;
+  TextController baizhuhpController;
+  TextController shenheatkController;
+  TextController yunjindefController;
+  TextController faruzanbasicatkController;
+  TextController manualatkController;
+  TextController manualbasicatkController;
+  TextController manualatkpercentController;
+  TextController manualhppercentController;
+  TextController manualdefpercentController;
+  TextController manualERpercentController;
+  TextController manualCRpercentController;
   TextController uidController{""};
-  TextController manualCDpercentController{"0"};
-  TextController manualEMController{"0"};
-  TextController manualDMGpercentController{"0"};
-  TextController manualresdebuffController{"0"};
-  TextController manualnormalatkController{"100"};
-  TextController manualchargedatkController{"200"};
-  TextController manualplungeatkController{"200"};
-  TextController manualelementalskillController{"300"};
-  TextController manualelementalburstController{"500"};
+  TextController manualCDpercentController;
+  TextController manualEMController;
+  TextController manualDMGpercentController;
+  TextController manualresdebuffController;
+  TextController manualnormalatkController;
+  TextController manualchargedatkController;
+  TextController manualplungeatkController;
+  TextController manualelementalskillController;
+  TextController manualelementalburstController;
 
   std::string labelText;
   bool notificationsDialogOpen = false;
@@ -98,37 +102,44 @@ struct PageState {
 };
 
 // The text fields that mirror build-record keys: each field is named after its key with
-// "Controller" appended. The card note and the UID field are not part of a record.
+// "Controller" appended and shows the state variable of the same name (an integer or a real). The
+// card note and the UID field are not part of a record.
 struct PageTextField {
   const char* recordKey;
   TextController PageState::*field;
-  const char* initialText;
+  int CalcState::*integer;  // set for the integer fields
+  double CalcState::*real;  // set for the real ones
 };
 
 inline constexpr PageTextField kRecordTextFields[] = {
-    {"bennetbasicatk", &PageState::bennetbasicatkController, "500"},
-    {"kujobasicatk", &PageState::kujobasicatkController, "869"},
-    {"kazuhaem", &PageState::kazuhaemController, "800"},
-    {"baizhuhp", &PageState::baizhuhpController, "50000"},
-    {"shenheatk", &PageState::shenheatkController, "2700"},
-    {"yunjindef", &PageState::yunjindefController, "2000"},
-    {"faruzanbasicatk", &PageState::faruzanbasicatkController, "761"},
-    {"manualatk", &PageState::manualatkController, "0"},
-    {"manualbasicatk", &PageState::manualbasicatkController, "0"},
-    {"manualatkpercent", &PageState::manualatkpercentController, "0"},
-    {"manualhppercent", &PageState::manualhppercentController, "0"},
-    {"manualdefpercent", &PageState::manualdefpercentController, "0"},
-    {"manualERpercent", &PageState::manualERpercentController, "0"},
-    {"manualCRpercent", &PageState::manualCRpercentController, "0"},
-    {"manualCDpercent", &PageState::manualCDpercentController, "0"},
-    {"manualEM", &PageState::manualEMController, "0"},
-    {"manualDMGpercent", &PageState::manualDMGpercentController, "0"},
-    {"manualresdebuff", &PageState::manualresdebuffController, "0"},
-    {"manualnormalatk", &PageState::manualnormalatkController, "100"},
-    {"manualchargedatk", &PageState::manualchargedatkController, "200"},
-    {"manualplungeatk", &PageState::manualplungeatkController, "200"},
-    {"manualelementalskill", &PageState::manualelementalskillController, "300"},
-    {"manualelementalburst", &PageState::manualelementalburstController, "500"},
+    {"bennetbasicatk", &PageState::bennetbasicatkController, &CalcState::bennetbasicatk, nullptr},
+    {"kujobasicatk", &PageState::kujobasicatkController, &CalcState::kujobasicatk, nullptr},
+    {"kazuhaem", &PageState::kazuhaemController, &CalcState::kazuhaem, nullptr},
+    {"baizhuhp", &PageState::baizhuhpController, &CalcState::baizhuhp, nullptr},
+    {"shenheatk", &PageState::shenheatkController, &CalcState::shenheatk, nullptr},
+    {"yunjindef", &PageState::yunjindefController, &CalcState::yunjindef, nullptr},
+    {"faruzanbasicatk", &PageState::faruzanbasicatkController, &CalcState::faruzanbasicatk, nullptr},
+    {"manualatk", &PageState::manualatkController, &CalcState::manualatk, nullptr},
+    {"manualbasicatk", &PageState::manualbasicatkController, &CalcState::manualbasicatk, nullptr},
+    {"manualatkpercent", &PageState::manualatkpercentController, &CalcState::manualatkpercent, nullptr},
+    {"manualhppercent", &PageState::manualhppercentController, &CalcState::manualhppercent, nullptr},
+    {"manualdefpercent", &PageState::manualdefpercentController, &CalcState::manualdefpercent, nullptr},
+    {"manualERpercent", &PageState::manualERpercentController, &CalcState::manualERpercent, nullptr},
+    {"manualCRpercent", &PageState::manualCRpercentController, &CalcState::manualCRpercent, nullptr},
+    {"manualCDpercent", &PageState::manualCDpercentController, &CalcState::manualCDpercent, nullptr},
+    {"manualEM", &PageState::manualEMController, &CalcState::manualEM, nullptr},
+    {"manualDMGpercent", &PageState::manualDMGpercentController, &CalcState::manualDMGpercent, nullptr},
+    {"manualresdebuff", &PageState::manualresdebuffController, &CalcState::manualresdebuff, nullptr},
+    {"manualnormalatk", &PageState::manualnormalatkController, nullptr, &CalcState::manualnormalatk},
+    {"manualchargedatk", &PageState::manualchargedatkController, nullptr, &CalcState::manualchargedatk},
+    {"manualplungeatk", &PageState::manualplungeatkController, nullptr, &CalcState::manualplungeatk},
+    {"manualelementalskill", &PageState::manualelementalskillController, nullptr,
+     &CalcState::manualelementalskill},
+    {"manualelementalburst", &PageState::manualelementalburstController, nullptr,
+     &CalcState::manualelementalburst},
 };
+
+// The text a field starts with: its variable's value in `s` (whole reals without a fraction: "100").
+std::string fieldStartText(const PageTextField& f, const CalcState& s);
 
 }  // namespace vc

@@ -1,4 +1,5 @@
-// One decimal, exact ties away from zero. A tie is judged on the double's exact binary value.
+// Number texts: fixed decimals with exact ties away from zero (a tie is judged on the double's exact
+// binary value), and the shortest round-trip text of a real.
 #include "damage/format.h"
 
 #include <gtest/gtest.h>
@@ -47,5 +48,64 @@ TEST(FormatOneDecimal, RoundsAndAlwaysShowsOneDecimal) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(formatOneDecimal(c.value), c.text);
+  }
+}
+
+TEST(FormatFixed, TiesAwayFromZeroAtEachDecimalCount) {
+  struct Case {
+    const char* name;
+    double value;
+    int decimals;
+    const char* text;
+  };
+  const Case kCases[] = {
+      // printf and std::to_chars would give "62", "0.12" and "2" here: they round ties to even.
+      {"whole tie rounds up", 62.5, 0, "63"},
+      {"whole tie 2.5", 2.5, 0, "3"},
+      {"whole below the half", 62.49, 0, "62"},
+      {"negative whole tie", -62.5, 0, "-63"},
+      {"two decimals exact tie", 0.125, 2, "0.13"},
+      {"two decimals exact tie 0.375", 0.375, 2, "0.38"},
+      {"two decimals, looks like a tie but is stored below", 1.005, 2, "1.00"},
+      {"two decimals carry", 9.995, 2, "9.99"},  // 9.995 is stored just below the half
+      {"whole tie carries into a new digit", 9.5, 0, "10"},
+      {"two decimals exact tie 99.875", 99.875, 2, "99.88"},
+      {"one decimal from a sum that misses 1.8", 1.7999999999999998, 1, "1.8"},
+      {"one decimal exact tie", 0.25, 1, "0.3"},
+      {"whole keeps no point", 1234.0, 0, "1234"},
+      {"two decimals pads", 3.0, 2, "3.00"},
+      {"rounds to zero without a sign", -0.04, 1, "0.0"},
+      {"whole rounds to zero without a sign", -0.4, 0, "0"},
+      {"negative tie rounds away from zero", -0.125, 2, "-0.13"},
+      {"decimal count clamped", 1.23456, 7, "1.23"},
+      {"not a number", std::numeric_limits<double>::quiet_NaN(), 2, "-"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(formatFixed(c.value, c.decimals), c.text);
+  }
+  EXPECT_EQ(formatWhole(62.5), "63");
+}
+
+TEST(FormatShortest, ReadsBackAndShowsADecimal) {
+  struct Case {
+    const char* name;
+    double value;
+    const char* text;
+  };
+  const Case kCases[] = {
+      {"whole real keeps .0", 100.0, "100.0"},
+      {"shortest digits", 5.8, "5.8"},
+      {"sum keeps its digits", 0.1 + 0.2, "0.30000000000000004"},
+      {"large value written out", 1e15, "1000000000000000.0"},
+      {"larger value written out", 1e20, "100000000000000000000.0"},
+      {"small value written out", 1.5e-05, "0.000015"},
+      {"negative", -3.9, "-3.9"},
+      {"negative zero has no sign", -0.0, "0.0"},
+      {"infinity", std::numeric_limits<double>::infinity(), "-"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(formatShortest(c.value), c.text);
   }
 }

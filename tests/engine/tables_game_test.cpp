@@ -45,7 +45,7 @@ TEST(Themes, UnknownIdsAndKeys) {
     EXPECT_FALSE(hasThemeId(id));
     EXPECT_EQ(themeidtocharacter(id), "");
   }
-  for (const char* key : {"", "Ganyu", "paimon", "ganyu "}) {
+  for (const char* key : {"", "Ganyu", "nosuchcharacter", "ganyu "}) {
     SCOPED_TRACE(key);
     EXPECT_EQ(findCharacter(key), nullptr);
     EXPECT_FALSE(hasCharacter(key));

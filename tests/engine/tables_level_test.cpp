@@ -73,7 +73,7 @@ TEST(AscensionTables, UnknownCharacterOrLevelGivesTheFallback) {
     int level;
   };
   const Case kCases[] = {{"raiden", 0},  {"raiden", 85}, {"raiden", 91}, {"raiden", -10},
-                         {"paimon", 90}, {"", 90},       {"Raiden", 90}};
+                         {"nosuchcharacter", 90}, {"", 90},       {"Raiden", 90}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.character) + " " + std::to_string(c.level));
     EXPECT_EQ(cleveltoERpercentbychar.at(c.character, c.level), 100);
@@ -151,8 +151,8 @@ TEST(BaseStats, SuppliedRowsRiseWithTheLevel) {
 }
 
 TEST(BaseStats, UnknownCharacterOrLevelGivesZero) {
-  EXPECT_FALSE(cleveltobaseHPbychar.has("paimon"));
-  EXPECT_EQ(cleveltobaseHPbychar.at("paimon", 90), 0);
+  EXPECT_FALSE(cleveltobaseHPbychar.has("nosuchcharacter"));
+  EXPECT_EQ(cleveltobaseHPbychar.at("nosuchcharacter", 90), 0);
   EXPECT_FALSE(cleveltobaseHPbychar.find("ganyu", 85).has_value());
   EXPECT_EQ(cleveltobaseATKbychar.at("ganyu", 85), 0);
   EXPECT_EQ(cleveltobaseDEFbychar.at("ganyu", -1), 0);

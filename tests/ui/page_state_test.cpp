@@ -34,11 +34,31 @@ TEST(PageState, StartsWithTheDefaultTexts) {
   }
   for (const auto& f : kRecordTextFields) {
     SCOPED_TRACE(f.recordKey);
-    EXPECT_EQ((p.*f.field).text, f.initialText);
+    // Each field mirrors its own variable: the start text follows the state's default.
+    EXPECT_EQ((p.*f.field).text, fieldStartText(f, CalcState{}));
   }
   EXPECT_EQ(p.dmgScale, 10);
   EXPECT_EQ(p.statScale, 10);
   EXPECT_EQ(p.labelText, "");
+}
+
+TEST(PageState, EachRecordFieldShowsItsOwnVariable) {
+  // Every variable gets a value of its own, so a field paired with another field's variable shows.
+  CalcState s;
+  int n = 1;
+  for (const auto& f : kRecordTextFields) {
+    if (f.integer)
+      s.*f.integer = 1000 + n;
+    else
+      s.*f.real = 1000 + n + 0.25;
+    ++n;
+  }
+  n = 1;
+  for (const auto& f : kRecordTextFields) {
+    SCOPED_TRACE(f.recordKey);
+    EXPECT_EQ(fieldStartText(f, s), std::to_string(1000 + n) + (f.real ? ".25" : ""));
+    ++n;
+  }
 }
 
 TEST(PageState, SetLabelRebuildsOnlyForAResult) {

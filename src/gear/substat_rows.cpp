@@ -51,15 +51,6 @@ constexpr std::array<SubstatVars, kSubstatRowCount> kVars[] = {
 };
 #undef VC_SUBSTAT_VARS
 
-// The shortest text that reads back as the same real, with a decimal point on whole values.
-std::string shortestText(double v) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  std::string out(buf, ec == std::errc{} ? end : buf);
-  if (out.find_first_of(".en") == std::string::npos) out += ".0";
-  return out;
-}
-
 }  // namespace
 
 std::span<const SubstatRow, kSubstatRowCount> substatRows() {
@@ -84,7 +75,7 @@ double substatValue(const CalcState& s, int piece, int row) {
 
 std::string substatValueText(const CalcState& s, int piece, int row) {
   const SubstatVars v = substatVars(piece, row);
-  return v.real ? shortestText(s.*v.real) : std::to_string(s.*v.integer);
+  return v.real ? formatShortest(s.*v.real) : std::to_string(s.*v.integer);
 }
 
 std::string substatRowText(const CalcState& s, int piece, int row) {

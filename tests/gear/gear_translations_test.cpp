@@ -1,5 +1,6 @@
 // Every text the gear editors and the weapon and set cards show from their tables has a Chinese and
 // a Japanese translation, and the cards show the list's name rather than the key.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,8 @@
 namespace vc {
 namespace {
 
+using ::testing::IsEmpty;
+
 std::vector<std::string> gearKeys() {
   std::vector<std::string> keys;
   for (const WeaponList& list : weaponLists())
@@ -25,12 +28,9 @@ std::vector<std::string> gearKeys() {
 }
 
 TEST(GearTranslations, EveryTableKeyHasChineseAndJapanese) {
-  MemoryPreferences prefs;
-  Localization l(prefs);
   const auto keys = gearKeys();
   ASSERT_EQ(keys.size(), 73u + 27u + 10u);
-  for (const char* table : {"zh", "ja"})
-    for (const auto& key : keys) EXPECT_TRUE(l.tableHas(table, key)) << table << ": " << key;
+  EXPECT_THAT(untranslatedKeys(keys), IsEmpty());
 }
 
 TEST(GearTranslations, CardsShowTheListNameTranslated) {

@@ -4,7 +4,7 @@ namespace vc {
 
 namespace {
 
-constexpr ArtifactSetRow kArtifactSetRows[] = {
+constexpr SetListRow kSetListRows[] = {
     {"Blizzard Strayer", "blizzard"},
     {"Troupe's Dawnlight", "troupe"},
     {"Noblesse Oblige", "royal"},
@@ -71,12 +71,12 @@ constexpr SetSwitchRow kSetSwitchRows[] = {
 
 }  // namespace
 
-std::span<const ArtifactSetRow> artifactSetRows() {
-  return kArtifactSetRows;
+std::span<const SetListRow> artifactSetRows() {
+  return kSetListRows;
 }
 
 std::string_view artifactSetLabel(std::string_view key) {
-  for (const auto& row : kArtifactSetRows)
+  for (const auto& row : kSetListRows)
     if (row.key == key) return row.label;
   return {};
 }

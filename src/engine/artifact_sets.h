@@ -10,13 +10,13 @@
 namespace vc {
 
 // One row of the set pickers: the label (a translation key, also the English name) and the set key.
-struct ArtifactSetRow {
+struct SetListRow {
   std::string_view label;
   std::string_view key;
 };
 
 // The 27 sets in the pickers' order.
-std::span<const ArtifactSetRow> artifactSetRows();
+std::span<const SetListRow> artifactSetRows();
 // The label of a set key; empty for a key no row holds.
 std::string_view artifactSetLabel(std::string_view key);
 

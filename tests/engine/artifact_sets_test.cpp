@@ -112,7 +112,7 @@ CalcState scrambled(bool deepwoodChip) {
 
 std::vector<std::string> everyKeyAndStrangers() {
   std::vector<std::string> keys;
-  for (const ArtifactSetRow& row : artifactSetRows()) keys.emplace_back(row.key);
+  for (const SetListRow& row : artifactSetRows()) keys.emplace_back(row.key);
   keys.emplace_back("none");
   keys.emplace_back("Witch");  // case matters
   keys.emplace_back("");

@@ -84,6 +84,8 @@ def main():
     out.append("// Base HP, DEF and ATK (without the weapon) of every character at levels 1, 10, 20 ... 90.")
     out.append('#include "engine/tables_level.h"')
     out.append("")
+    out.append("namespace vc {")
+    out.append("")
     out.append("namespace {")
     for stat, table_name in STATS:
         out.append("")
@@ -97,6 +99,8 @@ def main():
     out.append("")
     for stat, table_name in STATS:
         out.append(f"const BaseStatTable {table_name}{{k{table_name[0].upper()}{table_name[1:]}}};")
+    out.append("")
+    out.append("}  // namespace vc")
     print("\n".join(out))
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes src/engine/talent_tables_data.cpp from the talent data sheet.
 
-Usage: tools/gen_talent_tables.py <talents.tsv> > src/engine/talent_tables_data.cpp
+Usage: tools/gen_talent_tables.py tools/data/talents.tsv > src/engine/talent_tables_data.cpp
 
 The sheet has one line per row: table name, row name, then the values at talent levels 1 to 15.
 Lines starting with '#' and the header line are skipped. Tables keep the sheet's order; rows keep
@@ -45,6 +45,7 @@ def main(path):
     out.write("// One array per character: row name, then the values at talent levels 1 to 15.\n")
     out.write("// clang-format off\n")
     out.write('#include "engine/talent_tables.h"\n\n')
+    out.write("namespace vc {\n\n")
     out.write("namespace {\n\n")
     for table, rows in tables.items():
         out.write(f"constexpr TalentRow {rows_name(table)}[] = {{\n")
@@ -60,6 +61,7 @@ def main(path):
         out.write(f"    &{table},\n")
     out.write("};\n\n")
     out.write("std::span<const TalentTable* const> allTalentTables() { return kAllTalentTables; }\n")
+    out.write("\n}  // namespace vc\n")
     out.write("// clang-format on\n")
 
 

@@ -13,6 +13,8 @@ namespace vc {
 namespace {
 // A text field's cursor blinks; while one has focus the loop wakes this often to redraw it.
 constexpr double kCursorBlinkSeconds = 0.4;
+// Woken this much after a snack bar's time is up, so the frame then surely sees it up.
+constexpr double kSnackBarMargin = 0.001;
 }  // namespace
 
 App::App(std::unique_ptr<UiContext> ui, std::unique_ptr<Window> window, AppOptions options)
@@ -45,6 +47,11 @@ double App::waitTimeout() const {
   ImGui::SetCurrentContext(ui_->context());
   if (ImGui::GetIO().WantTextInput)
     timeout = std::min(timeout.value_or(kCursorBlinkSeconds), kCursorBlinkSeconds);
+  // A snack bar goes when its time is up, even when nothing else happens.
+  if (auto left = frameUi_.snackBars().secondsLeft(ImGui::GetTime())) {
+    const double due = *left > 0 ? *left + kSnackBarMargin : 0.0;
+    timeout = std::min(timeout.value_or(due), due);
+  }
   if (!timeout) return -1.0;
   return std::max(*timeout, 0.0);
 }
@@ -59,7 +66,7 @@ void App::drawFrame(std::optional<Image>* capture) {
   } else {
     drawPlaceholderPage(frameUi_, state_, page_);
   }
-  if (shell_) shell_->drawDialogs(frameUi_, state_, page_);
+  frameUi_.drawOverlays(state_, page_);
   ImGui::Render();
   window_->render(ImGui::GetDrawData());
   if (capture) *capture = window_->capture();

@@ -57,6 +57,8 @@ class App {
 
   CalcState& state() { return state_; }
   PageState& page() { return page_; }
+  // What the frame hands to the screens; its dialogs and snack bars are drawn after the page.
+  Ui& ui() { return frameUi_; }
   Window& window() { return *window_; }
   const AppOptions& options() const { return options_; }
   long framesDrawn() const { return framesDrawn_; }

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "app/notifications_dialog.h"
+#include "mainpage/page_context.h"
 #include "platform/services.h"
 #include "ui/page_state.h"
 #include "ui/theme_style.h"
@@ -61,8 +62,8 @@ bool AppShell::applyStyle(ImGuiStyle& style) {
   return true;
 }
 
-void AppShell::drawDialogs(Ui& ui, CalcState& state, PageState& page) {
-  drawNotificationsDialog(ui, state, page, themes_.theme());
+void AppShell::connect(PageActions& hooks, Ui& ui) {
+  hooks.showNotifications = [&ui] { _showSimpleDialogN(ui.dialogs()); };
 }
 
 }  // namespace vc

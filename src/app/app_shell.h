@@ -20,6 +20,7 @@ class Ui;
 struct CalcState;
 struct PageState;
 struct Services;
+struct PageActions;
 
 inline constexpr Millis kThemeTransition{200};
 
@@ -44,8 +45,9 @@ class AppShell {
   // old colours to the new ones over kThemeTransition; returns true while that blend still runs,
   // so the loop keeps drawing frames until it ends.
   bool applyStyle(ImGuiStyle& style);
-  // After the page: the dialogs of the application frame.
-  void drawDialogs(Ui& ui, CalcState& state, PageState& page);
+  // The dialogs of the application frame that the page opens: the drawer's "Notifications" entry
+  // pushes the notifications dialog onto the window's dialogs.
+  void connect(PageActions& hooks, Ui& ui);
 
  private:
   Services& services_;

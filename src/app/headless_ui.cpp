@@ -1,6 +1,7 @@
 #include "app/headless_ui.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace vc {
 
@@ -28,6 +29,11 @@ HeadlessUi::HeadlessUi(const Options& options)
   // The harness is its own "backend": keys are addressed by their ImGuiKey value.
   for (int k = 0; k < ImGuiKey_COUNT; ++k) io.KeyMap[k] = k;
   io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+  io.ClipboardUserData = this;
+  io.SetClipboardTextFn = [](void* self, const char* text) {
+    static_cast<HeadlessUi*>(self)->clipboard_ = text;
+  };
+  io.GetClipboardTextFn = [](void* self) { return static_cast<HeadlessUi*>(self)->clipboard_.c_str(); };
 }
 
 HeadlessUi::~HeadlessUi() {
@@ -57,6 +63,16 @@ void HeadlessUi::drawOne() {
   recorder_->clear();
   ImGui::NewFrame();
   if (draw_) draw_(ui_);
+  if (state_ && page_) {
+    ui_.drawOverlays(*state_, *page_);
+  } else {
+    ui_.snackBars().draw(ImGui::GetTime());
+    if (!ui_.dialogs().empty() && !warnedNoState_) {
+      std::fprintf(stderr,
+                   "HeadlessUi: a dialog was pushed but no state is watched; call watch(state, page)\n");
+      warnedNoState_ = true;
+    }
+  }
   ImGui::Render();
 }
 

@@ -49,6 +49,12 @@ class HeadlessUi {
   // Takes the page's rebuild requests after each frame, like the app's loop: a request draws one more
   // frame and shows in rebuildRequested().
   void watchPage(PageState& page) { page_ = &page; }
+  // Also draws the Ui's dialogs after each frame, with this state, as the app's loop does. Snack bars
+  // are drawn after every frame anyway.
+  void watch(CalcState& state, PageState& page) {
+    state_ = &state;
+    page_ = &page;
+  }
   // Draws a frame with the current input and one to settle, then more while the screen asks for them
   // (a rebuild after a change, an animation), at most `kMaxSettleFrames`.
   void frame();
@@ -88,6 +94,12 @@ class HeadlessUi {
   // Presses and releases a key, with modifiers (ImGuiKeyModFlags_Ctrl ...) held.
   void pressKey(ImGuiKey key, ImGuiKeyModFlags mods = ImGuiKeyModFlags_None);
 
+  // The Ui every frame is drawn with: its dialogs and snack bars.
+  Ui& ui() { return ui_; }
+  // --- Clipboard: the harness is ImGui's clipboard hook (what "Copy" sets, what Ctrl+V pastes) ---
+  const std::string& clipboard() const { return clipboard_; }
+  void setClipboard(std::string text) { clipboard_ = std::move(text); }
+
   ImGuiContext* context() const { return ctx_->context(); }
   const UiFonts& fonts() const { return ctx_->fonts(); }
 
@@ -103,9 +115,12 @@ class HeadlessUi {
   std::function<void(Ui&)> draw_;
   Ui ui_;
   PageState* page_ = nullptr;
+  CalcState* state_ = nullptr;
   ImVec2 displaySize_;
   float frameTime_ = 1.0f / 60.0f;
   bool rebuildSeen_ = false;
+  bool warnedNoState_ = false;
+  std::string clipboard_;
 };
 
 // A window that draws nothing, for running App's frame loop in tests: it reports a fixed display size,

@@ -4,7 +4,6 @@
 #include "app/app.h"
 #include "app/cli.h"
 #include "app/loop_tasks.h"
-#include "app/notifications_dialog.h"
 #include "mainpage/main_page.h"
 #include "platform/fonts.h"
 #include "platform/glfw_window.h"
@@ -54,11 +53,7 @@ int runApp(const CommandLine& cl) {
   env.urls = &services.urls;
   env.homePageUrl = services.settings.homePageUrl;
   MainPage page(std::move(env));
-  page.hooks().showNotifications = [&] { _showSimpleDialogN(app.page()); };
-  // A snack bar's time runs out without input: wake the loop then.
-  page.snacks().wakeAfter = [&](double seconds) {
-    platform.timers().after(Millis(static_cast<long long>(seconds * 1000.0) + 1), [] {});
-  };
+  shell.connect(page.hooks(), app.ui());
   app.setPage([&](Ui& ui, CalcState& state, PageState& pageState) { page.draw(ui, state, pageState); });
   return app.run();
 }

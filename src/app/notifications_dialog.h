@@ -1,21 +1,18 @@
 #pragma once
 // The notifications dialog: the headline notice (when there is one) on a bar in the theme colour,
 // then the body of the notices as selectable, scrollable text. No buttons; a click outside it or
-// Escape closes it.
-#include "ui/themes.h"
+// Escape closes it, with no result.
+#include "ui/dialog_stack.h"
 
 namespace vc {
 
-class Ui;
-struct CalcState;
-struct PageState;
+class NotificationsDialog final : public Dialog {
+ public:
+  void draw(Ui& ui, CalcState& state, PageState& page) override;
+  float width() const override { return 420.0f; }
+};
 
-inline constexpr const char* kNotificationsDialogId = "Notifications##dialog";
-
-// Opens the dialog from the next frame on.
-void _showSimpleDialogN(PageState& page);
-
-// Draws the dialog while it is open; called every frame by the page.
-void drawNotificationsDialog(Ui& ui, const CalcState& state, PageState& page, const Theme& theme);
+// Opens the dialog above any open one; its result (none) goes to the page's label setter.
+void _showSimpleDialogN(DialogStack& dialogs);
 
 }  // namespace vc

@@ -581,6 +581,6 @@ constexpr const TalentTable* kAllTalentTables[] = {
 };
 
 std::span<const TalentTable* const> allTalentTables() { return kAllTalentTables; }
-// clang-format on
 
 }  // namespace vc
+// clang-format on

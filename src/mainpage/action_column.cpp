@@ -45,10 +45,11 @@ float buttonWidth(const char* label) {
   return px(16.0f + 24.0f + 8.0f + 16.0f) + textWidth(label, 15.0f);
 }
 
-bool raisedButton(const char* label, Icon icon, const ThemeColors& theme) {
+// `key` is the button's row of the table, `label` its shown (translated) text.
+bool raisedButton(const char* key, const char* label, Icon icon, const ThemeColors& theme) {
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   const float w = buttonWidth(label);
-  const std::string id = std::string(label) + "##action";
+  const std::string id = std::string(label) + "###action." + key;
   const float h = px(kButtonHeight);
   const bool pressed = ImGui::InvisibleButton(id.c_str(), {w, h});
   ImDrawList* dl = ImGui::GetWindowDrawList();
@@ -76,7 +77,7 @@ void drawActionColumn(PageContext& ctx, CalcState&, PageState& page,
   WrapRow row(std::move(widths), RowAlign::EndBlock, 10.0f, 10.0f);
   for (const auto& b : kActionButtons) {
     row.next();
-    if (raisedButton(tr(b.label), b.icon, ctx.theme)) runHook(ctx.hooks.*(b.hook));
+    if (raisedButton(b.label, tr(b.label), b.icon, ctx.theme)) runHook(ctx.hooks.*(b.hook));
   }
   for (const auto& s : kScaleRows) {
     row.next();
@@ -84,7 +85,9 @@ void drawActionColumn(PageContext& ctx, CalcState&, PageState& page,
     const char* label = tr(s.label);
     const float lw = textWidth(label, 15.0f);
     const ImVec2 pos = ImGui::GetCursorScreenPos();
-    drawText(pos + px(ImVec2(0, (kButtonHeight - 15.0f) * 0.5f)), label, 15.0f);
+    const ImVec2 textPos = pos + px(ImVec2(0, (kButtonHeight - 15.0f) * 0.5f));
+    drawText(textPos, label, 15.0f);
+    offerCopy(textPos, textPos + ImVec2(lw, px(15.0f)), label);
     ImGui::SetCursorScreenPos(pos + ImVec2(lw + px(8.0f), px((kButtonHeight - 24.0f) * 0.5f)));
     int& value = page.*(s.field);
     if (auto v = stopSlider(s.label, kScaleSlider, value, sliderBox - lw - px(8.0f)))
@@ -99,7 +102,7 @@ void drawActionColumn(PageContext& ctx, CalcState&, PageState& page,
   placeCreditAnchor();
   const std::string credit(creditText);
   centreNext(textWidth(credit, 15.0f));
-  sizedText(credit, 15.0f, 0xFF616161);
+  selectableText(credit, 15.0f, 0xFF616161);
   ImGui::Dummy({0, px(10.0f)});
 }
 

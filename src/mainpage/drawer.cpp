@@ -31,7 +31,7 @@ bool drawTile(const Tile& t, bool selected, const ThemeColors& theme) {
   const float w = ImGui::GetContentRegionAvail().x;
   const float h = px(t.subtitle.empty() ? 44.0f : 56.0f);
   const ImVec2 pos = ImGui::GetCursorScreenPos();
-  const std::string label = t.title + "##" + t.id;
+  const std::string label = t.title + "###" + t.id;  // keyed by the entry, not its text
   const bool pressed = ImGui::InvisibleButton(label.c_str(), {w, h});
   ImDrawList* dl = ImGui::GetWindowDrawList();
   if (selected) dl->AddRectFilled(pos, pos + ImVec2(w, h), toImColor(withOpacity(theme.secondary, 0.6f)));
@@ -135,7 +135,7 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
     if (drawTile(t, false, theme)) {
       const std::string url = env_.homePageUrl.empty() ? std::string() : std::string(tr(env_.homePageUrl));
       if (!env_.urls || !env_.urls->launch(url)) {
-        snacks_.show({std::string(tr("Could not launch")) + " " + url, 0xFFF44336, 4.0, true});
+        ctx.snacks.show({std::string(tr("Could not launch")) + " " + url, 0xFFF44336, 4.0, true});
       }
     }
   }

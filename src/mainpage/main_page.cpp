@@ -66,15 +66,13 @@ void MainPage::draw(Ui& ui, CalcState& state, PageState& page) {
   const ThemeColors colors{theme.scheme.primary, theme.scheme.secondary};
   // The page's widths (breakpoints, column heights) are logical pixels.
   const float scale = uiScale();
-  PageContext ctx(ui, page, hooks_, snacks_, colors, vp->WorkSize.x / scale, vp->WorkSize.y / scale,
+  PageContext ctx(ui, page, hooks_, colors, vp->WorkSize.x / scale, vp->WorkSize.y / scale,
                   [this] { rebuildPending_ = true; });
 
   drawBody(ctx, state, page);
   drawAppBar(ctx, state);
   drawSpeedDial(ctx, state);
   drawDrawer(ctx, state);
-  runHook(hooks_.drawOverlays, ctx, state, page);
-  snacks_.draw(ImGui::GetTime());
   page_ = nullptr;
   // A menu that just opened sizes itself over the next frames.
   if (settleFrames_ > 0) {
@@ -380,7 +378,7 @@ void MainPage::unreleasedmodegesture(bool done, CalcState& state, PageContext& c
   state.unreleasedmodeOn = true;
   std::printf("spoilermode:%s\n", state.unreleasedmodeOn ? "true" : "false");
   std::fflush(stdout);
-  snacks_.show({tr("Unreleased Content Mode Activated"), 0xFFF44336, kOneDaySeconds, true});
+  ctx.snacks.show({tr("Unreleased Content Mode Activated"), 0xFFF44336, kOneDaySeconds, true});
   ctx.requestRebuild();
 }
 
@@ -472,7 +470,7 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
       const char* label = tr(it->label.data());
       const ImVec2 pos = ImGui::GetCursorScreenPos();
-      const std::string id = std::string(label) + "##dial";
+      const std::string id = std::string(label) + "###dial." + std::string(it->label);  // keyed by the entry
       if (ImGui::InvisibleButton(id.c_str(), {rowW + px(6.0f), px(44.0f)})) chosen = it->action;
       const bool hovered = ImGui::IsItemHovered();
       const float lw = textWidth(label, 15.0f);

@@ -51,7 +51,6 @@ class MainPage {
   long statPassRuns() const { return statPassRuns_; }
 
   PageActions& hooks() { return hooks_; }
-  SnackBarHost& snacks() { return snacks_; }
   PageEnvironment& environment() { return env_; }
 
   bool drawerOpen() const { return drawerOpen_; }
@@ -93,7 +92,6 @@ class MainPage {
 
   PageEnvironment env_;
   PageActions hooks_;
-  SnackBarHost snacks_;
   CustomGestureDetector swipe_;
   bool rebuildPending_ = true;  // the first frame runs the pass
   long statPassRuns_ = 0;

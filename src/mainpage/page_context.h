@@ -45,8 +45,6 @@ struct PageActions {
   std::function<void()> openDonatePage;  // its closing requests a rebuild
   std::function<void()> openAppIconPage;
   std::function<void()> openAppWidgetPage;
-  // Draws the dialogs and pages these hooks opened, once per frame after the page.
-  std::function<void(PageContext&, CalcState&, PageState&)> drawOverlays;
 };
 
 // Runs a hook when it is set.
@@ -57,12 +55,12 @@ void runHook(const F& hook, Args&&... args) {
 
 class PageContext final : public RebuildRequester {
  public:
-  PageContext(Ui& ui, PageState& page, PageActions& hooks, SnackBarHost& snacks, ThemeColors theme,
-              float windowWidth, float windowHeight, std::function<void()> markRebuild)
+  PageContext(Ui& ui, PageState& page, PageActions& hooks, ThemeColors theme, float windowWidth,
+              float windowHeight, std::function<void()> markRebuild)
       : ui(ui),
         page(page),
         hooks(hooks),
-        snacks(snacks),
+        snacks(ui.snackBars()),
         theme(theme),
         windowWidth(windowWidth),
         windowHeight(windowHeight),
@@ -74,7 +72,7 @@ class PageContext final : public RebuildRequester {
   Ui& ui;
   PageState& page;
   PageActions& hooks;
-  SnackBarHost& snacks;
+  SnackBarQueue& snacks;  // the window's, drawn by the frame loop after the page
   ThemeColors theme;
   float windowWidth;  // logical pixels, as the breakpoints are
   float windowHeight;

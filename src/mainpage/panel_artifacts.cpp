@@ -81,7 +81,7 @@ void drawPiecePart(PageContext& ctx, CalcState& s, const ArtifactSlotInfo& slot,
   const float size = kLabelSize * scale;
   const char* label = tr(std::string(slot.label));
   ImGui::SetCursorPos({x + (part - textWidth(label, size)) / 2, y + icon + px(4.0f)});
-  sizedText(label, size);
+  selectableText(label, size);
   ImGui::SetCursorPosX(x);
   if (slot.mainStat == nullptr) {
     const char* fixed = tr(std::string(slot.fixedMainStat));

@@ -49,7 +49,7 @@ void drawNamePlate(const CalcState& s) {
   const float size = std::min(kNameSize, kNameSize * half / std::max(1.0f, textWidth(name, kNameSize)));
   const float nameW = textWidth(name, size);
   ImGui::SetCursorScreenPos({min.x + padding + half + (half - nameW) / 2, centreY - px(size * 0.55f)});
-  sizedText(name, size, kWhite);
+  selectableText(name, size, kWhite);
   ImGui::SetCursorScreenPos({origin.x, max.y + margin});
 }
 
@@ -77,7 +77,7 @@ void drawCharacterInputs(PageContext& ctx, CalcState& state, PageState&) {
     const float rowTop = top + rowHeight * static_cast<float>(i);
     const std::string caption = sliderCaption(sl, state);
     ImGui::SetCursorPos({x0 + (half - textWidth(caption, size)) / 2, rowTop + (rowHeight - px(size)) / 2});
-    sizedText(caption, size);
+    selectableText(caption, size);
     const float sliderW = std::min(px(kSliderBox), half);
     ImGui::SetCursorPos({x0 + half + (half - sliderW) / 2, rowTop + (rowHeight - px(24.0f)) / 2});
     inputSlider(ctx, state, sl, sliderW, ctx.theme.secondary);

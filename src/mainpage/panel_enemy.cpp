@@ -39,7 +39,7 @@ void drawEnemyTypeRow(PageContext& ctx, CalcState& s) {
   const float x = ImGui::GetCursorPosX();
   const float y = ImGui::GetCursorPosY();
   ImGui::SetCursorPosY(y + px(4.0f));
-  sizedText(caption, kLabelSize);
+  selectableText(caption, kLabelSize);
   ImGui::SetCursorPos({x + captionW + gap, y});
   if (auto id = dropdown("##enemytype", items, s.enemytype, dropW)) setValue(ctx, s.enemytype, *id);
 }
@@ -67,9 +67,9 @@ void drawResistanceRow(const CalcState& s) {
     const float vw = textWidth(values[i], kValueSize * scale);
     const float w = std::max(lw, vw);
     ImGui::SetCursorPos({x + (w - lw) / 2, y});
-    sizedText(labels[i], kLabelSize * scale, columns[i].color);
+    selectableText(labels[i], kLabelSize * scale, columns[i].color);
     ImGui::SetCursorPos({x + (w - vw) / 2, y + px(kLabelSize * scale * 1.1f + 2.0f)});
-    sizedText(values[i], kValueSize * scale);
+    selectableText(values[i], kValueSize * scale);
     x += w + px(kColumnGap) * scale + extra;
   }
   ImGui::SetCursorPos({x0, y + px((kLabelSize * 1.1f + kValueSize * 1.2f) * scale + 4.0f)});
@@ -93,7 +93,7 @@ void captionedSlider(PageContext& ctx, CalcState& s, const std::string& prefix, 
   const float x = ImGui::GetCursorPosX();
   const float y = ImGui::GetCursorPosY();
   ImGui::SetCursorPosY(y + px(24.0f - size) / 2);
-  sizedText(prefix + value + std::string(suffix), size);
+  selectableText(prefix + value + std::string(suffix), size);
   const float used = captionW + gap;
   ImGui::SetCursorPos({x + used, y});
   inputSlider(ctx, s, sl, std::max(sliderMin, avail - used), ctx.theme.secondary);

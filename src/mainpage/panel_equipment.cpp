@@ -65,7 +65,7 @@ void captionedSlider(PageContext& ctx, CalcState& s, const InputSlider& sl, floa
   centreNext(captionW + gap + sliderW);
   const float x = ImGui::GetCursorPosX();
   ImGui::SetCursorPos({x + captionW - textWidth(caption, textSize), y + px(24.0f - textSize) / 2});
-  sizedText(caption, textSize);
+  selectableText(caption, textSize);
   ImGui::SetCursorPos({x + captionW + gap, y});
   inputSlider(ctx, s, sl, sliderW, ctx.theme.secondary);
 }
@@ -118,7 +118,7 @@ void drawSetRow(PageContext& ctx, CalcState& s) {
     const char* caption = tr("2 set");
     const float size = kCaptionSize * scale;
     ImGui::SetCursorPos({x + (card - textWidth(caption, size)) / 2, y0 + card + px(4.0f)});
-    sizedText(caption, size);
+    selectableText(caption, size);
     bottom = ImGui::GetCursorPosY();
   }
   ImGui::SetCursorPos({x0, bottom});

@@ -41,8 +41,21 @@ void textAt(ImVec2 pos, std::string_view text, float size, std::uint32_t color) 
 
 }  // namespace
 
-void drawDamageRow(PageContext& ctx, const DamageRowValues& row) {
+RowScope::RowScope(const RowKey& key) {
+  ImGui::PushID(key.character.data(), key.character.data() + key.character.size());
+  ImGui::PushID(key.panel);
+  ImGui::PushID(key.row);
+}
+
+RowScope::~RowScope() {
+  ImGui::PopID();
+  ImGui::PopID();
+  ImGui::PopID();
+}
+
+void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& row) {
   std::string captions[3];
+  std::string line;  // the values line as one text, for "Copy"
   float lineW = 0;
   double widths[3];
   std::uint32_t colors[3];
@@ -50,20 +63,23 @@ void drawDamageRow(PageContext& ctx, const DamageRowValues& row) {
   for (int i = 0; i < 3; ++i) {
     const ResultColumn& c = row.columns[static_cast<std::size_t>(i)];
     captions[i] = std::string(tr(std::string(c.caption))) + ":";
+    line += (i > 0 ? " " : "") + captions[i] + c.text;
     lineW += textWidth(captions[i], kText) + textWidth(c.text, kText) + px(i < 2 ? 10.0f : 0.0f);
     widths[i] = c.barWidth;
     colors[i] = c.color;
     maxBar = std::max(maxBar, px(static_cast<float>(c.barWidth)));
   }
-  const float line = px(kLine);
-  const float contentW = std::max({textWidth(row.label, kText), lineW, maxBar}) + px(4.0f);
-  const float contentH = 2.0f * line + px(2.0f + kBar + 6.0f);
-  ImGui::PushID(row.label.c_str());
+  const float lineH = px(kLine);
+  const float labelW = textWidth(row.label, kText);
+  const float contentW = std::max({labelW, lineW, maxBar}) + px(4.0f);
+  const float contentH = 2.0f * lineH + px(2.0f + kBar + 6.0f);
+  RowScope scope(key);
   if (beginSidewaysScroll("row", contentW, contentH)) {
     const ImVec2 pos = ImGui::GetCursorScreenPos();
     textAt(pos, row.label, kText, row.labelColor);
+    offerCopy(pos, {pos.x + labelW, pos.y + lineH}, row.label);
     float x = pos.x;
-    const float y = pos.y + line;
+    const float y = pos.y + lineH;
     for (int i = 0; i < 3; ++i) {
       const ResultColumn& c = row.columns[static_cast<std::size_t>(i)];
       textAt({x, y}, captions[i], kText, kBlack);
@@ -71,49 +87,49 @@ void drawDamageRow(PageContext& ctx, const DamageRowValues& row) {
       textAt({x, y}, c.text, kText, c.color);
       x += textWidth(c.text, kText) + px(10.0f);
     }
-    ImGui::Dummy({contentW, 2.0f * line});
-    ImGui::SetCursorScreenPos({pos.x, pos.y + 2.0f * line + px(2.0f)});
+    offerCopy({pos.x, y}, {pos.x + lineW, y + lineH}, line);
+    ImGui::Dummy({contentW, 2.0f * lineH});
+    ImGui::SetCursorScreenPos({pos.x, pos.y + 2.0f * lineH + px(2.0f)});
     damageBars(ctx.ui, "bars", widths, colors);
   }
   ImGui::EndChild();
-  ImGui::PopID();
 }
 
-void drawStatValueBar(PageContext& ctx, const StatValueBar& bar) {
+void drawStatValueBar(PageContext& ctx, const RowKey& key, const StatValueBar& bar) {
   const float contentW =
       std::max(textWidth(bar.label, kText), px(static_cast<float>(bar.barWidth))) + px(4.0f);
-  ImGui::PushID(bar.label.c_str());
+  RowScope scope(key);
   if (beginSidewaysScroll("row", contentW, px(kLine + 2.0f + kBar + 6.0f))) {
-    sizedText(bar.label, kText);
+    selectableText(bar.label, kText);
     statBarSegment(ctx.ui, "bar", bar.color, bar.barWidth);
   }
   ImGui::EndChild();
-  ImGui::PopID();
 }
 
-void builddamagebarwithcritB(PageContext& ctx, const CalcState& s, const PageState& page,
+void builddamagebarwithcritB(PageContext& ctx, const RowKey& key, const CalcState& s, const PageState& page,
                              std::uint32_t labelColor, std::string label, const HitList& hits,
                              const BonusList& bonuses, Element element, AttackType attackType,
                              double multiplier, const DamageOptions& options) {
-  drawDamageRow(ctx, damageRowB(s, labelColor, std::move(label), hits, bonuses, element, attackType,
-                                multiplier, page.dmgScale, options));
+  drawDamageRow(ctx, key,
+                damageRowB(s, labelColor, std::move(label), hits, bonuses, element, attackType, multiplier,
+                           page.dmgScale, options));
 }
 
-void buildloopdamagebarwithcritB(PageContext& ctx, const CalcState& s, const PageState& page,
-                                 std::uint32_t labelColor, std::string label, const LoopList& entries,
-                                 Element element, AttackType attackType) {
-  drawDamageRow(ctx,
+void buildloopdamagebarwithcritB(PageContext& ctx, const RowKey& key, const CalcState& s,
+                                 const PageState& page, std::uint32_t labelColor, std::string label,
+                                 const LoopList& entries, Element element, AttackType attackType) {
+  drawDamageRow(ctx, key,
                 loopDamageRowB(s, labelColor, std::move(label), entries, element, attackType, page.dmgScale));
 }
 
-void builddamagebarwithcrit(PageContext& ctx, const PageState& page, std::string label,
+void builddamagebarwithcrit(PageContext& ctx, const RowKey& key, const PageState& page, std::string label,
                             const std::array<std::uint32_t, 3>& colors, const ThreeValues& values) {
-  drawDamageRow(ctx, damageRowFromValues(std::move(label), colors, values, page.dmgScale));
+  drawDamageRow(ctx, key, damageRowFromValues(std::move(label), colors, values, page.dmgScale));
 }
 
-void buildstatbarwithstat(PageContext& ctx, const PageState& page, std::string label, std::uint32_t color,
-                          double value) {
-  drawStatValueBar(ctx, statValueBar(std::move(label), color, value, page.dmgScale));
+void buildstatbarwithstat(PageContext& ctx, const RowKey& key, const PageState& page, std::string label,
+                          std::uint32_t color, double value) {
+  drawStatValueBar(ctx, key, statValueBar(std::move(label), color, value, page.dmgScale));
 }
 
 double statBarSegmentWidth(StatBarKind kind, double value, int statScale) {
@@ -128,7 +144,7 @@ double statBarSegmentWidth(StatBarKind kind, double value, int statScale) {
   return 0;
 }
 
-void drawStatBar(PageContext& ctx, const PageState& page, const char* id, StatBarKind kind,
+void drawStatBar(PageContext& ctx, const PageState& page, WidgetId id, StatBarKind kind,
                  std::span<const StatSource> sources) {
   float legendW = 0, barsW = 0;
   for (const auto& s : sources) {
@@ -136,7 +152,7 @@ void drawStatBar(PageContext& ctx, const PageState& page, const char* id, StatBa
     barsW += px(static_cast<float>(std::max(0.0, statBarSegmentWidth(kind, s.value, page.statScale))));
   }
   const float contentW = std::max(legendW, barsW) + px(4.0f);
-  ImGui::PushID(id);
+  IdScope scope(id);
   if (beginSidewaysScroll("stat", contentW, px(22.0f + 4.0f + kBar + 6.0f))) {
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, px(ImVec2(8, 4)));
     for (std::size_t i = 0; i < sources.size(); ++i) {
@@ -146,15 +162,13 @@ void drawStatBar(PageContext& ctx, const PageState& page, const char* id, StatBa
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, px(ImVec2(0, 4)));
     for (std::size_t i = 0; i < sources.size(); ++i) {
       if (i > 0) ImGui::SameLine();
-      ImGui::PushID(static_cast<int>(i));
-      statBarSegment(ctx.ui, "segment", sources[i].color,
+      // Keyed by position: the callers list a stat's sources in a fixed order.
+      statBarSegment(ctx.ui, static_cast<int>(i), sources[i].color,
                      std::max(0.0, statBarSegmentWidth(kind, sources[i].value, page.statScale)));
-      ImGui::PopID();
     }
     ImGui::PopStyleVar(2);
   }
   ImGui::EndChild();
-  ImGui::PopID();
 }
 
 }  // namespace vc

@@ -3,14 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace vc {
 
@@ -61,26 +60,55 @@ FilePreferences::FilePreferences(fs::path file) : file_(std::move(file)) {
 
 namespace {
 
-// Parses the file's text; nullopt when it is not a JSON object of strings and string lists.
-std::optional<std::map<std::string, PrefValue>> parsePrefs(const std::string& text) {
+// What a preferences file holds: its valid entries, and whether anything else was in it.
+struct ParsedPrefs {
+  std::map<std::string, PrefValue> values;
+  bool clean = true;  // false: not a JSON object, or some entries were dropped
+};
+
+// Keeps every entry that is a string or a list of strings; an entry of another kind (a number, or a
+// list holding one) is dropped whole, so no list loads shorter than it was written.
+ParsedPrefs parsePrefs(const std::string& text) {
+  ParsedPrefs out;
   auto j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!j.is_object()) return std::nullopt;
-  std::map<std::string, PrefValue> out;
+  if (!j.is_object()) {
+    out.clean = false;
+    return out;
+  }
   for (const auto& [key, v] : j.items()) {
     if (v.is_string()) {
-      out[key] = v.get<std::string>();
-    } else if (v.is_array()) {
-      std::vector<std::string> list;
-      for (const auto& e : v) {
-        if (!e.is_string()) return std::nullopt;
-        list.push_back(e.get<std::string>());
-      }
-      out[key] = std::move(list);
+      out.values[key] = v.get<std::string>();
+    } else if (v.is_array() && std::all_of(v.begin(), v.end(), [](const auto& e) { return e.is_string(); })) {
+      out.values[key] = v.get<std::vector<std::string>>();
     } else {
-      return std::nullopt;
+      out.clean = false;
     }
   }
   return out;
+}
+
+// The file's bytes, or why they could not be read (no permission, not a regular file ...).
+std::optional<std::string> readWholeFile(const fs::path& path, std::string& error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return std::nullopt;
+  }
+  std::string text;
+  char chunk[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = std::strerror(errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    text.append(chunk, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return text;
 }
 
 }  // namespace
@@ -88,16 +116,18 @@ std::optional<std::map<std::string, PrefValue>> parsePrefs(const std::string& te
 void FilePreferences::load() {
   std::error_code ec;
   if (!fs::exists(file_, ec)) return;  // first start
-  std::ifstream in(file_, std::ios::binary);
-  std::ostringstream buf;
-  if (in) buf << in.rdbuf();
-  std::optional<std::map<std::string, PrefValue>> parsed;
-  if (in && !in.bad()) parsed = parsePrefs(buf.str());
-  if (parsed) {
-    values_ = std::move(*parsed);
+  std::string readError;
+  auto text = readWholeFile(file_, readError);
+  if (!text) {
+    // Unreadable for lack of permission (or the like): say so and leave the file where it is.
+    error_ = file_.string() + ": " + readError;
+    std::fprintf(stderr, "preferences not read: %s; using defaults\n", error_.c_str());
     return;
   }
-  // Keep the unreadable file for inspection, out of the way of the next write.
+  ParsedPrefs parsed = parsePrefs(*text);
+  values_ = std::move(parsed.values);
+  if (parsed.clean) return;
+  // Keep the file as it was for inspection, out of the way of the next write; the valid entries stay.
   const auto stamp =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
           .count();
@@ -105,11 +135,12 @@ void FilePreferences::load() {
   aside += ".corrupt-" + std::to_string(stamp);
   fs::rename(file_, aside, ec);
   if (ec) {
-    std::fprintf(stderr, "preferences unreadable, using defaults (could not move aside: %s)\n",
-                 ec.message().c_str());
+    std::fprintf(stderr, "preferences partly unreadable, kept %zu entries (could not move aside: %s)\n",
+                 values_.size(), ec.message().c_str());
   } else {
     movedAside_ = aside;
-    std::fprintf(stderr, "preferences unreadable, moved to %s; using defaults\n", aside.c_str());
+    std::fprintf(stderr, "preferences partly unreadable, kept %zu entries; original moved to %s\n",
+                 values_.size(), aside.c_str());
   }
 }
 

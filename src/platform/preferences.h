@@ -46,13 +46,14 @@ class MemoryPreferences : public Preferences {
 };
 
 // One JSON object in a file. Every write replaces the file atomically (temporary file, flush,
-// rename), so a crash leaves either the old or the new file. A file that cannot be read as the
-// expected JSON is moved aside and the defaults are used.
+// rename), so a crash leaves either the old or the new file. Entries of the wrong kind are dropped
+// and the rest kept; a file that held any (or is no JSON object at all) is moved aside as it was. A
+// file that cannot be opened (permissions) is reported and left in place.
 class FilePreferences final : public MemoryPreferences {
  public:
   explicit FilePreferences(std::filesystem::path file);
   const std::filesystem::path& file() const { return file_; }
-  // Where a corrupt file was moved, when that happened at load.
+  // Where a file with unreadable entries was moved, when that happened at load.
   const std::optional<std::filesystem::path>& movedAside() const { return movedAside_; }
 
  private:

@@ -3,59 +3,67 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
-#include "platform/localization.h"
+#include <algorithm>
+
 #include "ui/widgets.h"
 
 namespace vc {
 
-void SnackBarHost::show(SnackBar bar) {
-  current_ = std::move(bar);
-  shownAt_.reset();
+namespace {
+// The lowest modal popup open now: a snack bar stays behind it, under its dimming.
+ImGuiWindow* lowestModal() {
+  const ImGuiContext& g = *ImGui::GetCurrentContext();
+  for (const ImGuiPopupData& p : g.OpenPopupStack) {
+    if (p.Window && (p.Window->Flags & ImGuiWindowFlags_Modal)) return p.Window;
+  }
+  return nullptr;
 }
+}  // namespace
 
-void SnackBarHost::draw(double now) {
-  if (!current_) return;
-  if (!shownAt_) {
-    shownAt_ = now;
-    if (wakeAfter) wakeAfter(current_->seconds);
-  }
-  if (now - *shownAt_ >= current_->seconds) {
-    current_.reset();
-    return;
-  }
+SnackPress drawSnackBar(const SnackBar& bar) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   const float width = std::min(vp->WorkSize.x - px(24.0f), px(720.0f));
   ImGui::SetNextWindowPos({vp->WorkPos.x + vp->WorkSize.x * 0.5f, vp->WorkPos.y + vp->WorkSize.y - px(12.0f)},
                           ImGuiCond_Always, {0.5f, 1.0f});
   ImGui::SetNextWindowSize({width, 0.0f});
-  ImGui::PushStyleColor(ImGuiCol_WindowBg, toImColor(current_->background));
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, toImColor(bar.background));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, px(6.0f));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, px(ImVec2(16.0f, 12.0f)));
   constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
                                       ImGuiWindowFlags_AlwaysAutoResize;
   ImGui::Begin("##snackbar", nullptr, kFlags);
-  ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+  if (ImGuiWindow* modal = lowestModal()) {
+    ImGui::BringWindowToDisplayBehind(ImGui::GetCurrentWindow(), modal);
+  } else {
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+  }
+  // Room on the right for the buttons.
+  const float actionW = bar.action ? ImGui::CalcTextSize(bar.action->label.c_str()).x + px(24.0f) : 0.0f;
+  const float closeW = bar.closeAction ? px(44.0f) : 0.0f;
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(kWhite));
-  ImGui::PushTextWrapPos(width - px(current_->closeAction ? 60.0f : 16.0f));
-  ImGui::TextUnformatted(current_->text.c_str());
+  ImGui::PushTextWrapPos(width - px(16.0f) - actionW - closeW);
+  ImGui::TextUnformatted(bar.text.c_str());
   ImGui::PopTextWrapPos();
-  bool close = false;
-  if (current_->closeAction) {
-    ImGui::SameLine(width - px(44.0f));
-    ImGui::PushStyleColor(ImGuiCol_Button, toImColor(0));
-    close = ImGui::Button("×##snackclose");
+  SnackPress pressed = SnackPress::None;
+  ImGui::PushStyleColor(ImGuiCol_Button, toImColor(0));
+  if (bar.action) {
+    ImGui::SameLine(width - actionW - closeW);
+    ImGui::PushStyleColor(ImGuiCol_Text, toImColor(0xFF90CAF9));
+    ImGui::PushID("snackaction");
+    if (ImGui::Button(bar.action->label.c_str())) pressed = SnackPress::Action;
+    ImGui::PopID();
     ImGui::PopStyleColor();
   }
-  ImGui::PopStyleColor();
+  if (bar.closeAction) {
+    ImGui::SameLine(width - closeW);
+    if (ImGui::Button("×##snackclose")) pressed = SnackPress::Close;
+  }
+  ImGui::PopStyleColor(2);
   ImGui::End();
   ImGui::PopStyleVar(2);
   ImGui::PopStyleColor();
-  if (close) current_.reset();
-}
-
-void openDialog(const char* id) {
-  ImGui::OpenPopup(id);
+  return pressed;
 }
 
 bool beginDialog(const char* id, float width) {
@@ -68,16 +76,16 @@ bool beginDialog(const char* id, float width) {
       ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings);
   ImGui::PopStyleVar();
   if (!open) return false;
-  // A click outside the dialog or Escape dismisses it.
-  // A popup of its own (a dropdown's list) open above it takes the click instead.
+  // Only the topmost popup is dismissed: a dialog opened above this one, or a popup of its own (a
+  // dropdown's list), takes the click or the key instead.
   const ImGuiContext& g = *ImGui::GetCurrentContext();
   const bool topmost = g.OpenPopupStack.Size <= g.BeginPopupStack.Size;
   const bool outside =
-      topmost && ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
+      ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
       !ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByPopup |
                               ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) &&
       !ImGui::IsAnyItemActive();
-  if (outside || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false)) {
+  if (topmost && (outside || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))) {
     ImGui::CloseCurrentPopup();
     ImGui::EndPopup();
     return false;
@@ -87,10 +95,6 @@ bool beginDialog(const char* id, float width) {
 
 void endDialog() {
   ImGui::EndPopup();
-}
-
-void closeDialog() {
-  ImGui::CloseCurrentPopup();
 }
 
 }  // namespace vc

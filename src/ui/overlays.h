@@ -1,47 +1,50 @@
 #pragma once
-// Snack bars and dialogs of the main page.
+// How the overlays look: a snack bar at the bottom of the window and the modal dialog frame. The
+// snack-bar queue (ui/snack_bars.h) and the dialog stack (ui/dialog_stack.h) decide what is shown.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-
-#include "ui/ui.h"
+#include <utility>
 
 namespace vc {
 
 inline constexpr double kOneDaySeconds = 24.0 * 60.0 * 60.0;
 
+// A labelled button on a snack bar besides its "×"; the bar stays until one of them is pressed.
+struct SnackAction {
+  std::string label;
+  std::function<void()> run;
+};
+
 struct SnackBar {
+  SnackBar() = default;
+  SnackBar(std::string text, std::uint32_t background = 0xFF323232, double seconds = 4.0,
+           bool closeAction = true, std::optional<SnackAction> action = std::nullopt)
+      : text(std::move(text)),
+        background(background),
+        seconds(seconds),
+        closeAction(closeAction),
+        action(std::move(action)) {}
+
   std::string text;
   std::uint32_t background = 0xFF323232;
   double seconds = 4.0;
   bool closeAction = true;  // a white "×" that hides it
+  std::optional<SnackAction> action;
 };
 
-// One snack bar at a time at the bottom of the window; a new one replaces the one shown.
-class SnackBarHost {
- public:
-  // Asked to wake the frame loop once `seconds` from now, so a bar goes when its time is up even
-  // when nothing else is drawn. May be empty.
-  std::function<void(double seconds)> wakeAfter;
+// What was pressed on a snack bar in this frame.
+enum class SnackPress { None, Action, Close };
 
-  void show(SnackBar bar);
-  void hide() { current_.reset(); }
-  const std::optional<SnackBar>& current() const { return current_; }
-  // Draws the current bar over the page; `now` is ImGui's time in seconds.
-  void draw(double now);
+// Draws one bar over the page, behind any open modal dialog.
+SnackPress drawSnackBar(const SnackBar& bar);
 
- private:
-  std::optional<SnackBar> current_;
-  std::optional<double> shownAt_;  // set at the first frame that draws it
-};
-
-// A modal dialog that closes on a click outside it or on Escape, giving no result. Open it with
-// openDialog(); while beginDialog() returns true draw its content and call endDialog().
-void openDialog(const char* id);
-bool beginDialog(const char* id, float width = 0.0f);  // width in logical pixels
+// The frame of a modal dialog at the window's centre, `width` logical pixels wide (0 fits the
+// content), for the popup `id` opened before. False when it is not drawn this frame: not open, or
+// closed now by a click outside it or by Escape while it is the topmost popup. While true, draw the
+// content and call endDialog().
+bool beginDialog(const char* id, float width = 0.0f);
 void endDialog();
-// Closes the dialog being drawn (for its own buttons).
-void closeDialog();
 
 }  // namespace vc

@@ -74,7 +74,6 @@ struct PageState {
   TextController manualelementalburstController;
 
   std::string labelText;
-  bool notificationsDialogOpen = false;
   std::optional<nlohmann::json> uidResponse;
   std::array<std::optional<std::string>, 8> uidCharacters;
   // Bar scales, 1..10; every damage bar is multiplied by dmgScale / 10, every stat bar by

@@ -1,5 +1,7 @@
 #include "ui/ui.h"
 
+#include <imgui.h>
+
 #include "platform/localization.h"
 #include "ui/themes.h"
 
@@ -27,6 +29,11 @@ void Ui::setLocale(std::string_view tag) {
   } else if (isSupportedLocale(tag)) {
     localLocale_ = std::string(tag);
   }
+}
+
+void Ui::drawOverlays(CalcState& state, PageState& page) {
+  snackBars_.draw(ImGui::GetTime());
+  dialogs_.draw(*this, state, page);
 }
 
 }  // namespace vc

@@ -1,12 +1,17 @@
 #pragma once
-// What a screen may ask of the frame loop while it draws, besides a rebuild (PageState::requestRebuild).
-// Every screen is a function `void drawXxx(Ui&, CalcState&, PageState&)`; the frame loop owns one Ui
-// and hands it to them.
+// What a screen may ask of the frame loop while it draws, besides a rebuild (PageState::requestRebuild):
+// animation frames, the theme and language, and the window's dialogs and snack bars. Every screen is a
+// function `void drawXxx(Ui&, CalcState&, PageState&)`; the frame loop owns one Ui and hands it to them.
 #include <string>
 #include <string_view>
 
+#include "ui/dialog_stack.h"
+#include "ui/snack_bars.h"
+
 namespace vc {
 
+struct CalcState;
+struct PageState;
 class Localization;
 class ThemeSwitcher;
 
@@ -33,6 +38,14 @@ class Ui {
   std::string_view locale() const;
   void setLocale(std::string_view tag);
 
+  // The dialogs over the page: `ui.dialogs().push<WeaponPicker>(state.character);`.
+  DialogStack& dialogs() { return dialogs_; }
+  // The snack bars at the bottom of the window: `ui.snackBars().show({text, background, seconds});`.
+  SnackBarQueue& snackBars() { return snackBars_; }
+  const SnackBarQueue& snackBars() const { return snackBars_; }
+  // For the frame loop, after the page: the snack bar, then the dialogs above it.
+  void drawOverlays(CalcState& state, PageState& page);
+
   // For the application: the switcher and localization the screens reach through this Ui.
   void attach(ThemeSwitcher* themes, Localization* localization) {
     themes_ = themes;
@@ -45,6 +58,8 @@ class Ui {
   Localization* localization_ = nullptr;
   int localThemeId_ = 0;
   std::string localLocale_ = "en";
+  SnackBarQueue snackBars_;
+  DialogStack dialogs_;
 };
 
 }  // namespace vc

@@ -32,13 +32,24 @@ void drawTextAt(ImDrawList*, ImVec2 pos, std::string_view text, float size, std:
   drawText(pos, text, size, argb);
 }
 
-bool chip(const char* id, std::string_view label, bool selected, const ChipColors& colors,
-          std::string_view tooltip, bool showCheck) {
+// The wrap width of a chip's label, or 0 when it fits on one line.
+float chipWrapWidth(std::string_view label, bool check, float maxWidth) {
+  const float pad = px(2.0f * kChipPadX) + px(check ? kChipCheckWidth : 0.0f);
+  if (maxWidth <= 0 || textWidth(label, kChipFont) + pad <= maxWidth) return 0;
+  // A sliver of room would put every glyph on a line of its own: keep a sensible minimum.
+  return std::max(maxWidth - pad, px(40.0f));
+}
+
+bool chip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors,
+          std::string_view tooltip, bool showCheck, float maxWidth) {
   const bool check = showCheck && selected;
-  const ImVec2 size(chipWidth(label) + px(check ? kChipCheckWidth : 0.0f), px(kChipHeight));
+  if (maxWidth <= 0) maxWidth = ImGui::GetContentRegionAvail().x;
+  const float wrap = chipWrapWidth(label, check, maxWidth);
+  const ImVec2 size = chipSize(label, check, maxWidth);
   const ImVec2 pos = ImGui::GetCursorScreenPos();
-  // The shown label goes first so the chip can be found by its text.
-  const std::string full = std::string(label) + "##" + id;
+  IdScope scope(id);
+  // The shown label goes first so the chip can be found by its text; "###" keeps it out of the ID.
+  const std::string full = std::string(label) + "###chip";
   const bool pressed = ImGui::InvisibleButton(full.c_str(), size);
   const bool hovered = ImGui::IsItemHovered();
   ImDrawList* dl = ImGui::GetWindowDrawList();
@@ -47,19 +58,38 @@ bool chip(const char* id, std::string_view label, bool selected, const ChipColor
   const ImVec2 max(pos.x + size.x, pos.y + size.y);
   dl->AddRectFilled(pos, max, toImColor(fill), px(8.0f));
   float x = pos.x + px(kChipPadX);
-  const float textY = pos.y + (size.y - px(kChipFont)) * 0.5f;
+  const float textH = wrap > 0 ? wrappedTextSize(label, kChipFont, wrap).y : px(kChipFont);
+  const float textY = pos.y + (size.y - textH) * 0.5f;
   if (check) {
+    // The tick stands beside the first line.
+    const float tickY = wrap > 0 ? textY : pos.y + (size.y - px(kChipFont)) * 0.5f;
     const ImVec2 pts[3] = {
-        {x, textY + px(7.0f)}, {x + px(4.0f), textY + px(11.0f)}, {x + px(10.0f), textY + px(3.0f)}};
+        {x, tickY + px(7.0f)}, {x + px(4.0f), tickY + px(11.0f)}, {x + px(10.0f), tickY + px(3.0f)}};
     dl->AddPolyline(pts, 3, toImColor(kBlack), 0, px(2.0f));
     x += px(kChipCheckWidth);
   }
-  drawTextAt(dl, {x, textY}, label, kChipFont, kBlack);
+  if (wrap > 0) {
+    drawWrappedText({x, textY}, label, kChipFont, wrap, kBlack);
+  } else {
+    drawTextAt(dl, {x, textY}, label, kChipFont, kBlack);
+  }
   if (hovered) tooltipAbove(tooltip.empty() ? label : tooltip);
   return pressed;
 }
 
 }  // namespace
+
+// ---- Identity --------------------------------------------------------------------------------
+
+void WidgetId::push() const {
+  if (key_) {
+    ImGui::PushID(key_);
+  } else if (variable_) {
+    ImGui::PushID(variable_);
+  } else {
+    ImGui::PushID(row_);
+  }
+}
 
 // ---- Scale -----------------------------------------------------------------------------------
 
@@ -99,6 +129,19 @@ void drawText(ImVec2 pos, std::string_view text, float size, std::uint32_t argb)
 
 float textWidth(std::string_view text, float size) {
   return ImGui::GetFont()->CalcTextSizeA(px(size), FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
+}
+
+ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth) {
+  return ImGui::GetFont()->CalcTextSizeA(px(size), FLT_MAX, wrapWidth, text.data(),
+                                         text.data() + text.size());
+}
+
+void drawWrappedText(ImVec2 pos, std::string_view text, float size, float wrapWidth, std::uint32_t argb) {
+  ImGui::SetWindowFontScale(px(size) / ImGui::GetFont()->FontSize);
+  ImGui::PushStyleColor(ImGuiCol_Text, toImColor(argb));
+  ImGui::RenderTextWrapped(pos, text.data(), text.data() + text.size(), wrapWidth);
+  ImGui::PopStyleColor();
+  ImGui::SetWindowFontScale(1.0f);
 }
 
 void centreNext(float width) {
@@ -167,14 +210,54 @@ float chipWidth(std::string_view label) {
   return textWidth(label, kChipFont) + px(2.0f * kChipPadX);
 }
 
-bool filterChip(const char* id, std::string_view label, bool selected, const ChipColors& colors,
-                std::string_view tooltip) {
-  return chip(id, label, selected, colors, tooltip, true);
+ImVec2 chipSize(std::string_view label, bool check, float maxWidth) {
+  const float checkW = px(check ? kChipCheckWidth : 0.0f);
+  const float wrap = chipWrapWidth(label, check, maxWidth);
+  if (wrap <= 0) return {chipWidth(label) + checkW, px(kChipHeight)};
+  const ImVec2 text = wrappedTextSize(label, kChipFont, wrap);
+  // The padding above and below the text is what a one-line chip has.
+  return {text.x + px(2.0f * kChipPadX) + checkW,
+          std::max(px(kChipHeight), text.y + px(kChipHeight - kChipFont))};
 }
 
-bool choiceChip(const char* id, std::string_view label, bool selected, const ChipColors& colors,
-                std::string_view tooltip) {
-  return chip(id, label, selected, colors, tooltip, false);
+bool filterChip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors,
+                std::string_view tooltip, float maxWidth) {
+  return chip(id, label, selected, colors, tooltip, true, maxWidth);
+}
+
+bool choiceChip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors,
+                std::string_view tooltip, float maxWidth) {
+  return chip(id, label, selected, colors, tooltip, false, maxWidth);
+}
+
+// ---- Checkbox --------------------------------------------------------------------------------
+
+bool checkbox(WidgetId id, bool checked, std::string_view label, std::uint32_t color) {
+  constexpr float kBox = 18.0f, kTarget = 24.0f, kGap = 6.0f, kFont = 15.0f;
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  const float labelW = label.empty() ? 0.0f : px(kGap) + textWidth(label, kFont);
+  IdScope scope(id);
+  const std::string full = std::string(label) + "###checkbox";
+  const bool pressed = ImGui::InvisibleButton(full.c_str(), {px(kTarget) + labelW, px(kTarget)});
+  const bool hovered = ImGui::IsItemHovered();
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const float inset = px((kTarget - kBox) * 0.5f);
+  const ImVec2 bmin(pos.x + inset, pos.y + inset), bmax(bmin.x + px(kBox), bmin.y + px(kBox));
+  if (hovered)
+    dl->AddRectFilled({pos.x, pos.y}, {pos.x + px(kTarget), pos.y + px(kTarget)}, toImColor(0x14000000),
+                      px(kTarget));
+  if (checked) {
+    dl->AddRectFilled(bmin, bmax, toImColor(color), px(2.0f));
+    const ImVec2 pts[3] = {{bmin.x + px(4.0f), bmin.y + px(9.0f)},
+                           {bmin.x + px(7.5f), bmin.y + px(12.5f)},
+                           {bmin.x + px(14.0f), bmin.y + px(5.0f)}};
+    dl->AddPolyline(pts, 3, toImColor(kWhite), 0, px(2.0f));
+  } else {
+    dl->AddRect(bmin, bmax, toImColor(0x8A000000), px(2.0f), 0, px(2.0f));
+  }
+  if (!label.empty())
+    drawText({pos.x + px(kTarget + kGap), pos.y + px((kTarget - kFont) * 0.5f)}, label, kFont);
+  return pressed;
 }
 
 void tooltipAbove(std::string_view text) {
@@ -212,47 +295,102 @@ int sliderStopAt(const SliderSpec& s, double t) {
   return std::clamp(static_cast<int>(k), 0, d);
 }
 
-std::optional<int> stopSlider(const char* id, const SliderSpec& range, int value, float width,
+namespace {
+
+constexpr float kSliderHeight = 24.0f;
+constexpr float kThumb = 8.0f;
+constexpr float kSliderFont = 14.0f;
+
+// A slider's track at the cursor, `trackW` wide: where it is and whether the user holds it.
+struct Track {
+  ImVec2 pos;
+  float x0, x1, cy;
+  bool active, hovered;
+  // The mouse's position along the track, 0 at the left end and 1 at the right.
+  double mouseT() const {
+    return (static_cast<double>(ImGui::GetIO().MousePos.x) - x0) / std::max(1.0f, x1 - x0);
+  }
+};
+
+Track sliderTrack(float trackW) {
+  Track t;
+  t.pos = ImGui::GetCursorScreenPos();
+  const float h = px(kSliderHeight), r = px(kThumb);
+  // Unlabelled: the harness finds it by the slider's ID.
+  ImGui::InvisibleButton("", {trackW, h});
+  t.active = ImGui::IsItemActive();
+  t.hovered = ImGui::IsItemHovered();
+  t.x0 = t.pos.x + r;
+  t.x1 = t.pos.x + trackW - r;
+  t.cy = t.pos.y + h * 0.5f;
+  return t;
+}
+
+// Paints the track with its thumb at `at` (0..1), `ticks` + 1 dots when 0 < ticks <= 20 (those up
+// to stop `shownTick` lit), and the value label in the room after the track.
+void paintSlider(const Track& t, float trackW, float at, int ticks, int shownTick, const SliderColors& colors,
+                 std::string_view label, float labelW) {
+  const float tx = t.x0 + (t.x1 - t.x0) * at;
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const float track = px(2.0f), r = px(kThumb);
+  dl->AddRectFilled({t.x0, t.cy - track}, {t.x1, t.cy + track}, toImColor(colors.inactive), track);
+  dl->AddRectFilled({t.x0, t.cy - track}, {tx, t.cy + track}, toImColor(colors.active), track);
+  if (ticks > 0 && ticks <= 20) {
+    for (int i = 0; i <= ticks; ++i) {
+      const float sx = t.x0 + (t.x1 - t.x0) * static_cast<float>(i) / static_cast<float>(ticks);
+      dl->AddCircleFilled({sx, t.cy}, px(1.2f), toImColor(i <= shownTick ? 0x99FFFFFF : 0x66000000));
+    }
+  }
+  dl->AddCircleFilled({tx, t.cy}, (t.active || t.hovered) ? r + px(1.0f) : r, toImColor(colors.active));
+  drawTextAt(dl, {t.pos.x + trackW + px(6.0f), t.cy - px(7.0f)}, label, kSliderFont, kBlack);
+  ImGui::SameLine(0, 0);
+  ImGui::Dummy({labelW, px(kSliderHeight)});
+}
+
+}  // namespace
+
+std::optional<int> stopSlider(WidgetId id, const SliderSpec& range, int value, float width,
                               const SliderColors& colors) {
   const int d = range.stops();
-  const int k = sliderStopForValue(range, value);
   const std::string label = std::to_string(value);
   // Room for the widest value label, so the track keeps its length while the thumb moves.
-  const float labelW = std::max({textWidth(label, 14.0f), textWidth(std::to_string(range.min), 14.0f),
-                                 textWidth(std::to_string(range.max), 14.0f)}) +
-                       px(10.0f);
+  const float labelW =
+      std::max({textWidth(label, kSliderFont), textWidth(std::to_string(range.min), kSliderFont),
+                textWidth(std::to_string(range.max), kSliderFont)}) +
+      px(10.0f);
   const float trackW = std::max(px(40.0f), width - labelW);
-  const ImVec2 pos = ImGui::GetCursorScreenPos();
-  const float h = px(24.0f);
-  ImGui::InvisibleButton(id, {trackW, h});
-  const bool active = ImGui::IsItemActive();
-  const bool hovered = ImGui::IsItemHovered();
-  const float r = px(8.0f);
-  const float x0 = pos.x + r, x1 = pos.x + trackW - r, cy = pos.y + h * 0.5f;
+  IdScope scope(id);
+  const Track t = sliderTrack(trackW);
   std::optional<int> result;
-  int shownK = k;
-  if (active && d > 0) {
-    const double t = (static_cast<double>(ImGui::GetIO().MousePos.x) - x0) / std::max(1.0f, x1 - x0);
-    shownK = sliderStopAt(range, t);
+  int shownK = sliderStopForValue(range, value);
+  if (t.active && d > 0) {
+    shownK = sliderStopAt(range, t.mouseT());
     const int v = sliderStopValue(range, shownK);
     if (v != value) result = v;
   }
-  const float tx = d > 0 ? x0 + (x1 - x0) * static_cast<float>(shownK) / static_cast<float>(d) : x0;
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  const float track = px(2.0f);
-  dl->AddRectFilled({x0, cy - track}, {x1, cy + track}, toImColor(colors.inactive), track);
-  dl->AddRectFilled({x0, cy - track}, {tx, cy + track}, toImColor(colors.active), track);
-  if (d > 0 && d <= 20) {
-    for (int i = 0; i <= d; ++i) {
-      const float sx = x0 + (x1 - x0) * static_cast<float>(i) / static_cast<float>(d);
-      dl->AddCircleFilled({sx, cy}, px(1.2f), toImColor(i <= shownK ? 0x99FFFFFF : 0x66000000));
-    }
+  const float at = d > 0 ? static_cast<float>(shownK) / static_cast<float>(d) : 0.0f;
+  paintSlider(t, trackW, at, d, shownK, colors, result ? std::to_string(*result) : label, labelW);
+  return result;
+}
+
+std::optional<double> realSlider(WidgetId id, const RealSliderSpec& range, double value,
+                                 std::string_view valueLabel, float width, const SliderColors& colors,
+                                 std::string_view widestLabel) {
+  const float labelW =
+      std::max(textWidth(valueLabel, kSliderFont), textWidth(widestLabel, kSliderFont)) + px(10.0f);
+  const float trackW = std::max(px(40.0f), width - labelW);
+  IdScope scope(id);
+  const Track t = sliderTrack(trackW);
+  const double span = range.max - range.min;
+  double at = span > 0 ? std::clamp((value - range.min) / span, 0.0, 1.0) : 0.0;
+  std::optional<double> result;
+  if (t.active && span > 0) {
+    at = std::clamp(t.mouseT(), 0.0, 1.0);
+    // The ends are exact, so the right end gives the maximum itself.
+    const double v = at >= 1.0 ? range.max : range.min + at * span;
+    if (v != value) result = v;
   }
-  dl->AddCircleFilled({tx, cy}, (active || hovered) ? r + px(1.0f) : r, toImColor(colors.active));
-  const std::string shown = result ? std::to_string(*result) : label;
-  drawTextAt(dl, {pos.x + trackW + px(6.0f), cy - px(7.0f)}, shown, 14.0f, kBlack);
-  ImGui::SameLine(0, 0);
-  ImGui::Dummy({labelW, h});
+  paintSlider(t, trackW, static_cast<float>(at), 0, 0, colors, valueLabel, labelW);
   return result;
 }
 
@@ -298,25 +436,51 @@ double parseDecimalField(std::string_view text) {
 
 namespace {
 
-int digitsOnly(ImGuiInputTextCallbackData* data) {
-  return (data->EventChar >= '0' && data->EventChar <= '9') ? 0 : 1;
+// The longest text a decimal field holds: more digits than a double keeps.
+constexpr std::size_t kDecimalMaxLen = 24;
+
+// What the field's callback needs: the buffer ImGui edits (grown on demand, so a long paste reaches
+// the edit step instead of being refused whole), the text before this frame's edit and the limit.
+struct FieldEdit {
+  std::vector<char>* buf;
+  std::string_view before;
+  std::size_t maxLen;
+  bool decimal;
+};
+
+int fieldCallback(ImGuiInputTextCallbackData* data) {
+  auto* f = static_cast<FieldEdit*>(data->UserData);
+  switch (data->EventFlag) {
+    case ImGuiInputTextFlags_CallbackResize:
+      f->buf->resize(static_cast<std::size_t>(data->BufSize));
+      data->Buf = f->buf->data();
+      return 0;
+    case ImGuiInputTextFlags_CallbackCharFilter: {
+      const auto c = data->EventChar;
+      return ((c >= '0' && c <= '9') || (f->decimal && c == '.')) ? 0 : 1;
+    }
+    case ImGuiInputTextFlags_CallbackEdit: {
+      const std::string_view now(data->Buf, static_cast<std::size_t>(data->BufTextLen));
+      const std::string fitted = f->decimal ? filterDecimalText(now).substr(0, f->maxLen)
+                                            : fitIntegerEdit(f->before, now, f->maxLen);
+      if (fitted == now) return 0;
+      const int removed = data->BufTextLen - static_cast<int>(fitted.size());
+      // An integer edit loses the cut end of the inserted text, so the cursor moves back by as
+      // much; a decimal text loses its tail.
+      const int cursor = f->decimal ? std::min(data->CursorPos, static_cast<int>(fitted.size()))
+                                    : std::max(0, data->CursorPos - removed);
+      data->DeleteChars(0, data->BufTextLen);
+      data->InsertChars(0, fitted.data(), fitted.data() + fitted.size());
+      data->CursorPos = data->SelectionStart = data->SelectionEnd = cursor;
+      return 0;
+    }
+    default:
+      return 0;
+  }
 }
 
-int decimalEdit(ImGuiInputTextCallbackData* data) {
-  if (data->EventFlag == ImGuiInputTextFlags_CallbackCharFilter) {
-    const auto c = data->EventChar;
-    return ((c >= '0' && c <= '9') || c == '.') ? 0 : 1;
-  }
-  const std::string filtered = filterDecimalText({data->Buf, static_cast<std::size_t>(data->BufTextLen)});
-  if (filtered.size() != static_cast<std::size_t>(data->BufTextLen)) {
-    data->DeleteChars(0, data->BufTextLen);
-    data->InsertChars(0, filtered.c_str());
-  }
-  return 0;
-}
-
-bool numberField(const char* id, std::string_view label, std::string& text, std::size_t capacity, float width,
-                 ImGuiInputTextFlags flags, ImGuiInputTextCallback cb) {
+bool numberField(WidgetId id, std::string_view label, std::string& text, std::size_t maxLen, bool decimal,
+                 float width) {
   // The field: a white box 50 high with the label small at the top and the text below.
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   const float h = px(50.0f);
@@ -324,15 +488,24 @@ bool numberField(const char* id, std::string_view label, std::string& text, std:
   dl->AddRectFilled(pos, {pos.x + width, pos.y + h}, toImColor(0xFFFFFFFF), px(4.0f));
   dl->AddRect(pos, {pos.x + width, pos.y + h}, toImColor(0xFF9E9E9E), px(4.0f));
   drawTextAt(dl, {pos.x + px(5.0f), pos.y + px(4.0f)}, label, 11.0f, 0xFF616161);
-  std::vector<char> buf(capacity + 1, '\0');
-  std::copy_n(text.data(), std::min(text.size(), capacity), buf.data());
+  std::vector<char> buf(std::max<std::size_t>(text.size(), maxLen) + 1, '\0');
+  std::copy(text.begin(), text.end(), buf.begin());
+  FieldEdit edit{&buf, text, maxLen, decimal};
   ImGui::SetCursorScreenPos({pos.x + px(5.0f), pos.y + px(19.0f)});
   ImGui::PushStyleColor(ImGuiCol_FrameBg, toImColor(0));
   ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, toImColor(0));
   ImGui::PushStyleColor(ImGuiCol_FrameBgActive, toImColor(0));
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(kBlack));
   ImGui::SetNextItemWidth(width - px(10.0f));
-  const bool edited = ImGui::InputText(id, buf.data(), buf.size(), flags, cb);
+  bool edited = false;
+  {
+    IdScope scope(id);
+    // Unlabelled: the harness finds the field by its ID.
+    edited = ImGui::InputText("", buf.data(), buf.size(),
+                              ImGuiInputTextFlags_CallbackResize | ImGuiInputTextFlags_CallbackCharFilter |
+                                  ImGuiInputTextFlags_CallbackEdit,
+                              fieldCallback, &edit);
+  }
   ImGui::PopStyleColor(4);
   ImGui::SetCursorScreenPos(pos);
   ImGui::Dummy({width, h});
@@ -345,19 +518,33 @@ bool numberField(const char* id, std::string_view label, std::string& text, std:
 
 }  // namespace
 
-bool integerField(const char* id, std::string_view label, std::string& text, std::size_t maxLen,
-                  float width) {
-  return numberField(id, label, text, maxLen, width, ImGuiInputTextFlags_CallbackCharFilter, digitsOnly);
+std::string fitIntegerEdit(std::string_view before, std::string_view after, std::size_t maxLen) {
+  // The changed span: what `after` has between the text it shares with `before` at either end.
+  std::size_t head = 0;
+  while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+  std::size_t tail = 0;
+  while (tail < before.size() - head && tail < after.size() - head &&
+         before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+    ++tail;
+  }
+  const std::string_view kept1 = before.substr(0, head), kept2 = before.substr(before.size() - tail);
+  const std::size_t kept = kept1.size() + kept2.size();
+  const std::size_t room = maxLen > kept ? maxLen - kept : 0;
+  const std::string inserted = filterIntegerText(after.substr(head, after.size() - head - tail), room);
+  return filterIntegerText(std::string(kept1) + inserted + std::string(kept2), maxLen);
 }
 
-bool decimalField(const char* id, std::string_view label, std::string& text, float width) {
-  return numberField(id, label, text, 24, width,
-                     ImGuiInputTextFlags_CallbackCharFilter | ImGuiInputTextFlags_CallbackEdit, decimalEdit);
+bool integerField(WidgetId id, std::string_view label, std::string& text, std::size_t maxLen, float width) {
+  return numberField(id, label, text, maxLen, false, width);
+}
+
+bool decimalField(WidgetId id, std::string_view label, std::string& text, float width) {
+  return numberField(id, label, text, kDecimalMaxLen, true, width);
 }
 
 // ---- Dropdowns -------------------------------------------------------------------------------
 
-std::optional<int> dropdown(const char* id, std::span<const DropdownItem> items, int current, float width) {
+std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, int current, float width) {
   const DropdownItem* shown = nullptr;
   for (const auto& it : items) {
     if (it.code == current) shown = &it;
@@ -366,11 +553,14 @@ std::optional<int> dropdown(const char* id, std::span<const DropdownItem> items,
   ImGui::SetNextItemWidth(width);
   ImGui::PushStyleColor(ImGuiCol_FrameBg, toImColor(0xFFFFFFFF));
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(kBlack));
-  if (ImGui::BeginCombo(id, shown ? shown->label.c_str() : "")) {
+  IdScope scope(id);
+  // Unlabelled: the harness finds the combo by its ID; items are keyed by their code.
+  if (ImGui::BeginCombo("", shown ? shown->label.c_str() : "")) {
     for (const auto& it : items) {
       ImGui::PushID(it.code);
       const bool sel = it.code == current;
-      if (ImGui::Selectable(it.label.c_str(), sel) && !sel) chosen = it.code;
+      const std::string label = it.label + "###item";
+      if (ImGui::Selectable(label.c_str(), sel) && !sel) chosen = it.code;
       if (sel) ImGui::SetItemDefaultFocus();
       ImGui::PopID();
     }
@@ -378,51 +568,6 @@ std::optional<int> dropdown(const char* id, std::span<const DropdownItem> items,
   }
   ImGui::PopStyleColor(2);
   return chosen;
-}
-
-// ---- Expansion tiles -------------------------------------------------------------------------
-
-bool beginExpansionTile(const char* id, std::string_view title, TileStart start) {
-  ImGui::PushID(id);
-  ImGuiStorage* st = ImGui::GetStateStorage();
-  const ImGuiID openKey = ImGui::GetID("open");
-  const ImGuiID seenKey = ImGui::GetID("seen");
-  const int frame = ImGui::GetFrameCount();
-  const int lastSeen = st->GetInt(seenKey, -1);
-  const bool appearing = lastSeen < frame - 1;
-  // 0: never set; 1: closed; 2: open.
-  int open = st->GetInt(openKey, 0);
-  if (open == 0 || (start == TileStart::OpenWhenShown && appearing)) {
-    open = start == TileStart::Closed ? 1 : 2;
-  }
-  st->SetInt(seenKey, frame);
-
-  const float w = ImGui::GetContentRegionAvail().x;
-  const float h = px(30.0f);
-  const ImVec2 pos = ImGui::GetCursorScreenPos();
-  const std::string header = std::string(title) + "##header";
-  if (ImGui::InvisibleButton(header.c_str(), {w, h})) open = open == 2 ? 1 : 2;
-  st->SetInt(openKey, open);
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  if (ImGui::IsItemHovered()) dl->AddRectFilled(pos, {pos.x + w, pos.y + h}, toImColor(0x14000000));
-  drawTextAt(dl, {pos.x + px(2.0f), pos.y + (h - px(15.0f)) * 0.5f}, title, 15.0f, kBlack);
-  // The arrow: down when closed, up when open.
-  const float ax = pos.x + w - px(14.0f), ay = pos.y + h * 0.5f;
-  const float aw = px(5.0f), ah = px(3.0f);
-  if (open == 2) {
-    dl->AddTriangleFilled({ax - aw, ay + ah}, {ax + aw, ay + ah}, {ax, ay - ah}, toImColor(0xFF616161));
-  } else {
-    dl->AddTriangleFilled({ax - aw, ay - ah}, {ax + aw, ay - ah}, {ax, ay + ah}, toImColor(0xFF616161));
-  }
-  if (open != 2) {
-    ImGui::PopID();
-    return false;
-  }
-  return true;
-}
-
-void endExpansionTile() {
-  ImGui::PopID();
 }
 
 // ---- Bars and legends ------------------------------------------------------------------------
@@ -481,8 +626,9 @@ float animatedWidth(Ui& ui, ImGuiID id, float target) {
   return shown;
 }
 
-void statBarSegment(Ui& ui, const char* id, std::uint32_t color, double width) {
-  const float w = animatedWidth(ui, ImGui::GetID(id), px(static_cast<float>(std::max(0.0, width))));
+void statBarSegment(Ui& ui, WidgetId id, std::uint32_t color, double width) {
+  IdScope scope(id);
+  const float w = animatedWidth(ui, ImGui::GetID("segment"), px(static_cast<float>(std::max(0.0, width))));
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   ImGui::GetWindowDrawList()->AddRectFilled(pos, {pos.x + w, pos.y + px(kBarHeight)}, toImColor(color));
   ImGui::Dummy({w, px(kBarHeight)});
@@ -501,11 +647,13 @@ void legendItem(std::uint32_t color, std::string_view label, std::string_view va
                     toImColor(color));
   drawTextAt(dl, {textX, pos.y}, label, 10.0f, 0xFF212121);
   drawTextAt(dl, {textX, pos.y + lineH}, value, 10.0f, 0xFF212121);
+  offerCopy({textX, pos.y}, {textX + textWidth(label, 10.0f), pos.y + lineH}, label);
+  offerCopy({textX, pos.y + lineH}, {textX + textWidth(value, 10.0f), pos.y + 2.0f * lineH}, value);
   ImGui::Dummy({legendItemWidth(label, value), 2.0f * lineH});
 }
 
-void damageBars(Ui& ui, const char* id, const double widths[3], const std::uint32_t colors[3]) {
-  ImGui::PushID(id);
+void damageBars(Ui& ui, WidgetId id, const double widths[3], const std::uint32_t colors[3]) {
+  IdScope scope(id);
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   float maxW = 0;
@@ -517,8 +665,10 @@ void damageBars(Ui& ui, const char* id, const double widths[3], const std::uint3
     dl->AddRectFilled(pos, {pos.x + w, pos.y + px(kBarHeight)}, toImColor(colors[i]));
     maxW = std::max(maxW, w);
   }
-  ImGui::Dummy({std::max(maxW, 1.0f), px(kBarHeight)});
-  ImGui::PopID();
+  // An item of its own (not focusable), so the bars' width can be read back like any item's.
+  const ImRect bb(pos, {pos.x + std::max(maxW, 1.0f), pos.y + px(kBarHeight)});
+  ImGui::ItemSize(bb);
+  ImGui::ItemAdd(bb, ImGui::GetID("##bars"), nullptr, ImGuiItemFlags_NoNav);
 }
 
 }  // namespace vc

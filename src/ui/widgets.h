@@ -1,14 +1,19 @@
 #pragma once
-// The widget kit every panel of the main page draws with, on top of Dear ImGui: chips with tooltips
-// in wrapping rows, sliders with integer stops, filtered number fields, dropdowns, expansion tiles,
-// legend items, stat-bar segments and the three overlaid damage bars.
+// The widget kit every screen draws with, on top of Dear ImGui: selectable texts, chips with tooltips
+// in wrapping rows, checkboxes, sliders with integer stops or continuous, filtered number fields,
+// dropdowns, expansion tiles, legend items, stat-bar segments and the three overlaid damage bars.
 //
 // Widgets keep no state of their own beyond what ImGui keeps by ID (a tile's open state, a bar's
 // animation). They report what the user did; the caller hands that to a handler (handlers.h), which
 // writes the state and requests a rebuild.
+//
+// Every widget is keyed by a WidgetId: its table row or the variable it edits, never its label.
+// Labels repeat ("1" in several stack rows) and change (stack counts, the language), IDs must not.
+// A label is always drawn as plain text, never used as a format string.
 #include <imgui.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,6 +40,36 @@ inline ImVec2 px(ImVec2 logical) {
   return {logical.x * s, logical.y * s};
 }
 
+// ---- Identity ---------------------------------------------------------------------------------
+
+// What keys a widget: a table key or variable name (a string that never changes with the shown
+// text), a row number, or the address of the variable the widget edits. It is consumed by the call
+// it is passed to, so a temporary string is fine.
+class WidgetId {
+ public:
+  WidgetId(const char* key) : key_(key) {}
+  WidgetId(const std::string& key) : key_(key.c_str()) {}
+  WidgetId(int row) : row_(row) {}
+  WidgetId(const void* variable) : variable_(variable) {}
+
+  // ImGui::PushID of this ID; the harness finds a widget's unlabelled parts by a key.
+  void push() const;
+
+ private:
+  const char* key_ = nullptr;
+  const void* variable_ = nullptr;
+  int row_ = 0;
+};
+
+// The ID scope of one widget or row while it lives.
+class IdScope {
+ public:
+  explicit IdScope(WidgetId id) { id.push(); }
+  ~IdScope() { ImGui::PopID(); }
+  IdScope(const IdScope&) = delete;
+  IdScope& operator=(const IdScope&) = delete;
+};
+
 // ---- Colours (0xAARRGGBB, as the colour tables hold them) ------------------------------------
 
 inline constexpr std::uint32_t kBlack = 0xFF000000;
@@ -52,6 +87,17 @@ void sizedText(std::string_view text, float size, std::uint32_t argb = kBlack);
 // Text at a position without touching the layout, drawn like any other text of the window.
 void drawText(ImVec2 pos, std::string_view text, float size, std::uint32_t argb = kBlack);
 float textWidth(std::string_view text, float size);
+// Text wrapped at `wrapWidth` window pixels; its size in window pixels.
+void drawWrappedText(ImVec2 pos, std::string_view text, float size, float wrapWidth,
+                     std::uint32_t argb = kBlack);
+ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth);
+
+// Selectable text: like sizedText, and a right click offers "Copy", which puts the text on the
+// clipboard through ImGui's clipboard hook (the app connects it to the desktop's clipboard).
+void selectableText(std::string_view text, float size, std::uint32_t argb = kBlack);
+// The same for text drawn by hand: the last item, or a rectangle in window pixels, offers `text`.
+void offerCopy(std::string_view text);
+void offerCopy(ImVec2 min, ImVec2 max, std::string_view text);
 // Puts the cursor so that an item `width` wide is centred in the space left on this line.
 void centreNext(float width);
 
@@ -99,14 +145,25 @@ struct ChipColors {
   std::uint32_t background = 0xFFEF9A9A;  // red shade 200
 };
 
+// A chip's size: one line 28 high while its label fits `maxWidth` (window pixels; 0: no limit),
+// otherwise the label wraps inside the chip, which grows as tall as its text. `check` is the tick a
+// selected filter chip shows before its label.
+ImVec2 chipSize(std::string_view label, bool check = false, float maxWidth = 0);
 float chipWidth(std::string_view label);
 // A filter chip: shows `selected` and returns true when tapped (the handler receives !selected).
-// Hovering shows `tooltip` (the label when empty) above the chip.
-bool filterChip(const char* id, std::string_view label, bool selected, const ChipColors& colors = {},
-                std::string_view tooltip = {});
+// Hovering shows `tooltip` (the label when empty) above the chip. A label wider than `maxWidth`
+// wraps; by default that is the room left on the line.
+bool filterChip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors = {},
+                std::string_view tooltip = {}, float maxWidth = 0);
 // A choice chip: one of a row; returns true when tapped.
-bool choiceChip(const char* id, std::string_view label, bool selected, const ChipColors& colors = {},
-                std::string_view tooltip = {});
+bool choiceChip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors = {},
+                std::string_view tooltip = {}, float maxWidth = 0);
+
+// ---- Checkbox ---------------------------------------------------------------------------------
+
+// An 18 x 18 box, ticked while `checked`, in `color` when ticked; returns true when tapped (the
+// handler receives !checked). A label, when given, stands beside the box and takes taps too.
+bool checkbox(WidgetId id, bool checked, std::string_view label = {}, std::uint32_t color = 0xFF2196F3);
 // A tooltip with `text` above the last item while it is hovered.
 void tooltipAbove(std::string_view text);
 
@@ -138,13 +195,28 @@ struct SliderColors {
 
 // Draws the slider standing at `value` with the value as its label; the stored value of the stop
 // the user moved it to, when that differs from `value`.
-std::optional<int> stopSlider(const char* id, const SliderSpec& range, int value, float width,
+std::optional<int> stopSlider(WidgetId id, const SliderSpec& range, int value, float width,
                               const SliderColors& colors = {});
+
+// A continuous slider from min to max standing at `value`, with `valueLabel` beside it (room is kept
+// for `widestLabel` too, so the track keeps its length while the label changes). Returns the real
+// position the user moved it to; the caller converts it (truncates, rounds) and stores it.
+struct RealSliderSpec {
+  double min = 0;
+  double max = 1;
+};
+std::optional<double> realSlider(WidgetId id, const RealSliderSpec& range, double value,
+                                 std::string_view valueLabel, float width, const SliderColors& colors = {},
+                                 std::string_view widestLabel = {});
 
 // ---- Number fields ----------------------------------------------------------------------------
 
 // Digits only, at most maxLen of them.
 std::string filterIntegerText(std::string_view text, std::size_t maxLen);
+// An edit of an integer field from `before` to `after` (typed or pasted text, at most one changed
+// span): the inserted text keeps its digits, cut to the room the field has left, so "12345" pasted
+// into an empty 4-digit field gives "1234".
+std::string fitIntegerEdit(std::string_view before, std::string_view after, std::size_t maxLen);
 // The leading part of the text matching ^\d+\.?\d{0,2}; empty when it does not begin with a digit.
 std::string filterDecimalText(std::string_view text);
 // Surrounding white space removed; empty or unreadable text is 0.
@@ -153,8 +225,9 @@ double parseDecimalField(std::string_view text);
 
 // A number field whose text lives in `text` (a text controller of the page state), so it persists
 // between frames. Returns true when the text changed; the caller's handler parses it.
-bool integerField(const char* id, std::string_view label, std::string& text, std::size_t maxLen, float width);
-bool decimalField(const char* id, std::string_view label, std::string& text, float width);
+// A paste is cut at the field's limit instead of being refused.
+bool integerField(WidgetId id, std::string_view label, std::string& text, std::size_t maxLen, float width);
+bool decimalField(WidgetId id, std::string_view label, std::string& text, float width);
 
 // ---- Dropdowns --------------------------------------------------------------------------------
 
@@ -164,7 +237,7 @@ struct DropdownItem {
 };
 
 // Shows the item whose code is `current`; the code of the item chosen.
-std::optional<int> dropdown(const char* id, std::span<const DropdownItem> items, int current, float width);
+std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, int current, float width);
 
 // ---- Expansion tiles --------------------------------------------------------------------------
 
@@ -174,9 +247,15 @@ enum class TileStart {
   OpenWhenShown,  // open whenever it comes onto the page
 };
 
-// A tile with a custom title; the user's open or closed choice is kept across rebuilds. When it
-// returns true draw the children, then call endExpansionTile().
-bool beginExpansionTile(const char* id, std::string_view title, TileStart start);
+// An expandable tile: a title row with an arrow at its end; a tap on the title, or Enter or Space
+// while it has the keyboard focus, opens or closes it. The user's choice is kept by ID across
+// rebuilds. When it returns true draw the children, then call endExpansionTile(); when it returns
+// false do not.
+//
+// A text title (size 15, selectable):
+bool beginExpansionTile(WidgetId id, std::string_view title, TileStart start);
+// A drawn title: `title` draws any row (a whole damage row) in the width left of the arrow.
+bool beginExpansionTile(WidgetId id, TileStart start, const std::function<void()>& title);
 void endExpansionTile();
 
 // ---- Bars and legends -------------------------------------------------------------------------
@@ -189,14 +268,14 @@ double easeIn(double p);
 double easeInOut(double p);
 
 // One stat-bar segment: an animated box 20 high.
-void statBarSegment(Ui& ui, const char* id, std::uint32_t color, double width);
-// A legend item: a 10 x 10 square and, beside it, the label above the value.
+void statBarSegment(Ui& ui, WidgetId id, std::uint32_t color, double width);
+// A legend item: a 10 x 10 square and, beside it, the label above the value (both selectable).
 void legendItem(std::uint32_t color, std::string_view label, std::string_view value);
 float legendItemWidth(std::string_view label, std::string_view value);
 
 // Three bars 20 high laid over each other from the left edge, crit at the back, expectation, then
-// non-crit in front; each eases to its new width.
-void damageBars(Ui& ui, const char* id, const double widths[3], const std::uint32_t colors[3]);
+// non-crit in front; each eases to its new width. The bars' item is "##bars" in the ID's scope.
+void damageBars(Ui& ui, WidgetId id, const double widths[3], const std::uint32_t colors[3]);
 
 // ---- Panel box --------------------------------------------------------------------------------
 
@@ -217,7 +296,7 @@ class PanelBox {
   float oldContentMax_;
 };
 
-// A panel's title: size 20.
+// A panel's title: size 20, selectable.
 void panelTitle(std::string_view title);
 
 // ---- Icons ------------------------------------------------------------------------------------

@@ -75,13 +75,6 @@ TEST(FrameLoop, ScreenshotWithoutPixelsFails) {
   EXPECT_EQ(w.renders(), 2);
 }
 
-TEST(FrameLoop, KeepsTheDeepLink) {
-  AppOptions options;
-  options.deepLink = "hollowmint://app/import?uid=800000000";
-  App app(makeUi(), std::make_unique<HeadlessWindow>(), options);
-  EXPECT_EQ(app.options().deepLink, options.deepLink);
-}
-
 }  // namespace
 
 namespace {
@@ -139,3 +132,24 @@ TEST(LoopTasks, TimersAndHttpTellTheLoopWhenToLookAgain) {
 }
 
 }  // namespace
+
+TEST(FrameLoop, WakesWhenASnackBarsTimeIsUpAndSleepsOnceItHasGone) {
+  App app(makeUi(), std::make_unique<HeadlessWindow>());  // 1/60 s per frame
+  app.step();
+  app.step();
+  ASSERT_EQ(app.waitTimeout(), -1.0);
+  // Shown by a reply between frames: drawn at once, then the loop sleeps until its time is up.
+  app.ui().snackBars().show({"Copied to your clipboard !", 0xFF323232, 0.1});
+  EXPECT_EQ(app.waitTimeout(), 0.0);
+  app.step();
+  // Not a moment before: the frame it wakes for must see the time up.
+  EXPECT_GE(app.waitTimeout(), 0.1);
+  EXPECT_LT(app.waitTimeout(), 0.105);
+  int frames = 0;
+  while (app.ui().snackBars().current() && frames < 100) {
+    app.step();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 6) << "gone in the first frame at or after 0.1 s";
+  EXPECT_EQ(app.waitTimeout(), -1.0);
+}

@@ -6,22 +6,27 @@
 #include <algorithm>
 #include <string>
 
+#include "app/app.h"
+#include "app/app_shell.h"
 #include "app/headless_ui.h"
 #include "engine/calcstate.h"
+#include "mainpage/main_page.h"
+#include "platform/preferences.h"
+#include "platform/services.h"
 #include "ui/page_state.h"
 #include "ui/theme_style.h"
 
 using namespace vc;
 
-class NotificationsDialog : public ::testing::Test {
+class NotificationsDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    h_.setDraw([this](Ui& ui) {
+    h_.setDraw([](Ui&) {
       ImGui::Begin("page");
       ImGui::TextUnformatted("behind");
       ImGui::End();
-      drawNotificationsDialog(ui, state_, page_, themeForId(0));
     });
+    h_.watch(state_, page_);
     state_.notificationhistory = "Version 3.0 is out.";
   }
   HeadlessUi h_;
@@ -29,7 +34,7 @@ class NotificationsDialog : public ::testing::Test {
   PageState page_;
 };
 
-TEST_F(NotificationsDialog, HeadlineBarOnlyWhenThereIsOne) {
+TEST_F(NotificationsDialogTest, HeadlineBarOnlyWhenThereIsOne) {
   struct Case {
     const char* headline;
     bool shown;
@@ -37,37 +42,40 @@ TEST_F(NotificationsDialog, HeadlineBarOnlyWhenThereIsOne) {
   for (const Case& c : {Case{"Server maintenance today", true}, Case{"", false}}) {
     SCOPED_TRACE(c.headline);
     state_.notificationemergency = c.headline;
-    _showSimpleDialogN(page_);
+    _showSimpleDialogN(h_.ui().dialogs());
     h_.frame();
     EXPECT_TRUE(h_.showsText("Notifications"));
     if (c.shown) {
       EXPECT_TRUE(h_.showsText(c.headline));
     }
     // The bar is the only thing of the dialog in the theme's primary colour.
-    const ImGuiWindow* dialog = ImGui::FindWindowByName(kNotificationsDialogId);
+    const ImGuiWindow* dialog = ImGui::FindWindowByName(DialogStack::windowName(0).c_str());
     ASSERT_NE(dialog, nullptr);
     const ImU32 primary = toImColor(themeForId(0).scheme.primary);
     const auto& vtx = dialog->DrawList->VtxBuffer;
     EXPECT_EQ(std::any_of(vtx.begin(), vtx.end(), [&](const ImDrawVert& v) { return v.col == primary; }),
               c.shown);
+    h_.pressKey(ImGuiKey_Escape);
+    ASSERT_TRUE(h_.ui().dialogs().empty());
   }
 }
 
-TEST_F(NotificationsDialog, ClickOutsideClosesWithoutAResult) {
+TEST_F(NotificationsDialogTest, ClickOutsideClosesWithoutAResult) {
   page_.labelText = "earlier";
-  _showSimpleDialogN(page_);
+  _showSimpleDialogN(h_.ui().dialogs());
   h_.frame();
   ASSERT_TRUE(h_.showsText("Notifications"));
   h_.click(ImVec2(3, 3));
   h_.frame();
   EXPECT_FALSE(h_.showsText("Notifications"));
-  EXPECT_FALSE(page_.notificationsDialogOpen);
+  EXPECT_TRUE(h_.ui().dialogs().empty());
+  EXPECT_FALSE(h_.rebuildRequested());
   EXPECT_EQ(page_.labelText, "earlier");
 }
 
 // The body box is 100 high and scrolls vertically; a notice written as long lines (Latin words or
 // CJK text without spaces) must be broken to the box's width rather than run off to the right.
-TEST_F(NotificationsDialog, LongNoticeLinesWrapToTheBox) {
+TEST_F(NotificationsDialogTest, LongNoticeLinesWrapToTheBox) {
   struct Case {
     const char* name;
     std::string history;
@@ -83,7 +91,7 @@ TEST_F(NotificationsDialog, LongNoticeLinesWrapToTheBox) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     state_.notificationhistory = c.history;
-    _showSimpleDialogN(page_);
+    _showSimpleDialogN(h_.ui().dialogs());
     h_.frame();
     // Selecting in the body makes the field hold the text as it lays it out.
     ASSERT_TRUE(h_.click("##notificationhistory"));
@@ -108,4 +116,98 @@ TEST_F(NotificationsDialog, LongNoticeLinesWrapToTheBox) {
     EXPECT_GT(lines, 5u) << "more lines than the box shows: it scrolls";
     h_.pressKey(ImGuiKey_Escape);
   }
+}
+
+// The drawer's entry opens the dialog through the shell's wiring, in the application's own frame
+// loop, and a click outside closes it again without touching the page.
+class NotificationsInTheApp : public ::testing::Test {
+ protected:
+  NotificationsInTheApp() {
+    auto ui = std::make_unique<UiContext>();
+    FontconfigLocator fonts;
+    ui->loadFonts(fonts, FontOptions{});
+    context_ = ui->context();
+    app_ = std::make_unique<App>(std::move(ui), std::make_unique<HeadlessWindow>(ImVec2(1600, 1000)));
+    app_->attachShell(std::make_unique<AppShell>(services_, "en_US.UTF-8"));
+    AppShell& shell = *app_->shell();
+    PageEnvironment env;
+    env.themeId = [&shell] { return shell.themes().themeId(); };
+    env.urls = &urls_;
+    page_ = std::make_unique<MainPage>(std::move(env));
+    shell.connect(page_->hooks(), app_->ui());
+    app_->setPage([this](Ui& ui, CalcState& state, PageState& page) { page_->draw(ui, state, page); });
+    recorder_ = std::make_unique<ItemRecorder>(context_);
+    frames(3);
+  }
+  ~NotificationsInTheApp() override {
+    ImGui::SetCurrentContext(context_);
+    recorder_.reset();
+  }
+
+  // A frame, then more while the loop would draw them right away (animations, settling).
+  void frames(int n) {
+    for (int i = 0; i < n || (i < 30 && app_->waitTimeout() == 0.0); ++i) {
+      recorder_->clear();
+      app_->step();
+    }
+  }
+  void click(ImVec2 pos) {
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = pos;
+    frames(2);
+    io.MouseDown[ImGuiMouseButton_Left] = true;
+    frames(2);
+    io.MouseDown[ImGuiMouseButton_Left] = false;
+    frames(2);
+  }
+  bool click(std::string_view label) {
+    for (const UiItem& it : recorder_->items()) {
+      if ((it.shownLabel() == label || it.label == label) && !it.clipped) {
+        click(it.center());
+        return true;
+      }
+    }
+    return false;
+  }
+  bool has(std::string_view label) const {
+    return std::any_of(recorder_->items().begin(), recorder_->items().end(),
+                       [&](const UiItem& it) { return it.label == label; });
+  }
+  bool shows(std::string_view needle) const {
+    return std::any_of(recorder_->texts().begin(), recorder_->texts().end(),
+                       [&](const UiText& t) { return t.text.find(needle) != std::string::npos; });
+  }
+
+  MemoryPreferences prefs_;
+  Settings settings_;
+  FakeHttpClient http_;
+  FakeClock clock_;
+  Timers timers_{clock_};
+  RecordingUrlLauncher urls_;
+  Services services_{prefs_, settings_, http_, clock_, timers_, urls_};
+  ImGuiContext* context_ = nullptr;
+  std::unique_ptr<App> app_;
+  std::unique_ptr<MainPage> page_;
+  std::unique_ptr<ItemRecorder> recorder_;
+};
+
+TEST_F(NotificationsInTheApp, TheDrawerOpensItAndAClickOutsideClosesIt) {
+  // With a headline the entry stands first in the drawer.
+  app_->state().notificationemergency = "Server maintenance today";
+  app_->state().notificationhistory = "Version 3.0 is out.";
+  app_->page().labelText = "earlier";
+  ASSERT_TRUE(click("Menu##drawer"));
+  ASSERT_TRUE(click("Notifications"));
+  EXPECT_TRUE(shows("Server maintenance today"));
+  EXPECT_TRUE(has("##notificationhistory"));
+  ASSERT_EQ(app_->ui().dialogs().size(), 1u);
+
+  const CalcState before = app_->state();
+  click(ImVec2(1500, 900));  // outside the dialog, over the page
+  EXPECT_TRUE(app_->ui().dialogs().empty());
+  EXPECT_FALSE(shows("Server maintenance today"));
+  EXPECT_FALSE(has("##notificationhistory"));
+  EXPECT_EQ(app_->page().labelText, "earlier");
+  EXPECT_TRUE(app_->state() == before);
 }

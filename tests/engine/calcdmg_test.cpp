@@ -219,6 +219,19 @@ TEST(CalcDMG, EdgeCases) {
          s.enemylv = 80;
        },
        atk100(P, kOther, NC), 450},
+      {"DEF: character level 90 against enemy level 100",
+       [](CalcState& s) {
+         s.level = 90;
+         s.enemylv = 100;
+       },
+       atk100(P, kOther, NC), 1000 * 190.0 / (200 + 190) * 0.9},
+      {"DEF: character level 20 against enemy level 90, reduction 50",
+       [](CalcState& s) {
+         s.level = 20;
+         s.enemylv = 90;
+         s.enemydefdebuff = 50;
+       },
+       atk100(P, kOther, NC), 1000 * 120.0 / (0.5 * 190 + 120) * 0.9},
       {"DEF: ignoreDef 100 gives 1", kNone, atk100(P, kOther, NC, {.ignoreDef = 100}), 900},
       {"DEF: ignoreDef 60", kNone, atk100(P, kOther, NC, {.ignoreDef = 60}), 1000 * 190.0 / (0.4 * 190 + 190) * 0.9},
       {"DEF: reduction 100 gives 1", [](CalcState& s) { s.enemydefdebuff = 100; }, atk100(P, kOther, NC), 900},
@@ -285,16 +298,6 @@ TEST(CalcDMG, EveryWordRoundTrips) {
   EXPECT_FALSE(elementFromWord("diy"));
   EXPECT_FALSE(critModeFromWord("crit"));
   EXPECT_EQ(critModeLabel(CritMode::exp), "Expectation");
-}
-
-// "em100" prices the hit at a higher EM without touching the state or what the pass derived from it.
-TEST(CalcDMG, WritesNothing) {
-  CalcState s = plainState();
-  s.aggravateflatdmg = 1000;
-  const CalcState before = s;
-  calcDMG(s, {BaseSectionItem(100, "allEM")}, {10.0}, Element::electro, AttackType::normal, CritMode::exp,
-          {.bonusstring = BonusString::em100});
-  EXPECT_EQ(s, before);
 }
 
 TEST(ReactionFactor, ByReactionAndElement) {

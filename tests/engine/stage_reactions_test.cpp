@@ -9,16 +9,23 @@ using namespace vc;
 
 namespace {
 
-// Level 90 (reaction base 723), no EM, every switch the default build leaves on turned off, and the
-// default enemy's 0.9 multipliers.
+constexpr double kPhysical = 0.81, kPyro = 0.82, kHydro = 0.83, kDendro = 0.84, kElectro = 0.85, kCryo = 0.86;
+
+// Level 90 (reaction base 723), no EM, every switch the default build leaves on turned off, and a
+// resistance multiplier of its own for each element, so a reaction reading another element's
+// multiplier shows.
 CalcState quietState() {
   CalcState s;
   s.level = 90;
   s.allEM = 0;
   s.allHP = 20000;
   s.niloudreamydanceOn = false;
-  s.enemyphysicalresmult = s.enemypyroresmult = s.enemyhydroresmult = s.enemydendroresmult =
-      s.enemyelectroresmult = s.enemycryoresmult = 0.9;
+  s.enemyphysicalresmult = kPhysical;
+  s.enemypyroresmult = kPyro;
+  s.enemyhydroresmult = kHydro;
+  s.enemydendroresmult = kDendro;
+  s.enemyelectroresmult = kElectro;
+  s.enemycryoresmult = kCryo;
   return s;
 }
 
@@ -41,27 +48,27 @@ TEST(Reactions, NoMasteryNoBonus) {
     const char* name;
     double value;
     double factor;
+    double resMult;  // the multiplier of the element the reaction deals
   };
   const Case kDamages[] = {
-      {"superconduct", s.superconductdmg, 1},
-      {"overloaded", s.overloadeddmg, 4},
-      {"bloom", s.bloomdmg, 4},
-      {"bountiful cores", s.bountifulcoresdmg, 4},
-      {"hyperbloom", s.hyperbloomdmg, 6},
-      {"burgeon", s.burgeondmg, 6},
-      {"burning", s.burningdmg, 0.5},
-      {"electro-charged", s.electrochargeddmg, 2.4},
-      {"shattered", s.shattereddmg, 3},
-      {"swirl hydro", s.swirlhydrodmg, 1.2},
-      {"swirl pyro", s.swirlpyrodmg, 1.2},
-      {"swirl electro", s.swirlelectrodmg, 1.2},
-      {"swirl cryo", s.swirlcryodmg, 1.2},
+      {"superconduct", s.superconductdmg, 1, kCryo},
+      {"overloaded", s.overloadeddmg, 4, kPyro},
+      {"bloom", s.bloomdmg, 4, kDendro},
+      {"bountiful cores", s.bountifulcoresdmg, 4, kDendro},
+      {"hyperbloom", s.hyperbloomdmg, 6, kDendro},
+      {"burgeon", s.burgeondmg, 6, kDendro},
+      {"burning", s.burningdmg, 0.5, kPyro},
+      {"electro-charged", s.electrochargeddmg, 2.4, kElectro},
+      {"shattered", s.shattereddmg, 3, kPhysical},
+      {"swirl hydro", s.swirlhydrodmg, 1.2, kHydro},
+      {"swirl pyro", s.swirlpyrodmg, 1.2, kPyro},
+      {"swirl electro", s.swirlelectrodmg, 1.2, kElectro},
+      {"swirl cryo", s.swirlcryodmg, 1.2, kCryo},
   };
   for (const auto& c : kDamages) {
     SCOPED_TRACE(c.name);
-    EXPECT_DOUBLE_EQ(c.value, 723 * c.factor * 0.9);
+    EXPECT_DOUBLE_EQ(c.value, 723 * c.factor * c.resMult);
   }
-  EXPECT_DOUBLE_EQ(s.electrochargeddmg, 1561.68);
   EXPECT_DOUBLE_EQ(s.aggravateflatdmg, 0.0);
   EXPECT_DOUBLE_EQ(s.spreadflatdmgem100, 0.0);
 }
@@ -171,7 +178,7 @@ TEST(Reactions, BaizhuNilouAndFlowerTerms) {
       {"witch on overloaded", [](CalcState& s) { s.witch4On = true; }, &CalcState::overloadedmultiplier, 140},
       {"witch on melt", [](CalcState& s) { s.witch4On = true; }, &CalcState::meltmultiplier, 115},
       {"thunderbird on electro-charged", [](CalcState& s) { s.thunderbird4On = true; },
-       &CalcState::electrochargeddmg, 723 * 2.4 * 1.4 * 0.9},
+       &CalcState::electrochargeddmg, 723 * 2.4 * 1.4 * kElectro},
       {"thunderbird on aggravate multiplier", [](CalcState& s) { s.thunderbird4On = true; },
        &CalcState::aggravatemultiplier, 120},
       {"shattered takes the physical multiplier", [](CalcState& s) { s.enemyphysicalresmult = 0.7; },
@@ -191,9 +198,9 @@ TEST(Reactions, SeaDyedFoamKeepsItsLastValue) {
   CalcState s = quietState();
   s.oceanhued4On = true;
   stageReactions(s);
-  EXPECT_DOUBLE_EQ(s.seadyedfoamdmg, 27000 * 0.9);
+  EXPECT_DOUBLE_EQ(s.seadyedfoamdmg, 27000 * kPhysical);
   s.oceanhued4On = false;
   s.enemyphysicalresmult = 0.5;
   stageReactions(s);
-  EXPECT_DOUBLE_EQ(s.seadyedfoamdmg, 27000 * 0.9);
+  EXPECT_DOUBLE_EQ(s.seadyedfoamdmg, 27000 * kPhysical);
 }

@@ -13,7 +13,8 @@ using namespace vc;
 
 namespace {
 
-CalcState stateFor(std::string character, int normalatklv = 8, int eskilllv = 8, int eburstlv = 8) {
+// Three different talent levels, so a variable read at another talent's level shows.
+CalcState stateFor(std::string character, int normalatklv = 6, int eskilllv = 8, int eburstlv = 10) {
   CalcState s;
   s.character = std::move(character);
   s.normalatklv = normalatklv;
@@ -71,7 +72,7 @@ TEST(StageTalentMultipliers, SpotValuesOfSingleBranches) {
     double value;
   };
   const Case kCases[] = {
-      {"yoimiya fire dance", stateFor("yoimiya"), &CalcState::yoimiyaefiredancebonus, 155.84},
+      {"yoimiya fire dance (skill, 8)", stateFor("yoimiya"), &CalcState::yoimiyaefiredancebonus, 155.84},
       {"raiden buff at 8", stateFor("raiden"), &CalcState::raidenetranscendencebuff, 0.29},
       {"raiden buff at 9", stateFor("raiden", 8, 9), &CalcState::raidenetranscendencebuff, 0.3},
       {"eula RES decrease at 8", stateFor("eula"), &CalcState::eulaeicetideresdecrease, 23},
@@ -79,10 +80,11 @@ TEST(StageTalentMultipliers, SpotValuesOfSingleBranches) {
       {"eula RES decrease at 15", stateFor("eula", 8, 15), &CalcState::eulaeicetideresdecrease, 25},
       // Riptide Flash belongs to the normal attack, not to the skill.
       {"tartaglia riptide flash", stateFor("tartaglia", 8, 1), &CalcState::tartagliariptideflashratio, 19.84},
-      {"yelan breakthrough barb", stateFor("yelan"), &CalcState::yelanbreakthroughbarbratio, 18.52},
+      {"yelan breakthrough barb (normal attack, 6)", stateFor("yelan"),
+       &CalcState::yelanbreakthroughbarbratio, 16.21},
       {"nilou haftkarsvar", stateFor("nilou"), &CalcState::nilouehaftkarsvarratio, 5.34},
-      {"noelle sweeping ATK", stateFor("noelle"), &CalcState::noelleqsweepingatkbonus, 64},
-      {"nahida one pyro", stateFor("nahida"), &CalcState::nahidaq1pyrobonus, 23.81},
+      {"noelle sweeping ATK (burst, 10)", stateFor("noelle"), &CalcState::noelleqsweepingatkbonus, 72},
+      {"nahida one pyro (burst, 10)", stateFor("nahida"), &CalcState::nahidaq1pyrobonus, 26.78},
       {"fischl oz", stateFor("fischl"), &CalcState::fischleozratio,
        fischltalentlvtoratio.at("Oz\u2019s ATK DMG", 8)},
       {"dehya fist", stateFor("dehya", 1, 1, 15), &CalcState::dehyaqfistatkratio,
@@ -110,7 +112,7 @@ TEST(StageTalentMultipliers, YaeSkillRowIsBuiltFromTheSesshouSakuraLevel) {
     s.yaeesesshousakuralv = c.sakuraLevel;
     stageTalentMultipliers(s);
     EXPECT_EQ(s.yaeesesshousakuraratio, c.value);
-    EXPECT_EQ(s.yaeqtenkokenshinratio, yaetalentlvtoratio.at("Tenko Kenshin DMG", 8));
+    EXPECT_EQ(s.yaeqtenkokenshinratio, 468);  // the burst's row at burst level 10
   }
 }
 
@@ -186,11 +188,12 @@ TEST(StageTalentMultipliers, BranchesWithoutAChargedAttackRowLeaveItAlone) {
   }
   CalcState s = stateFor("noelle");
   stageTalentMultipliers(s);
-  EXPECT_EQ(s.chargedatkspinningratio, noelletalentlvtoratio.at("ChargedAttackCyclicDMG", 8));
+  EXPECT_EQ(s.chargedatkspinningratio,
+            noelletalentlvtoratio.at("ChargedAttackCyclicDMG", 6));  // normal attack level
 }
 
 TEST(StageTalentMultipliers, CharactersWithoutABranchWriteNothing) {
-  for (const char* key : {"diy", "", "nobody"}) {
+  for (const char* key : {"diy", "", "nosuchcharacter"}) {
     SCOPED_TRACE(key);
     CalcState s;
     stageTalentMultipliers(s);  // ganyu's values in place

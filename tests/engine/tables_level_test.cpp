@@ -67,12 +67,49 @@ TEST(AscensionTables, LowLevelsEqualTheFallback) {
   }
 }
 
+TEST(AscensionTables, EveryRowGrowsInEqualStepsWithItsAscensionPhases) {
+  // Above level 40 the stat rises one step per ascension phase: levels 50, 60, 80 and 90 stand at 1, 2,
+  // 3 and 4 steps, and level 70 shares the phase of level 60. Each table rounds its values (to a
+  // whole number or to one decimal), so a step may be off by that rounding, never more; a wrong cell
+  // anywhere in a row breaks the pattern.
+  struct Table {
+    const CharLevelTable* table;
+    double rounding;
+  };
+  const Table kTables[] = {
+      {&cleveltoERpercentbychar, 0.5},         {&cleveltoHPpercentbychar, 0.05},
+      {&cleveltodefpercentbychar, 0.05},       {&cleveltoEMbychar, 0.5},
+      {&cleveltoatkpercentbychar, 0.5},        {&cleveltoCRpercentbychar, 0.05},
+      {&cleveltoCDpercentbychar, 0.05},        {&cleveltoHBpercentbychar, 0.05},
+      {&cleveltoHydroDMGpercentbychar, 0.05},  {&cleveltoGeoDMGpercentbychar, 0.05},
+      {&cleveltoDendroDMGpercentbychar, 0.05},
+  };
+  struct Level {
+    int level;
+    int steps;
+  };
+  constexpr Level kLevels[] = {{50, 1}, {60, 2}, {70, 2}, {80, 3}, {90, 4}};
+  for (const Table& t : kTables) {
+    for (const auto& row : t.table->rows) {
+      SCOPED_TRACE(std::string(row.character));
+      const double step = (t.table->at(row.character, 90) - t.table->fallback) / 4;
+      EXPECT_GT(step, 0);
+      for (const Level& l : kLevels) {
+        EXPECT_NEAR(t.table->at(row.character, l.level), t.table->fallback + l.steps * step,
+                    t.rounding + 1e-9)
+            << "level " << l.level;
+      }
+      EXPECT_EQ(t.table->at(row.character, 60), t.table->at(row.character, 70));
+    }
+  }
+}
+
 TEST(AscensionTables, UnknownCharacterOrLevelGivesTheFallback) {
   struct Case {
     const char* character;
     int level;
   };
-  const Case kCases[] = {{"raiden", 0},  {"raiden", 85}, {"raiden", 91}, {"raiden", -10},
+  const Case kCases[] = {{"raiden", 0},           {"raiden", 85}, {"raiden", 91}, {"raiden", -10},
                          {"nosuchcharacter", 90}, {"", 90},       {"Raiden", 90}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.character) + " " + std::to_string(c.level));

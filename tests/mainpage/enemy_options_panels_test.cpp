@@ -55,9 +55,9 @@ TEST(OptionsPanel, TilesStartAsTheyShouldAndTheCustomTileFollowsItsCharacter) {
 
   MemoryPreferences prefs;
   PageRig rig(prefs, {1600, 2600});
-  const std::string diyHeader = std::string(tr("diy")) + "##header";
+  const std::string diyHeader = std::string(tr("diy")) + "###title";
   for (const char* title : {"Character", "Weapon", "Artifact", "Usual Buffs", "Manual Adjusts"}) {
-    EXPECT_TRUE(rig.h.item(std::string(title) + "##header")) << title;
+    EXPECT_TRUE(rig.h.item(std::string(title) + "###title")) << title;
   }
   EXPECT_FALSE(rig.h.item(diyHeader));
   rig.themes.setThemeId(themeIdForCharacter("diy"));

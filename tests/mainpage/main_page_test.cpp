@@ -168,7 +168,7 @@ TEST(MainPage, AtTwiceTheContentScaleThePageIsDrawnTwiceAsLarge) {
 int dialEntryCount(const HeadlessUi& h) {
   int n = 0;
   for (const UiItem& it : h.allItems()) {
-    if (it.label.ends_with("##dial") && it.label != "Speed dial##dial") ++n;
+    if (it.label.find("###dial.") != std::string::npos) ++n;
   }
   return n;
 }
@@ -243,7 +243,7 @@ TEST(MainPage, HooksRunFromTheirButtonsAndTheWebsiteGoesThroughTheLauncher) {
   ASSERT_TRUE(rig.click("Menu##drawer"));
   ASSERT_TRUE(rig.click("Official Website"));
   EXPECT_EQ(rig.urls.launched(), std::vector<std::string>{"https://example.invalid/home"});
-  EXPECT_FALSE(rig.page->snacks().current());
+  EXPECT_FALSE(rig.h.ui().snackBars().current());
 }
 
 TEST(MainPage, AnAddressThatCannotBeOpenedIsReported) {
@@ -253,8 +253,8 @@ TEST(MainPage, AnAddressThatCannotBeOpenedIsReported) {
   ASSERT_TRUE(rig.click("Menu##drawer"));
   ASSERT_TRUE(rig.click("Official Website"));
   EXPECT_TRUE(rig.urls.launched().empty());
-  ASSERT_TRUE(rig.page->snacks().current());
-  EXPECT_TRUE(rig.page->snacks().current()->text.starts_with("Could not launch"));
+  ASSERT_TRUE(rig.h.ui().snackBars().current());
+  EXPECT_TRUE(rig.h.ui().snackBars().current()->text.starts_with("Could not launch"));
 }
 
 TEST(MainPage, ScaleSlidersStoreOneToTen) {
@@ -293,7 +293,7 @@ TEST(MainPage, SwipeRightThenLeftOverThePageSwitchesOnTheUnreleasedMode) {
   strokeTo(rig.h, start, {1200, 900}, 20);
   setButton(rig.h, false);
   EXPECT_FALSE(rig.state.unreleasedmodeOn) << "right alone does nothing";
-  EXPECT_FALSE(rig.page->snacks().current());
+  EXPECT_FALSE(rig.h.ui().snackBars().current());
 
   const long passes = rig.page->statPassRuns();
   rig.h.moveMouse(start);
@@ -302,13 +302,13 @@ TEST(MainPage, SwipeRightThenLeftOverThePageSwitchesOnTheUnreleasedMode) {
   strokeTo(rig.h, {1200, 900}, start, 20);
   EXPECT_TRUE(rig.state.unreleasedmodeOn);
   setButton(rig.h, false);
-  ASSERT_TRUE(rig.page->snacks().current());
-  EXPECT_EQ(rig.page->snacks().current()->text, "Unreleased Content Mode Activated");
-  EXPECT_EQ(rig.page->snacks().current()->background, 0xFFF44336u);
+  ASSERT_TRUE(rig.h.ui().snackBars().current());
+  EXPECT_EQ(rig.h.ui().snackBars().current()->text, "Unreleased Content Mode Activated");
+  EXPECT_EQ(rig.h.ui().snackBars().current()->background, 0xFFF44336u);
   EXPECT_EQ(rig.page->statPassRuns(), passes + 1);
   // The "×" hides it.
   ASSERT_TRUE(rig.click("×##snackclose"));
-  EXPECT_FALSE(rig.page->snacks().current());
+  EXPECT_FALSE(rig.h.ui().snackBars().current());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ struct PageRig {
     themes.load();
     page = std::make_unique<MainPage>(environment());
     h.setDraw([this](Ui& ui) { page->draw(ui, state, pageState); });
-    h.watchPage(pageState);
+    h.watch(state, pageState);
     h.frame();
   }
 

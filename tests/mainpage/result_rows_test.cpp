@@ -30,7 +30,7 @@ class ResultRowsTest : public ::testing::Test {
       ImGui::SetNextWindowPos({0, 0});
       ImGui::SetNextWindowSize({800, 600});
       ImGui::Begin("rows", nullptr, ImGuiWindowFlags_NoDecoration);
-      PageContext ctx(ui, page, actions, snacks, {}, 800, 600, {});
+      PageContext ctx(ui, page, actions, {}, 800, 600, {});
       rows(ctx);
       ImGui::End();
     });
@@ -43,7 +43,6 @@ class ResultRowsTest : public ::testing::Test {
   CalcState state;
   PageState page;
   PageActions actions;
-  SnackBarHost snacks;
 };
 
 TEST_F(ResultRowsTest, ADamageRowShowsTheFormulasThreeValues) {
@@ -52,8 +51,8 @@ TEST_F(ResultRowsTest, ADamageRowShowsTheFormulasThreeValues) {
   const ThreeValues v = hitValues(state, hits, {}, Element::cryo, AttackType::charged);
   ASSERT_GT(v.crit, v.noncrit);
   draw([&](PageContext& ctx) {
-    builddamagebarwithcritB(ctx, state, page, kLabelBlack, "Frostflake Arrow", hits, {}, Element::cryo,
-                            AttackType::charged, 1.0);
+    builddamagebarwithcritB(ctx, {"ganyu", 1, 1}, state, page, kLabelBlack, "Frostflake Arrow", hits, {},
+                            Element::cryo, AttackType::charged, 1.0);
   });
   EXPECT_TRUE(h.showsText("Frostflake Arrow"));
   EXPECT_TRUE(h.showsText("Non-Crit:"));
@@ -74,9 +73,88 @@ TEST_F(ResultRowsTest, ThePagesScaleShortensTheBarsButNotTheNumbers) {
   EXPECT_DOUBLE_EQ(full.columns[2].barWidth, 200.0);
   EXPECT_DOUBLE_EQ(half.columns[2].barWidth, 100.0);
   draw([&](PageContext& ctx) {
-    builddamagebarwithcrit(ctx, page, "Proc", elementShades(Element::physical), v);
+    builddamagebarwithcrit(ctx, {"ganyu", 4, 1}, page, "Proc", elementShades(Element::physical), v);
   });
   EXPECT_TRUE(h.showsText("10000.0"));
+}
+
+TEST_F(ResultRowsTest, ARowWhoseLabelChangesKeepsEasingFromItsOldWidth) {
+  ActiveLocalization active(l10n);
+  // A stack count in the label: the row is the same row after the count changes.
+  std::string label = "Lightfall Sword (1 stack)";
+  ThreeValues v{1000, 1500, 2000};
+  draw([&](PageContext& ctx) {
+    builddamagebarwithcrit(ctx, {"eula", 3, 2}, page, label, elementShades(Element::physical), v);
+  });
+  const auto before = h.item("##bars");
+  ASSERT_TRUE(before);
+  const float oldW = before->rect.GetWidth();
+  label = "Lightfall Sword (2 stacks)";
+  v = {2000, 3000, 4000};
+  h.frame();
+  ASSERT_TRUE(h.showsText("(2 stacks)"));
+  const auto after = h.item("##bars");
+  ASSERT_TRUE(after);
+  EXPECT_GT(after->rect.GetWidth(), oldW);
+  EXPECT_LT(after->rect.GetWidth(), 2.0f * oldW) << "still easing toward the new width";
+}
+
+TEST_F(ResultRowsTest, RowsWithEqualLabelsEachKeepTheirOwnScrollView) {
+  ActiveLocalization active(l10n);
+  draw([&](PageContext& ctx) {
+    builddamagebarwithcrit(ctx, {"diy", 1, 1}, page, "Cryo DMG", elementShades(Element::cryo),
+                           {111, 222, 333});
+    builddamagebarwithcrit(ctx, {"diy", 1, 2}, page, "Cryo DMG", elementShades(Element::cryo),
+                           {444, 555, 666});
+  });
+  const auto bars = h.items("##bars");
+  ASSERT_EQ(bars.size(), 2u);
+  EXPECT_NE(bars[0].window, bars[1].window);
+  EXPECT_LT(bars[0].rect.Max.y, bars[1].rect.Min.y) << "the second row stands below the first";
+  EXPECT_TRUE(h.showsText("333.0"));
+  EXPECT_TRUE(h.showsText("666.0"));
+}
+
+TEST_F(ResultRowsTest, ARowsTextsCanBeCopied) {
+  ActiveLocalization active(l10n);
+  draw([&](PageContext& ctx) {
+    builddamagebarwithcrit(ctx, {"diy", 1, 1}, page, "Cryo DMG 50%", elementShades(Element::cryo),
+                           {111, 222, 333});
+  });
+  const auto label = h.text("Cryo DMG 50%");
+  ASSERT_TRUE(label);
+  h.click(ImVec2(label->pos.x + 5, label->pos.y + 5), ImGuiMouseButton_Right);
+  ASSERT_TRUE(h.click("Copy"));
+  EXPECT_EQ(h.clipboard(), "Cryo DMG 50%");
+  const auto values = h.text("Non-Crit:");
+  ASSERT_TRUE(values);
+  h.click(ImVec2(values->pos.x + 5, values->pos.y + 5), ImGuiMouseButton_Right);
+  ASSERT_TRUE(h.click("Copy"));
+  EXPECT_EQ(h.clipboard(), "Non-Crit:111.0 Expectation:222.0 Crit:333.0");
+}
+
+TEST_F(ResultRowsTest, ATilesTitleCanBeAWholeDamageRow) {
+  ActiveLocalization active(l10n);
+  draw([&](PageContext& ctx) {
+    const bool open = beginExpansionTile("ganyu.1.tile1", TileStart::Closed, [&] {
+      builddamagebarwithcrit(ctx, {"ganyu", 1, 1}, page, "Frostflake Arrow", elementShades(Element::cryo),
+                             {100, 150, 200});
+    });
+    if (open) {
+      builddamagebarwithcrit(ctx, {"ganyu", 1, 2}, page, "Frostflake Arrow Bloom",
+                             elementShades(Element::cryo), {300, 450, 600});
+      endExpansionTile();
+    }
+  });
+  EXPECT_FALSE(h.showsText("Frostflake Arrow Bloom"));
+  const auto title = h.text("Frostflake Arrow");
+  ASSERT_TRUE(title);
+  h.click(ImVec2(title->pos.x + 5, title->pos.y + 5));
+  EXPECT_TRUE(h.showsText("Frostflake Arrow Bloom")) << "a tap on the row opens its tile";
+  const auto values = h.text("Crit:");
+  ASSERT_TRUE(values);
+  h.click(ImVec2(values->pos.x + 5, values->pos.y + 5));
+  EXPECT_FALSE(h.showsText("Frostflake Arrow Bloom")) << "and closes it";
 }
 
 TEST_F(ResultRowsTest, AStatBarShowsItsLegend) {

@@ -58,6 +58,7 @@ TEST(Localization, TranslatesByEnglishKeyWithEnglishFallback) {
   MemoryPreferences prefs;
   Localization l(prefs);
   l.start("en_US");
+  EXPECT_STREQ(l.tr("hutao"), "Hu Tao");  // the English table, not the key itself
   EXPECT_STREQ(l.tr("Star"), "Star");
   l.setLocale("zh-CN");
   EXPECT_STREQ(l.tr("Star"), "星级");  // zh-CN reads the zh table
@@ -72,8 +73,8 @@ TEST(Localization, TranslatesByEnglishKeyWithEnglishFallback) {
 }
 
 TEST(Localization, FreeTrWithoutActiveLocalizationGivesEnglish) {
-  EXPECT_STREQ(tr("Star"), "Star");
-  EXPECT_STREQ(tr(std::string("Star")), "Star");
+  EXPECT_STREQ(tr("hutao"), "Hu Tao");
+  EXPECT_STREQ(tr(std::string("hutao")), "Hu Tao");
 }
 
 namespace {

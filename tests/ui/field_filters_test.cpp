@@ -30,6 +30,31 @@ TEST(FieldFilters, IntegerFieldsKeepDigitsUpToTheirLength) {
   }
 }
 
+TEST(FieldFilters, AnIntegerEditKeepsTheOldTextAndCutsTheInsertedDigitsToTheRoomLeft) {
+  struct Case {
+    const char* name;
+    const char* before;
+    const char* after;  // the text with the edit applied, before any limit
+    std::size_t maxLen;
+    const char* fitted;
+  };
+  const Case kCases[] = {
+      {"paste into an empty field", "", "12345", 4, "1234"},
+      {"paste after two digits", "12", "1234567", 4, "1234"},
+      {"paste before two digits", "12", "98712", 4, "9812"},
+      {"paste into the middle", "15", "1234565", 4, "1235"},
+      {"typing into a full field", "1234", "12534", 4, "1234"},
+      {"a paste over the whole text", "1234", "98765", 4, "9876"},
+      {"letters in a paste", "", "1a2b3", 2, "12"},
+      {"a deletion", "1234", "124", 4, "124"},
+      {"a fitting paste", "1", "1999", 4, "1999"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(fitIntegerEdit(c.before, c.after, c.maxLen), c.fitted);
+  }
+}
+
 TEST(FieldFilters, DecimalFieldsKeepTheLeadingNumberWithTwoDecimals) {
   struct Case {
     const char* name;

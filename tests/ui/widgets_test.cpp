@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <optional>
 #include <string>
 
 #include "app/headless_ui.h"
@@ -66,6 +67,32 @@ TEST_F(FieldsTest, ATapOnEmptySpaceEndsTheEditingAndKeepsTheText) {
   EXPECT_EQ(f.atk, "12");
 }
 
+TEST_F(FieldsTest, APasteIsCutAtTheFieldsLimit) {
+  struct Case {
+    const char* name;
+    const char* field;
+    const char* start;  // typed first
+    const char* pasted;
+    const char* shown;
+  };
+  const Case kCases[] = {
+      {"four digits", "##atk", "", "12345", "1234"},
+      {"after a digit", "##atk", "7", "12345", "7123"},
+      {"letters dropped", "##rate", "", "x9y87", "98"},
+      {"two decimals", "##ratio", "", "3.14159", "3.14"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    typeInto(c.field, c.start);
+    h.setClipboard(c.pasted);
+    h.pressKey(ImGuiKey_V, ImGuiKeyModFlags_Ctrl);
+    const std::string& shown = std::string(c.field) == "##atk"    ? f.atk
+                               : std::string(c.field) == "##rate" ? f.rate
+                                                                  : f.ratio;
+    EXPECT_EQ(shown, c.shown);
+  }
+}
+
 TEST_F(FieldsTest, DecimalFieldsKeepTwoDecimals) {
   typeInto("##ratio", "3.14159");
   EXPECT_EQ(f.ratio, "3.14");
@@ -112,35 +139,175 @@ TEST(Widgets, ChipsReportTapsAndTilesRememberTheirState) {
   EXPECT_TRUE(h.showsText("inside buffs"));
 }
 
-TEST(Widgets, DialogsCloseOnAnOutsideClickOrEscape) {
+// A test window 600 wide at the top left corner.
+void testWindow(const char* name, float width = 600, float height = 600) {
+  ImGui::SetNextWindowPos({0, 0});
+  ImGui::SetNextWindowSize({width, height});
+  ImGui::Begin(name, nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+}
+
+TEST(Widgets, TwoChipsWithOneLabelBothReact) {
   HeadlessUi h;
-  bool wantOpen = false;
+  bool first = false, second = false;
   h.setDraw([&](Ui&) {
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({800, 600});
-    ImGui::Begin("host", nullptr, ImGuiWindowFlags_NoDecoration);
-    if (wantOpen) {
-      openDialog("##dlg");
-      wantOpen = false;
-    }
-    if (beginDialog("##dlg", 200)) {
-      ImGui::TextUnformatted("dialog body");
-      endDialog();
+    testWindow("chips");
+    // Two stack rows that both have a "1" chip.
+    if (choiceChip("eulastack.1", "1", first)) first = !first;
+    if (choiceChip("raidenstack.1", "1", second)) second = !second;
+    ImGui::End();
+  });
+  h.frame();
+  const auto chips = h.items("1");
+  ASSERT_EQ(chips.size(), 2u);
+  EXPECT_NE(chips[0].id, chips[1].id);
+  h.click(chips[1].center());
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(second);
+  h.click(chips[0].center());
+  EXPECT_TRUE(first);
+  EXPECT_TRUE(second);
+}
+
+TEST(Widgets, ALongChipLabelWrapsAndTheChipIsAsTallAsItsText) {
+  HeadlessUi h;
+  const std::string label = "Elemental Burst DMG +20% while the shield of the party member holds";
+  bool on = false;
+  h.setDraw([&](Ui&) {
+    testWindow("chips", 200);
+    if (filterChip("shieldbonusOn", label, on)) on = !on;
+    if (filterChip("short", "ATK", false)) on = !on;
+    ImGui::End();
+  });
+  h.frame();
+  const auto chip = h.item(label);
+  ASSERT_TRUE(chip);
+  const float avail = 200 - 2 * ImGui::GetStyle().WindowPadding.x;
+  EXPECT_LE(chip->rect.GetWidth(), avail) << "it stays inside its space";
+  const ImVec2 expected = chipSize(label, false, avail);
+  EXPECT_FLOAT_EQ(chip->rect.GetHeight(), expected.y);
+  // The label's lines and the one-line chip's padding above and below.
+  const float lines = wrappedTextSize(label, 14, expected.x - 20).y;
+  EXPECT_GT(lines, 2 * 14.0f) << "several lines";
+  EXPECT_FLOAT_EQ(expected.y, lines + 14);
+  const auto one = h.item("ATK");
+  ASSERT_TRUE(one);
+  EXPECT_FLOAT_EQ(one->rect.GetHeight(), 28) << "a label that fits keeps one line";
+  ASSERT_TRUE(h.click(label));
+  EXPECT_TRUE(on);
+  EXPECT_TRUE(h.showsText(label)) << "drawn as one wrapped text";
+}
+
+TEST(Widgets, ACheckboxReportsTapsOnTheBoxAndOnItsLabel) {
+  HeadlessUi h;
+  bool ticked = true;
+  int taps = 0;
+  h.setDraw([&](Ui&) {
+    testWindow("boxes");
+    if (checkbox(&ticked, ticked, "use Nahida's EM as Highest")) {
+      ticked = !ticked;
+      ++taps;
     }
     ImGui::End();
   });
-  wantOpen = true;
   h.frame();
-  ASSERT_TRUE(h.showsText("dialog body"));
-  h.click(ImVec2(800, 450));  // inside: the dialog stands at the window's centre
-  EXPECT_TRUE(h.showsText("dialog body"));
-  h.click(ImVec2(10, 10));
-  EXPECT_FALSE(h.showsText("dialog body"));
-  wantOpen = true;
+  const auto box = h.item("use Nahida's EM as Highest");
+  ASSERT_TRUE(box);
+  h.click({box->rect.Min.x + 10, box->center().y});
+  EXPECT_FALSE(ticked);
+  h.click({box->rect.Max.x - 10, box->center().y});
+  EXPECT_TRUE(ticked);
+  EXPECT_EQ(taps, 2);
+}
+
+TEST(Widgets, ARealSliderReportsItsPositionAndShowsItsLabel) {
+  HeadlessUi h;
+  double value = 0;
+  std::optional<double> moved;
+  h.setDraw([&](Ui&) {
+    testWindow("sliders");
+    const std::string label = std::to_string(static_cast<int>(value));
+    moved = realSlider("stat1atk", {0, 200}, value, label, 300, {}, "200");
+    if (moved) value = *moved;
+    ImGui::End();
+  });
   h.frame();
-  ASSERT_TRUE(h.showsText("dialog body"));
-  h.pressKey(ImGuiKey_Escape);
-  EXPECT_FALSE(h.showsText("dialog body"));
+  const auto track = h.item("stat1atk");
+  ASSERT_TRUE(track);
+  // The thumb's radius (8) in from either end.
+  const float x0 = track->rect.Min.x + 8, x1 = track->rect.Max.x - 8;
+  h.click({x0 + (x1 - x0) * 0.75f, track->center().y});
+  EXPECT_NEAR(value, 150, 200.0 / (x1 - x0));
+  EXPECT_TRUE(h.showsText(std::to_string(static_cast<int>(value)))) << "the label follows the value";
+  h.drag({x0 + 10, track->center().y}, {track->rect.Max.x + 50, track->center().y});
+  EXPECT_EQ(value, 200) << "the right end gives the maximum itself";
+  EXPECT_TRUE(h.showsText("200"));
+}
+
+TEST(Widgets, ATileWithADrawnTitleOpensByClickEnterOrSpaceAndKeepsItsStateByID) {
+  HeadlessUi h;
+  int stacks = 1;
+  bool chipOn = false;
+  h.setDraw([&](Ui&) {
+    testWindow("tiles");
+    // The title: a row whose text changes and that holds a chip of its own.
+    const bool open = beginExpansionTile("eula.burst", TileStart::Closed, [&] {
+      selectableText("Lightfall Sword x" + std::to_string(stacks), 15);
+      if (choiceChip("inner", "Inner", chipOn)) chipOn = !chipOn;
+    });
+    if (open) {
+      ImGui::TextUnformatted("tile children");
+      endExpansionTile();
+    }
+    ImGui::End();
+  });
+  h.frame();
+  EXPECT_FALSE(h.showsText("tile children"));
+  const auto title = h.text("Lightfall Sword x1");
+  ASSERT_TRUE(title);
+  h.click({title->pos.x + 5, title->pos.y + 5});
+  EXPECT_TRUE(h.showsText("tile children")) << "opened by a click on its title";
+
+  stacks = 2;
+  h.frame();
+  EXPECT_TRUE(h.showsText("Lightfall Sword x2"));
+  EXPECT_TRUE(h.showsText("tile children")) << "the open state follows the ID, not the title";
+
+  ASSERT_TRUE(h.click("Inner"));
+  EXPECT_TRUE(chipOn);
+  EXPECT_TRUE(h.showsText("tile children")) << "a tap on an item of the title is the item's";
+
+  h.click({title->pos.x + 5, title->pos.y + 5});
+  ASSERT_FALSE(h.showsText("tile children"));
+  h.pressKey(ImGuiKey_Space);
+  EXPECT_TRUE(h.showsText("tile children")) << "Space on the focused title";
+  h.pressKey(ImGuiKey_Enter);
+  EXPECT_FALSE(h.showsText("tile children")) << "Enter on the focused title";
+}
+
+TEST(Widgets, SelectableTextsOfferCopyOnARightClick) {
+  HeadlessUi h;
+  // A "%" in a label is text, never a format.
+  const std::string title = "Crit Rate 50%d %s";
+  h.setDraw([&](Ui&) {
+    testWindow("texts");
+    panelTitle(title);
+    legendItem(0xFF2196F3, "Weapon", "608");
+    if (beginExpansionTile("usualbuffs", "Usual Buffs", TileStart::Closed)) endExpansionTile();
+    ImGui::End();
+  });
+  h.frame();
+  ASSERT_TRUE(h.showsText(title));
+  for (const char* text : {"Crit Rate 50%d %s", "Weapon", "608", "Usual Buffs"}) {
+    SCOPED_TRACE(text);
+    const auto t = h.text(text);
+    ASSERT_TRUE(t);
+    EXPECT_FALSE(h.item("Copy")) << "no menu before the right click";
+    h.click({t->pos.x + 3, t->pos.y + 3}, ImGuiMouseButton_Right);
+    ASSERT_TRUE(h.click("Copy"));
+    EXPECT_EQ(h.clipboard(), text);
+  }
+  EXPECT_TRUE(h.showsText("Usual Buffs"));
+  EXPECT_FALSE(h.item("Copy")) << "the menu closes after copying";
 }
 
 TEST(Widgets, WrappingRowsAlignTheirLines) {

@@ -45,7 +45,7 @@ PanelBox::~PanelBox() {
 }
 
 void panelTitle(std::string_view title) {
-  sizedText(title, 20.0f);
+  selectableText(title, 20.0f);
   ImGui::Dummy({0.0f, px(10.0f) - ImGui::GetStyle().ItemSpacing.y});
 }
 

@@ -1,0 +1,80 @@
+#include "ui/dialog_stack.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "ui/overlays.h"
+#include "ui/page_state.h"
+#include "ui/ui.h"
+
+namespace vc {
+
+void Dialog::closed(PageState& page, const DialogResult& result) {
+  page._setLabel(result);
+}
+
+void Dialog::close(DialogResult result) {
+  if (!closing_) closing_ = std::move(result);
+}
+
+DialogStack::~DialogStack() = default;
+
+std::string DialogStack::windowName(std::size_t level) {
+  return "##dialog" + std::to_string(level);
+}
+
+void DialogStack::draw(Ui& ui, CalcState& state, PageState& page) {
+  // Closed between frames (by a reply, or by another dialog): their popups are still open.
+  settle(ui, page);
+  if (dialogs_.empty()) return;
+  drawLevel(0, ui, state, page);
+  settle(ui, page);
+}
+
+void DialogStack::drawLevel(std::size_t level, Ui& ui, CalcState& state, PageState& page) {
+  // Each dialog's popup opens inside the one below, so ImGui keeps them modal in order.
+  Dialog& dialog = *dialogs_[level];
+  const std::string name = windowName(level);
+  if (!ImGui::IsPopupOpen(name.c_str())) {
+    ImGui::OpenPopup(name.c_str());
+    // An auto-sized window shows from its second frame.
+    ui.requestAnimationFrame();
+  }
+  dialog.popupId_ = ImGui::GetID(name.c_str());
+  if (!beginDialog(name.c_str(), dialog.width())) {
+    dialog.close();  // dismissed: no result
+    return;
+  }
+  if (!dialog.closing()) dialog.draw(ui, state, page);
+  if (!dialog.closing() && level + 1 < dialogs_.size()) drawLevel(level + 1, ui, state, page);
+  if (dialog.closing()) ImGui::CloseCurrentPopup();
+  endDialog();
+}
+
+void DialogStack::settle(Ui& ui, PageState& page) {
+  const auto first =
+      std::find_if(dialogs_.begin(), dialogs_.end(), [](const auto& d) { return d->closing(); });
+  if (first == dialogs_.end()) return;
+  const int level = static_cast<int>(first - dialogs_.begin());
+  // A popup still open for it (closed from outside its drawing) goes now, with those above it.
+  const ImGuiContext& g = *ImGui::GetCurrentContext();
+  if (g.OpenPopupStack.Size > level && g.OpenPopupStack[level].PopupId == (*first)->popupId_) {
+    ImGui::ClosePopupToLevel(level, true);
+  }
+  std::vector<std::unique_ptr<Dialog>> gone(std::make_move_iterator(first),
+                                            std::make_move_iterator(dialogs_.end()));
+  dialogs_.erase(first, dialogs_.end());
+  // One more frame takes the closed dialogs off the screen.
+  ui.requestAnimationFrame();
+  // Topmost first; those taken along without closing themselves give no result. A result handler
+  // may open a new dialog.
+  for (auto it = gone.rbegin(); it != gone.rend(); ++it) {
+    (*it)->closed(page, (*it)->closing_.value_or(std::nullopt));
+  }
+}
+
+}  // namespace vc

@@ -1,0 +1,38 @@
+#pragma once
+// The snack bars of the window: shown one at a time at the bottom, in the order they were asked
+// for. Each stays for its own time, counted from when it appears; a bar with an action stays until
+// its action or its "×" is pressed. Bars that wait behind it keep their full time.
+#include <cstddef>
+#include <deque>
+#include <optional>
+
+#include "ui/overlays.h"
+
+namespace vc {
+
+class SnackBarQueue {
+ public:
+  // Adds a bar behind those already waiting.
+  void show(SnackBar bar);
+  // Hides the bar shown now (the "×" of every bar); the next one in line follows.
+  void hideCurrent();
+
+  // The bar shown now, or the next to show; null when none waits.
+  const SnackBar* current() const { return bars_.empty() ? nullptr : &bars_.front(); }
+  // Bars shown or waiting.
+  std::size_t size() const { return bars_.size(); }
+  // When the bar in front appeared (ImGui's time); none while it waits for its first frame.
+  std::optional<double> shownSince() const { return shownAt_; }
+
+  // For the frame loop: seconds from `now` until the shown bar's time is up (0 when a bar waits to
+  // appear); none when nothing is timed, so an idle window sleeps.
+  std::optional<double> secondsLeft(double now) const;
+  // Draws the bar in front, first taking off those whose time is up; `now` is ImGui's time in seconds.
+  void draw(double now);
+
+ private:
+  std::deque<SnackBar> bars_;
+  std::optional<double> shownAt_;  // when the front bar first appeared
+};
+
+}  // namespace vc

@@ -1,0 +1,116 @@
+// The snack-bar queue: bars appear one at a time in the order they were asked for, each for its
+// own time counted from when it appears; a bar with an action waits for it (or its "×").
+#include "ui/snack_bars.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <string>
+#include <vector>
+
+#include "app/headless_ui.h"
+#include "ui/ui.h"
+
+using namespace vc;
+
+namespace {
+
+class SnackBarsTest : public ::testing::Test {
+ protected:
+  SnackBarsTest() {
+    // Every frame notes the bar in front and when it appeared.
+    h.setDraw([this](Ui& ui) {
+      const SnackBar* bar = ui.snackBars().current();
+      const auto since = ui.snackBars().shownSince();
+      if (bar && since && (seen.empty() || seen.back().time != *since)) seen.push_back({*since, bar->text});
+    });
+    h.setFrameTime(0.125f);
+  }
+
+  SnackBarQueue& bars() { return h.ui().snackBars(); }
+  double now() {
+    ImGui::SetCurrentContext(h.context());
+    return ImGui::GetTime();
+  }
+
+  struct Seen {
+    double time;
+    std::string text;
+  };
+  HeadlessUi h;
+  std::vector<Seen> seen;
+};
+
+TEST_F(SnackBarsTest, ThreeRequestsShowInOrderEachForItsOwnTime) {
+  h.frame();
+  bars().show({"Saved", 0xFF2196F3, 1.0});
+  bars().show({"Failed to post 401", 0xFFF44336, 2.0});
+  bars().show({"Copied to your clipboard !", 0xFF323232, 0.5});
+  EXPECT_EQ(bars().size(), 3u);
+  h.frame();
+  EXPECT_TRUE(h.showsText("Saved"));
+  EXPECT_FALSE(h.showsText("Failed to post")) << "one at a time";
+  while (seen.size() < 3) h.frame();
+  // Each appears when the one before has stood for its own time.
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].text, "Saved");
+  EXPECT_EQ(seen[1].text, "Failed to post 401");
+  EXPECT_EQ(seen[2].text, "Copied to your clipboard !");
+  EXPECT_DOUBLE_EQ(seen[1].time - seen[0].time, 1.0);
+  EXPECT_DOUBLE_EQ(seen[2].time - seen[1].time, 2.0);
+  // The last one: still there a frame before its half second is up, gone when it is.
+  while (now() < seen[2].time + 0.5 - 0.125) h.frame();
+  EXPECT_TRUE(h.showsText("Copied to your clipboard !"));
+  while (now() < seen[2].time + 0.5) h.frame();
+  EXPECT_EQ(bars().size(), 0u);
+  EXPECT_FALSE(h.showsText("Copied to your clipboard !"));
+  EXPECT_FALSE(h.item("##snackbar")) << "nothing drawn once the queue is empty";
+  EXPECT_FALSE(bars().secondsLeft(now())) << "an idle window need not wake";
+}
+
+TEST_F(SnackBarsTest, TheLoopIsToldWhenTheShownBarsTimeIsUp) {
+  bars().show({"Saved", 0xFF2196F3, 10.0});
+  EXPECT_EQ(bars().secondsLeft(now()), 0.0) << "a waiting bar wants a frame at once";
+  h.frame();
+  const auto left = bars().secondsLeft(now());
+  ASSERT_TRUE(left);
+  EXPECT_DOUBLE_EQ(*left, 10.0 - 0.125);  // shown in the first of the two frames
+}
+
+TEST_F(SnackBarsTest, AnActionBarWaitsForItsAction) {
+  int undone = 0;
+  bars().show({"Build removed", 0xFF323232, 1.0, true, SnackAction{"Undo", [&] { ++undone; }}});
+  bars().show({"Next", 0xFF323232, 1.0});
+  h.frame();
+  while (now() < 5.0) h.frame();
+  EXPECT_TRUE(h.showsText("Build removed")) << "long after its time";
+  EXPECT_FALSE(bars().secondsLeft(now())) << "no deadline to wake for";
+  ASSERT_TRUE(h.click("Undo"));
+  EXPECT_EQ(undone, 1);
+  h.frame();
+  EXPECT_FALSE(h.showsText("Build removed"));
+  EXPECT_TRUE(h.showsText("Next")) << "the next in line follows";
+}
+
+TEST_F(SnackBarsTest, TheCrossHidesTheShownBarAndTheNextFollows) {
+  int undone = 0;
+  bars().show({"Build removed", 0xFF323232, 1.0, true, SnackAction{"Undo", [&] { ++undone; }}});
+  bars().show({"Unreleased Content Mode Activated", 0xFFF44336, kOneDaySeconds});
+  bars().show({"Last", 0xFF323232, 4.0});
+  h.frame();
+  ASSERT_TRUE(h.click("×##snackclose"));
+  EXPECT_EQ(undone, 0) << "the × is not the action";
+  h.frame();
+  EXPECT_TRUE(h.showsText("Unreleased Content Mode Activated"));
+  while (now() < 10.0) h.frame();
+  EXPECT_TRUE(h.showsText("Unreleased Content Mode Activated")) << "a day's bar stays; later ones wait";
+  ASSERT_TRUE(h.click("×##snackclose"));
+  h.frame();
+  EXPECT_TRUE(h.showsText("Last"));
+  bars().hideCurrent();
+  h.frame();
+  EXPECT_EQ(bars().size(), 0u);
+  EXPECT_FALSE(h.showsText("Last"));
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "app/cli.h"
+#include "app/gear_hooks.h"
 #include "app/loop_tasks.h"
 #include "mainpage/main_page.h"
 #include "platform/fonts.h"
@@ -54,6 +55,7 @@ int runApp(const CommandLine& cl) {
   env.homePageUrl = services.settings.homePageUrl;
   MainPage page(std::move(env));
   shell.connect(page.hooks(), app.ui());
+  connectGearEditors(page.hooks(), app.ui().dialogs());
   app.setPage([&](Ui& ui, CalcState& state, PageState& pageState) { page.draw(ui, state, pageState); });
   return app.run();
 }

@@ -54,8 +54,10 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
   if (out.latin) {
     ImFontConfig cfg;
     cfg.FontNo = out.latin->index;
-    out.font = atlas.AddFontFromFileTTF(out.latin->path.c_str(), options.sizePixels, &cfg,
-                                        atlas.GetGlyphRangesDefault());
+    // Latin-1 and the general punctuation (the typographic apostrophe of "Hunter’s Path", dashes):
+    // the first face holding a glyph draws it, and the CJK face's punctuation is full width.
+    static const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x2000, 0x206F, 0};
+    out.font = atlas.AddFontFromFileTTF(out.latin->path.c_str(), options.sizePixels, &cfg, kLatinRanges);
   }
   if (!out.font) {
     out.latin.reset();

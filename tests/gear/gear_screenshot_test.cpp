@@ -4,11 +4,13 @@
 // README's pictures are taken from there).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "app/app.h"
 #include "app/gear_hooks.h"
@@ -45,7 +47,12 @@ void takeShot(const Shot& shot) {
   RecordingUrlLauncher urls;
 
   auto ui = std::make_unique<UiContext>();
+  // The test display resets when its last client leaves; the window of the shot before may just have.
   WindowResult opened = openGlfwWindow("Vellocrest", 1600, 1000);
+  for (int i = 0; i < 20 && !opened.window; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    opened = openGlfwWindow("Vellocrest", 1600, 1000);
+  }
   ASSERT_TRUE(opened.window) << opened.error;
   FontconfigLocator fonts;
   ui->loadFonts(fonts, FontOptions{});
@@ -76,28 +83,34 @@ void takeShot(const Shot& shot) {
   EXPECT_FALSE(app.ui().dialogs().empty());  // still open when the picture was taken
 }
 
-TEST(GearScreenshot, DialogsOverThePage) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
-  const Shot kShots[] = {
-      {"vellocrest-weapon-picker-diy.png", 17, {}, [](PageActions& h) { h.showWeaponPicker(); }},
-      {"vellocrest-set-picker-a.png", 0, {}, [](PageActions& h) { h.showSetPicker('A'); }},
-      {"vellocrest-goblet-editor.png", 0,
-       [](CalcState& s) {
-         s.stat4atkpercentOn = true;
-         s.stat4atkpercent = 5.8;
-         s.stat4CRpercentOn = true;
-         s.stat4CRpercent = 3.9;
-         s.stat4CDpercentOn = true;
-         s.stat4CDpercent = 21.0;
-         s.stat4EMOn = true;
-         s.stat4EM = 40;
-       },
-       [](PageActions& h) { h.showArtifactEditor(4); }},
-  };
-  for (const Shot& shot : kShots) {
-    SCOPED_TRACE(shot.file);
-    takeShot(shot);
-  }
+bool haveDisplay() {
+  return std::getenv("DISPLAY") != nullptr;
+}
+
+TEST(GearScreenshot, WeaponPickerOfTheCustomCharacter) {
+  if (!haveDisplay()) GTEST_SKIP() << "no display; scripts/test.sh provides one";
+  takeShot({"vellocrest-weapon-picker-diy.png", 17, {}, [](PageActions& h) { h.showWeaponPicker(); }});
+}
+
+TEST(GearScreenshot, SetPickerOfSlotA) {
+  if (!haveDisplay()) GTEST_SKIP() << "no display; scripts/test.sh provides one";
+  takeShot({"vellocrest-set-picker-a.png", 0, {}, [](PageActions& h) { h.showSetPicker('A'); }});
+}
+
+TEST(GearScreenshot, GobletEditorWithFourRowsTicked) {
+  if (!haveDisplay()) GTEST_SKIP() << "no display; scripts/test.sh provides one";
+  takeShot({"vellocrest-goblet-editor.png", 0,
+            [](CalcState& s) {
+              s.stat4atkpercentOn = true;
+              s.stat4atkpercent = 5.8;
+              s.stat4CRpercentOn = true;
+              s.stat4CRpercent = 3.9;
+              s.stat4CDpercentOn = true;
+              s.stat4CDpercent = 21.0;
+              s.stat4EMOn = true;
+              s.stat4EM = 40;
+            },
+            [](PageActions& h) { h.showArtifactEditor(4); }});
 }
 
 }  // namespace

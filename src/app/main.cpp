@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "app/app.h"
+#include "app/build_wiring.h"
 #include "app/cli.h"
 #include "app/gear_hooks.h"
 #include "app/loop_tasks.h"
@@ -59,6 +60,7 @@ int runApp(const CommandLine& cl) {
   MainPage page(std::move(env));
   shell.connect(page.hooks(), app.ui());
   connectGearEditors(page.hooks(), app.ui().dialogs());
+  BuildWiring builds(app, page.hooks(), services);
   app.setPage([&](Ui& ui, CalcState& state, PageState& pageState) { page.draw(ui, state, pageState); });
   return app.run();
 }

@@ -40,7 +40,7 @@ struct Rig {
     page->draw(ui, state, pageState);
     ui.dialogs().draw(ui, state, pageState);
     ImGui::Render();
-    if (pageState.takeRebuildRequest()) page->markRebuild();
+    pageState.takeRebuildRequest();
     ui.takeAnimationRequest();
   }
   MemoryPreferences prefs;
@@ -62,8 +62,7 @@ void BM_SubstatSliderFrame(benchmark::State& st) {
     // What the slider's handler does with one reported position, then the frame it causes.
     x = x + 0.37 > kMax ? 0 : x + 0.37;
     slideSubstat(rig.state, 4, 4, x);
-    rig.pageState._setLabel("user1");
-    rig.page->markRebuild();
+    rig.pageState._setLabel("user1");  // the page sees the request and runs its stat pass
     rig.frame();
   }
   st.counters["passes"] = static_cast<double>(rig.page->statPassRuns());

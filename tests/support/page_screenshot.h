@@ -1,0 +1,93 @@
+#pragma once
+// The main page drawn by the real window under the test display (scripts/test.sh runs the suite
+// inside xvfb-run), 1600 x 1000, its last frame written to a PNG in the test's temporary folder.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "app/app.h"
+#include "mainpage/main_page.h"
+#include "platform/fonts.h"
+#include "platform/glfw_window.h"
+#include "platform/localization.h"
+#include "platform/png.h"
+#include "platform/preferences.h"
+#include "platform/url_launcher.h"
+#include "ui/themes.h"
+#include "ui/ui_context.h"
+
+namespace vc {
+
+inline bool haveTestDisplay() {
+  return std::getenv("DISPLAY") != nullptr;
+}
+
+struct PageShot {
+  std::string file;  // name in the test's temporary folder
+  int themeId = 0;
+  int frames = 6;
+  // Before the first frame: state changes, hooks, dialogs to open.
+  std::function<void(App&, MainPage&)> prepare;
+  // After the picture is written, while the app still lives.
+  std::function<void(App&)> check;
+};
+
+// Takes the picture; it has the window's size and many colours (it is not blank).
+inline void takePageShot(const PageShot& shot) {
+  const std::string png = ::testing::TempDir() + shot.file;
+  std::filesystem::remove(png);
+
+  MemoryPreferences prefs;
+  Localization l10n(prefs);
+  l10n.start("en_US.UTF-8");
+  ActiveLocalization active(l10n);
+  ThemeSwitcher themes(prefs);
+  themes.setThemeId(shot.themeId);
+  RecordingUrlLauncher urls;
+
+  auto ui = std::make_unique<UiContext>();
+  // The test display resets when its last client leaves; the window of a shot before may just have.
+  WindowResult opened = openGlfwWindow("Vellocrest", 1600, 1000);
+  for (int i = 0; i < 20 && !opened.window; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    opened = openGlfwWindow("Vellocrest", 1600, 1000);
+  }
+  ASSERT_TRUE(opened.window) << opened.error;
+  FontconfigLocator fonts;
+  ui->loadFonts(fonts, FontOptions{});
+  AppOptions options;
+  options.screenshotPath = png;
+  options.screenshotFrames = shot.frames;
+  App app(std::move(ui), std::move(opened.window), options);
+  PageEnvironment env;
+  env.themeId = [&] { return themes.themeId(); };
+  env.setThemeId = [&](int id) { themes.setThemeId(id); };
+  env.urls = &urls;
+  MainPage page(std::move(env));
+  if (shot.prepare) shot.prepare(app, page);
+  app.setPage([&](Ui& u, CalcState& s, PageState& p) { page.draw(u, s, p); });
+  ASSERT_EQ(app.run(), 0);
+
+  const std::optional<Image> image = readImage(png);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width, 1600);
+  EXPECT_EQ(image->height, 1000);
+  // Not blank: the app bar, the column backgrounds, the panels and text give many colours.
+  std::set<std::uint32_t> colours;
+  for (std::size_t i = 0; i + 3 < image->rgba.size(); i += 4 * 7) {
+    colours.insert(static_cast<std::uint32_t>(image->rgba[i]) << 16 | image->rgba[i + 1] << 8 |
+                   image->rgba[i + 2]);
+  }
+  EXPECT_GT(colours.size(), 20u);
+  if (shot.check) shot.check(app);
+}
+
+}  // namespace vc

@@ -49,9 +49,15 @@ bool enterPressed() {
 
 }  // namespace
 
-float pickerDialogWidth(float rowWidth) {
+float gearDialogWidth(float contentWidth) {
   const float window = ImGui::GetMainViewport()->WorkSize.x / px(1.0f);
-  return std::min(rowWidth + kPadding, std::max(window - 2 * kMargin, 120.0f));
+  return std::min(contentWidth + kPadding, std::max(window - 2 * kMargin, 160.0f));
+}
+
+float gearScrollHeight(float content, float least) {
+  // Room for the title and the dialog's padding besides the margins.
+  const float room = ImGui::GetMainViewport()->WorkSize.y - px(2 * kMargin + 60.0f);
+  return std::max(least, std::min(content, room));
 }
 
 std::optional<std::size_t> pickerList(std::string_view title, std::span<const PickerItem> items,
@@ -64,9 +70,7 @@ std::optional<std::size_t> pickerList(std::string_view title, std::span<const Pi
   const ImVec2 row(px(layout.width) * scale, px(layout.height) * scale);
   const float spacing = ImGui::GetStyle().ItemSpacing.y;
   // The column scrolls when the rows are taller than the window leaves room for.
-  const float content = (row.y + spacing) * static_cast<float>(items.size());
-  const float room = ImGui::GetMainViewport()->WorkSize.y - px(2 * kMargin + 60.0f);
-  const float height = std::max(row.y, std::min(content, room));
+  const float height = gearScrollHeight((row.y + spacing) * static_cast<float>(items.size()), row.y);
 
   std::optional<std::size_t> picked;
   ImGui::BeginChild("rows", {avail, height}, false, ImGuiWindowFlags_NavFlattened);

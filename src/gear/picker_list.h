@@ -1,6 +1,7 @@
 #pragma once
 // The body the weapon picker and the two set pickers share: a title above a scrolling column of
-// rows, each a picture card and a name, pressed anywhere to pick it (a click, Space or Enter).
+// rows, each a picture card and a name, pressed anywhere to pick it (a click, Space or Enter); and
+// the sizes every gear dialog takes, so each fits the window.
 #include <imgui.h>
 
 #include <cstddef>
@@ -29,8 +30,12 @@ struct PickerRowLayout {
 // Draws a picture into its card's rectangle.
 using PictureFace = std::function<void(ImDrawList*, ImVec2 min, ImVec2 max, std::string_view key)>;
 
-// The dialog's width for rows of `rowWidth`: the row and the dialog's padding, no wider than the window.
-float pickerDialogWidth(float rowWidth);
+// A gear dialog's width (logical pixels) for content `contentWidth` wide: the content and the
+// dialog's padding, no wider than the window leaves room for.
+float gearDialogWidth(float contentWidth);
+// The height (window pixels) of a dialog's scrolling part holding `content`: all of it when the
+// window has room, else what the window leaves, never less than `least`.
+float gearScrollHeight(float content, float least);
 
 // Draws the (translated) title and the rows; the index of the row picked this frame.
 std::optional<std::size_t> pickerList(std::string_view title, std::span<const PickerItem> items,

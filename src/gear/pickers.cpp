@@ -21,7 +21,7 @@ constexpr PickerRowLayout kSetRow{400.0f, 110.0f, 100.0f, 0.0f, 10.0f};
 }  // namespace
 
 float WeaponPicker::width() const {
-  return pickerDialogWidth(kWeaponRow.width);
+  return gearDialogWidth(kWeaponRow.width);
 }
 
 void WeaponPicker::draw(Ui&, CalcState& state, PageState&) {
@@ -36,7 +36,7 @@ void WeaponPicker::draw(Ui&, CalcState& state, PageState&) {
 }
 
 float SetPicker::width() const {
-  return pickerDialogWidth(kSetRow.width);
+  return gearDialogWidth(kSetRow.width);
 }
 
 void SetPicker::draw(Ui&, CalcState& state, PageState&) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/calcstate.h"
+#include "gear/picker_list.h"
 #include "gear/substat_rows.h"
 #include "platform/localization.h"
 #include "ui/page_state.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr float kBlockWidth = 400.0f;  // the text-and-slider block, which sets the dialog's width
 constexpr float kBoxWidth = 40.0f;     // the checkbox's column
-constexpr float kPadding = 24.0f;
-constexpr float kMargin = 40.0f;
 constexpr float kTitleSize = 20.0f;
 constexpr float kTextSize = 16.0f;
 constexpr float kRowHeight = 64.0f;
@@ -26,15 +25,10 @@ constexpr float kRowHeight = 64.0f;
 // What the editor hands the label setter: any text rebuilds the page; nothing shows it.
 constexpr const char* kChanged = "user1";
 
-float preferredWidth() {
-  return kBoxWidth + kBlockWidth + kPadding;
-}
-
 }  // namespace
 
 float SubstatEditor::width() const {
-  const float window = ImGui::GetMainViewport()->WorkSize.x / px(1.0f);
-  return std::min(preferredWidth(), std::max(window - 2 * kMargin, 160.0f));
+  return gearDialogWidth(kBoxWidth + kBlockWidth);
 }
 
 void SubstatEditor::draw(Ui&, CalcState& state, PageState& page) {
@@ -45,9 +39,7 @@ void SubstatEditor::draw(Ui&, CalcState& state, PageState& page) {
   const float scale = std::min(1.0f, avail / px(kBoxWidth + kBlockWidth));
   const float rowH = px(kRowHeight);
   const float gap = ImGui::GetStyle().ItemSpacing.y;
-  const float content = (rowH + gap) * kSubstatRowCount;
-  const float room = ImGui::GetMainViewport()->WorkSize.y - px(2 * kMargin + 60.0f);
-  ImGui::BeginChild("rows", {avail, std::max(rowH, std::min(content, room))}, false,
+  ImGui::BeginChild("rows", {avail, gearScrollHeight((rowH + gap) * kSubstatRowCount, rowH)}, false,
                     ImGuiWindowFlags_NavFlattened);
 
   const float boxW = px(kBoxWidth) * scale;
@@ -59,10 +51,12 @@ void SubstatEditor::draw(Ui&, CalcState& state, PageState& page) {
     const ImVec2 top = ImGui::GetCursorPos();
 
     // A tap on the row away from its controls rebuilds the page and writes nothing.
-    // The controls drawn over it take their own clicks.
+    // The controls drawn over it take their own clicks; keyboard navigation skips it for them.
+    ImGui::PushItemFlag(ImGuiItemFlags_NoNav, true);
     if (ImGui::InvisibleButton("row", {boxW + blockW, rowH}, ImGuiButtonFlags_AllowItemOverlap))
       page._setLabel(kChanged);
     ImGui::SetItemAllowOverlap();
+    ImGui::PopItemFlag();
 
     // Checkbox, centred in its column.
     ImGui::SetCursorPos({top.x + (boxW - px(18.0f)) / 2, top.y + (rowH - px(18.0f)) / 2});

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -110,8 +111,9 @@ TEST_F(PickerTest, CustomClaymoreIsABareWeapon) {
   EXPECT_EQ(custom->label, "Custom###claymore");
   ASSERT_TRUE(pick("Custom"));
   EXPECT_EQ(state_.weapon, "claymore");
-  for (int lv : {1, 20, 50, 80, 90}) {
-    state_.weaponlv = lv;
+  // Every level of the weapon-level grid: 1, 5, 10 ... 90.
+  for (int lv = 0; lv <= 90; lv += 5) {
+    state_.weaponlv = std::max(lv, 1);
     buildcalc(state_);
     EXPECT_EQ(state_.weaponbasicatk, 0) << lv;
   }

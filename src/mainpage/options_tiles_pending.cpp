@@ -5,9 +5,6 @@
 namespace vc {
 
 void drawCharacterOptionsTile(PageContext&, CalcState&, PageState&) {}
-void drawWeaponOptionsTile(PageContext&, CalcState&, PageState&) {}
-void drawArtifactOptionsTile(PageContext&, CalcState&, PageState&) {}
-void drawUsualBuffsTile(PageContext&, CalcState&, PageState&) {}
 void drawManualAdjustsTile(PageContext&, CalcState&, PageState&) {}
 void drawDiyTile(PageContext&, CalcState&, PageState&) {}
 

@@ -350,14 +350,14 @@ void paintSlider(const Track& t, float trackW, float at, int ticks, int shownTic
 }  // namespace
 
 std::optional<int> stopSlider(WidgetId id, const SliderSpec& range, int value, float width,
-                              const SliderColors& colors) {
+                              const SliderColors& colors, const SliderValueText& valueText) {
   const int d = range.stops();
-  const std::string label = std::to_string(value);
+  const auto textOf = [&](int v) { return valueText ? valueText(v) : std::to_string(v); };
+  const std::string label = textOf(value);
   // Room for the widest value label, so the track keeps its length while the thumb moves.
-  const float labelW =
-      std::max({textWidth(label, kSliderFont), textWidth(std::to_string(range.min), kSliderFont),
-                textWidth(std::to_string(range.max), kSliderFont)}) +
-      px(10.0f);
+  const float labelW = std::max({textWidth(label, kSliderFont), textWidth(textOf(range.min), kSliderFont),
+                                 textWidth(textOf(range.max), kSliderFont)}) +
+                       px(10.0f);
   const float trackW = std::max(px(40.0f), width - labelW);
   IdScope scope(id);
   const Track t = sliderTrack(trackW);
@@ -369,7 +369,7 @@ std::optional<int> stopSlider(WidgetId id, const SliderSpec& range, int value, f
     if (v != value) result = v;
   }
   const float at = d > 0 ? static_cast<float>(shownK) / static_cast<float>(d) : 0.0f;
-  paintSlider(t, trackW, at, d, shownK, colors, result ? std::to_string(*result) : label, labelW);
+  paintSlider(t, trackW, at, d, shownK, colors, result ? textOf(*result) : label, labelW);
   return result;
 }
 

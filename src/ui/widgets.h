@@ -195,8 +195,11 @@ struct SliderColors {
 
 // Draws the slider standing at `value` with the value as its label; the stored value of the stop
 // the user moved it to, when that differs from `value`.
+// The text of a slider's value label for a stored value; the integer itself when none is given.
+using SliderValueText = std::function<std::string(int value)>;
+
 std::optional<int> stopSlider(WidgetId id, const SliderSpec& range, int value, float width,
-                              const SliderColors& colors = {});
+                              const SliderColors& colors = {}, const SliderValueText& valueText = {});
 
 // A continuous slider from min to max standing at `value`, with `valueLabel` beside it (room is kept
 // for `widestLabel` too, so the track keeps its length while the label changes). Returns the real

@@ -71,7 +71,7 @@ constexpr SetSwitchRow kSetSwitchRows[] = {
 
 }  // namespace
 
-std::span<const SetListRow> artifactSetRows() {
+std::span<const SetListRow> artifactSetList() {
   return kSetListRows;
 }
 

@@ -16,7 +16,7 @@ struct SetListRow {
 };
 
 // The 27 sets in the pickers' order.
-std::span<const SetListRow> artifactSetRows();
+std::span<const SetListRow> artifactSetList();
 // The label of a set key; empty for a key no row holds.
 std::string_view artifactSetLabel(std::string_view key);
 

@@ -41,7 +41,7 @@ float SetPicker::width() const {
 
 void SetPicker::draw(Ui&, CalcState& state, PageState&) {
   std::vector<PickerItem> items;
-  for (const SetListRow& row : artifactSetRows()) items.push_back({row.label, row.key});
+  for (const SetListRow& row : artifactSetList()) items.push_back({row.label, row.key});
   const char* title = slot_ == 'A' ? tr("Select Artifact 2-Set A:") : tr("Select Artifact 2-Set B:");
   const auto picked = pickerList(title, items, kSetRow, drawSetPicture);
   if (!picked || closing()) return;

@@ -112,7 +112,7 @@ CalcState scrambled(bool deepwoodChip) {
 
 std::vector<std::string> everyKeyAndStrangers() {
   std::vector<std::string> keys;
-  for (const SetListRow& row : artifactSetRows()) keys.emplace_back(row.key);
+  for (const SetListRow& row : artifactSetList()) keys.emplace_back(row.key);
   keys.emplace_back("none");
   keys.emplace_back("Witch");  // case matters
   keys.emplace_back("");
@@ -122,9 +122,9 @@ std::vector<std::string> everyKeyAndStrangers() {
 TEST(SetSwitchboard, TablesHoldTheSameTwentySevenSets) {
   EXPECT_EQ(kSetFlags.size(), 52u);
   std::set<std::string_view> picker, board;
-  for (const auto& row : artifactSetRows()) picker.insert(row.key);
+  for (const auto& row : artifactSetList()) picker.insert(row.key);
   for (const auto& row : setSwitchRows()) board.insert(row.key);
-  EXPECT_EQ(artifactSetRows().size(), 27u);
+  EXPECT_EQ(artifactSetList().size(), 27u);
   EXPECT_EQ(setSwitchRows().size(), 27u);
   EXPECT_EQ(picker, board);
 }
@@ -142,8 +142,8 @@ TEST(ArtifactSetList, LabelsOfKeys) {
       {"none", ""},
   };
   for (const Case& c : kCases) EXPECT_EQ(artifactSetLabel(c.key), c.label) << c.key;
-  EXPECT_EQ(artifactSetRows()[8].key, "tsuba");  // the pickers' own order, not the switchboard's
-  EXPECT_EQ(artifactSetRows()[9].key, "witch");
+  EXPECT_EQ(artifactSetList()[8].key, "tsuba");  // the pickers' own order, not the switchboard's
+  EXPECT_EQ(artifactSetList()[9].key, "witch");
 }
 
 TEST(SetSwitchboard, EveryPairOfSlotsGivesTheFlagsTheirNamesPromise) {

@@ -22,7 +22,7 @@ std::vector<std::string> gearKeys() {
   std::vector<std::string> keys;
   for (const WeaponList& list : weaponLists())
     for (const WeaponListRow& row : list.rows) keys.emplace_back(row.label);
-  for (const SetListRow& row : artifactSetRows()) keys.emplace_back(row.label);
+  for (const SetListRow& row : artifactSetList()) keys.emplace_back(row.label);
   for (const SubstatRow& row : substatRows()) keys.emplace_back(row.label);
   return keys;
 }

@@ -17,6 +17,7 @@
 #include "platform/localization.h"
 #include "platform/png.h"
 #include "platform/preferences.h"
+#include "support/test_window.h"
 
 namespace vc {
 namespace {
@@ -35,7 +36,7 @@ void shoot(const char* locale, const std::string& png, bool bottom = false) {
   ActiveLocalization active(l10n);
 
   auto ui = std::make_unique<UiContext>();
-  WindowResult opened = openGlfwWindow("Vellocrest", 1600, 1000);
+  WindowResult opened = openTestWindow(1600, 1000);
   ASSERT_TRUE(opened.window) << "error: " << opened.error;
   FontconfigLocator fonts;
   ui->loadFonts(fonts, FontOptions{});

@@ -3,7 +3,6 @@
 // inside xvfb-run), 1600 x 1000, its last frame written to a PNG in the test's temporary folder.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -11,7 +10,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 
 #include "app/app.h"
 #include "mainpage/main_page.h"
@@ -21,6 +19,7 @@
 #include "platform/png.h"
 #include "platform/preferences.h"
 #include "platform/url_launcher.h"
+#include "support/test_window.h"
 #include "ui/themes.h"
 #include "ui/ui_context.h"
 
@@ -54,12 +53,7 @@ inline void takePageShot(const PageShot& shot) {
   RecordingUrlLauncher urls;
 
   auto ui = std::make_unique<UiContext>();
-  // The test display resets when its last client leaves; the window of a shot before may just have.
-  WindowResult opened = openGlfwWindow("Vellocrest", 1600, 1000);
-  for (int i = 0; i < 20 && !opened.window; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    opened = openGlfwWindow("Vellocrest", 1600, 1000);
-  }
+  WindowResult opened = openTestWindow(1600, 1000);
   ASSERT_TRUE(opened.window) << opened.error;
   FontconfigLocator fonts;
   ui->loadFonts(fonts, FontOptions{});

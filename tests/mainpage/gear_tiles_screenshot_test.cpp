@@ -17,7 +17,7 @@
 #include "platform/localization.h"
 #include "platform/png.h"
 #include "platform/preferences.h"
-#include "support/test_window.h"
+#include "support/page_screenshot.h"
 
 namespace vc {
 namespace {
@@ -73,16 +73,7 @@ void shoot(const char* locale, const std::string& png, bool bottom = false) {
   });
   ASSERT_EQ(app.run(), 0);
 
-  const std::optional<Image> image = readImage(png);
-  ASSERT_TRUE(image);
-  EXPECT_EQ(image->width, 1600);
-  EXPECT_EQ(image->height, 1000);
-  std::set<std::uint32_t> colours;
-  for (std::size_t i = 0; i + 3 < image->rgba.size(); i += 4 * 7) {
-    colours.insert(static_cast<std::uint32_t>(image->rgba[i]) << 16 | image->rgba[i + 1] << 8 |
-                   image->rgba[i + 2]);
-  }
-  EXPECT_GT(colours.size(), 20u);
+  expectWindowPicture(png);
 }
 
 TEST(GearTilesScreenshot, WeaponArtifactAndUsualBuffsTilesInEachLanguage) {

@@ -39,6 +39,21 @@ struct PageShot {
   std::function<void(App&)> check;
 };
 
+// The picture written: the window's 1600 x 1000 and not blank (the app bar, the column backgrounds,
+// the panels and text give many colours).
+inline void expectWindowPicture(const std::string& png) {
+  const std::optional<Image> image = readImage(png);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width, 1600);
+  EXPECT_EQ(image->height, 1000);
+  std::set<std::uint32_t> colours;
+  for (std::size_t i = 0; i + 3 < image->rgba.size(); i += 4 * 7) {
+    colours.insert(static_cast<std::uint32_t>(image->rgba[i]) << 16 | image->rgba[i + 1] << 8 |
+                   image->rgba[i + 2]);
+  }
+  EXPECT_GT(colours.size(), 20u);
+}
+
 // Takes the picture; it has the window's size and many colours (it is not blank).
 inline void takePageShot(const PageShot& shot) {
   const std::string png = ::testing::TempDir() + shot.file;
@@ -70,17 +85,7 @@ inline void takePageShot(const PageShot& shot) {
   app.setPage([&](Ui& u, CalcState& s, PageState& p) { page.draw(u, s, p); });
   ASSERT_EQ(app.run(), 0);
 
-  const std::optional<Image> image = readImage(png);
-  ASSERT_TRUE(image);
-  EXPECT_EQ(image->width, 1600);
-  EXPECT_EQ(image->height, 1000);
-  // Not blank: the app bar, the column backgrounds, the panels and text give many colours.
-  std::set<std::uint32_t> colours;
-  for (std::size_t i = 0; i + 3 < image->rgba.size(); i += 4 * 7) {
-    colours.insert(static_cast<std::uint32_t>(image->rgba[i]) << 16 | image->rgba[i + 1] << 8 |
-                   image->rgba[i + 2]);
-  }
-  EXPECT_GT(colours.size(), 20u);
+  expectWindowPicture(png);
   if (shot.check) shot.check(app);
 }
 

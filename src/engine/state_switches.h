@@ -198,6 +198,8 @@ struct PartySwitches {
   bool nahidaconstellation2On1 = false;
   bool nahidaconstellation2On2 = false;
   bool allthingsareoftheearthOn = false;
+  // Another party member wears four Deepwood pieces: the user's chip, never written by the set
+  // switchboard (the build's own four pieces are deepwood4setOn).
   bool deepwood4On = false;
 
   bool operator==(const PartySwitches&) const = default;

@@ -1,6 +1,6 @@
 // The gear dialogs over the page in the real window under the test display: the weapon picker of
 // the user-defined character, the set picker of slot A and the goblet's sub-stat editor with four
-// rows ticked. The README's pictures are these files.
+// rows ticked. The README's pictures are these files (VELLOCREST_SHOT_DIR=docs).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,18 +25,18 @@ void shootDialog(const char* file, int themeId, std::function<void(CalcState&)> 
 
 TEST(GearScreenshot, WeaponPickerOfTheCustomCharacter) {
   if (!haveTestDisplay()) GTEST_SKIP() << "no display; scripts/test.sh provides one";
-  shootDialog("vellocrest-weapon-picker-diy.png", 17, {}, [](PageActions& h) { h.showWeaponPicker(); });
+  shootDialog("gear-weapon-picker.png", 17, {}, [](PageActions& h) { h.showWeaponPicker(); });
 }
 
 TEST(GearScreenshot, SetPickerOfSlotA) {
   if (!haveTestDisplay()) GTEST_SKIP() << "no display; scripts/test.sh provides one";
-  shootDialog("vellocrest-set-picker-a.png", 0, {}, [](PageActions& h) { h.showSetPicker('A'); });
+  shootDialog("gear-set-picker.png", 0, {}, [](PageActions& h) { h.showSetPicker('A'); });
 }
 
 TEST(GearScreenshot, GobletEditorWithFourRowsTicked) {
   if (!haveTestDisplay()) GTEST_SKIP() << "no display; scripts/test.sh provides one";
   shootDialog(
-      "vellocrest-goblet-editor.png", 0,
+      "gear-substat-editor.png", 0,
       [](CalcState& s) {
         s.stat4atkpercentOn = true;
         s.stat4atkpercent = 5.8;

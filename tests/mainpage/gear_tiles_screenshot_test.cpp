@@ -22,11 +22,6 @@
 namespace vc {
 namespace {
 
-std::string shotPath(const std::string& name) {
-  if (const char* dir = std::getenv("VELLOCREST_SHOT_DIR")) return std::string(dir) + "/" + name;
-  return ::testing::TempDir() + name;
-}
-
 // `bottom`: scrolled to the end of the panel, where the Usual Buffs tile ends.
 void shoot(const char* locale, const std::string& png, bool bottom = false) {
   std::filesystem::remove(png);
@@ -78,10 +73,10 @@ void shoot(const char* locale, const std::string& png, bool bottom = false) {
 
 TEST(GearTilesScreenshot, WeaponArtifactAndUsualBuffsTilesInEachLanguage) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
-  shoot("en_US.UTF-8", shotPath("options-gear.png"));
-  shoot("en_US.UTF-8", shotPath("options-gear-buffs.png"), true);
-  shoot("zh_CN.UTF-8", shotPath("options-gear-zh.png"));
-  shoot("ja_JP.UTF-8", shotPath("options-gear-ja.png"));
+  shoot("en_US.UTF-8", screenshotPath("options-gear.png"));
+  shoot("en_US.UTF-8", screenshotPath("options-gear-buffs.png"), true);
+  shoot("zh_CN.UTF-8", screenshotPath("options-gear-zh.png"));
+  shoot("ja_JP.UTF-8", screenshotPath("options-gear-ja.png"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The main page drawn by the real window under the test display (scripts/test.sh runs the suite
-// inside xvfb-run), 1600 x 1000, its last frame written to a PNG in the test's temporary folder.
+// inside xvfb-run), 1600 x 1000, its last frame written to a PNG: into $VELLOCREST_SHOT_DIR when set
+// (the README's pictures come from there), else into the test's temporary folder.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,12 +26,17 @@
 
 namespace vc {
 
+inline std::string screenshotPath(const std::string& name) {
+  if (const char* dir = std::getenv("VELLOCREST_SHOT_DIR")) return std::string(dir) + "/" + name;
+  return ::testing::TempDir() + name;
+}
+
 inline bool haveTestDisplay() {
   return std::getenv("DISPLAY") != nullptr;
 }
 
 struct PageShot {
-  std::string file;  // name in the test's temporary folder
+  std::string file;  // name of the picture (screenshotPath)
   int themeId = 0;
   int frames = 6;
   // Before the first frame: state changes, hooks, dialogs to open.
@@ -56,7 +62,7 @@ inline void expectWindowPicture(const std::string& png) {
 
 // Takes the picture; it has the window's size and many colours (it is not blank).
 inline void takePageShot(const PageShot& shot) {
-  const std::string png = ::testing::TempDir() + shot.file;
+  const std::string png = screenshotPath(shot.file);
   std::filesystem::remove(png);
 
   MemoryPreferences prefs;

@@ -97,8 +97,8 @@ void typeGlyph(CardCanvas& c, double cx, double cy, double s, std::string_view t
 }  // namespace
 
 bool hasWeaponArt(std::string_view weapon) {
-  return findWeapon(weapon) || std::find(std::begin(kWeaponTypes), std::end(kWeaponTypes), weapon) !=
-                                   std::end(kWeaponTypes);
+  return findWeapon(weapon) ||
+         std::find(std::begin(kWeaponTypes), std::end(kWeaponTypes), weapon) != std::end(kWeaponTypes);
 }
 
 bool hasSetArt(std::string_view set) {
@@ -219,7 +219,8 @@ void paintPieceIcon(CardCanvas& c, double x, double y, double w, double h, int p
       break;
     }
     default: {
-      const double pts[][2] = {{-0.8, 0.5}, {-0.8, -0.5}, {-0.4, 0.0}, {0.0, -0.7}, {0.4, 0.0}, {0.8, -0.5}, {0.8, 0.5}};
+      const double pts[][2] = {{-0.8, 0.5}, {-0.8, -0.5}, {-0.4, 0.0}, {0.0, -0.7},
+                               {0.4, 0.0},  {0.8, -0.5},  {0.8, 0.5}};
       for (const auto& p : pts) {
         auto [px, py] = at(p[0], p[1]);
         if (&p == &pts[0]) {
@@ -246,7 +247,8 @@ void paintProfileLogo(CardCanvas& c, double x, double y, double w, double h) {
   cairo_fill(cr);
   c.setColor(whiteAt(0.5));
   for (int i = 0; i < 3; ++i) {
-    c.roundedRect(mx + mh * 1.1, my + mh * (0.2 + 0.25 * i), mw - mh * 1.2 - i * mh * 0.25, mh * 0.12, mh * 0.06);
+    c.roundedRect(mx + mh * 1.1, my + mh * (0.2 + 0.25 * i), mw - mh * 1.2 - i * mh * 0.25, mh * 0.12,
+                  mh * 0.06);
     cairo_fill(cr);
   }
 }

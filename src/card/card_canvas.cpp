@@ -122,7 +122,8 @@ void CardCanvas::popFrame() {
   cairo_restore(cr_);
 }
 
-CardItem CardCanvas::mapped(CardItemKind kind, std::string region, double x, double y, double w, double h) const {
+CardItem CardCanvas::mapped(CardItemKind kind, std::string region, double x, double y, double w,
+                            double h) const {
   const Frame& f = frames_.back();
   CardItem item;
   item.kind = kind;
@@ -135,8 +136,8 @@ CardItem CardCanvas::mapped(CardItemKind kind, std::string region, double x, dou
 }
 
 void CardCanvas::setColor(std::uint32_t argb) {
-  cairo_set_source_rgba(cr_, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0,
-                        ((argb >> 24) & 0xFF) / 255.0);
+  cairo_set_source_rgba(cr_, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
+                        (argb & 0xFF) / 255.0, ((argb >> 24) & 0xFF) / 255.0);
 }
 
 void CardCanvas::roundedRect(double x, double y, double w, double h, double r) {

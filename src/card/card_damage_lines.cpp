@@ -95,8 +95,9 @@ LoopList chainG(const CalcState& s, double factor) {
 
 LoopList chainY(const CalcState& s, bool vaporize) {
   const double b = s.yoimiyaefiredancebonus / 100;
-  const double ratios[] = {s.normalatk1hitratio, s.normalatk1hitratio, s.normalatk2hitratio, s.normalatk3hitratio,
-                           s.normalatk4hitratio, s.normalatk4hitratio, s.normalatk5hitratio};
+  const double ratios[] = {s.normalatk1hitratio, s.normalatk1hitratio, s.normalatk2hitratio,
+                           s.normalatk3hitratio, s.normalatk4hitratio, s.normalatk4hitratio,
+                           s.normalatk5hitratio};
   LoopList out;
   for (int i = 0; i < 7; ++i) {
     const bool amplified = vaporize && (i == 0 || i == 3 || i == 6);
@@ -117,17 +118,21 @@ LoopList chainC(const CalcState& s) {
     double ratio;
     bool ignorereaction;
   };
-  const Hit hits[] = {{s.normalatk1hitratio, false}, {s.normalatk2hitratio, true}, {s.normalatk3hitratio, true},
-                      {s.normalatk4hitratio, false}, {s.normalatk4hitratio, true}, {s.normalatk5hitratio, true}};
+  const Hit hits[] = {{s.normalatk1hitratio, false}, {s.normalatk2hitratio, true},
+                      {s.normalatk3hitratio, true},  {s.normalatk4hitratio, false},
+                      {s.normalatk4hitratio, true},  {s.normalatk5hitratio, true}};
   LoopList out;
-  for (const Hit& h : hits) out.push_back(entry({atk(h.ratio), when(s.cynoninebowsOn, em(150))}, {}, h.ignorereaction));
+  for (const Hit& h : hits)
+    out.push_back(entry({atk(h.ratio), when(s.cynoninebowsOn, em(150))}, {}, h.ignorereaction));
   return out;
 }
 
 LoopList chainK(const CalcState& s) {
   LoopList out;
   for (int i = 1; i <= 10; ++i) {
-    const double r = i == 1 ? s.keqingqfirstattackratio : i == 10 ? s.keqingqlastattackratio : s.keqingqconsecutiveslashratio;
+    const double r = i == 1    ? s.keqingqfirstattackratio
+                     : i == 10 ? s.keqingqlastattackratio
+                               : s.keqingqconsecutiveslashratio;
     const bool carries = i == 1 || i == 4 || i == 7 || i == 10;
     out.push_back(entry({atk(r)}, {}, !carries));
   }
@@ -163,8 +168,8 @@ CardLine baizhuHeal(const CalcState& s) {
 
 CardLine nilouBloom(const CalcState& s) {
   CardLine line;
-  line.label = T("Bountiful Cores Bloom") + ":(" + place1(4 * s.bountifulcoresmultiplier) + "%) " + T("DMG") + ":" +
-               place1(s.bountifulcoresdmg);
+  line.label = T("Bountiful Cores Bloom") + ":(" + place1(4 * s.bountifulcoresmultiplier) + "%) " + T("DMG") +
+               ":" + place1(s.bountifulcoresdmg);
   if (!s.nahidaconstellation2On2) {
     line.bars = {{800, 10, kGreen500}};
     return line;
@@ -212,12 +217,13 @@ const LineRow kLines[] = {
      }},
     {"yoimiya", true,
      [](const CalcState& s) {
-       return loop(s, T("Teika Fire Dance") + "/" + T("per loop") + ":", chainY(s, false), E::pyro, A::normal);
+       return loop(s, T("Teika Fire Dance") + "/" + T("per loop") + ":", chainY(s, false), E::pyro,
+                   A::normal);
      }},
     {"yoimiya", true,
      [](const CalcState& s) {
-       return loop(s, T("Teika Fire Dance") + "/" + T("per loop") + T("Vaporize") + ":147Type", chainY(s, true),
-                   E::pyro, A::normal);
+       return loop(s, T("Teika Fire Dance") + "/" + T("per loop") + T("Vaporize") + ":147Type",
+                   chainY(s, true), E::pyro, A::normal);
      }},
     {"ayaka", true,
      [](const CalcState& s) {
@@ -233,8 +239,8 @@ const LineRow kLines[] = {
      [](const CalcState& s) {
        const double resolve = s.raidenqresolveinitbonus * s.raidenqresolvestack;
        return single(s,
-                     T("Musounohitotachi") + ":(" + plain(s.raidenqhitotachiratio) + "%) + " + T("Resolve Bonus") +
-                         ":(" + fixed2(resolve) + "%)",
+                     T("Musounohitotachi") + ":(" + plain(s.raidenqhitotachiratio) + "%) + " +
+                         T("Resolve Bonus") + ":(" + fixed2(resolve) + "%)",
                      {atk(s.raidenqhitotachiratio + resolve)}, {}, E::electro, A::burst, 1.0,
                      {.ignoreDef = s.raidenc2On ? 60.0 : 0.0});
      }},
@@ -247,8 +253,8 @@ const LineRow kLines[] = {
     {"hutao", true,
      [](const CalcState& s) {
        return single(s,
-                     T("Charged Attack Damage") + ":(" + plain(s.chargedatkratio) + "%) " + T("Vaporize") + ":(" +
-                         place1(1.5 * s.vaporizemultiplier) + "%)",
+                     T("Charged Attack Damage") + ":(" + plain(s.chargedatkratio) + "%) " + T("Vaporize") +
+                         ":(" + place1(1.5 * s.vaporizemultiplier) + "%)",
                      {atk(s.chargedatkratio)}, {}, E::pyro, A::charged, v15(s));
      }},
     {"hutao", true,
@@ -267,8 +273,8 @@ const LineRow kLines[] = {
      }},
     {"xiao", true,
      [](const CalcState& s) {
-       return single(s, T("High Plunge Damage") + ":(" + plain(s.highplungeratio) + "%)", {atk(s.highplungeratio)}, {},
-                     s.xiaoqbaneOn ? E::anemo : E::physical, A::plunge);
+       return single(s, T("High Plunge Damage") + ":(" + plain(s.highplungeratio) + "%)",
+                     {atk(s.highplungeratio)}, {}, s.xiaoqbaneOn ? E::anemo : E::physical, A::plunge);
      }},
     {"xiao", true,
      [](const CalcState& s) {
@@ -282,7 +288,8 @@ const LineRow kLines[] = {
      }},
     {"yae", true,
      [](const CalcState& s) {
-       return single(s, T("Yakan Evocation: Sesshou Sakura DMG") + ":(" + plain(s.yaeesesshousakuraratio) + "%)",
+       return single(s,
+                     T("Yakan Evocation: Sesshou Sakura DMG") + ":(" + plain(s.yaeesesshousakuraratio) + "%)",
                      {atk(s.yaeesesshousakuraratio)}, {}, E::electro, A::skill, 1.0,
                      {.ignoreDef = s.yaec6On ? 60.0 : 0.0});
      }},
@@ -299,21 +306,22 @@ const LineRow kLines[] = {
      }},
     {"xingqiu", true,
      [](const CalcState& s) {
-       return single(s, T("Guhua Sword:Raincutter rain sword Damage") + ":(" + plain(s.xingqiuqraincutterratio) + "%)",
-                     {atk(s.xingqiuqraincutterratio)}, {}, E::hydro, A::burst);
+       return single(
+           s, T("Guhua Sword:Raincutter rain sword Damage") + ":(" + plain(s.xingqiuqraincutterratio) + "%)",
+           {atk(s.xingqiuqraincutterratio)}, {}, E::hydro, A::burst);
      }},
     {"xiangling", true,
      [](const CalcState& s) {
        return single(s,
-                     T("Pyronado Damage") + ":(" + plain(s.xianglingqpyronadoratio) + "%) " + T("Vaporize") + ":(" +
-                         place1(1.5 * s.vaporizemultiplier) + "%)",
+                     T("Pyronado Damage") + ":(" + plain(s.xianglingqpyronadoratio) + "%) " + T("Vaporize") +
+                         ":(" + place1(1.5 * s.vaporizemultiplier) + "%)",
                      {atk(s.xianglingqpyronadoratio)}, {}, E::pyro, A::burst, v15(s));
      }},
     {"yelan", true,
      [](const CalcState& s) {
        return single(s,
-                     T("Lingering Lifeline Damage") + ":(" + plain(s.yelanelifelineratio) + "%)" + T("Vaporize") +
-                         ":(" + place1(2 * s.vaporizemultiplier) + "%)",
+                     T("Lingering Lifeline Damage") + ":(" + plain(s.yelanelifelineratio) + "%)" +
+                         T("Vaporize") + ":(" + place1(2 * s.vaporizemultiplier) + "%)",
                      {hp(s.yelanelifelineratio)}, {}, E::hydro, A::skill, v2(s));
      }},
     {"yelan", true,
@@ -324,8 +332,8 @@ const LineRow kLines[] = {
     {"tartaglia", true,
      [](const CalcState& s) {
        return single(s,
-                     T("Havoc:Obliteration Melee Damage") + ":(" + plain(s.tartagliaqhavocmeleeratio) + "%) " +
-                         T("Vaporize") + ":(" + place1(2 * s.vaporizemultiplier) + "%)",
+                     T("Havoc:Obliteration Melee Damage") + ":(" + plain(s.tartagliaqhavocmeleeratio) +
+                         "%) " + T("Vaporize") + ":(" + place1(2 * s.vaporizemultiplier) + "%)",
                      {atk(s.tartagliaqhavocmeleeratio)}, {}, E::hydro, A::burst, v2(s));
      }},
     {"kokomi", true,
@@ -356,8 +364,9 @@ const LineRow kLines[] = {
        const std::optional<double> second =
            over ? std::optional<double>(std::min((s.allEM - 200) * 0.1, 80.0)) : std::nullopt;
        return single(s, T("Tri-Karma Purification DMG"),
-                     {atk(s.nahidaetrikarmaatkratio), em(s.nahidaetrikarmaemratio)}, {first, second}, E::dendro,
-                     A::skill, 1.0, {.alonebonusCR = over ? std::min((s.allEM - 200) * 0.03, 24.0) : 0.0});
+                     {atk(s.nahidaetrikarmaatkratio), em(s.nahidaetrikarmaemratio)}, {first, second},
+                     E::dendro, A::skill, 1.0,
+                     {.alonebonusCR = over ? std::min((s.allEM - 200) * 0.03, 24.0) : 0.0});
      }},
     {"keqing", true,
      [](const CalcState& s) {
@@ -365,11 +374,13 @@ const LineRow kLines[] = {
                      {atk(s.keqingeslashingratio)}, {}, E::electro, A::skill);
      }},
     {"keqing", true,
-     [](const CalcState& s) { return loop(s, T("Starward Sword whole DMG") + ":", chainK(s), E::electro, A::burst); }},
+     [](const CalcState& s) {
+       return loop(s, T("Starward Sword whole DMG") + ":", chainK(s), E::electro, A::burst);
+     }},
     {"fischl", true,
      [](const CalcState& s) {
-       return single(s, T("Oz’s ATK DMG") + ":(" + plain(s.fischleozratio) + "%)", {atk(s.fischleozratio)}, {},
-                     E::electro, A::skill);
+       return single(s, T("Oz’s ATK DMG") + ":(" + plain(s.fischleozratio) + "%)", {atk(s.fischleozratio)},
+                     {}, E::electro, A::skill);
      }},
     {"wanderer", true,
      [](const CalcState& s) {
@@ -381,26 +392,29 @@ const LineRow kLines[] = {
     {"alhaitham", true,
      [](const CalcState& s) {
        return single(s,
-                     T("Universality: An Elaboration on Form Rush DMG") + ":(" + plain(s.alhaithamerushatkratio) +
-                         "%ATK + " + plain(s.alhaithamerushemratio) + "%EM)",
+                     T("Universality: An Elaboration on Form Rush DMG") + ":(" +
+                         plain(s.alhaithamerushatkratio) + "%ATK + " + plain(s.alhaithamerushemratio) +
+                         "%EM)",
                      {atk(s.alhaithamerushatkratio), em(s.alhaithamerushemratio)}, {}, E::dendro, A::skill);
      }},
     {"alhaitham", true,
      [](const CalcState& s) {
-       CardLine line = single(s,
-                              T("Particular Field: Fetters of Phenomena Single Instance DMG") + ":(" +
-                                  plain(s.alhaithamqfieldatkratio) + "%ATK + " + plain(s.alhaithamqfieldemratio) + "%)",
-                              {atk(s.alhaithamqfieldatkratio), em(s.alhaithamqfieldemratio)},
-                              {std::min(0.1 * s.allEM, 100.0)}, E::dendro, A::burst);
+       CardLine line =
+           single(s,
+                  T("Particular Field: Fetters of Phenomena Single Instance DMG") + ":(" +
+                      plain(s.alhaithamqfieldatkratio) + "%ATK + " + plain(s.alhaithamqfieldemratio) + "%)",
+                  {atk(s.alhaithamqfieldatkratio), em(s.alhaithamqfieldemratio)},
+                  {std::min(0.1 * s.allEM, 100.0)}, E::dendro, A::burst);
        line.gapAbove = 10;
        return line;
      }},
     {"wanderer", true,
      [](const CalcState& s) {
-       return single(s, T("Kyougen: Five Ceremonial Plays DMG") + ":(" + plain(s.wandererqkyougenratio) + "% ×5)",
-                     {atk(s.wandererqkyougenratio)},
-                     {s.wandererc2On ? std::optional<double>(4.0 * s.wandererc2stack) : std::nullopt}, E::anemo,
-                     A::burst);
+       return single(
+           s, T("Kyougen: Five Ceremonial Plays DMG") + ":(" + plain(s.wandererqkyougenratio) + "% ×5)",
+           {atk(s.wandererqkyougenratio)},
+           {s.wandererc2On ? std::optional<double>(4.0 * s.wandererc2stack) : std::nullopt}, E::anemo,
+           A::burst);
      }},
     {"dehya", false,
      [](const CalcState& s) {
@@ -414,11 +428,12 @@ const LineRow kLines[] = {
      [](const CalcState& s) {
        CardLine line =
            single(s,
-                  T("The Lioness' Bite: Flame-Mane's Fist DMG") + ":(" + plain(s.dehyaqfistatkratio) + "%ATK + " +
-                      plain(s.dehyaqfisthpratio) + "%HP)",
+                  T("The Lioness' Bite: Flame-Mane's Fist DMG") + ":(" + plain(s.dehyaqfistatkratio) +
+                      "%ATK + " + plain(s.dehyaqfisthpratio) + "%HP)",
                   {atk(s.dehyaqfistatkratio), hp(s.dehyaqfisthpratio), when(s.dehyac1On, hp(6))}, {}, E::pyro,
                   A::burst, 1.0,
-                  {.alonebonusCD = s.dehyac6On ? 15.0 * s.dehyac6stack : 0.0, .alonebonusCR = s.dehyac6On ? 10.0 : 0.0});
+                  {.alonebonusCD = s.dehyac6On ? 15.0 * s.dehyac6stack : 0.0,
+                   .alonebonusCR = s.dehyac6On ? 10.0 : 0.0});
        line.gapAbove = 10;
        return line;
      }},
@@ -432,8 +447,8 @@ const LineRow kLines[] = {
     {"baizhu", false, baizhuHeal},
     {"jean", false,
      [](const CalcState& s) {
-       return single(s, T("Gale Blade DMG") + ":(" + plain(s.jeanegalebladeratio) + "%)", {atk(s.jeanegalebladeratio)},
-                     {s.jeanc1On ? 40.0 : 0.0}, E::anemo, A::skill);
+       return single(s, T("Gale Blade DMG") + ":(" + plain(s.jeanegalebladeratio) + "%)",
+                     {atk(s.jeanegalebladeratio)}, {s.jeanc1On ? 40.0 : 0.0}, E::anemo, A::skill);
      }},
     {"jean", false,
      [](const CalcState& s) {
@@ -442,8 +457,8 @@ const LineRow kLines[] = {
      }},
     {"noelle", false,
      [](const CalcState& s) {
-       return single(s, T("4-Hit Damage") + ":(" + plain(s.normalatk4hitratio) + "%)", {atk(s.normalatk4hitratio)}, {},
-                     s.noelleqsweepingOn ? E::geo : E::physical, A::normal);
+       return single(s, T("4-Hit Damage") + ":(" + plain(s.normalatk4hitratio) + "%)",
+                     {atk(s.normalatk4hitratio)}, {}, s.noelleqsweepingOn ? E::geo : E::physical, A::normal);
      }},
     {"noelle", false,
      [](const CalcState& s) {

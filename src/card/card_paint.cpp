@@ -112,8 +112,8 @@ struct PanelPiece {
 };
 
 const PanelPiece kPanels[] = {
-    {1, "flower", 10, 730, kFlowerHeader},   {2, "plume", 10, 910, kPlumeHeader},
-    {3, "sands", 146, 730, kSandsHeaders},   {4, "goblet", 146, 910, kGobletHeaders},
+    {1, "flower", 10, 730, kFlowerHeader},     {2, "plume", 10, 910, kPlumeHeader},
+    {3, "sands", 146, 730, kSandsHeaders},     {4, "goblet", 146, 910, kGobletHeaders},
     {5, "circlet", 282, 730, kCircletHeaders},
 };
 
@@ -123,11 +123,16 @@ struct SubRowLabel {
   std::string_view label;
 };
 constexpr SubRowLabel kSubRows[] = {
-    {SubStatKind::atkPercent, "ATK"},      {SubStatKind::hpPercent, "HP"},
-    {SubStatKind::defPercent, "DEF"},      {SubStatKind::crPercent, "Critical Rate"},
-    {SubStatKind::cdPercent, "Critical Damage"}, {SubStatKind::em, "EM"},
-    {SubStatKind::erPercent, "Energy Recharge"}, {SubStatKind::atk, "ATK"},
-    {SubStatKind::hp, "HP"},               {SubStatKind::def, "DEF"},
+    {SubStatKind::atkPercent, "ATK"},
+    {SubStatKind::hpPercent, "HP"},
+    {SubStatKind::defPercent, "DEF"},
+    {SubStatKind::crPercent, "Critical Rate"},
+    {SubStatKind::cdPercent, "Critical Damage"},
+    {SubStatKind::em, "EM"},
+    {SubStatKind::erPercent, "Energy Recharge"},
+    {SubStatKind::atk, "ATK"},
+    {SubStatKind::hp, "HP"},
+    {SubStatKind::def, "DEF"},
 };
 
 std::string valueText(std::optional<double> real, int integer) {
@@ -164,14 +169,16 @@ void paintArtifactPanel(CardCanvas& c, const CalcState& s, const CardLook& look,
     const std::string v = row.real ? valueText(s.*(row.real), 0) : valueText(std::nullopt, s.*(row.integer));
     children.push_back(statRow(c, name + ".header", T(row.label), {18, true, 1.1}, v, 15));
   }
-  children.push_back({2, [&c, name](double x, double y, double w) { c.divider(name + ".divider", x, y, w, 2); }});
+  children.push_back(
+      {2, [&c, name](double x, double y, double w) { c.divider(name + ".divider", x, y, w, 2); }});
   for (const SubRowLabel& row : kSubRows) {
     const PieceSubStat& sub = *std::find_if(piece.subs.begin(), piece.subs.end(),
                                             [&](const PieceSubStat& ps) { return ps.kind == row.kind; });
     if (!(s.*(sub.on))) continue;
     const std::string v = sub.real ? valueText(s.*(sub.real), 0) : valueText(std::nullopt, s.*(sub.integer));
     const double size = p.number == 1 && row.kind == SubStatKind::cdPercent ? 16 : 15;
-    children.push_back(statRow(c, name + ".sub." + std::string(sub.key), T(row.label), {16, true, 1.1}, v, size));
+    children.push_back(
+        statRow(c, name + ".sub." + std::string(sub.key), T(row.label), {16, true, 1.1}, v, size));
   }
   spreadColumn(c, p.left + 10, p.top + 10, 150, 106, children);
 }
@@ -201,7 +208,8 @@ void paintRatingPanel(CardCanvas& c, const CalcState& s, const CardLook& look) {
       centredLine(c, "rating.grade", s.ratingresult, {44, true, 1.1}, kCardWhite),
       centredLine(c, "rating.total", s.allpt, {14, true, 1.1}, kCardWhite),
       centredLine(c, "rating.sum", sum, {9, false, 1.1}, whiteAt(0.5)),
-      leftLine(c, "rating.footnote", T("*Rank system is just for fun"), {8, false, kNaturalLineHeight}, whiteAt(0.4)),
+      leftLine(c, "rating.footnote", T("*Rank system is just for fun"), {8, false, kNaturalLineHeight},
+               whiteAt(0.4)),
   };
   spreadColumn(c, 920, 292, 150, 106, children);
 }
@@ -214,7 +222,8 @@ struct TagBox {
 };
 
 // Tags in rows from the left, 2 apart; returns the height used at this width.
-double wrapTags(const std::vector<TagBox>& tags, double width, std::vector<std::pair<double, double>>* places) {
+double wrapTags(const std::vector<TagBox>& tags, double width,
+                std::vector<std::pair<double, double>>* places) {
   double x = 0, y = 0, rowH = 0;
   for (const TagBox& t : tags) {
     if (x > 0 && x + t.w > width) {
@@ -229,7 +238,8 @@ double wrapTags(const std::vector<TagBox>& tags, double width, std::vector<std::
   return tags.empty() ? 0 : y + rowH;
 }
 
-void drawTag(CardCanvas& c, const TagBox& t, std::string region, double x, double y, std::uint32_t textColor) {
+void drawTag(CardCanvas& c, const TagBox& t, std::string region, double x, double y,
+             std::uint32_t textColor) {
   c.setColor(whiteAt(0.8));
   c.roundedRect(x, y, t.w, t.h, 2);
   cairo_fill(c.cr());
@@ -428,9 +438,9 @@ void webIcon(CardCanvas& c, double x, double y, double size) {
 
 void paintCreditBox(CardCanvas& c, const CalcState& s, const CardLook& look) {
   c.raisedTile("credit", 420, 700, 660, 90, look.onError);
-  TextBlock line1(c,
-                  T("Character Damage Card") + " Made by " + T("title") + " ver " + T(s.character) + s.appversion,
-                  {12, false, kNaturalLineHeight});
+  TextBlock line1(
+      c, T("Character Damage Card") + " Made by " + T("title") + " ver " + T(s.character) + s.appversion,
+      {12, false, kNaturalLineHeight});
   TextBlock line2(c, "\"" + T("title") + " " + T("Solmere") + "\"", {25, true, kNaturalLineHeight});
   TextBlock line3(c, T(look.homePageUrl), {12, true, kNaturalLineHeight});
   const double h2 = std::max(25.0, line2.height()), h3 = std::max(18.0, line3.height());
@@ -478,7 +488,8 @@ void text(CardCanvas& c, std::string region, const std::string& s, TextStyle sty
 }
 
 // Right edge at `right` (a distance from the card's left edge).
-void textEndingAt(CardCanvas& c, std::string region, const std::string& s, TextStyle style, double right, double y) {
+void textEndingAt(CardCanvas& c, std::string region, const std::string& s, TextStyle style, double right,
+                  double y) {
   TextBlock t(c, s, style);
   t.draw(std::move(region), right - t.width(), y, kCardWhite);
 }
@@ -638,9 +649,11 @@ std::optional<std::string> encodePng(const Image& image) {
     return std::nullopt;
   std::string bytes;
   auto write = [](void* context, void* data, int size) {
-    static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
   };
-  if (!stbi_write_png_to_func(write, &bytes, image.width, image.height, 4, image.rgba.data(), image.width * 4))
+  if (!stbi_write_png_to_func(write, &bytes, image.width, image.height, 4, image.rgba.data(),
+                              image.width * 4))
     return std::nullopt;
   return bytes;
 }

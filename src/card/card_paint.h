@@ -34,7 +34,8 @@ CardLook cardLook(const Theme& theme, std::string_view locale, std::string homeP
 std::vector<CardItem> paintCard(cairo_t* cr, const CalcState& s, const CardLook& look);
 
 // The card as straight-alpha RGBA pixels, 1090 x ratio by 800 x ratio (rounded).
-Image renderCard(const CalcState& s, const CardLook& look, double ratio, std::vector<CardItem>* items = nullptr);
+Image renderCard(const CalcState& s, const CardLook& look, double ratio,
+                 std::vector<CardItem>* items = nullptr);
 
 // PNG bytes of a picture; none when it has no pixels.
 std::optional<std::string> encodePng(const Image& image);

@@ -14,8 +14,8 @@ struct CalcState;
 struct TagPiece {
   enum class Kind { literal, key, integer };
   Kind kind;
-  std::string_view text;               // literal or key
-  int CalcState::*value = nullptr;     // integer
+  std::string_view text;            // literal or key
+  int CalcState::*value = nullptr;  // integer
 };
 
 struct CardTagRow {

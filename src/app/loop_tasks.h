@@ -1,9 +1,10 @@
 #pragma once
-// Work the frame loop runs besides drawing: timers and HTTP transfers. They run on the loop's own
-// thread right before a frame is drawn; a worker thread that finishes something calls Window::wake().
+// Work the frame loop runs besides drawing: timers, HTTP transfers and file choosers. They run on the loop's
+// own thread right before a frame is drawn; a worker thread that finishes something calls Window::wake().
 #include <optional>
 
 #include "platform/clock.h"
+#include "platform/file_dialogs.h"
 #include "platform/http.h"
 
 namespace vc {
@@ -46,6 +47,22 @@ class HttpTasks final : public LoopTasks {
 
  private:
   HttpClient& http_;
+};
+
+// A file chooser is a process of its own: while one is open the loop looks for its answer every
+// kPollSeconds, so the page goes on drawing behind it.
+class FileDialogTasks final : public LoopTasks {
+ public:
+  static constexpr double kPollSeconds = 0.1;
+  explicit FileDialogTasks(FileDialogs& files) : files_(files) {}
+  void runDue() override { files_.poll(); }
+  std::optional<double> secondsUntilNextDue() const override {
+    if (!files_.busy()) return std::nullopt;
+    return kPollSeconds;
+  }
+
+ private:
+  FileDialogs& files_;
 };
 
 }  // namespace vc

@@ -33,7 +33,9 @@ int runApp(const CommandLine& cl) {
   if (!ui->fonts().cjk)
     std::fprintf(stderr, "vellocrest: no CJK font found; Chinese and Japanese text will not show\n");
 
-  RealServices platform;
+  RealServices platform(configDirectory(), opened.handle);
+  // ImGui's copy and paste (text fields, selectable texts) use the system clipboard.
+  connectImGuiClipboard(platform.clipboard());
   AppOptions options;
   options.deepLink = cl.deepLink;
   options.screenshotPath = cl.screenshotPath;
@@ -41,6 +43,7 @@ int runApp(const CommandLine& cl) {
   App app(std::move(ui), std::move(opened.window), std::move(options));
   app.addTasks(std::make_unique<TimerTasks>(platform.timers()));
   app.addTasks(std::make_unique<HttpTasks>(platform.http()));
+  app.addTasks(std::make_unique<FileDialogTasks>(platform.files()));
   // Loads the stored locale and theme now, before the first frame.
   app.attachShell(std::make_unique<AppShell>(platform.services()));
   AppShell& shell = *app.shell();

@@ -155,6 +155,7 @@ WindowResult openGlfwWindow(const std::string& title, int width, int height) {
     return result;
   }
   result.window = std::make_unique<GlfwWindow>(w);
+  result.handle = w;
   return result;
 }
 

@@ -5,11 +5,14 @@
 
 #include "platform/window.h"
 
+struct GLFWwindow;
+
 namespace vc {
 
 struct WindowResult {
   std::unique_ptr<Window> window;  // null on failure
   std::string error;               // why it failed, for the user
+  GLFWwindow* handle = nullptr;    // the same window, for the clipboard; owned by `window`
 };
 
 // Opens a hidden window titled `title`; the current ImGui context gets its backends bound to it.

@@ -1,6 +1,7 @@
 #pragma once
 // The real platform objects of one run, and the Services bundle over them. Preferences and
-// settings live in the per-user config directory; without one, preferences stay in memory.
+// settings live in the per-user config directory; without one, preferences stay in memory. The
+// clipboard and the textures need the app's GLFW window (null until one is open).
 #include <filesystem>
 #include <memory>
 
@@ -10,13 +11,16 @@ namespace vc {
 
 class RealServices {
  public:
-  explicit RealServices(const std::filesystem::path& configDir = configDirectory());
+  explicit RealServices(const std::filesystem::path& configDir = configDirectory(),
+                        GLFWwindow* window = nullptr);
   RealServices(const RealServices&) = delete;
   RealServices& operator=(const RealServices&) = delete;
 
   Services& services() { return services_; }
   CurlHttpClient& http() { return http_; }
   Timers& timers() { return timers_; }
+  FileDialogs& files() { return files_; }
+  Clipboard& clipboard() { return clipboard_; }
 
  private:
   std::unique_ptr<Preferences> prefs_;
@@ -25,6 +29,10 @@ class RealServices {
   SystemClock clock_;
   Timers timers_{clock_};
   SystemUrlLauncher urls_;
+  GlfwClipboard clipboard_;
+  ChooserFileDialogs files_;
+  SystemWallClock wallClock_;
+  GlTextures textures_;
   Services services_;
 };
 

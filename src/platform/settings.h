@@ -1,5 +1,6 @@
 #pragma once
-// Addresses of outside services, the counter namespace, the upload token and the hidden-mode word.
+// Addresses of outside services, the counter namespace, the upload token, the hidden-mode word and
+// the file chooser program.
 // Read from settings.json in the config directory, each overridable by an environment variable.
 // An empty value means "not configured": the feature that needs it sends nothing.
 // The upload token is a secret: nothing here or above prints it.
@@ -22,6 +23,8 @@ struct Settings {
   std::string sponsorPageUrl;
   std::string homePageUrl;
   std::string hiddenModeWord;
+  // The file chooser program (zenity's command line), a name looked up in PATH or a path.
+  std::string fileChooser = "zenity";
 };
 
 struct SettingSource {
@@ -43,6 +46,7 @@ inline constexpr SettingSource kSettingSources[] = {
     {"sponsorPageUrl", "VELLOCREST_SPONSOR_PAGE_URL", &Settings::sponsorPageUrl},
     {"homePageUrl", "VELLOCREST_HOME_PAGE_URL", &Settings::homePageUrl},
     {"hiddenModeWord", "VELLOCREST_HIDDEN_MODE_WORD", &Settings::hiddenModeWord},
+    {"fileChooser", "VELLOCREST_FILE_CHOOSER", &Settings::fileChooser},
 };
 
 using EnvLookup = std::function<std::optional<std::string>(const char* name)>;

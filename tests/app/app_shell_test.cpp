@@ -9,6 +9,7 @@
 #include "app/headless_ui.h"
 #include "engine/calcstate.h"
 #include "platform/services.h"
+#include "support/fake_services.h"
 #include "support/temp_dir.h"
 #include "ui/page_state.h"
 #include "ui/theme_style.h"
@@ -16,17 +17,6 @@
 using namespace vc;
 
 namespace {
-
-struct FakeServices {
-  explicit FakeServices(Preferences& p) : prefs(p) {}
-  Preferences& prefs;
-  Settings settings;
-  FakeHttpClient http;
-  FakeClock clock;
-  Timers timers{clock};
-  RecordingUrlLauncher urls;
-  Services services{prefs, settings, http, clock, timers, urls};
-};
 
 std::unique_ptr<UiContext> makeUi() {
   auto ui = std::make_unique<UiContext>();

@@ -60,7 +60,11 @@ struct TestServices {
   FakeClock clock;
   Timers timers{clock};
   RecordingUrlLauncher urls;
-  Services services{prefs, settings, http, clock, timers, urls};
+  MemoryClipboard clipboard;
+  ScriptedFileDialogs files;
+  FakeWallClock wallClock;
+  RecordingTextures textures;
+  Services services{prefs, settings, http, clock, timers, urls, clipboard, files, wallClock, textures};
 
   explicit TestServices(HttpLimits limits = {}) : http(limits) {}
 

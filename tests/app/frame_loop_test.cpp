@@ -131,6 +131,24 @@ TEST(LoopTasks, TimersAndHttpTellTheLoopWhenToLookAgain) {
   EXPECT_EQ(httpTasks.secondsUntilNextDue(), std::nullopt);
 }
 
+TEST(LoopTasks, AnOpenFileChooserKeepsTheLoopLookingUntilItAnswers) {
+  App app(makeUi(), std::make_unique<HeadlessWindow>());
+  ScriptedFileDialogs files;
+  app.addTasks(std::make_unique<FileDialogTasks>(files));
+  app.step();
+  app.step();
+  EXPECT_EQ(app.waitTimeout(), -1.0);
+  std::optional<FileDialogResult> got;
+  files.open({"Import Data", "files", {"txt"}}, [&](const FileDialogResult& r) { got = r; });
+  // The page goes on drawing while the user chooses: the loop wakes instead of blocking.
+  EXPECT_EQ(app.waitTimeout(), FileDialogTasks::kPollSeconds);
+  app.step();
+  ASSERT_TRUE(got) << "the answer is collected before the next frame";
+  EXPECT_EQ(got->status, FileDialogStatus::Cancelled);
+  app.step();
+  EXPECT_EQ(app.waitTimeout(), -1.0);
+}
+
 }  // namespace
 
 TEST(FrameLoop, WakesWhenASnackBarsTimeIsUpAndSleepsOnceItHasGone) {

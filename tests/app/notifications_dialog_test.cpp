@@ -13,6 +13,7 @@
 #include "mainpage/main_page.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
+#include "support/fake_services.h"
 #include "ui/page_state.h"
 #include "ui/theme_style.h"
 
@@ -132,7 +133,7 @@ class NotificationsInTheApp : public ::testing::Test {
     AppShell& shell = *app_->shell();
     PageEnvironment env;
     env.themeId = [&shell] { return shell.themes().themeId(); };
-    env.urls = &urls_;
+    env.urls = &fake_.urls;
     page_ = std::make_unique<MainPage>(std::move(env));
     shell.connect(page_->hooks(), app_->ui());
     app_->setPage([this](Ui& ui, CalcState& state, PageState& page) { page_->draw(ui, state, page); });
@@ -180,12 +181,8 @@ class NotificationsInTheApp : public ::testing::Test {
   }
 
   MemoryPreferences prefs_;
-  Settings settings_;
-  FakeHttpClient http_;
-  FakeClock clock_;
-  Timers timers_{clock_};
-  RecordingUrlLauncher urls_;
-  Services services_{prefs_, settings_, http_, clock_, timers_, urls_};
+  FakeServices fake_{prefs_};
+  Services& services_ = fake_.services;
   ImGuiContext* context_ = nullptr;
   std::unique_ptr<App> app_;
   std::unique_ptr<MainPage> page_;

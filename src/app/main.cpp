@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "app/cli.h"
 #include "app/loop_tasks.h"
+#include "card/card_dialog.h"
 #include "mainpage/main_page.h"
 #include "platform/fonts.h"
 #include "platform/glfw_window.h"
@@ -57,6 +58,8 @@ int runApp(const CommandLine& cl) {
   env.homePageUrl = services.settings.homePageUrl;
   MainPage page(std::move(env));
   shell.connect(page.hooks(), app.ui());
+  DamageCardOpener damageCard(services, app.ui());
+  page.hooks().showDamageCard = [&] { damageCard.open(app.state()); };
   app.setPage([&](Ui& ui, CalcState& state, PageState& pageState) { page.draw(ui, state, pageState); });
   return app.run();
 }

@@ -238,17 +238,18 @@ void paintPieceIcon(CardCanvas& c, double x, double y, double w, double h, int p
 }
 
 void paintProfileLogo(CardCanvas& c, double x, double y, double w, double h) {
-  // Contain: a 2:1 mark, as large as the box allows.
-  const double mw = std::min(w, h * 2), mh = mw / 2;
-  const double mx = x + (w - mw) / 2, my = y + (h - mh) / 2;
+  // Contain: the picture is 30:7 like its box, its mark in the right half, so the credit lines
+  // beside it stay clear.
+  const double pw = std::min(w, h * 30 / 7), ph = pw * 7 / 30;
+  const double px = x + (w - pw) / 2, py = y + (h - ph) / 2;
+  const double mh = ph * 0.8, mx = px + pw * 0.5, my = py + (ph - mh) / 2;
   cairo_t* cr = c.cr();
   c.setColor(whiteAt(0.8));
   cairo_arc(cr, mx + mh / 2, my + mh / 2, mh * 0.42, 0, 2 * M_PI);
   cairo_fill(cr);
   c.setColor(whiteAt(0.5));
   for (int i = 0; i < 3; ++i) {
-    c.roundedRect(mx + mh * 1.1, my + mh * (0.2 + 0.25 * i), mw - mh * 1.2 - i * mh * 0.25, mh * 0.12,
-                  mh * 0.06);
+    c.roundedRect(mx + mh * 1.1, my + mh * (0.2 + 0.25 * i), mh * (1.2 - 0.25 * i), mh * 0.12, mh * 0.06);
     cairo_fill(cr);
   }
 }

@@ -49,8 +49,8 @@ int limitNote(ImGuiInputTextCallbackData* data) {
     text->resize(static_cast<std::size_t>(data->BufTextLen));
     data->Buf = text->data();
   } else if (data->EventFlag == ImGuiInputTextFlags_CallbackEdit) {
-    const std::size_t keep = prefixBytes(std::string_view(data->Buf, static_cast<std::size_t>(data->BufTextLen)),
-                                         kCardNoteMaxChars);
+    const std::size_t keep = prefixBytes(
+        std::string_view(data->Buf, static_cast<std::size_t>(data->BufTextLen)), kCardNoteMaxChars);
     if (keep < static_cast<std::size_t>(data->BufTextLen))
       data->DeleteChars(static_cast<int>(keep), data->BufTextLen - static_cast<int>(keep));
   }
@@ -95,7 +95,8 @@ void CardDialog::draw(Ui& ui, CalcState& state, PageState& page) {
   const Theme theme = themeForId(ui.themeId());
 
   // The whole content scrolls up and down when the window is lower than it.
-  const float contentH = px(30 + kPadding + 800 + 16 + kGap + kNoteHeight + kGap + kButtonHeight + kPadding + kGap);
+  const float contentH =
+      px(30 + kPadding + 800 + 16 + kGap + kNoteHeight + kGap + kButtonHeight + kPadding + kGap);
   const float maxH = ImGui::GetMainViewport()->Size.y - px(80);
   ImGui::BeginChild("card-content", ImVec2(0, std::min(contentH, std::max(maxH, px(200)))), false);
   sizedText(tr("Character Damage Card"), 20);
@@ -121,8 +122,8 @@ void CardDialog::draw(Ui& ui, CalcState& state, PageState& page) {
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
                         ImVec2(px(5), std::max(px(5), (px(kNoteHeight) - ImGui::GetFontSize()) / 2)));
     if (ImGui::InputTextWithHint("##cardnote", tr("Anything to Note:"), text.data(), text.capacity() + 1,
-                                 ImGuiInputTextFlags_CallbackEdit | ImGuiInputTextFlags_CallbackResize, limitNote,
-                                 &text)) {
+                                 ImGuiInputTextFlags_CallbackEdit | ImGuiInputTextFlags_CallbackResize,
+                                 limitNote, &text)) {
       text.resize(std::strlen(text.c_str()));
       page.cardNoteController.text = text;
       state.cardnote = text;  // `setcardnote`
@@ -148,10 +149,13 @@ void CardDialog::draw(Ui& ui, CalcState& state, PageState& page) {
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const float textW = textWidth(label, 15);
     const float startX = at.x + (w - iconSize - px(8) - textW) / 2;
-    drawIcon(dl, Icon::Download, ImVec2(startX + iconSize / 2, at.y + px(kButtonHeight) / 2), iconSize, kWhite);
-    drawText(ImVec2(startX + iconSize + px(8), at.y + (px(kButtonHeight) - px(15) * 1.2f) / 2), label, 15, kWhite);
+    drawIcon(dl, Icon::Download, ImVec2(startX + iconSize / 2, at.y + px(kButtonHeight) / 2), iconSize,
+             kWhite);
+    drawText(ImVec2(startX + iconSize + px(8), at.y + (px(kButtonHeight) - px(15) * 1.2f) / 2), label, 15,
+             kWhite);
     if (pressed) {
-      savecard(state, lookFor(ui, services_), paintedRatio_, services_.files, services_.wallClock, ui.snackBars());
+      savecard(state, lookFor(ui, services_), paintedRatio_, services_.files, services_.wallClock,
+               ui.snackBars());
     }
   }
   ImGui::Dummy(ImVec2(0, px(kGap)));
@@ -160,9 +164,8 @@ void CardDialog::draw(Ui& ui, CalcState& state, PageState& page) {
 
 void DamageCardOpener::open(CalcState& state) {
   if (rating_.pending()) return;
-  const bool started = rating_.fetchstat(state, services_.http, services_.settings.ratingServiceUrl, [this] {
-    ui_.dialogs().push<CardDialog>(services_);
-  });
+  const bool started = rating_.fetchstat(state, services_.http, services_.settings.ratingServiceUrl,
+                                         [this] { ui_.dialogs().push<CardDialog>(services_); });
   (void)started;
 }
 

@@ -35,8 +35,8 @@ std::string cardFileName(std::string_view character, const LocalDateTime& t) {
   return key + dateText(t) + timeText(t) + ".png";
 }
 
-void savecard(const CalcState& s, const CardLook& look, double ratio, FileDialogs& files, const WallClock& clock,
-              SnackBarQueue& snacks) {
+void savecard(const CalcState& s, const CardLook& look, double ratio, FileDialogs& files,
+              const WallClock& clock, SnackBarQueue& snacks) {
   const std::optional<std::string> png = encodePng(renderCard(s, look, ratio));
   if (!png) {
     snacks.show({std::string(tr("Error: ")) + "the card could not be drawn", 0xFFF44336});

@@ -19,7 +19,7 @@ std::string cardFileName(std::string_view character, const LocalDateTime& t);
 // `savecard`: paints the card at `ratio`, writes the date and the time to the console and opens the
 // save chooser. A failed save shows a red "Error: " snack bar with the reason; a cancelled one
 // nothing.
-void savecard(const CalcState& s, const CardLook& look, double ratio, FileDialogs& files, const WallClock& clock,
-              SnackBarQueue& snacks);
+void savecard(const CalcState& s, const CardLook& look, double ratio, FileDialogs& files,
+              const WallClock& clock, SnackBarQueue& snacks);
 
 }  // namespace vc

@@ -436,6 +436,9 @@ void webIcon(CardCanvas& c, double x, double y, double size) {
   cairo_stroke(cr);
 }
 
+// The credit lines' width left of the logo's mark.
+constexpr double kCreditTextRoom = 420;
+
 void paintCreditBox(CardCanvas& c, const CalcState& s, const CardLook& look) {
   c.raisedTile("credit", 420, 700, 660, 90, look.onError);
   TextBlock line1(
@@ -445,14 +448,18 @@ void paintCreditBox(CardCanvas& c, const CalcState& s, const CardLook& look) {
   TextBlock line3(c, T(look.homePageUrl), {12, true, kNaturalLineHeight});
   const double h2 = std::max(25.0, line2.height()), h3 = std::max(18.0, line3.height());
   const double total = line1.height() + h2 + h3;
+  // A long translation shrinks rather than run under the logo on the right.
+  auto fit = [](const TextBlock& t, double room) { return t.width() > room ? room / t.width() : 1.0; };
   double y = 710 + (78 - total) / 2;
-  line1.draw("credit.made", 430, y, whiteAt(0.8));
+  line1.draw("credit.made", 430, y, whiteAt(0.8), fit(line1, kCreditTextRoom));
   y += line1.height();
   searchIcon(c, 430, y + (h2 - 25) / 2, 25);
-  line2.draw("credit.title", 455, y + (h2 - line2.height()) / 2, whiteAt(0.8));
+  const double k2 = fit(line2, kCreditTextRoom - 25);
+  line2.draw("credit.title", 455, y + (h2 - line2.height() * k2) / 2, whiteAt(0.8), k2);
   y += h2;
   webIcon(c, 430, y + (h3 - 18) / 2, 18);
-  line3.draw("credit.home", 448, y + (h3 - line3.height()) / 2, whiteAt(0.8));
+  const double k3 = fit(line3, kCreditTextRoom - 18);
+  line3.draw("credit.home", 448, y + (h3 - line3.height() * k3) / 2, whiteAt(0.8), k3);
 }
 
 // ---- Pictures with a frame ----

@@ -55,9 +55,7 @@ class CardDialogTest : public ::testing::Test {
     h_.frame();
     return d;
   }
-  void focusNote() {
-    ASSERT_TRUE(h_.click("##cardnote"));
-  }
+  void focusNote() { ASSERT_TRUE(h_.click("##cardnote")); }
 
   MemoryPreferences prefs_;
   FakeServices fake_{prefs_};
@@ -184,7 +182,8 @@ TEST(CardOpener, OpensWhenTheRatingArrivesAndIgnoresPressesMeanwhile) {
   FakeServices fake(prefs);
   fake.settings.ratingServiceUrl = "http://rate.test";
   fake.http.setHandler([](const HttpRequest&) {
-    return HttpResponse{200, R"({"allpt":1,"stat1pt":1,"stat2pt":1,"stat3pt":1,"stat4pt":1,"stat5pt":1,"result":"S"})", ""};
+    return HttpResponse{
+        200, R"({"allpt":1,"stat1pt":1,"stat2pt":1,"stat3pt":1,"stat4pt":1,"stat5pt":1,"result":"S"})", ""};
   });
   Ui ui;
   CalcState state = passedState();

@@ -13,6 +13,7 @@
 #include "engine/calcstate.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
+#include "ui/themes.h"
 
 namespace vc {
 

@@ -636,6 +636,13 @@ Image renderCard(const CalcState& s, const CardLook& look, double ratio, std::ve
     for (int x = 0; x < image.width; ++x) {
       const std::uint32_t p = row[x];
       const unsigned a = p >> 24;
+      if (a == 255) {  // the card is opaque almost everywhere
+        out[x * 4 + 0] = static_cast<unsigned char>(p >> 16);
+        out[x * 4 + 1] = static_cast<unsigned char>(p >> 8);
+        out[x * 4 + 2] = static_cast<unsigned char>(p);
+        out[x * 4 + 3] = 255;
+        continue;
+      }
       auto unpremultiply = [a](unsigned v) {
         return static_cast<unsigned char>(a == 0 ? 0 : std::min(255u, (v * 255 + a / 2) / a));
       };

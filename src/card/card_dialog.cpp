@@ -164,9 +164,15 @@ void CardDialog::draw(Ui& ui, CalcState& state, PageState& page) {
 
 void DamageCardOpener::open(CalcState& state) {
   if (rating_.pending()) return;
-  const bool started = rating_.fetchstat(state, services_.http, services_.settings.ratingServiceUrl,
-                                         [this] { ui_.dialogs().push<CardDialog>(services_); });
-  (void)started;
+  rating_.fetchstat(state, services_.http, services_.settings.ratingServiceUrl, [this] {
+    // The progress bar goes when the card comes.
+    const SnackBar* shown = ui_.snackBars().current();
+    if (shown && shown->text == tr("Rating artifacts…")) ui_.snackBars().hideCurrent();
+    ui_.dialogs().push<CardDialog>(services_);
+  });
+  if (rating_.pending()) {
+    ui_.snackBars().show({tr("Rating artifacts…"), 0xFF323232, kRatingTimeoutMs / 1000.0 + 1, false});
+  }
 }
 
 }  // namespace vc

@@ -141,6 +141,16 @@ TEST_F(CardDialogTest, SaveCardOffersThePngOfTheShownPicture) {
   EXPECT_EQ(h_.ui().snackBars().size(), 0u);
 }
 
+TEST_F(CardDialogTest, SaveCardWorksFromTheKeyboard) {
+  open();
+  focusNote();
+  h_.typeText("ok");
+  h_.pressKey(ImGuiKey_Enter);  // done with the note
+  h_.pressKey(ImGuiKey_DownArrow);
+  h_.pressKey(ImGuiKey_Space);
+  EXPECT_EQ(fake_.files.saves().size(), 1u);
+}
+
 TEST_F(CardDialogTest, CancelIsSilentAndAFailureSaysWhy) {
   open();
   fake_.files.answer({FileDialogStatus::Cancelled, "", "", ""});
@@ -192,8 +202,10 @@ TEST(CardOpener, OpensWhenTheRatingArrivesAndIgnoresPressesMeanwhile) {
   opener.open(state);
   EXPECT_TRUE(ui.dialogs().empty());
   EXPECT_TRUE(opener.rating());
+  ASSERT_NE(ui.snackBars().current(), nullptr);  // the page shows that the rating is on its way
   fake.http.poll();
   EXPECT_EQ(ui.dialogs().size(), 1u);
+  EXPECT_EQ(ui.snackBars().current(), nullptr);
   EXPECT_EQ(fake.http.requests().size(), 1u);
   EXPECT_EQ(state.ratingresult, "S");
 }

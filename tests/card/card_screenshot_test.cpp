@@ -24,8 +24,8 @@ TEST(CardScreenshot, DialogShowsTheCardOverThePage) {
   MemoryPreferences prefs;
   FakeServices fake(prefs);
   GlTextures textures;
-  Services services{fake.prefs,     fake.settings, fake.http,  fake.clock,     fake.timers,
-                    fake.urls,      fake.clipboard, fake.files, fake.wallClock, textures};
+  Services services{fake.prefs, fake.settings,  fake.http,  fake.clock,     fake.timers,
+                    fake.urls,  fake.clipboard, fake.files, fake.wallClock, textures};
 
   auto ui = std::make_unique<UiContext>();
   WindowResult opened = openGlfwWindow("Vellocrest", 1600, 1100);
@@ -55,6 +55,6 @@ TEST(CardScreenshot, DialogShowsTheCardOverThePage) {
     if (rgb == (look.onError & 0xFFFFFF)) ++cardPixels;
   }
   EXPECT_GT(cardPixels, 1090u * 800u / 10);
-  if (const char* keep = std::getenv("VELLOCREST_KEEP_SCREENSHOT")) std::filesystem::copy_file(
-      png, keep, std::filesystem::copy_options::overwrite_existing);
+  if (const char* keep = std::getenv("VELLOCREST_KEEP_SCREENSHOT"))
+    std::filesystem::copy_file(png, keep, std::filesystem::copy_options::overwrite_existing);
 }

@@ -202,6 +202,12 @@ void CardCanvas::divider(std::string region, double x, double y, double w, doubl
 
 TextBlock::TextBlock(CardCanvas& canvas, std::string_view text, TextStyle style)
     : canvas_(canvas), text_(text), style_(style) {
+  // Broken UTF-8 (a cut character) shows a replacement mark rather than nothing.
+  if (!g_utf8_validate(text_.data(), static_cast<gssize>(text_.size()), nullptr)) {
+    gchar* valid = g_utf8_make_valid(text_.data(), static_cast<gssize>(text_.size()));
+    text_ = valid;
+    g_free(valid);
+  }
   layout_ = pango_layout_new(canvas.pango());
   PangoFontDescription* fd = pango_font_description_new();
   pango_font_description_set_family_static(fd, "sans-serif");

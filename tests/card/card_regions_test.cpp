@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "card_fixture.h"
 
@@ -150,4 +151,21 @@ TEST(CardRegions, CreditBoxComposesItsLines) {
             std::string(tr("Character Damage Card")) + " Made by " + title + " ver " + tr("ganyu") + "2.9");
   EXPECT_EQ(card.text("credit.title"), "\"" + title + " " + tr("Solmere") + "\"");
   EXPECT_EQ(card.text("credit.home"), "https://vellocrest.example");
+}
+
+TEST(CardRegions, OddKeysAndValuesPaintWithPlaceholders) {
+  CalcState s = passedState();
+  s.character = "nobody";
+  s.weapon = "";
+  s.artifactAselect = "";
+  s.artifactBselect = "no-such-set";
+  s.allatk = std::numeric_limits<double>::quiet_NaN();
+  s.ratingresult = "";
+  s.cardnote = std::string("\xE6\xBC", 2);  // a cut character
+  const PaintedCard card = paint(s);
+  EXPECT_EQ(card.text("stats.1.value"), "-");
+  EXPECT_EQ(card.text("setB.art"), "no-such-set");
+  EXPECT_TRUE(card.startingWith("line.").empty());
+  EXPECT_EQ(card.text("note"), "Note:\uFFFD\uFFFD");  // one mark per stray byte
+  EXPECT_NE(card.find("level.burst"), nullptr);
 }

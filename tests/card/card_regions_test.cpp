@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "card_fixture.h"
+#include "engine/tables_game.h"
 
 using namespace vc;
 
@@ -168,4 +169,15 @@ TEST(CardRegions, OddKeysAndValuesPaintWithPlaceholders) {
   EXPECT_TRUE(card.startingWith("line.").empty());
   EXPECT_EQ(card.text("note"), "Note:\uFFFD\uFFFD");  // one mark per stray byte
   EXPECT_NE(card.find("level.burst"), nullptr);
+}
+
+TEST(CardRegions, TheCardTakesShade700OfTheCharactersColour) {
+  for (int id : {0, 5, 20}) {
+    const Theme theme = themeForId(id);
+    const CardLook look = cardLook(theme, "en", "");
+    const CharacterInfo* info = findCharacter(themeidtocharacter(id));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(look.onError, info->tcolor->shade(700));
+    EXPECT_EQ(look.primary, info->tcolor->primary());
+  }
 }

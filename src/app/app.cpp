@@ -109,6 +109,7 @@ int App::run() {
     // catch up and hover states settle.
     if (timeout != 0.0) pendingFrames_ = std::max(pendingFrames_, 1);
   }
+  if (shell_ && shell_->hooks().closing) shell_->hooks().closing();
   return 0;
 }
 

@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "app/app.h"
+#include "app/build_wiring.h"
 #include "app/cli.h"
 #include "app/loop_tasks.h"
 #include "card/card_dialog.h"
@@ -58,6 +59,7 @@ int runApp(const CommandLine& cl) {
   env.homePageUrl = services.settings.homePageUrl;
   MainPage page(std::move(env));
   shell.connect(page.hooks(), app.ui());
+  BuildWiring builds(app, page.hooks(), services);
   DamageCardOpener damageCard(services, app.ui());
   page.hooks().showDamageCard = [&] { damageCard.open(app.state()); };
   app.setPage([&](Ui& ui, CalcState& state, PageState& pageState) { page.draw(ui, state, pageState); });

@@ -220,3 +220,22 @@ TEST(CardOpener, UnconfiguredServiceOpensAtOnce) {
   EXPECT_EQ(ui.dialogs().size(), 1u);
   EXPECT_EQ(state.ratingresult, "-");
 }
+
+TEST(CardDialogScale, TheTextureIsPaintedAtTheWindowsContentScale) {
+  MemoryPreferences prefs;
+  FakeServices fake(prefs);
+  HeadlessUi::Options o;
+  o.displaySize = {3200.0f, 2400.0f};
+  o.scale = 2.0f;
+  HeadlessUi h(o);
+  CalcState state = passedState();
+  PageState page;
+  h.setDraw([](Ui&) {});
+  h.watch(state, page);
+  CardDialog& d = h.ui().dialogs().push<CardDialog>(fake.services);
+  h.frame();
+  const Image* shown = fake.textures.pixels(d.texture().id);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->width, 2180);
+  EXPECT_EQ(shown->height, 1600);
+}

@@ -3,9 +3,9 @@
 
 #include "app/app.h"
 #include "app/build_wiring.h"
+#include "app/card_wiring.h"
 #include "app/cli.h"
 #include "app/loop_tasks.h"
-#include "card/card_dialog.h"
 #include "mainpage/main_page.h"
 #include "platform/fonts.h"
 #include "platform/glfw_window.h"
@@ -60,8 +60,7 @@ int runApp(const CommandLine& cl) {
   MainPage page(std::move(env));
   shell.connect(page.hooks(), app.ui());
   BuildWiring builds(app, page.hooks(), services);
-  DamageCardOpener damageCard(services, app.ui());
-  page.hooks().showDamageCard = [&] { damageCard.open(app.state()); };
+  CardWiring card(app.ui(), app.state(), page.hooks(), services);
   app.setPage([&](Ui& ui, CalcState& state, PageState& pageState) { page.draw(ui, state, pageState); });
   return app.run();
 }

@@ -35,6 +35,17 @@ constexpr std::array<const char*, 5> kPieceKeys = {"stat1pt", "stat2pt", "stat3p
 constexpr std::array<std::string CalcState::*, 5> kPieceTexts = {
     &CalcState::stat1pt, &CalcState::stat2pt, &CalcState::stat3pt, &CalcState::stat4pt, &CalcState::stat5pt};
 
+// The address as the console shows it: a user name or password in the setting stays out of it.
+std::string withoutUserInfo(const std::string& url) {
+  const auto scheme = url.find("://");
+  if (scheme == std::string::npos) return url;
+  const auto hostStart = scheme + 3;
+  const auto hostEnd = url.find_first_of("/?#", hostStart);
+  const auto at = url.rfind('@', hostEnd == std::string::npos ? url.size() : hostEnd);
+  if (at == std::string::npos || at < hostStart) return url;
+  return url.substr(0, hostStart) + url.substr(at + 1);
+}
+
 }  // namespace
 
 std::optional<QueryParams> ratingParameters(const CalcState& s) {
@@ -132,7 +143,7 @@ void RatingRequest::send(CalcState& s, HttpClient& http, QueryParams params) {
   HttpRequest request;
   request.url = ratingUrl(host_, params);
   request.totalTimeoutMs = kRatingTimeoutMs;
-  std::fprintf(stderr, "%s\n", request.url.c_str());
+  std::fprintf(stderr, "%s\n", withoutUserInfo(request.url).c_str());
   http.send(std::move(request), [this, &s, &http, sent = std::move(params)](const HttpResponse& r) mutable {
     if (r.status == 0) {
       std::fprintf(stderr, "rating: no answer (%s)\n", r.error.c_str());

@@ -219,3 +219,24 @@ TEST(RatingRequest, APressWhilePendingIsIgnoredAndAChangedBuildIsAskedAgain) {
   EXPECT_FALSE(rating.pending());
   EXPECT_EQ(http.requests()[0].totalTimeoutMs, kRatingTimeoutMs);
 }
+
+TEST(RatingRequest, TheConsoleShowsTheAddressWithoutCredentialsAndNeverTheBody) {
+  FakeHttpClient http;
+  http.setHandler([](const HttpRequest&) {
+    return HttpResponse{
+        200,
+        R"({"allpt":1,"stat1pt":1,"stat2pt":1,"stat3pt":1,"stat4pt":1,"stat5pt":1,"result":"SECRET-GRADE"})",
+        ""};
+  });
+  RatingRequest rating;
+  CalcState s;
+  ::testing::internal::CaptureStderr();
+  rating.fetchstat(s, http, "https://user:pa55@rate.test", [] {});
+  http.poll();
+  const std::string console = ::testing::internal::GetCapturedStderr();
+  EXPECT_THAT(console, HasSubstr("https://rate.test/?cid=10000037&"));
+  EXPECT_THAT(console, HasSubstr("status 200"));
+  EXPECT_THAT(console, ::testing::Not(HasSubstr("pa55")));
+  EXPECT_THAT(console, ::testing::Not(HasSubstr("SECRET-GRADE")));
+  EXPECT_THAT(http.requests()[0].url, ::testing::StartsWith("https://user:pa55@rate.test/?"));
+}

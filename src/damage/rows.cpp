@@ -126,6 +126,18 @@ double statSegmentWidthPercent(double value) {
   return nonNegativeWidth(value * 2);
 }
 
+double statBarSegmentWidth(StatBarKind kind, double value, int statScale) {
+  switch (kind) {
+    case StatBarKind::Flat:
+      return statSegmentWidth(value, statScale);
+    case StatBarKind::Hp:
+      return statSegmentWidthHP(value, statScale);
+    case StatBarKind::Percent:
+      return statSegmentWidthPercent(value);
+  }
+  return 0;
+}
+
 std::array<double, 3> cardBarWidths(const ThreeValues& v) {
   if (!(std::isfinite(v.noncrit) && v.noncrit > 0.0)) return {0.0, 0.0, 0.0};
   return {kCardBarWidth, nonNegativeWidth(v.expectation / v.noncrit * kCardBarWidth),

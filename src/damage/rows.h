@@ -93,6 +93,14 @@ double statSegmentWidthHP(double value, int statScale);
 // `buildstatbarpercent`: value x 2, whatever the stat scale.
 double statSegmentWidthPercent(double value);
 
+enum class StatBarKind {
+  Flat,     // ATK, DEF, elemental mastery (`buildstatbar`)
+  Hp,       // HP (`buildstatbarhp`)
+  Percent,  // percentages, not scaled (`buildstatbarpercent`)
+};
+
+double statBarSegmentWidth(StatBarKind kind, double value, int statScale);
+
 // ---- Damage card ----
 
 inline constexpr double kCardBarWidth = 400.0;

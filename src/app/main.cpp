@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "app/build_wiring.h"
+#include "app/card_wiring.h"
 #include "app/cli.h"
 #include "app/gear_hooks.h"
 #include "app/loop_tasks.h"
@@ -61,6 +62,7 @@ int runApp(const CommandLine& cl) {
   shell.connect(page.hooks(), app.ui());
   connectGearEditors(page.hooks(), app.ui().dialogs());
   BuildWiring builds(app, page.hooks(), services);
+  CardWiring card(app.ui(), app.state(), page.hooks(), services);
   app.setPage([&](Ui& ui, CalcState& state, PageState& pageState) { page.draw(ui, state, pageState); });
   return app.run();
 }

@@ -14,6 +14,7 @@
 #include "mainpage/action_column.h"
 #include "mainpage/panels.h"
 #include "platform/localization.h"
+#include "ui/character_art.h"
 #include "ui/page_state.h"
 #include "ui/themes.h"
 #include "ui/widgets.h"

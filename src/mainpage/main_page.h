@@ -111,8 +111,4 @@ class MainPage {
   ImRect columnRects_[5];
 };
 
-// The character's icon and splash: generated art (element colour and initials).
-void drawCharacterIcon(ImDrawList* dl, ImVec2 centre, float radius, std::string_view character);
-void drawCharacterSplash(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view character);
-
 }  // namespace vc

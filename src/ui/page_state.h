@@ -43,7 +43,7 @@ struct PageState {
   AnchorKey dmgPanelKey;
   AnchorKey saveCardKey;
 
-  // The 25 text fields, in declaration order. The 23 that mirror a state variable start with that
+  // The text fields, in declaration order. The 23 that mirror a build-record variable start with that
   // variable's default value (kRecordTextFields); the card note and the UID field start empty.
   PageState();
 
@@ -72,6 +72,9 @@ struct PageState {
   TextController manualplungeatkController;
   TextController manualelementalskillController;
   TextController manualelementalburstController;
+  // Nahida's "party highest EM": empty at start and in no build record. It keeps what was typed, so
+  // the field shows the value the stat pass uses whenever the nahida block comes back.
+  TextController nahidapartyhighestemController{""};
 
   std::string labelText;
   std::optional<nlohmann::json> uidResponse;

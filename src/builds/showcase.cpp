@@ -31,12 +31,12 @@ struct SubstatCode {
   std::array<bool CalcState::*, 5> on;
 };
 
-#define VC_PIECES(part)                                                                                  \
+#define VC_PIECES(part)                                                                                \
   {&CalcState::stat1##part, &CalcState::stat2##part, &CalcState::stat3##part, &CalcState::stat4##part, \
-   &CalcState::stat5##part},                                                                             \
-  {                                                                                                      \
-    &CalcState::stat1##part##On, &CalcState::stat2##part##On, &CalcState::stat3##part##On,               \
-        &CalcState::stat4##part##On, &CalcState::stat5##part##On                                         \
+   &CalcState::stat5##part},                                                                           \
+  {                                                                                                    \
+    &CalcState::stat1##part##On, &CalcState::stat2##part##On, &CalcState::stat3##part##On,             \
+        &CalcState::stat4##part##On, &CalcState::stat5##part##On                                       \
   }
 
 const SubstatCode kSubstatCodes[] = {
@@ -61,18 +61,18 @@ struct MainStatCode {
 };
 
 constexpr MainStatCode kMainStatCodes[] = {
-    {"FIGHT_PROP_HP_PERCENT", 1, 1, 1},         {"FIGHT_PROP_ATTACK_PERCENT", 2, 2, 2},
-    {"FIGHT_PROP_DEFENSE_PERCENT", 3, 3, 3},    {"FIGHT_PROP_ELEMENT_MASTERY", 4, 4, 4},
-    {"FIGHT_PROP_CHARGE_EFFICIENCY", 5, 0, 0},  {"FIGHT_PROP_PHYSICAL_ADD_HURT", 0, 5, 0},
-    {"FIGHT_PROP_FIRE_ADD_HURT", 0, 6, 0},      {"FIGHT_PROP_WATER_ADD_HURT", 0, 7, 0},
-    {"FIGHT_PROP_ICE_ADD_HURT", 0, 8, 0},       {"FIGHT_PROP_ELEC_ADD_HURT", 0, 9, 0},
-    {"FIGHT_PROP_WIND_ADD_HURT", 0, 10, 0},     {"FIGHT_PROP_ROCK_ADD_HURT", 0, 11, 0},
-    {"FIGHT_PROP_GRASS_ADD_HURT", 0, 12, 0},    {"FIGHT_PROP_CRITICAL", 0, 0, 5},
-    {"FIGHT_PROP_CRITICAL_HURT", 0, 0, 6},      {"FIGHT_PROP_HEAL_ADD", 0, 0, 7},
+    {"FIGHT_PROP_HP_PERCENT", 1, 1, 1},        {"FIGHT_PROP_ATTACK_PERCENT", 2, 2, 2},
+    {"FIGHT_PROP_DEFENSE_PERCENT", 3, 3, 3},   {"FIGHT_PROP_ELEMENT_MASTERY", 4, 4, 4},
+    {"FIGHT_PROP_CHARGE_EFFICIENCY", 5, 0, 0}, {"FIGHT_PROP_PHYSICAL_ADD_HURT", 0, 5, 0},
+    {"FIGHT_PROP_FIRE_ADD_HURT", 0, 6, 0},     {"FIGHT_PROP_WATER_ADD_HURT", 0, 7, 0},
+    {"FIGHT_PROP_ICE_ADD_HURT", 0, 8, 0},      {"FIGHT_PROP_ELEC_ADD_HURT", 0, 9, 0},
+    {"FIGHT_PROP_WIND_ADD_HURT", 0, 10, 0},    {"FIGHT_PROP_ROCK_ADD_HURT", 0, 11, 0},
+    {"FIGHT_PROP_GRASS_ADD_HURT", 0, 12, 0},   {"FIGHT_PROP_CRITICAL", 0, 0, 5},
+    {"FIGHT_PROP_CRITICAL_HURT", 0, 0, 6},     {"FIGHT_PROP_HEAL_ADD", 0, 0, 7},
 };
 
 int CalcState::*const kMainStatVars[3] = {&CalcState::artifact3mainstatcat, &CalcState::artifact4mainstatcat,
-                                           &CalcState::artifact5mainstatcat};
+                                          &CalcState::artifact5mainstatcat};
 
 // ---- Reading ----
 
@@ -125,7 +125,8 @@ std::optional<ShowcaseEntry> readEntry(const Json& j) {
   ShowcaseEntry e;
   e.avatarId = integer(member(j, "avatarId"));
   e.level = digits(text(member(member(member(j, "propMap"), "4001"), "val")));
-  if (const auto t = j.find("talentIdList"); t != j.end()) e.constellations = static_cast<int>(array(*t).size());
+  if (const auto t = j.find("talentIdList"); t != j.end())
+    e.constellations = static_cast<int>(array(*t).size());
   const Json& skills = member(j, "skillLevelMap");
   if (!skills.is_object() || skills.size() < 3) throw Unreadable("skillLevelMap");
   for (const auto& [id, level] : skills.items()) e.skillLevels.push_back(integer(level));
@@ -156,14 +157,16 @@ std::optional<std::string> setKeyOfIcon(const std::string& icon) {
     ++start;
   }
   const std::size_t end = icon.find('_', start);
-  const auto key = setidtoartifactset(std::string_view(icon).substr(start, end == std::string::npos ? end : end - start));
+  const auto key =
+      setidtoartifactset(std::string_view(icon).substr(start, end == std::string::npos ? end : end - start));
   return key ? std::optional<std::string>(*key) : std::nullopt;
 }
 
 }  // namespace
 
 int Showcase::unreadable() const {
-  return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const auto& s) { return s.unreadable; }));
+  return static_cast<int>(
+      std::count_if(slots.begin(), slots.end(), [](const auto& s) { return s.unreadable; }));
 }
 
 std::optional<Showcase> parseShowcase(std::string_view body, std::string& error) {
@@ -171,7 +174,8 @@ std::optional<Showcase> parseShowcase(std::string_view body, std::string& error)
   Json j = Json::parse(
       body,
       [&tooDeep](int depth, Json::parse_event_t event, Json&) {
-        if (depth > kMaxDepth && (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start)) {
+        if (depth > kMaxDepth &&
+            (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start)) {
           tooDeep = true;
           return false;
         }
@@ -201,7 +205,8 @@ std::optional<Showcase> parseShowcase(std::string_view body, std::string& error)
 std::array<std::optional<std::string>, kShowcaseCards> filluidcharacters(const Showcase& showcase) {
   std::array<std::optional<std::string>, kShowcaseCards> cards;
   for (std::size_t i = 0; i < showcase.slots.size() && i < cards.size(); ++i) {
-    if (const auto& e = showcase.slots[i].entry) cards[i] = std::string(avataridtocharacter(e->avatarId).value_or("diy"));
+    if (const auto& e = showcase.slots[i].entry)
+      cards[i] = std::string(avataridtocharacter(e->avatarId).value_or("diy"));
   }
   return cards;
 }

@@ -47,7 +47,7 @@ struct ShowcaseSlot {
 };
 
 struct Showcase {
-  bool hasAvatarList = false;  // a hidden or empty showcase has none
+  bool hasAvatarList = false;       // a hidden or empty showcase has none
   std::vector<ShowcaseSlot> slots;  // at most kShowcaseCards
   int unreadable() const;
 };

@@ -1,6 +1,7 @@
 #include "app/build_wiring.h"
 
 #include "app/app.h"
+#include "builds/share.h"
 #include "mainpage/page_context.h"
 #include "platform/clipboard.h"
 #include "platform/file_dialogs.h"
@@ -35,6 +36,10 @@ BuildWiring::BuildWiring(App& app, PageActions& actions, Services& services)
   };
   actions.exportBuildFile = [this] { exportbuildfile(services_.files, app_.state(), app_.ui().snackBars()); };
   actions.importBuildFile = [this] { importbuildfile(services_.files, context()); };
+  actions.shareBuild = [this] {
+    sharebuild(app_.state(),
+               {services_.settings, services_.http, services_.clipboard, services_.urls, app_.ui()});
+  };
 }
 
 PasteContext BuildWiring::context() {

@@ -1,6 +1,7 @@
 #pragma once
 // Connects the build records to the application: restore at start, autosave (and one last store when
-// the window closes), and the page's Save Build, Paste Build, Export Data and Import Data actions.
+// the window closes), and the page's Save Build, Paste Build, Export Data, Import Data and Share Build
+// actions.
 #include <memory>
 
 #include "builds/actions.h"

@@ -110,7 +110,8 @@ bool CountdownButton::draw(Ui& ui, WidgetId id, std::string_view label, std::uin
 
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float radius = px(g.radius);
-  if (hovered) dl->AddRectFilled(pos + px(ImVec2(0, 1)), pos + size + px(ImVec2(0, 1)), toImColor(0x33000000), radius);
+  if (hovered)
+    dl->AddRectFilled(pos + px(ImVec2(0, 1)), pos + size + px(ImVec2(0, 1)), toImColor(0x33000000), radius);
   dl->AddRectFilled(pos, pos + size, toImColor(color), radius);
 
   dl->PushClipRect(pos, pos + size, true);
@@ -125,8 +126,8 @@ bool CountdownButton::draw(Ui& ui, WidgetId id, std::string_view label, std::uin
     }
   } else {
     const float w = textWidth(label, style_.labelSize);
-    drawText(pos + ImVec2((size.x - w) * 0.5f, (size.y - px(style_.labelSize)) * 0.5f), label, style_.labelSize,
-             kWhite);
+    drawText(pos + ImVec2((size.x - w) * 0.5f, (size.y - px(style_.labelSize)) * 0.5f), label,
+             style_.labelSize, kWhite);
   }
   dl->PopClipRect();
   return tapped;

@@ -8,7 +8,7 @@
 // stops the timer, so no tick outlives the screen that showed it.
 //
 //   CountdownButton button_{services.timers, services.clock};
-//   if (button_.draw(ui, "import", tr("import"), color, {})) {
+//   if (button_.draw(ui, "import", importLabel, color)) {
 //     if (button_.state() == ButtonState::Idle) button_.startTimer(100);
 //   }
 //
@@ -66,7 +66,8 @@ class CountdownButton {
 
   // Draws the button at the cursor, `label` in white while Idle, `loader` while Busy; true when
   // tapped (in either state). Moves the animation on and asks for frames while it runs.
-  bool draw(Ui& ui, WidgetId id, std::string_view label, std::uint32_t color, const CountdownLoader& loader = {});
+  bool draw(Ui& ui, WidgetId id, std::string_view label, std::uint32_t color,
+            const CountdownLoader& loader = {});
 
   // Starts, or restarts, a countdown of `seconds`: Busy at once showing that count, shrinking from
   // wherever it stands, one tick a second. Refuses a count of 0 or less and changes nothing: the

@@ -41,7 +41,9 @@ class CountdownRig {
     }
     return -1;
   }
-  bool shows(const std::string& shown) const { return h.item(shown) && h.item(shown)->label.ends_with("###countdown"); }
+  bool shows(const std::string& shown) const {
+    return h.item(shown) && h.item(shown)->label.ends_with("###countdown");
+  }
 
   FakeClock clock;
   Timers timers{clock};

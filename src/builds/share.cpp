@@ -163,6 +163,17 @@ void copiedsnackbar(SnackBarQueue& snacks) {
   snacks.show({tr("Copied to your clipboard !"), SnackBar().background, kCopiedSeconds, false});
 }
 
+float ShareLinkDialog::width() const {
+  const float room = ImGui::GetMainViewport()->Size.x / uiScale() - 32.0f;
+  // The link, the field's own padding, the dialog's margins and window padding.
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const float needed =
+      (ImGui::CalcTextSize(link_.c_str()).x + 2 * style.FramePadding.x + 2 * style.WindowPadding.x) /
+          uiScale() +
+      3 * kMargin + 8.0f;
+  return std::max(std::min(needed, room), std::min(360.0f, room));
+}
+
 void ShareLinkDialog::draw(Ui& ui, CalcState&, PageState&) {
   const std::uint32_t primary = themeForId(ui.themeId()).scheme.primary;
   sizedText(tr("Share Link:"), 20.0f);

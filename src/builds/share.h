@@ -57,7 +57,8 @@ class ShareLinkDialog final : public Dialog {
   ShareLinkDialog(std::string link, Clipboard& clipboard, UrlLauncher& urls)
       : link_(std::move(link)), clipboard_(clipboard), urls_(urls) {}
   void draw(Ui& ui, CalcState& state, PageState& page) override;
-  float width() const override { return 360.0f; }
+  // Wide enough for the whole link on one line, as far as the window allows.
+  float width() const override;
   const std::string& link() const { return link_; }
 
  private:

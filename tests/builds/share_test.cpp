@@ -127,7 +127,7 @@ TEST(ShareBuild, SendsTheRecordSaveBuildStoresByteForByte) {
   EXPECT_EQ(sharer.ui.snackBars().current()->background, kLoadingBlue);
   EXPECT_EQ(sharer.ui.snackBars().current()->seconds, kOneDaySeconds);
   EXPECT_TRUE(sharer.ui.snackBars().current()->closeAction);
-  sharer.share();  // waits for the first reply too
+  sharer.share(s);  // a second press; waits for both replies
   testing::internal::GetCapturedStderr();
 
   const auto seen = service.seen();

@@ -120,9 +120,13 @@ bool CountdownButton::draw(Ui& ui, WidgetId id, std::string_view label, std::uin
       loader(dl, pos, pos + size, secondsLeft_);
     } else {
       const ImVec2 c = pos + size * 0.5f;
-      dl->AddCircleFilled(c, size.y * 0.5f - px(3.0f), toImColor(kWhite));
-      const float w = textWidth(count, 13.0f);
-      drawText(c - ImVec2(w * 0.5f, px(13.0f) * 0.5f), count, 13.0f, color);
+      const float r = size.y * 0.5f - px(3.0f);
+      dl->AddCircleFilled(c, r, toImColor(kWhite));
+      // Three digits get a smaller size so they stay inside the circle.
+      const float room = 2 * r - px(5.0f);
+      const float textSize = 13.0f * std::min(1.0f, room / textWidth(count, 13.0f));
+      const float w = textWidth(count, textSize);
+      drawText(c - ImVec2(w * 0.5f, px(textSize) * 0.5f), count, textSize, color);
     }
   } else {
     const float w = textWidth(label, style_.labelSize);

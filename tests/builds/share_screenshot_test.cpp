@@ -5,31 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <set>
 #include <string>
 
-#include "app/app.h"
 #include "builds/share.h"
 #include "mainpage/main_page.h"
 #include "platform/clipboard.h"
-#include "platform/fonts.h"
-#include "platform/glfw_window.h"
 #include "platform/localization.h"
-#include "platform/png.h"
 #include "platform/preferences.h"
 #include "platform/url_launcher.h"
+#include "support/screenshot_app.h"
 #include "ui/themes.h"
-#include "ui/ui_context.h"
 
 using namespace vc;
 
 namespace {
-
-std::filesystem::path shotDir() {
-  const char* dir = std::getenv("VELLOCREST_SHOT_DIR");
-  return dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
-}
 
 struct Shot {
   const char* locale;
@@ -43,9 +32,8 @@ TEST_P(ShareLinkScreenshot, DrawsTheDialogOverThePage) {
   const Shot& shot = GetParam();
   const std::string lang = std::string(shot.locale).substr(0, 2);
   // share-link-1600.png, share-link-zh-1600.png ...
-  const std::filesystem::path png = shotDir() / ("share-link" + (lang == "en" ? std::string() : "-" + lang) + "-" +
-                                                 std::to_string(shot.width) + ".png");
-  std::filesystem::remove(png);
+  const std::filesystem::path png = shotDir() / ("share-link" + (lang == "en" ? std::string() : "-" + lang) +
+                                                 "-" + std::to_string(shot.width) + ".png");
 
   MemoryPreferences prefs;
   Localization l10n(prefs);
@@ -55,15 +43,9 @@ TEST_P(ShareLinkScreenshot, DrawsTheDialogOverThePage) {
   RecordingUrlLauncher urls;
   MemoryClipboard clipboard;
 
-  auto ui = std::make_unique<UiContext>();
-  WindowResult opened = openGlfwWindow("Vellocrest", shot.width, shot.height);
-  ASSERT_TRUE(opened.window) << opened.error;
-  FontconfigLocator fonts;
-  ui->loadFonts(fonts, FontOptions{});
-  AppOptions options;
-  options.screenshotPath = png.string();
-  options.screenshotFrames = 8;
-  App app(std::move(ui), std::move(opened.window), options);
+  std::unique_ptr<App> appPtr = openScreenshotApp(png, shot.width, shot.height);
+  ASSERT_TRUE(appPtr);
+  App& app = *appPtr;
   app.ui().attach(&themes, &l10n);
   PageEnvironment env;
   env.themeId = [&] { return themes.themeId(); };
@@ -71,7 +53,8 @@ TEST_P(ShareLinkScreenshot, DrawsTheDialogOverThePage) {
   env.urls = &urls;
   MainPage page(std::move(env));
   app.setPage([&](Ui& u, CalcState& s, PageState& p) { page.draw(u, s, p); });
-  app.ui().dialogs().push<ShareLinkDialog>("https://vellocrest.example/build.html?id=1234567", clipboard, urls);
+  app.ui().dialogs().push<ShareLinkDialog>("https://vellocrest.example/build.html?id=1234567", clipboard,
+                                           urls);
   copiedsnackbar(app.ui().snackBars());
   ASSERT_EQ(app.run(), 0);
 
@@ -79,12 +62,7 @@ TEST_P(ShareLinkScreenshot, DrawsTheDialogOverThePage) {
   ASSERT_TRUE(image);
   EXPECT_EQ(image->width, shot.width);
   EXPECT_EQ(app.ui().dialogs().size(), 1u) << "the dialog stays open until a click outside it";
-  std::set<std::uint32_t> colours;
-  for (std::size_t i = 0; i + 3 < image->rgba.size(); i += 4 * 7) {
-    colours.insert(static_cast<std::uint32_t>(image->rgba[i]) << 16 | image->rgba[i + 1] << 8 |
-                   image->rgba[i + 2]);
-  }
-  EXPECT_GT(colours.size(), 20u);
+  EXPECT_GT(sampledColours(*image), 20u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShareLinkScreenshot,

@@ -5,29 +5,17 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
 
-#include "app/app.h"
-#include "platform/fonts.h"
-#include "platform/glfw_window.h"
-#include "platform/png.h"
+#include "support/screenshot_app.h"
 #include "ui/countdown_button.h"
-#include "ui/ui_context.h"
 
 using namespace vc;
 
 namespace {
 
-std::filesystem::path shotDir() {
-  const char* dir = std::getenv("VELLOCREST_SHOT_DIR");
-  return dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
-}
-
 TEST(CountdownScreenshot, IdleShrinkingAndCollapsed) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the suite runs under xvfb-run";
   const std::filesystem::path png = shotDir() / "countdown-button.png";
-  std::filesystem::remove(png);
 
   // Each button stands still at its own moment of the animation: its clock moves only here.
   FakeClock idleClock, halfClock, endClock;
@@ -39,15 +27,9 @@ TEST(CountdownScreenshot, IdleShrinkingAndCollapsed) {
   halfClock.advance(std::chrono::milliseconds(200));
   endClock.advance(std::chrono::milliseconds(450));
 
-  auto ui = std::make_unique<UiContext>();
-  WindowResult opened = openGlfwWindow("Vellocrest", 400, 220);
-  ASSERT_TRUE(opened.window) << opened.error;
-  FontconfigLocator fonts;
-  ui->loadFonts(fonts, FontOptions{});
-  AppOptions options;
-  options.screenshotPath = png.string();
-  options.screenshotFrames = 6;
-  App app(std::move(ui), std::move(opened.window), options);
+  std::unique_ptr<App> appPtr = openScreenshotApp(png, 400, 220, 6);
+  ASSERT_TRUE(appPtr);
+  App& app = *appPtr;
   app.setPage([&](Ui& u, CalcState&, PageState&) {
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
@@ -61,7 +43,9 @@ TEST(CountdownScreenshot, IdleShrinkingAndCollapsed) {
     ImGui::End();
   });
   ASSERT_EQ(app.run(), 0);
-  ASSERT_TRUE(readImage(png.string()));
+  const std::optional<Image> image = readImage(png.string());
+  ASSERT_TRUE(image);
+  EXPECT_GT(sampledColours(*image), 3u);
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include <optional>
 
 #include "app/headless_ui.h"
+#include "engine/calcstate.h"
 #include "platform/clock.h"
+#include "ui/dialog_stack.h"
+#include "ui/page_state.h"
 
 namespace vc {
 namespace {
@@ -146,6 +149,31 @@ TEST(CountdownButton, DestroyingTheOwnerStopsTheTicks) {
   EXPECT_EQ(r.timers.size(), 0u);
   r.clock.advance(milliseconds(3000));
   EXPECT_EQ(r.timers.runDue(), 0);
+}
+
+// A dialog that shows the button owns its state; closing the dialog ends the countdown.
+class CountdownDialog final : public Dialog {
+ public:
+  CountdownDialog(Timers& timers, const Clock& clock) : button(timers, clock) {}
+  void draw(Ui& ui, CalcState&, PageState&) override { button.draw(ui, "import", "import", 0xFF2196F3); }
+  CountdownButton button;
+};
+
+TEST(CountdownButton, ClosingTheDialogThatShowsItCancelsTheTimer) {
+  FakeClock clock;
+  Timers timers(clock);
+  HeadlessUi h;
+  CalcState state;
+  PageState page;
+  h.setDraw([](Ui&) {});
+  h.watch(state, page);
+  auto& dialog = h.ui().dialogs().push<CountdownDialog>(timers, clock);
+  ASSERT_EQ(dialog.button.startTimer(100), std::nullopt);
+  h.frame();
+  ASSERT_EQ(timers.size(), 1u);
+  h.pressKey(ImGuiKey_Escape);
+  EXPECT_TRUE(h.ui().dialogs().empty());
+  EXPECT_EQ(timers.size(), 0u);
 }
 
 TEST(CountdownButton, GeometryFollowsTheEasedValue) {

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "builds/share.h"
+#include "engine/artifact_sets.h"
 #include "mainpage/page_context.h"
 #include "platform/clipboard.h"
 #include "platform/file_dialogs.h"
@@ -14,6 +15,7 @@ namespace vc {
 BuildWiring::BuildWiring(App& app, PageActions& actions, Services& services)
     : app_(app), services_(services), autosave_(services.prefs) {
   applyHooks_.setThemeId = [this](int id) { app_.ui().setThemeId(id); };
+  applyHooks_.recomputeSetSwitches = [](CalcState& s) { recomputeSetSwitches(s); };
 
   PageHooks& hooks = app.shell()->hooks();
   hooks.fetchsavedstate = [this] {

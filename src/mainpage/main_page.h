@@ -95,6 +95,7 @@ class MainPage {
   CustomGestureDetector swipe_;
   bool rebuildPending_ = true;  // the first frame runs the pass
   long statPassRuns_ = 0;
+  unsigned long seenRebuildRequests_ = 0;
   bool drawerOpen_ = false;
   bool dialOpen_ = false;
   PageState* page_ = nullptr;  // while a frame is drawn

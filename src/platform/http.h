@@ -22,6 +22,8 @@ struct HttpRequest {
   // Off for a request that carries a secret: a redirect would hand it to another address. The
   // redirect reply itself (3xx) is then the answer.
   bool followRedirects = true;
+  // A shorter limit for the whole transfer than the client's own; 0 keeps the client's.
+  long totalTimeoutMs = 0;
 };
 
 struct HttpResponse {

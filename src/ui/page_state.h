@@ -93,6 +93,9 @@ struct PageState {
   // Whether a rebuild was requested since the frame loop last took the request (the page runs the
   // stat pass at the start of such a frame).
   bool rebuildRequested() const { return rebuildRequested_; }
+  // Requests made so far. A dialog is drawn after the page and its request is taken by the frame
+  // loop at the end of that frame, so the page compares this count with the one it last saw.
+  unsigned long rebuildRequests() const { return rebuildRequests_; }
 
   // A dialog's result: a text stores it in labelText within a rebuild; none does nothing.
   void _setLabel(const std::optional<std::string>& result);
@@ -101,6 +104,7 @@ struct PageState {
 
  private:
   bool rebuildRequested_ = false;
+  unsigned long rebuildRequests_ = 0;
 };
 
 // The text fields that mirror build-record keys: each field is named after its key with

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/deep_links.h"
+#include "builds/share.h"
 #include "builds/uid_dialog.h"
 #include "engine/artifact_sets.h"
 #include "mainpage/page_context.h"
@@ -39,6 +40,10 @@ BuildWiring::BuildWiring(App& app, PageActions& actions, Services& services)
   };
   actions.exportBuildFile = [this] { exportbuildfile(services_.files, app_.state(), app_.ui().snackBars()); };
   actions.importBuildFile = [this] { importbuildfile(services_.files, context()); };
+  actions.shareBuild = [this] {
+    sharebuild(app_.state(),
+               {services_.settings, services_.http, services_.clipboard, services_.urls, app_.ui()});
+  };
   actions.showUidImport = [this] { openUidImport(); };
   // A link brings a UID: every dialog above the page closes and the import dialog shows it.
   hooks.links.openAppImportUIDPage = [this](const std::string& link) {

@@ -1,7 +1,7 @@
 #pragma once
 // Connects the build records to the application: restore at start, autosave (and one last store when
-// the window closes), the page's Save Build, Paste Build, Export Data and Import Data actions, and the
-// import by UID (its dialog and its deep link).
+// the window closes), the page's Save Build, Paste Build, Export Data, Import Data and Share Build
+// actions, and the import by UID (its dialog and its deep link).
 #include <memory>
 
 #include "builds/actions.h"

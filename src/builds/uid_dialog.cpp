@@ -22,7 +22,7 @@ const char* const kUidNote =
     "Only characters and artifacts mainsstat and substats will be set.";
 
 UidImportDialog::UidImportDialog(UidDialogContext ctx, CalcState& state, PageState& page)
-    : ctx_(std::move(ctx)) {
+    : ctx_(std::move(ctx)), button_(ctx_.services.timers, ctx_.services.clock) {
   if (state.uid.empty()) state.uid = ctx_.services.prefs.getString(kUidPrefKey).value_or("");
   page.uidController.text = state.uid;
 }
@@ -54,15 +54,11 @@ void UidImportDialog::draw(Ui& ui, CalcState& state, PageState& page) {
 
   // The import button; Enter in the field taps it too.
   const bool enter = ImGui::IsItemDeactivatedAfterEdit() || ImGui::IsKeyPressed(ImGuiKey_Enter);
-  ImGui::PushStyleColor(ImGuiCol_Button, toImVec4(theme.scheme.primary));
-  ImGui::PushStyleColor(ImGuiCol_Text, toImVec4(kWhite));
-  ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, px(5.0f));
-  const bool tapped = ImGui::Button(tr("import"), px(ImVec2(200, 30)));
-  ImGui::PopStyleVar();
-  ImGui::PopStyleColor(2);
+  const bool tapped = button_.draw(ui, "uid-import", tr("import"), theme.scheme.primary);
   if (tapped || enter) {
-    uidlookup({state, ctx_.session, ctx_.services, ui.snackBars(), ctx_.review}, countingDown_,
-              [this](int) { countingDown_ = true; });
+    uidlookup({state, ctx_.session, ctx_.services, ui.snackBars(), ctx_.review},
+              button_.state() == ButtonState::Busy,
+              [this](int seconds) { (void)button_.startTimer(seconds); });
   }
   ImGui::Dummy(px(ImVec2(0, 10)));
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "builds/uid_import.h"
+#include "ui/countdown_button.h"
 #include "ui/dialog_stack.h"
 
 namespace vc {
@@ -26,7 +27,7 @@ class UidImportDialog final : public Dialog {
   void loadCard(Ui& ui, CalcState& state, PageState& page, int slot);
 
   UidDialogContext ctx_;
-  bool countingDown_ = false;  // the import button's countdown
+  CountdownButton button_;  // the import button; closing the dialog ends its countdown
 };
 
 // The four lines of the note below the cards.

@@ -40,12 +40,12 @@ void showError(const UidLookupContext& ctx, const std::string& text) {
 }
 
 // A reply to the lookup `id`: only the latest lookup's reply changes the record and the cards.
-void handleReply(const UidLookupContext& ctx, RequestId id, const HttpResponse& r) {
+void handleReply(const UidLookupContext& ctx, RequestId id, SnackBarId loading, const HttpResponse& r) {
+  ctx.snacks.hide(loading);  // this lookup's own loading bar, wherever it stands in the queue
   if (ctx.session.latest != id) {
     std::printf("uid lookup: an older reply (%d) is ignored\n", r.status);
     return;
   }
-  ctx.snacks.hideCurrent();  // the loading bar
   std::printf("uid lookup: %d, %zu bytes\n", r.status, r.body.size());
   if (r.status < 200 || r.status > 299) {
     showError(ctx, std::string(tr("Failed to get ")) + (r.status ? std::to_string(r.status) : r.error));
@@ -100,7 +100,7 @@ bool uidlookup(const UidLookupContext& ctx, bool countingDown,
   if (countingDown && ctx.session.lastSent == uid) return false;
   if (!countingDown && startCountdown) startCountdown(kLookupCountdownSeconds);
   ctx.services.prefs.setString(kUidPrefKey, uid);
-  ctx.snacks.show({tr("Loading....."), kLoadingBlue, kOneDaySeconds, true});
+  const SnackBarId loading = ctx.snacks.show({tr("Loading....."), kLoadingBlue, kOneDaySeconds, true});
   HttpRequest request;
   request.url = base + "/api/uid/" + percentEncode(uid) + "/";
   request.headers.emplace_back("user-agent", "Vellocrest" + ctx.state.appversion + "linux");
@@ -108,8 +108,8 @@ bool uidlookup(const UidLookupContext& ctx, bool countingDown,
   // The id is known only once send() returns; a reply never arrives before the next poll.
   auto id = std::make_shared<RequestId>(0);
   const UidLookupContext copy = ctx;
-  *id = ctx.services.http.send(std::move(request),
-                               [copy, id](const HttpResponse& r) { handleReply(copy, *id, r); });
+  *id = ctx.services.http.send(
+      std::move(request), [copy, id, loading](const HttpResponse& r) { handleReply(copy, *id, loading, r); });
   ctx.session.latest = *id;
   return true;
 }

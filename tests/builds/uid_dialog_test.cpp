@@ -86,7 +86,8 @@ TEST(UidDialog, TypeTapImportThenTapACard) {
   EXPECT_EQ(rig.state.level, 70);
   EXPECT_FALSE(rig.h.ui().dialogs().empty()) << "the dialog stays open";
 
-  // A second tap while the countdown runs: the same UID is not sent again.
-  ASSERT_TRUE(rig.h.click("import", rig.window()));
+  // A second tap while the countdown runs (the button shows the seconds left): the same UID is not
+  // sent again.
+  ASSERT_TRUE(rig.h.click("100", rig.window()));
   EXPECT_EQ(rig.fake.http.requests().size(), 1u);
 }

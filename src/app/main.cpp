@@ -5,6 +5,7 @@
 #include "app/build_wiring.h"
 #include "app/cli.h"
 #include "app/loop_tasks.h"
+#include "app/pages_wiring.h"
 #include "mainpage/main_page.h"
 #include "platform/fonts.h"
 #include "platform/glfw_window.h"
@@ -60,6 +61,7 @@ int runApp(const CommandLine& cl) {
   shell.connect(page.hooks(), app.ui());
   BuildWiring builds(app, page.hooks(), services);
   app.setPage([&](Ui& ui, CalcState& state, PageState& pageState) { page.draw(ui, state, pageState); });
+  PagesWiring pages(app, page.hooks(), services);
   return app.run();
 }
 

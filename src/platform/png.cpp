@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <limits>
 #include <memory>
 
 namespace vc {
@@ -23,6 +24,24 @@ std::optional<Image> readImage(const std::string& path) {
   img.width = w;
   img.height = h;
   img.rgba.assign(data.get(), data.get() + static_cast<size_t>(w) * h * 4);
+  return img;
+}
+
+std::optional<Image> decodeImage(std::string_view bytes, int maxSide) {
+  if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
+    return std::nullopt;
+  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+  const int len = static_cast<int>(bytes.size());
+  int w = 0, h = 0, channels = 0;
+  if (!stbi_info_from_memory(data, len, &w, &h, &channels)) return std::nullopt;
+  if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) return std::nullopt;
+  std::unique_ptr<unsigned char, decltype(&stbi_image_free)> pixels(
+      stbi_load_from_memory(data, len, &w, &h, &channels, 4), stbi_image_free);
+  if (!pixels) return std::nullopt;
+  Image img;
+  img.width = w;
+  img.height = h;
+  img.rgba.assign(pixels.get(), pixels.get() + static_cast<size_t>(w) * h * 4);
   return img;
 }
 

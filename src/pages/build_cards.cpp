@@ -125,12 +125,12 @@ void drawBuildCard(Ui& ui, CardKind kind, const CardFace& face, const PagesEnv& 
   const std::uint32_t tcolor = characterColor(face.character);
   const ImVec2 origin = ImGui::GetCursorScreenPos();
   const float w = px(kCardWidth);
-  const float pad = px(10);
+  const float pad = px(8);
   const float innerW = w - 2 * pad;
 
   // Rows below the gear group: their height decides the card's.
   const float buttonH = px(36);
-  const float gap = px(6);
+  const float gap = px(4);
   const int buttons = 1 + (k.openLink ? 1 : 0) + (k.deletePanel ? 1 : 0);
   const float rowsH = (k.titleAndInfo ? px(120) + gap : 0) + buttons * buttonH + (buttons - 1) * gap;
   const float consH = px(50) * 1.15f;

@@ -159,7 +159,7 @@ void DazizOderPage::drawStrip(Ui& ui, CardKind kind, Strip* strip) {
     const int last =
         std::min(static_cast<int>(faces.size()) - 1, static_cast<int>((scroll + width) / pitch) + 1);
     const ImVec2 start = ImGui::GetCursorScreenPos();
-    const float top = px(40);  // the badges and set tiles reach above a card
+    const float top = px(16);  // the verified badge reaches above a card
     const CardActions act = actions(ui);
     for (int i = first; i <= last; ++i) {
       ImGui::SetCursorScreenPos({start.x + px(8) + pitch * static_cast<float>(i), start.y + top});

@@ -113,8 +113,9 @@ bool arrowButton(const char* id, int dir, ImVec2 size, std::uint32_t color, bool
   dl->AddRect(pos, max, toImColor(enabled ? withOpacity(color, 0.6f) : 0xFFE0E0E0), px(4), 0, px(1));
   const ImVec2 ctr{pos.x + size.x / 2, pos.y + size.y / 2};
   const float a = std::min(size.x, size.y) * 0.18f;
-  dl->AddLine({ctr.x + dir * a * 0.5f, ctr.y - a}, {ctr.x - dir * a * 0.5f, ctr.y}, toImColor(c), px(2));
-  dl->AddLine({ctr.x - dir * a * 0.5f, ctr.y}, {ctr.x + dir * a * 0.5f, ctr.y + a}, toImColor(c), px(2));
+  const float d = static_cast<float>(dir);
+  dl->AddLine({ctr.x - d * a * 0.5f, ctr.y - a}, {ctr.x + d * a * 0.5f, ctr.y}, toImColor(c), px(2));
+  dl->AddLine({ctr.x + d * a * 0.5f, ctr.y}, {ctr.x - d * a * 0.5f, ctr.y + a}, toImColor(c), px(2));
   return pressed;
 }
 }  // namespace

@@ -9,6 +9,8 @@
 #include "mainpage/main_page.h"
 #include "mainpage/page_context.h"
 #include "pages/daziz_oder.h"
+#include "pages/video_page.h"
+#include "pages/website_page.h"
 #include "platform/services.h"
 
 namespace vc {
@@ -50,6 +52,8 @@ PagesWiring::PagesWiring(App& app, PageActions& actions, Services& services)
     if (!routes_.draw(ui) && mainDraw) mainDraw(ui, state, page);
   });
   actions.openDazizOder = [this] { routes_.push<DazizOderPage>(env_); };
+  actions.openVideoPage = [this] { routes_.push<VideoPage>(env_); };
+  actions.openWebsitePage = [this] { routes_.push<WebsitePage>(env_); };
 }
 
 }  // namespace vc

@@ -12,6 +12,8 @@
 #include "app/pages_wiring.h"
 #include "mainpage/page_context.h"
 #include "pages/daziz_oder.h"
+#include "pages/video_page.h"
+#include "pages/website_page.h"
 #include "platform/fonts.h"
 #include "platform/glfw_window.h"
 #include "platform/localization.h"
@@ -44,6 +46,20 @@ std::string buildEntry(int id, const std::string& c, int cons, const std::string
 }
 
 HttpResponse fakeService(const HttpRequest& r) {
+  if (r.url.find("d-videos") != std::string::npos) {
+    std::string data;
+    for (int i = 0; i < 7; ++i) {
+      nlohmann::json a{{"title", "Rotation guide part " + std::to_string(i + 1)},
+                       {"user", "maker" + std::to_string(i)},
+                       {"videolink", "https://v.example/" + std::to_string(i)}};
+      if (i % 2 == 0) {
+        a["dbuildlink"] = "https://site/build.html?id=" + std::to_string(i);
+        a["description"] = "The build shown in the video, with its weapon and sets.";
+      }
+      data += (i ? "," : "") + nlohmann::json{{"id", i}, {"attributes", a}}.dump();
+    }
+    return {200, R"({"data":[)" + data + R"(],"meta":{"pagination":{"pageCount":3}}})", {}};
+  }
   const bool verified = r.url.find("verified") != std::string::npos;
   std::string data;
   const char* chars[] = {"ganyu", "raiden", "hutao", "nahida", "yelan", "xiao"};
@@ -107,6 +123,22 @@ TEST(PagesScreenshot, DazizOderShowsItsStripsOfCards) {
   auto image = shoot("daziz-oder", [](PagesWiring& w) { w.routes().push<DazizOderPage>(w.env()); });
   ASSERT_TRUE(image);
   EXPECT_GT(colours(*image), 20u);
+}
+
+TEST(PagesScreenshot, VideoPageShowsAGridOfCards) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
+  auto image = shoot(
+      "videos", [](PagesWiring& w) { w.routes().push<VideoPage>(w.env()); }, "zh_CN.UTF-8", 3);
+  ASSERT_TRUE(image);
+  EXPECT_GT(colours(*image), 10u);
+}
+
+TEST(PagesScreenshot, WebsitePageShowsItsTabs) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
+  auto image = shoot(
+      "website", [](PagesWiring& w) { w.routes().push<WebsitePage>(w.env()); }, "ja_JP.UTF-8", 5);
+  ASSERT_TRUE(image);
+  EXPECT_GT(colours(*image), 5u);
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ int runApp(const CommandLine& cl) {
   env.setLocale = [&](const char* locale) { shell.localization().setLocale(locale); };
   env.urls = &services.urls;
   env.homePageUrl = services.settings.homePageUrl;
+  env.launcherIcon = true;
   MainPage page(std::move(env));
   shell.connect(page.hooks(), app.ui());
   BuildWiring builds(app, page.hooks(), services);

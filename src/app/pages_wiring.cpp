@@ -9,8 +9,12 @@
 #include "mainpage/main_page.h"
 #include "mainpage/page_context.h"
 #include "pages/daziz_oder.h"
+#include "pages/icon_sponsor_pages.h"
 #include "pages/video_page.h"
 #include "pages/website_page.h"
+#include "pages/widget_page.h"
+#include "platform/launcher_icon.h"
+#include "platform/png.h"
 #include "platform/services.h"
 
 namespace vc {
@@ -45,15 +49,57 @@ PagesEnv pagesEnv(Services& services) {
   return env;
 }
 
-PagesWiring::PagesWiring(App& app, PageActions& actions, Services& services)
-    : app_(app), env_(pagesEnv(services)) {
+namespace {
+// Lets the secret store's answers in between frames, as the HTTP replies are.
+class CredentialTasks final : public LoopTasks {
+ public:
+  explicit CredentialTasks(CredentialStore& store) : store_(store) {}
+  void runDue() override { store_.poll(); }
+  std::optional<double> secondsUntilNextDue() const override {
+    return store_.pending() > 0 ? std::optional<double>(0.05) : std::nullopt;
+  }
+
+ private:
+  CredentialStore& store_;
+};
+}  // namespace
+
+PagesWiring::PagesWiring(App& app, PageActions& actions, Services& services,
+                         std::unique_ptr<CredentialStore> credentials)
+    : app_(app),
+      credentials_(credentials ? std::move(credentials) : makeSystemCredentialStore()),
+      review_(services.urls, services.settings.storeListingUrl),
+      env_(pagesEnv(services)) {
+  env_.credentials = credentials_.get();
+  env_.widget = &widget_;
+  env_.setLauncherIcon = [this](const Image& picture) {
+    return setLauncherIcon(picture, dataHome(), [this](const Image& p) { app_.window().setIcon(p); });
+  };
+  app.addTasks(std::make_unique<CredentialTasks>(*credentials_));
+  // The icon chosen in an earlier run.
+  if (const auto home = dataHome(); !home.empty()) {
+    if (auto kept = readImage(keptIconPath(home).string());
+        kept && kept->width <= 1024 && kept->height <= 1024)
+      app.window().setIcon(*kept);
+  }
+
   App::PageDraw mainDraw = app.pageDraw();
   app.setPage([this, mainDraw](Ui& ui, CalcState& state, PageState& page) {
     if (!routes_.draw(ui) && mainDraw) mainDraw(ui, state, page);
   });
   actions.openDazizOder = [this] { routes_.push<DazizOderPage>(env_); };
+  actions.openAppIconPage = [this] { routes_.push<AppIconPage>(env_); };
+  actions.openDonatePage = [this] { routes_.push<DonatePage>(env_, review_); };
+  actions.openAppWidgetPage = [this] { routes_.push<AppWidgetPage>(env_); };
+  if (app.shell()) app.shell()->hooks().links.openAppWidgetPage = [this] { openWidgetFromLink(); };
   actions.openVideoPage = [this] { routes_.push<VideoPage>(env_); };
   actions.openWebsitePage = [this] { routes_.push<WebsitePage>(env_); };
+}
+
+void PagesWiring::openWidgetFromLink() {
+  if (Dialog* lowest = app_.ui().dialogs().at(0)) lowest->close();
+  routes_.clear();
+  routes_.push<AppWidgetPage>(env_);
 }
 
 }  // namespace vc

@@ -44,6 +44,8 @@ namespace {
 // The back keys act only when nothing above the page (a dialog, a focused text field) takes them.
 bool backKeyPressed(Ui& ui) {
   if (!ui.dialogs().empty()) return false;
+  // An open popup (a picker, a drop-down) takes Escape for itself.
+  if (ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId)) return false;
   const ImGuiIO& io = ImGui::GetIO();
   if (ImGui::IsMouseClicked(3)) return true;  // the mouse's back button
   if (io.WantTextInput) return false;

@@ -17,7 +17,10 @@
 
 namespace vc {
 
+class AppWidgetChannel;
+class CredentialStore;
 class Ui;
+struct Image;
 struct Services;
 
 // The requests of one page. Its destructor cancels every request still running.
@@ -42,6 +45,10 @@ class PageRequests {
 struct PagesEnv {
   using DrawPicture = std::function<void(ImDrawList*, ImVec2 min, ImVec2 max, std::string_view key)>;
   Services* services = nullptr;
+  CredentialStore* credentials = nullptr;  // the widget's cookie
+  AppWidgetChannel* widget = nullptr;
+  // Sets the launcher icon (the desktop: the window's icon, kept for the next start); false and why.
+  std::function<std::string(const Image&)> setLauncherIcon;
   DrawPicture drawWeapon;
   DrawPicture drawSet;
   DrawPicture drawSplash;

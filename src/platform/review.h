@@ -1,0 +1,33 @@
+#pragma once
+// Asking the user for a review of the app: an in-app prompt where the system offers one, else the
+// app's page in a store. The desktop has no prompt; its store page is a setting.
+#include <string>
+
+namespace vc {
+
+class UrlLauncher;
+
+class ReviewService {
+ public:
+  virtual ~ReviewService() = default;
+  virtual bool isAvailable() const = 0;
+  virtual void requestReview() = 0;
+  // Opens the store page; false when there is none to open.
+  virtual bool openStoreListing() = 0;
+};
+
+// The desktop: no prompt; the store page is opened in the browser when it is a web address.
+class DesktopReviewService final : public ReviewService {
+ public:
+  DesktopReviewService(UrlLauncher& urls, std::string storeListingUrl)
+      : urls_(urls), storeListingUrl_(std::move(storeListingUrl)) {}
+  bool isAvailable() const override { return false; }
+  void requestReview() override {}
+  bool openStoreListing() override;
+
+ private:
+  UrlLauncher& urls_;
+  std::string storeListingUrl_;
+};
+
+}  // namespace vc

@@ -16,6 +16,13 @@
 
 namespace vc {
 
+const char* const kSponsorAppeal =
+    "We are individuals who are devoted into app making and exploring the game. Every cent of your donation "
+    "will "
+    "go directly to developing our free and excellent apps. Your generous support will help us create more "
+    "value "
+    "and make the world a better place.";
+
 IconTextures::~IconTextures() {
   for (Texture& t : loaded_) textures_.free(t);
 }
@@ -110,12 +117,7 @@ void DonatePage::draw(Ui& ui) {
   ImGui::SetCursorPosX(x + std::max(0.0f, (columnW - textWidth(title, 25)) / 2));
   sizedText(title, 25, kWhite);
   ImGui::Dummy({0, px(12)});
-  const char* appeal =
-      tr("We are individuals who are devoted into app making and exploring the game. Every cent of your "
-         "donation will "
-         "go directly to developing our free and excellent apps. Your generous support will help us create "
-         "more value "
-         "and make the world a better place.");
+  const char* appeal = tr(kSponsorAppeal);
   const ImVec2 at = ImGui::GetCursorScreenPos();
   drawWrappedText(at, appeal, 18, columnW, kWhite);
   ImGui::Dummy(wrappedTextSize(appeal, 18, columnW));

@@ -11,6 +11,9 @@ namespace vc {
 
 class ReviewService;
 
+// The sponsor page's appeal (its English text is its translation key).
+extern const char* const kSponsorAppeal;
+
 // Uploads the icon pictures once for a page and frees them with it.
 class IconTextures {
  public:

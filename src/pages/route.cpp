@@ -42,10 +42,11 @@ std::string PageRoutes::windowName() const {
 namespace {
 
 // The back keys act only when nothing above the page (a dialog, a focused text field) takes them.
-bool backKeyPressed(Ui& ui) {
+bool backKeyPressed(Ui& ui, bool popupWasOpen) {
   if (!ui.dialogs().empty()) return false;
-  // An open popup (a picker, a drop-down) takes Escape for itself.
-  if (ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId)) return false;
+  // An open popup (a picker, a drop-down) takes Escape for itself, also when ImGui's keyboard
+  // navigation has already closed it in this frame.
+  if (popupWasOpen || ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId)) return false;
   const ImGuiIO& io = ImGui::GetIO();
   if (ImGui::IsMouseClicked(3)) return true;  // the mouse's back button
   if (io.WantTextInput) return false;
@@ -75,6 +76,8 @@ bool backButton(float barHeight) {
 bool PageRoutes::draw(Ui& ui) {
   if (pages_.empty()) return false;
   PageRoute& page = *pages_.back().page;
+  // Asked before the page draws: a popup that Escape closes in this frame keeps it to itself.
+  const bool backKey = backKeyPressed(ui, popupWasOpen_);
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos(vp->WorkPos);
   ImGui::SetNextWindowSize(vp->WorkSize);
@@ -105,8 +108,9 @@ bool PageRoutes::draw(Ui& ui) {
   ImGui::BeginChild("body", {0, 0}, false, ImGuiWindowFlags_NoBackground);
   page.draw(ui);
   ImGui::EndChild();
+  popupWasOpen_ = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId);
   ImGui::End();
-  if (back || backKeyPressed(ui)) page.pop();
+  if (back || backKey) page.pop();
   if (page.popRequested()) pages_.pop_back();
   return true;
 }

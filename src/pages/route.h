@@ -108,6 +108,7 @@ class PageRoutes {
   };
   std::vector<Entry> pages_;
   unsigned serial_ = 0;
+  bool popupWasOpen_ = false;  // at the end of the last frame
 };
 
 }  // namespace vc

@@ -134,7 +134,10 @@ void AppWidgetPage::drawCookieField() {
   ImGuiInputTextFlags flags = ImGuiInputTextFlags_Password;
   // Typing waits for the restore, so nothing typed is overwritten by it.
   if (!restored_) flags |= ImGuiInputTextFlags_ReadOnly;
+  // A new ID once restored: a field focused before then lets go of the (empty) text ImGui kept for it.
+  ImGui::PushID(restored_ ? 1 : 0);
   const bool changed = ImGui::InputText("##cookie", field_.data(), field_.size(), flags);
+  ImGui::PopID();
   ImGui::PopStyleVar();
   ImGui::PopStyleColor();
   const ImVec2 min = ImGui::GetItemRectMin();

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <iterator>
 
+#include "analysis/analysis_dialog.h"
 #include "app/notifications_dialog.h"
 #include "mainpage/page_context.h"
 #include "platform/services.h"
@@ -64,6 +65,7 @@ bool AppShell::applyStyle(ImGuiStyle& style) {
 
 void AppShell::connect(PageActions& hooks, Ui& ui) {
   hooks.showNotifications = [&ui] { _showSimpleDialogN(ui.dialogs()); };
+  hooks.showPanelAnalysis = [&ui] { _showSimpleDialogC(ui.dialogs()); };
 }
 
 }  // namespace vc

@@ -1,6 +1,7 @@
 #include "app/build_wiring.h"
 
 #include "app/app.h"
+#include "engine/artifact_sets.h"
 #include "mainpage/page_context.h"
 #include "platform/clipboard.h"
 #include "platform/file_dialogs.h"
@@ -13,6 +14,7 @@ namespace vc {
 BuildWiring::BuildWiring(App& app, PageActions& actions, Services& services)
     : app_(app), services_(services), autosave_(services.prefs) {
   applyHooks_.setThemeId = [this](int id) { app_.ui().setThemeId(id); };
+  applyHooks_.recomputeSetSwitches = [](CalcState& s) { recomputeSetSwitches(s); };
 
   PageHooks& hooks = app.shell()->hooks();
   hooks.fetchsavedstate = [this] {

@@ -3,7 +3,9 @@
 
 #include "app/app.h"
 #include "app/build_wiring.h"
+#include "app/card_wiring.h"
 #include "app/cli.h"
+#include "app/gear_hooks.h"
 #include "app/loop_tasks.h"
 #include "app/pages_wiring.h"
 #include "mainpage/main_page.h"
@@ -60,7 +62,9 @@ int runApp(const CommandLine& cl) {
   env.launcherIcon = true;
   MainPage page(std::move(env));
   shell.connect(page.hooks(), app.ui());
+  connectGearEditors(page.hooks(), app.ui().dialogs());
   BuildWiring builds(app, page.hooks(), services);
+  CardWiring card(app.ui(), app.state(), page.hooks(), services);
   app.setPage([&](Ui& ui, CalcState& state, PageState& pageState) { page.draw(ui, state, pageState); });
   PagesWiring pages(app, page.hooks(), services);
   return app.run();

@@ -356,6 +356,10 @@ std::vector<RecordEntry> exportdata(const CalcState& s) {
   for (const RecordKey& k : kRecordKeys) {
     std::visit([&](auto member) { out.emplace_back(k.key, RecordValue(s.*member)); }, k.member);
   }
+  // "deepwood4On" has always meant a Deepwood 4-piece in play, worn or a party member's; the state
+  // keeps the worn pair apart (recomputed from the slots when a record is applied).
+  for (auto& [key, value] : out)
+    if (key == "deepwood4On") value = RecordValue(s.deepwood4On || s.deepwood4setOn);
   return out;
 }
 

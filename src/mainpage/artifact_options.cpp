@@ -56,6 +56,8 @@ std::vector<ArtifactSetRow> makeRows() {
       row(1, "blood", 2, sized(2, "Physical DMG", " +25%"), &S::blood2On),
       row(2, "viridescent", 2, sized(2, "Anemo DMG", " +15%"), &S::viridescent2On),
       row(3, "deepwood", 2, sized(2, "Dendro DMG", " +15%"), &S::deepwood2On),
+      // The build's own 4-piece, apart from the party chip of the same debuff in "Usual Buffs".
+      row(56, "deepwood", 4, sized(4, "Deepwood Memories:Enemy Dendro res - 30%"), &S::deepwood4setOn),
       row(4, "archaic", 2, sized(2, "Geo DMG", " +15%"), &S::archaic2On),
       row(5, "tenacity", 2, sized(2, "HP", " +20%"), &S::tenacity2On),
       row(6, "glow", 2, sized(2, "HP", " +20%"), &S::glow2On),

@@ -14,7 +14,7 @@ namespace vc {
 enum class WtypeRule { Any, Melee, BowOrCatalyst };
 
 struct ArtifactSetRow {
-  int number;  // 1 to 55
+  int number;  // 1 to 55, and 56 for the worn Deepwood 4-piece (shown after row 3)
   std::string_view set;
   int piece;  // 2: shown while either slot holds the set; 4: while both do
   WtypeRule wtype;

@@ -86,6 +86,24 @@ std::vector<LineItem> lineItems(std::span<const OptionRow* const> rows, const Ca
   return items;
 }
 
+float itemHeight(const LineItem& it) {
+  switch (it.row->kind) {
+    case RowKind::SwitchChip:
+    case RowKind::DisplayChip:
+    case RowKind::ChoiceChips:
+      return chipSize(it.text, true, it.width).y;
+    case RowKind::Slider:
+    case RowKind::Checkbox:
+      return px(24.0f);
+    case RowKind::Dropdown:
+      return ImGui::GetFrameHeight();
+    case RowKind::IntegerField:
+    case RowKind::DecimalField:
+      return px(50.0f);
+  }
+  return 0;
+}
+
 // A caption beside a control, centred on a control `height` high.
 void caption(std::string_view text, float height) {
   const ImVec2 at = ImGui::GetCursorScreenPos();
@@ -180,9 +198,17 @@ void drawLine(PageContext& ctx, CalcState& s, PageState& page, std::span<const O
   std::vector<float> widths;
   widths.reserve(items.size());
   for (const LineItem& it : items) widths.push_back(it.width);
+  float tallest = 0;
+  for (const LineItem& it : items) tallest = std::max(tallest, itemHeight(it));
   WrapRow wrap(std::move(widths), align);
   for (const LineItem& it : items) {
     wrap.next();
+    // Items of a line stand on its middle (a chip beside a 50-high field).
+    const float h = itemHeight(it);
+    if (h < tallest) {
+      const ImVec2 at = ImGui::GetCursorScreenPos();
+      ImGui::SetCursorScreenPos({at.x, at.y + (tallest - h) * 0.5f});
+    }
     drawItem(ctx, s, page, it, colors);
   }
   wrap.next();  // below the last item

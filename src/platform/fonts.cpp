@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "platform/langs_embedded.h"
+
 namespace vc {
 
 namespace {
@@ -54,8 +56,10 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
   if (out.latin) {
     ImFontConfig cfg;
     cfg.FontNo = out.latin->index;
-    out.font = atlas.AddFontFromFileTTF(out.latin->path.c_str(), options.sizePixels, &cfg,
-                                        atlas.GetGlyphRangesDefault());
+    // Latin-1 and the general punctuation (’ – …) from the Latin face: the CJK face has them too,
+    // but full width, which opens a gap in "Nahida’s".
+    static const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0};
+    out.font = atlas.AddFontFromFileTTF(out.latin->path.c_str(), options.sizePixels, &cfg, kLatinRanges);
   }
   if (!out.font) {
     out.latin.reset();
@@ -71,6 +75,8 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
     builder.AddRanges(atlas.GetGlyphRangesChineseSimplifiedCommon());
     builder.AddRanges(atlas.GetGlyphRangesJapanese());
     builder.AddText(options.extraText.c_str());
+    // Every character the translation tables use, also those outside the common sets (赋, 妲 ...).
+    for (std::size_t i = 0; i < kEmbeddedLangCount; ++i) builder.AddText(kEmbeddedLangs[i].json);
     ImVector<ImWchar> ranges;
     builder.BuildRanges(&ranges);
     out.cjkRanges.assign(ranges.begin(), ranges.end());

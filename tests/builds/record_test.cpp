@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "engine/artifact_sets.h"
 #include "engine/buildcalc.h"
 #include "engine/tables_game.h"
 #include "engine/weapon_catalogue.h"
@@ -215,4 +216,60 @@ TEST(BuildRecord, ApplyingSetsTheCharacterThemeLatchWeaponAndFields) {
   CalcState picked;
   weaponstatcontrol(picked, "favoniussword");
   EXPECT_EQ(a.state.weapontoatk, picked.weapontoatk);
+}
+
+// The record's "deepwood4On" keeps its meaning, a Deepwood 4-piece in play: the worn pair or a party
+// member's. Applying a record recomputes the set flags from its slots and writes no slot.
+TEST(BuildRecord, DeepwoodAndTheSetSlots) {
+  struct Case {
+    const char* name;
+    const char* a;
+    const char* b;
+    bool chip;
+    bool recorded;  // "deepwood4On" in the text
+    bool worn;      // the own flag after applying
+  };
+  const Case kCases[] = {
+      {"worn pair", "deepwood", "deepwood", false, true, true},
+      {"party chip", "glow", "glow", true, true, false},
+      {"neither", "deepwood", "glow", false, false, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    CalcState s;
+    s.deepwood4On = c.chip;
+    s.artifactAselect = c.a;
+    artifactstatcontrol(s, "B", c.b);
+    const std::string text = recordText(s);
+    EXPECT_NE(text.find(std::string("\"deepwood4On\":") + (c.recorded ? "true" : "false")),
+              std::string::npos);
+
+    CalcState applied;
+    PageState page;
+    RecordApplyHooks hooks;
+    hooks.recomputeSetSwitches = [](CalcState& st) { recomputeSetSwitches(st); };
+    testing::internal::CaptureStdout();
+    ASSERT_FALSE(setbuild(text, applied, page, hooks));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(applied.deepwood4On, c.recorded);
+    EXPECT_EQ(applied.deepwood4setOn, c.worn);
+    EXPECT_EQ(applied.artifactAselect, c.a);
+    EXPECT_EQ(applied.artifactBselect, c.b);
+  }
+
+  // A slot holding "A" is no slot name to the switchboard: nothing is copied over it.
+  CalcState odd;
+  odd.artifactAselect = "A";
+  odd.artifactBselect = "witch";
+  CalcState applied;
+  PageState page;
+  RecordApplyHooks hooks;
+  hooks.recomputeSetSwitches = [](CalcState& st) { recomputeSetSwitches(st); };
+  testing::internal::CaptureStdout();
+  ASSERT_FALSE(setbuild(recordText(odd), applied, page, hooks));
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(applied.artifactAselect, "A");
+  EXPECT_EQ(applied.artifactBselect, "witch");
+  EXPECT_TRUE(applied.witch2On);
+  EXPECT_FALSE(applied.blizzard2On);
 }

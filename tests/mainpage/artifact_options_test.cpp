@@ -80,6 +80,12 @@ TEST(ArtifactOptions, SlotPairsShowTheirChipsInTheTilesOrder) {
       {"glow", "tenacity", "ganyu", none, {"2 set: HP +20%", "2 set: HP +20%"}},
       {"tenacity", "tenacity", "ganyu", none, {"2 set: HP +20%", "4 set: ATK +20% Shield Strength +30%"}},
       {"oceanhued", "blood", "ganyu", none, {"2 set: Physical DMG +25%"}},
+      {"deepwood",
+       "deepwood",
+       "ganyu",
+       none,
+       {"2 set: Dendro DMG +15%", "4 set: Deepwood Memories:Enemy Dendro res - 30%"}},
+      {"deepwood", "blood", "ganyu", none, {"2 set: Physical DMG +25%", "2 set: Dendro DMG +15%"}},
       {"unknownset", "oceanhued", "ganyu", none, {}},
       {"gladiator",
        "gladiator",
@@ -220,7 +226,7 @@ TEST(ArtifactOptions, ChipsWriteOnlyTheirOwnSwitch) {
   EXPECT_EQ(setters, 15);
   std::set<int> numbers;
   for (const ArtifactSetRow& row : artifactSetRows()) numbers.insert(row.number);
-  EXPECT_EQ(numbers.size(), 55u);
+  EXPECT_EQ(numbers.size(), 56u);  // the 55 rows and the worn Deepwood 4-piece
   int chips = 0;
   for (const ArtifactStackGroup& g : artifactStackGroups()) chips += g.chips.items.count;
   EXPECT_EQ(chips, 29);

@@ -17,14 +17,10 @@
 #include "platform/localization.h"
 #include "platform/png.h"
 #include "platform/preferences.h"
+#include "support/page_screenshot.h"
 
 namespace vc {
 namespace {
-
-std::string shotPath(const std::string& name) {
-  if (const char* dir = std::getenv("VELLOCREST_SHOT_DIR")) return std::string(dir) + "/" + name;
-  return ::testing::TempDir() + name;
-}
 
 // `bottom`: scrolled to the end of the panel, where the Usual Buffs tile ends.
 void shoot(const char* locale, const std::string& png, bool bottom = false) {
@@ -35,7 +31,7 @@ void shoot(const char* locale, const std::string& png, bool bottom = false) {
   ActiveLocalization active(l10n);
 
   auto ui = std::make_unique<UiContext>();
-  WindowResult opened = openGlfwWindow("Vellocrest", 1600, 1000);
+  WindowResult opened = openTestWindow(1600, 1000);
   ASSERT_TRUE(opened.window) << "error: " << opened.error;
   FontconfigLocator fonts;
   ui->loadFonts(fonts, FontOptions{});
@@ -72,24 +68,15 @@ void shoot(const char* locale, const std::string& png, bool bottom = false) {
   });
   ASSERT_EQ(app.run(), 0);
 
-  const std::optional<Image> image = readImage(png);
-  ASSERT_TRUE(image);
-  EXPECT_EQ(image->width, 1600);
-  EXPECT_EQ(image->height, 1000);
-  std::set<std::uint32_t> colours;
-  for (std::size_t i = 0; i + 3 < image->rgba.size(); i += 4 * 7) {
-    colours.insert(static_cast<std::uint32_t>(image->rgba[i]) << 16 | image->rgba[i + 1] << 8 |
-                   image->rgba[i + 2]);
-  }
-  EXPECT_GT(colours.size(), 20u);
+  expectWindowPicture(png);
 }
 
 TEST(GearTilesScreenshot, WeaponArtifactAndUsualBuffsTilesInEachLanguage) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
-  shoot("en_US.UTF-8", shotPath("options-gear.png"));
-  shoot("en_US.UTF-8", shotPath("options-gear-buffs.png"), true);
-  shoot("zh_CN.UTF-8", shotPath("options-gear-zh.png"));
-  shoot("ja_JP.UTF-8", shotPath("options-gear-ja.png"));
+  shoot("en_US.UTF-8", screenshotPath("options-gear.png"));
+  shoot("en_US.UTF-8", screenshotPath("options-gear-buffs.png"), true);
+  shoot("zh_CN.UTF-8", screenshotPath("options-gear-zh.png"));
+  shoot("ja_JP.UTF-8", screenshotPath("options-gear-ja.png"));
 }
 
 }  // namespace

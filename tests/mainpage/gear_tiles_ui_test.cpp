@@ -23,7 +23,7 @@ std::string weaponRowLabel(const CalcState& s, std::size_t row) {
 
 // A page tall enough that the Options panel is in view.
 struct GearRig : PageRig {
-  explicit GearRig(MemoryPreferences& prefs) : PageRig(prefs, {1600, 4200}) {}
+  explicit GearRig(MemoryPreferences& prefs) : PageRig(prefs, {1600, 7000}) {}
 
   void chooseWeapon(const char* key) {
     weaponstatcontrol(state, key);

@@ -1,12 +1,14 @@
-#include "mainpage/gear_art.h"
+#include "ui/gear_art.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
 
+#include "engine/artifact_sets.h"
 #include "engine/tables_game.h"
 #include "engine/weapon_catalogue.h"
+#include "engine/weapon_lists.h"
 #include "platform/localization.h"
 #include "ui/widgets.h"
 
@@ -84,29 +86,41 @@ void drawElementEmblem(ImDrawList* dl, ImVec2 centre, float radius, std::string_
   centredText(dl, centre, radius * 1.1f, radius * 1.5f, text, toImColor(kWhite));
 }
 
+std::string weaponPictureName(std::string_view weapon) {
+  const std::string_view label = weaponLabel(weapon);
+  return label.empty() ? std::string(weapon) : tr(std::string(label));
+}
+
+std::string setPictureName(std::string_view set) {
+  const std::string_view label = artifactSetLabel(set);
+  return label.empty() ? std::string(set) : tr(std::string(label));
+}
+
 void drawWeaponPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view weapon) {
+  const std::string_view label = weaponLabel(weapon);
   const WeaponCatalogueEntry* entry = findWeapon(weapon);
   // The picker's bare weapons are named by their type.
   const std::string_view type = entry ? entry->type : weapon;
-  const MaterialSwatch& sw = swatchForKey(type);
+  const MaterialSwatch& sw = label.empty() ? kGrey : swatchForKey(type);
   const float w = max.x - min.x, h = max.y - min.y;
   dl->AddRectFilledMultiColor(min, max, toImColor(sw.shade(100)), toImColor(sw.shade(100)),
                               toImColor(sw.shade(300)), toImColor(sw.shade(300)));
   const ImVec2 c(min.x + w * 0.5f, min.y + h * 0.42f);
-  drawTypeGlyph(dl, c, std::min(w, h) * 0.3f, type, toImColor(sw.shade(800)));
-  const std::string name = tr(std::string(weapon));
+  if (!label.empty()) drawTypeGlyph(dl, c, std::min(w, h) * 0.3f, type, toImColor(sw.shade(800)));
+  const std::string name = weaponPictureName(weapon);
   centredText(dl, {c.x, min.y + h * 0.86f}, std::min(w, h) * 0.09f, w * 0.9f, name, toImColor(sw.shade(900)));
 }
 
 void drawSetPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view set) {
-  const MaterialSwatch& sw = swatchForKey(set);
+  const std::string_view label = artifactSetLabel(set);
+  const MaterialSwatch& sw = label.empty() ? kGrey : swatchForKey(set);
   const float w = max.x - min.x, h = max.y - min.y;
   const ImVec2 c(min.x + w * 0.5f, min.y + h * 0.42f);
   const float r = std::min(w, h) * 0.3f;
   dl->AddCircleFilled(c, r, toImColor(sw.shade(400)), 40);
   dl->AddCircle(c, r * 1.12f, toImColor(sw.shade(700)), 40, std::max(1.5f, r / 15));
-  centredText(dl, c, r * 0.9f, r * 1.6f, initialsOf(set), toImColor(kWhite));
-  const std::string name = tr(std::string(set));
+  if (!label.empty()) centredText(dl, c, r * 0.9f, r * 1.6f, initialsOf(set), toImColor(kWhite));
+  const std::string name = setPictureName(set);
   centredText(dl, {c.x, min.y + h * 0.87f}, std::min(w, h) * 0.1f, w * 0.92f, name, toImColor(sw.shade(900)));
 }
 

@@ -1,6 +1,6 @@
-// The original character pictures are not shipped; each character's icon and splash are drawn
-// from its element colour and initials instead.
 #define IMGUI_DEFINE_MATH_OPERATORS
+#include "ui/character_art.h"
+
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/tables_game.h"
-#include "mainpage/main_page.h"
 #include "ui/widgets.h"
 
 namespace vc {

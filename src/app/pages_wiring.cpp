@@ -5,8 +5,6 @@
 #include "app/app.h"
 #include "engine/tables_game.h"
 #include "engine/weapon_catalogue.h"
-#include "mainpage/gear_art.h"
-#include "mainpage/main_page.h"
 #include "mainpage/page_context.h"
 #include "pages/daziz_oder.h"
 #include "pages/icon_sponsor_pages.h"
@@ -16,6 +14,8 @@
 #include "platform/launcher_icon.h"
 #include "platform/png.h"
 #include "platform/services.h"
+#include "ui/character_art.h"
+#include "ui/gear_art.h"
 
 namespace vc {
 

@@ -53,17 +53,126 @@ std::optional<json> decodeObject(std::string_view text, std::string& error) {
   return j;
 }
 
-// The five build-record fields every card shows.
+// The six build-record members a card shows, read from the record text without building the whole
+// document (a record holds some 200 members): a SAX pass that keeps only top-level members it wants.
+struct RecordFields {
+  std::optional<std::string> character;
+  std::optional<int> cons;
+  std::optional<std::string> weapon;
+  std::optional<int> weaponref;
+  std::optional<std::string> artifactAselect;
+  std::optional<std::string> artifactBselect;
+};
+
+class RecordFieldsReader final : public nlohmann::json_sax<json> {
+ public:
+  RecordFields fields;
+  std::string error;
+
+  bool null() override { return plain(); }
+  bool boolean(bool) override { return wrongIfWanted(); }
+  bool number_integer(number_integer_t v) override { return integer(v); }
+  bool number_unsigned(number_unsigned_t v) override {
+    return v > static_cast<number_unsigned_t>(std::numeric_limits<int>::max())
+               ? wrongIfWanted()
+               : integer(static_cast<long long>(v));
+  }
+  bool number_float(number_float_t, const string_t&) override { return wrongIfWanted(); }
+  bool string(string_t& v) override {
+    if (depth_ != 1 || !key_) return true;
+    std::optional<std::string>* slot = textSlot();
+    if (!slot) return wrongIfWanted();
+    *slot = std::move(v);
+    return true;
+  }
+  bool binary(binary_t&) override { return wrongIfWanted(); }
+  bool start_object(std::size_t) override {
+    if (depth_ == 0) sawObject_ = true;
+    return open();
+  }
+  bool key(string_t& k) override {
+    if (depth_ == 1) key_ = k;
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override {
+    if (depth_ == 0) return fail("not a JSON object");
+    return open();
+  }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return fail("not JSON");
+  }
+  bool complete() const { return sawObject_ && error.empty(); }
+
+ private:
+  bool open() {
+    if (depth_ == 1 && key_ && isWanted(*key_)) return fail("\"" + *key_ + "\" has the wrong type");
+    ++depth_;
+    return true;
+  }
+  bool close() {
+    --depth_;
+    return true;
+  }
+  bool plain() {
+    if (depth_ == 0) return fail("not a JSON object");
+    return true;
+  }
+  static bool isWanted(const std::string& k) {
+    return k == "character" || k == "Constellation" || k == "weapon" || k == "weaponref" ||
+           k == "artifactAselect" || k == "artifactBselect";
+  }
+  bool wrongIfWanted() {
+    if (depth_ == 0) return fail("not a JSON object");
+    if (depth_ == 1 && key_ && isWanted(*key_)) return fail("\"" + *key_ + "\" has the wrong type");
+    return true;
+  }
+  bool integer(long long v) {
+    if (depth_ != 1 || !key_) return plain();
+    std::optional<int>* slot = *key_ == "Constellation" ? &fields.cons
+                               : *key_ == "weaponref"   ? &fields.weaponref
+                                                        : nullptr;
+    if (!slot || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+      return wrongIfWanted();
+    *slot = static_cast<int>(v);
+    return true;
+  }
+  std::optional<std::string>* textSlot() {
+    if (*key_ == "character") return &fields.character;
+    if (*key_ == "weapon") return &fields.weapon;
+    if (*key_ == "artifactAselect") return &fields.artifactAselect;
+    if (*key_ == "artifactBselect") return &fields.artifactBselect;
+    return nullptr;
+  }
+  bool fail(std::string why) {
+    if (error.empty()) error = std::move(why);
+    return false;
+  }
+  int depth_ = 0;
+  bool sawObject_ = false;
+  std::optional<std::string> key_;
+};
+
+// Reads the record's card fields; false and `error` when the text is no record object.
+bool readRecordText(std::string_view text, RecordFields& out, std::string& error) {
+  RecordFieldsReader reader;
+  const bool ok = json::sax_parse(text.begin(), text.end(), &reader);
+  if (!ok || !reader.complete()) {
+    error = reader.error.empty() ? "not JSON" : reader.error;
+    return false;
+  }
+  out = std::move(reader.fields);
+  return true;
+}
+
 template <class R>
-bool readRecordFields(const json& record, R& r, std::string& error) {
-  Fields f{record, {}};
-  r.cons = f.get<int>("Constellation");
-  r.weapon = f.get<std::string>("weapon");
-  r.weaponref = f.get<int>("weaponref");
-  r.artifactAselect = f.get<std::string>("artifactAselect");
-  r.artifactBselect = f.get<std::string>("artifactBselect");
-  error = f.error;
-  return error.empty();
+void takeRecordFields(RecordFields& f, R& r) {
+  r.cons = f.cons;
+  r.weapon = std::move(f.weapon);
+  r.weaponref = f.weaponref;
+  r.artifactAselect = std::move(f.artifactAselect);
+  r.artifactBselect = std::move(f.artifactBselect);
 }
 
 Parsed<DBuild> dbuildFrom(const json& entry) {
@@ -99,15 +208,12 @@ Parsed<DBuild> dbuildFrom(const json& entry) {
     return out;
   }
   std::string why;
-  auto record = decodeObject(*info, why);
-  if (!record) {
-    out.error = "\"buildinfo\" is " + why;
-    return out;
-  }
-  if (!readRecordFields(*record, b, why)) {
+  RecordFields fields;
+  if (!readRecordText(*info, fields, why)) {
     out.error = "\"buildinfo\": " + why;
     return out;
   }
+  takeRecordFields(fields, b);
   b.buildinfo = std::move(*info);
   out.value = std::move(b);
   return out;
@@ -220,18 +326,14 @@ Parsed<DVideo> parseDVideo(std::string_view entryJson) {
 Parsed<SBuild> parseSBuild(std::string_view entryText) {
   Parsed<SBuild> out;
   std::string why;
-  auto record = decodeObject(entryText, why);
-  if (!record) {
-    out.error = "entry is " + why;
+  RecordFields fields;
+  if (!readRecordText(entryText, fields, why)) {
+    out.error = "entry: " + why;
     return out;
   }
   SBuild s;
-  Fields f{*record, {}};
-  s.character = f.get<std::string>("character");
-  if (!f.error.empty() || !readRecordFields(*record, s, why)) {
-    out.error = f.error.empty() ? why : f.error;
-    return out;
-  }
+  s.character = std::move(fields.character);
+  takeRecordFields(fields, s);
   s.buildinfo = std::string(entryText);
   out.value = std::move(s);
   return out;
@@ -251,7 +353,7 @@ ListReply<int> parsePageCountReply(int status, std::string_view body) {
 
 SavedList readSavedBuilds(const Preferences& prefs) {
   SavedList out;
-  const auto items = prefs.getStringList(kSavedBuildsKey);
+  const auto items = prefs.getStringList(kSavedListKey);
   if (!items) return out;
   out.items.reserve(items->size());
   for (std::size_t i = 0; i < items->size(); ++i) {
@@ -267,7 +369,7 @@ SavedList readSavedBuilds(const Preferences& prefs) {
 
 DeleteResult deleteSavedBuild(Preferences& prefs, int position, const std::string& text) {
   DeleteResult out;
-  auto items = prefs.getStringList(kSavedBuildsKey).value_or(std::vector<std::string>{});
+  auto items = prefs.getStringList(kSavedListKey).value_or(std::vector<std::string>{});
   auto at = items.end();
   if (position >= 0 && static_cast<std::size_t>(position) < items.size() &&
       items[static_cast<std::size_t>(position)] == text) {
@@ -278,7 +380,7 @@ DeleteResult deleteSavedBuild(Preferences& prefs, int position, const std::strin
   if (at == items.end()) return out;
   items.erase(at);
   out.removed = true;
-  if (!prefs.setStringList(kSavedBuildsKey, items)) out.error = prefs.lastError();
+  if (!prefs.setStringList(kSavedListKey, items)) out.error = prefs.lastError();
   return out;
 }
 

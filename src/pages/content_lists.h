@@ -12,7 +12,7 @@ namespace vc {
 class Preferences;
 
 inline constexpr int kListPageSize = 24;
-inline constexpr const char* kSavedBuildsKey = "items";
+inline constexpr const char* kSavedListKey = "items";
 
 // One shared build. Every field but `id` and `buildinfo` may be absent (absent is not "").
 struct DBuild {

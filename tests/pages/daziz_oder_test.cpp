@@ -254,3 +254,68 @@ TEST_F(DazizOderTest, WithoutAServiceAddressNothingIsAsked) {
 }
 
 }  // namespace
+
+#include "builds/actions.h"
+#include "builds/record.h"
+
+namespace {
+
+TEST_F(DazizOderTest, CopyPanelThenPasteBuildLoadsThatBuild) {
+  CalcState shared;
+  shared.character = "raiden";
+  shared.Constellation = 4;
+  shared.weaponref = 3;
+  nlohmann::json e{{"id", 9}, {"attributes", {{"character", "raiden"}, {"buildinfo", recordText(shared)}}}};
+  sharedBody = R"({"data":[)" + e.dump() + R"(],"meta":{"pagination":{"pageCount":1}}})";
+  open();
+  clickNth("Copy Panel", 1);
+  CalcState state;
+  PageState pageState;
+  SnackBarQueue snacks;
+  RecordApplyHooks hooks;
+  const std::string word = "zqx";
+  pastebuild(fake.clipboard.text(), PasteSource::ButtonRow, {state, pageState, snacks, hooks, word});
+  EXPECT_EQ(state.character, "raiden");
+  EXPECT_EQ(state.Constellation, 4);
+  EXPECT_EQ(state.weaponref, 3);
+}
+
+// Which records get a card: the character, both sets and the weapon must have pictures (verified
+// and shared); the character and the filter (saved).
+TEST(CardShowRules, FollowTheImageTables) {
+  MemoryPreferences prefs;
+  FakeServices fake(prefs);
+  const PagesEnv env = pagesEnv(fake.services);
+  const auto build = [](const char* c, const char* w, const char* a, const char* b) {
+    DBuild d;
+    d.character = c;
+    d.weapon = w;
+    d.artifactAselect = a;
+    d.artifactBselect = b;
+    return d;
+  };
+  struct Case {
+    DBuild b;
+    bool shown;
+  } cases[] = {
+      {build("ganyu", "amos", "blizzard", "witch"), true},
+      {build("ganyu", "bow", "blizzard", "witch"), true},  // the custom bow
+      {build("diy", "catalyst", "glow", "nymph"), true},
+      {build("nobody", "amos", "blizzard", "witch"), false},
+      {build("ganyu", "notaweapon", "blizzard", "witch"), false},
+      {build("ganyu", "amos", "blizzard", "notaset"), false},
+      {build("ganyu", "amos", "notaset", "witch"), false},
+      {DBuild{}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(showsSharedCard(c.b, env), c.shown) << c.b.character.value_or("-");
+  SBuild s;
+  s.character = "diy";
+  s.weapon = "notaweapon";  // not tested for saved cards
+  EXPECT_TRUE(showsSavedCard(s, "ALL"));
+  EXPECT_TRUE(showsSavedCard(s, "diy"));
+  EXPECT_FALSE(showsSavedCard(s, "hutao"));
+  s.character = "nobody";
+  EXPECT_FALSE(showsSavedCard(s, "ALL"));
+}
+
+}  // namespace

@@ -12,8 +12,10 @@
 #include "app/pages_wiring.h"
 #include "mainpage/page_context.h"
 #include "pages/daziz_oder.h"
+#include "pages/icon_sponsor_pages.h"
 #include "pages/video_page.h"
 #include "pages/website_page.h"
+#include "pages/widget_page.h"
 #include "platform/fonts.h"
 #include "platform/glfw_window.h"
 #include "platform/localization.h"
@@ -74,7 +76,8 @@ HttpResponse fakeService(const HttpRequest& r) {
 }
 
 // Draws the app with `open` run first and writes the screenshot; the picture.
-std::optional<Image> shoot(const std::string& name, const std::function<void(PagesWiring&)>& open,
+std::optional<Image> shoot(const std::string& name,
+                           const std::function<void(PagesWiring&, PageActions&)>& open,
                            const char* locale = "en_US.UTF-8", int themeId = 20) {
   const char* dir = std::getenv("VELLOCREST_SHOT_DIR");
   const std::string png = (dir ? std::string(dir) + "/" : ::testing::TempDir()) + name + ".png";
@@ -105,8 +108,15 @@ std::optional<Image> shoot(const std::string& name, const std::function<void(Pag
   app.addTasks(std::make_unique<HttpTasks>(fake.http));
   app.setPage([](Ui&, CalcState&, PageState&) {});
   PageActions actions;
-  PagesWiring wiring(app, actions, fake.services);
-  open(wiring);
+  auto secrets = std::make_unique<MemoryCredentialStore>();
+  secrets->secrets["cookie"] = "account_id=42; ltoken=abcdefghij";
+  prefs.setString("server", "4");
+  // Pictures go to the window's GL context, as in the app.
+  GlTextures gl;
+  Services services{fake.prefs, fake.settings,  fake.http,  fake.clock,     fake.timers,
+                    fake.urls,  fake.clipboard, fake.files, fake.wallClock, gl};
+  PagesWiring wiring(app, actions, services, std::move(secrets));
+  open(wiring, actions);
   EXPECT_EQ(app.run(), 0);
   return readImage(png);
 }
@@ -120,7 +130,8 @@ std::size_t colours(const Image& image) {
 
 TEST(PagesScreenshot, DazizOderShowsItsStripsOfCards) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
-  auto image = shoot("daziz-oder", [](PagesWiring& w) { w.routes().push<DazizOderPage>(w.env()); });
+  auto image =
+      shoot("daziz-oder", [](PagesWiring& w, PageActions&) { w.routes().push<DazizOderPage>(w.env()); });
   ASSERT_TRUE(image);
   EXPECT_GT(colours(*image), 20u);
 }
@@ -128,7 +139,7 @@ TEST(PagesScreenshot, DazizOderShowsItsStripsOfCards) {
 TEST(PagesScreenshot, VideoPageShowsAGridOfCards) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
   auto image = shoot(
-      "videos", [](PagesWiring& w) { w.routes().push<VideoPage>(w.env()); }, "zh_CN.UTF-8", 3);
+      "videos", [](PagesWiring& w, PageActions&) { w.routes().push<VideoPage>(w.env()); }, "zh_CN.UTF-8", 3);
   ASSERT_TRUE(image);
   EXPECT_GT(colours(*image), 10u);
 }
@@ -136,9 +147,30 @@ TEST(PagesScreenshot, VideoPageShowsAGridOfCards) {
 TEST(PagesScreenshot, WebsitePageShowsItsTabs) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
   auto image = shoot(
-      "website", [](PagesWiring& w) { w.routes().push<WebsitePage>(w.env()); }, "ja_JP.UTF-8", 5);
+      "website", [](PagesWiring& w, PageActions&) { w.routes().push<WebsitePage>(w.env()); }, "ja_JP.UTF-8",
+      5);
   ASSERT_TRUE(image);
   EXPECT_GT(colours(*image), 5u);
+}
+
+TEST(PagesScreenshot, WidgetPageShowsTheMaskedCookieAndTheServer) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
+  auto image = shoot(
+      "widget", [](PagesWiring& w, PageActions&) { w.routes().push<AppWidgetPage>(w.env()); }, "en_US.UTF-8",
+      0);
+  ASSERT_TRUE(image);
+  EXPECT_GT(colours(*image), 5u);
+}
+
+TEST(PagesScreenshot, SponsorAndAppIconPages) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
+  auto icons = shoot("app-icon", [](PagesWiring& w, PageActions&) { w.routes().push<AppIconPage>(w.env()); });
+  ASSERT_TRUE(icons);
+  EXPECT_GT(colours(*icons), 20u);
+  auto sponsor = shoot(
+      "sponsor", [](PagesWiring&, PageActions& a) { a.openDonatePage(); }, "zh_CN.UTF-8", 5);
+  ASSERT_TRUE(sponsor);
+  EXPECT_GT(colours(*sponsor), 20u);
 }
 
 }  // namespace

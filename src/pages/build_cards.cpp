@@ -86,16 +86,25 @@ bool showsSavedCard(const SBuild& b, std::string_view filter) {
   return filter == "ALL" || filter == *b.character;
 }
 
-CardFace faceOf(const DBuild& b) {
+namespace {
+// The gear fields both records carry.
+template <class R>
+CardFace gearFace(const R& r, std::string number) {
   CardFace f;
-  f.number = b.id;
-  f.character = b.character.value_or("");
-  f.cons = b.cons;
-  f.weapon = b.weapon;
-  f.weaponref = b.weaponref;
-  f.setA = b.artifactAselect;
-  f.setB = b.artifactBselect;
-  f.buildinfo = &b.buildinfo;
+  f.number = std::move(number);
+  f.character = r.character.value_or("");
+  f.cons = r.cons;
+  f.weapon = r.weapon;
+  f.weaponref = r.weaponref;
+  f.setA = r.artifactAselect;
+  f.setB = r.artifactBselect;
+  f.buildinfo = &r.buildinfo;
+  return f;
+}
+}  // namespace
+
+CardFace faceOf(const DBuild& b) {
+  CardFace f = gearFace(b, b.id);
   f.title = b.cntitle;
   f.info = b.cninfo;
   f.official = b.isofficial.value_or(false);
@@ -103,15 +112,7 @@ CardFace faceOf(const DBuild& b) {
 }
 
 CardFace faceOf(const SBuild& b, int position) {
-  CardFace f;
-  f.number = std::to_string(position);
-  f.character = b.character.value_or("");
-  f.cons = b.cons;
-  f.weapon = b.weapon;
-  f.weaponref = b.weaponref;
-  f.setA = b.artifactAselect;
-  f.setB = b.artifactBselect;
-  f.buildinfo = &b.buildinfo;
+  CardFace f = gearFace(b, std::to_string(position));
   f.position = position;
   return f;
 }

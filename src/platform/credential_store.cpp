@@ -51,22 +51,6 @@ int MemoryCredentialStore::poll() {
   return runCalls(calls_);
 }
 
-CredentialCallId NoCredentialStore::lookup(const std::string&, LookupDone done) {
-  const CredentialCallId id = next_++;
-  calls_[id] = [done = std::move(done)] { done(std::nullopt, kNoSecretService); };
-  return id;
-}
-
-CredentialCallId NoCredentialStore::store(const std::string&, const std::string&, StoreDone done) {
-  const CredentialCallId id = next_++;
-  calls_[id] = [done = std::move(done)] { done(kNoSecretService); };
-  return id;
-}
-
-int NoCredentialStore::poll() {
-  return runCalls(calls_);
-}
-
 #ifdef VELLOCREST_HAVE_LIBSECRET
 namespace {
 
@@ -212,7 +196,9 @@ std::unique_ptr<CredentialStore> makeSystemCredentialStore() {
 }
 #else
 std::unique_ptr<CredentialStore> makeSystemCredentialStore() {
-  return std::make_unique<NoCredentialStore>();
+  auto none = std::make_unique<MemoryCredentialStore>();
+  none->unavailable = true;
+  return none;
 }
 #endif
 

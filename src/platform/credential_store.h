@@ -31,7 +31,7 @@ class CredentialStore {
 };
 
 // The system's store: libsecret where the program was built with it, else a store that answers
-// every call with "no secret service".
+// every call with "no secret service" (an unavailable MemoryCredentialStore).
 std::unique_ptr<CredentialStore> makeSystemCredentialStore();
 
 // Test double: keeps secrets in memory and answers on the next poll(); `unavailable` makes every
@@ -46,20 +46,6 @@ class MemoryCredentialStore final : public CredentialStore {
 
   bool unavailable = false;
   std::map<std::string, std::string> secrets;
-
- private:
-  std::map<CredentialCallId, std::function<void()>> calls_;
-  CredentialCallId next_ = 1;
-};
-
-// Calls that report the missing service.
-class NoCredentialStore final : public CredentialStore {
- public:
-  CredentialCallId lookup(const std::string& name, LookupDone done) override;
-  CredentialCallId store(const std::string& name, const std::string& secret, StoreDone done) override;
-  void cancel(CredentialCallId id) override { calls_.erase(id); }
-  int poll() override;
-  std::size_t pending() const override { return calls_.size(); }
 
  private:
   std::map<CredentialCallId, std::function<void()>> calls_;

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/http.h"
 #include "platform/preferences.h"
@@ -90,6 +91,23 @@ TEST(ListAddresses, ReachTheServiceExactlyAsWritten) {
   for (const TargetCase& c : kTargets) expected.emplace_back(c.target);
   // libcurl sends the brackets, "$" and "%3A" unchanged.
   EXPECT_EQ(server.targets(), expected);
+}
+
+TEST(ListReplies, ATimeoutIsAFailedLoad) {
+  TestHttpServer server;
+  server.server().Get(R"(/api/.*)", [](const httplib::Request&, httplib::Response& res) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    res.set_content(envelope("", 1), "application/json");
+  });
+  server.start();
+  HttpLimits limits;
+  limits.totalTimeoutMs = 200;
+  CurlHttpClient http(limits);
+  const HttpResponse r = fetch(http, sharedListUrl(server.url(), 1, "ALL"));
+  EXPECT_EQ(r.status, 0);
+  ListReply<DBuild> reply = parseBuildList(r.status, r.body);
+  EXPECT_FALSE(reply.ok);
+  EXPECT_FALSE(reply.pageCount.has_value());
 }
 
 TEST(ListAddresses, OnlyPlainCharacterKeysAreSent) {

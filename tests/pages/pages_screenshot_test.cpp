@@ -78,7 +78,7 @@ HttpResponse fakeService(const HttpRequest& r) {
 // Draws the app with `open` run first and writes the screenshot; the picture.
 std::optional<Image> shoot(const std::string& name,
                            const std::function<void(PagesWiring&, PageActions&)>& open,
-                           const char* locale = "en_US.UTF-8", int themeId = 20) {
+                           const char* locale = "en_US.UTF-8", int themeId = 20, int height = 1000) {
   const char* dir = std::getenv("VELLOCREST_SHOT_DIR");
   const std::string png = (dir ? std::string(dir) + "/" : ::testing::TempDir()) + name + ".png";
   std::filesystem::remove(png);
@@ -93,7 +93,7 @@ std::optional<Image> shoot(const std::string& name,
   ActiveLocalization active(l10n);
 
   auto ui = std::make_unique<UiContext>();
-  WindowResult opened = openGlfwWindow("Vellocrest", 1600, 1000);
+  WindowResult opened = openGlfwWindow("Vellocrest", 1600, height);
   if (!opened.window) {
     ADD_FAILURE() << opened.error;
     return std::nullopt;
@@ -173,4 +173,14 @@ TEST(PagesScreenshot, SponsorAndAppIconPages) {
   EXPECT_GT(colours(*sponsor), 20u);
 }
 
+}  // namespace
+
+namespace {
+TEST(PagesScreenshot, DazizOderWholePageWhenTheDisplayIsTall) {
+  if (!std::getenv("VELLOCREST_TALL_DISPLAY")) GTEST_SKIP() << "needs a display 2000 high";
+  auto image = shoot(
+      "daziz-oder-tall", [](PagesWiring& w, PageActions&) { w.routes().push<DazizOderPage>(w.env()); },
+      "ja_JP.UTF-8", 8, 1950);
+  ASSERT_TRUE(image);
+}
 }  // namespace

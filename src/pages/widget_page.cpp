@@ -198,7 +198,7 @@ void AppWidgetPage::drawPicker(Ui& ui) {
     const float text = selected ? 20 * 1.3f : 20;
     const std::string name(serverlist[static_cast<std::size_t>(i)].name);
     ImGui::SetCursorScreenPos({pos.x, y - row / 2});
-    IdScope scope(WidgetId(i));
+    IdScope scope{WidgetId(i)};
     if (ImGui::InvisibleButton(name.c_str(), {size.x, row})) choose(i);
     const float w = textWidth(name, text);
     const float fade = std::max(0.25f, 1.0f - std::abs(static_cast<float>(i - wheelRow_)) * 0.3f);

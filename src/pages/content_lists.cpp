@@ -53,20 +53,12 @@ std::optional<json> decodeObject(std::string_view text, std::string& error) {
   return j;
 }
 
-// The six build-record members a card shows, read from the record text without building the whole
-// document (a record holds some 200 members): a SAX pass that keeps only top-level members it wants.
-struct RecordFields {
-  std::optional<std::string> character;
-  std::optional<int> cons;
-  std::optional<std::string> weapon;
-  std::optional<int> weaponref;
-  std::optional<std::string> artifactAselect;
-  std::optional<std::string> artifactBselect;
-};
-
+// The six build-record members a card shows, read from the record text into an SBuild without
+// building the whole document (a record holds some 200 members): a SAX pass that keeps only the
+// top-level members it wants.
 class RecordFieldsReader final : public nlohmann::json_sax<json> {
  public:
-  RecordFields fields;
+  SBuild fields;
   std::string error;
 
   bool null() override { return plain(); }
@@ -155,7 +147,7 @@ class RecordFieldsReader final : public nlohmann::json_sax<json> {
 };
 
 // Reads the record's card fields; false and `error` when the text is no record object.
-bool readRecordText(std::string_view text, RecordFields& out, std::string& error) {
+bool readRecordText(std::string_view text, SBuild& out, std::string& error) {
   RecordFieldsReader reader;
   const bool ok = json::sax_parse(text.begin(), text.end(), &reader);
   if (!ok || !reader.complete()) {
@@ -166,8 +158,8 @@ bool readRecordText(std::string_view text, RecordFields& out, std::string& error
   return true;
 }
 
-template <class R>
-void takeRecordFields(RecordFields& f, R& r) {
+// A shared build takes the gear of its record, not the record's character.
+void takeRecordFields(SBuild& f, DBuild& r) {
   r.cons = f.cons;
   r.weapon = std::move(f.weapon);
   r.weaponref = f.weaponref;
@@ -208,7 +200,7 @@ Parsed<DBuild> dbuildFrom(const json& entry) {
     return out;
   }
   std::string why;
-  RecordFields fields;
+  SBuild fields;
   if (!readRecordText(*info, fields, why)) {
     out.error = "\"buildinfo\": " + why;
     return out;
@@ -326,14 +318,11 @@ Parsed<DVideo> parseDVideo(std::string_view entryJson) {
 Parsed<SBuild> parseSBuild(std::string_view entryText) {
   Parsed<SBuild> out;
   std::string why;
-  RecordFields fields;
-  if (!readRecordText(entryText, fields, why)) {
+  SBuild s;
+  if (!readRecordText(entryText, s, why)) {
     out.error = "entry: " + why;
     return out;
   }
-  SBuild s;
-  s.character = std::move(fields.character);
-  takeRecordFields(fields, s);
   s.buildinfo = std::string(entryText);
   out.value = std::move(s);
   return out;

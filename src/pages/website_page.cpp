@@ -1,6 +1,7 @@
 #include "pages/website_page.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "platform/localization.h"
@@ -41,10 +42,25 @@ void WebsitePage::draw(Ui& ui) {
   const Settings& settings = env_.services->settings;
   const std::uint32_t primary = themeForId(ui.themeId()).scheme.primary;
   if (!ImGui::BeginTabBar("sites")) return;
-  for (const WebsiteTab& tab : kTabs) {
+  const int count = static_cast<int>(std::size(kTabs));
+  for (int index = 0; index < count; ++index) {
+    const WebsiteTab& tab = kTabs[index];
     const std::string label = std::string(tr(tab.label)) + "###" + tab.id;
-    if (!ImGui::BeginTabItem(label.c_str())) continue;
+    const ImGuiTabItemFlags flags = select_ == index ? ImGuiTabItemFlags_SetSelected : 0;
+    if (!ImGui::BeginTabItem(label.c_str(), nullptr, flags)) continue;
+    if (select_ == index) select_ = -1;
+    shown_ = index;
     IdScope scope(WidgetId(tab.id));
+    // A sideways swipe (a drag of a fifth of the panel) moves to the neighbouring tab.
+    if (ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows) &&
+        ImGui::IsMouseReleased(ImGuiMouseButton_Left)) {
+      const float dx = ImGui::GetMouseDragDelta(ImGuiMouseButton_Left, 0).x;
+      const float dy = ImGui::GetMouseDragDelta(ImGuiMouseButton_Left, 0).y;
+      if (std::abs(dx) > ImGui::GetContentRegionAvail().x / 5 && std::abs(dx) > 2 * std::abs(dy)) {
+        const int to = std::clamp(index + (dx < 0 ? 1 : -1), 0, count - 1);
+        if (to != index) select_ = to;
+      }
+    }
     const ImVec2 avail = ImGui::GetContentRegionAvail();
     const float screenH = ImGui::GetIO().DisplaySize.y / uiScale();
     const float w = px(bannerWidth(tab, screenH, avail.x / uiScale()));

@@ -33,9 +33,13 @@ class WebsitePage final : public PageRoute {
   explicit WebsitePage(PagesEnv env);
   std::string title() const override;
   void draw(Ui& ui) override;
+  // The tab shown (0 on every opening).
+  int tab() const { return shown_; }
 
  private:
   PagesEnv env_;
+  int shown_ = 0;
+  int select_ = -1;  // a tab a swipe asked for, selected at the next frame
   PageRequests requests_;
   NetworkImages images_;
 };

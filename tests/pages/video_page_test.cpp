@@ -221,4 +221,27 @@ TEST(WebsitePageTest, EveryOpeningStartsOnTheFirstTabAndButtonsOpenTheirSite) {
   EXPECT_FALSE(h.showsText("Paimon.moe"));
 }
 
+TEST(WebsitePageTest, SwipingTheBodySidewaysMovesBetweenTabs) {
+  MemoryPreferences prefs;
+  FakeServices fake(prefs);
+  PageRoutes routes;
+  HeadlessUi h;
+  h.setDraw([&](Ui& ui) { routes.draw(ui); });
+  WebsitePage& page = routes.push<WebsitePage>(pagesEnv(fake.services));
+  h.frame();
+  h.drag({1200, 500}, {400, 500});
+  h.frame();
+  EXPECT_EQ(page.tab(), 1);
+  h.drag({1200, 500}, {400, 500});
+  h.drag({1200, 500}, {400, 500});  // no tab after the last
+  h.frame();
+  EXPECT_EQ(page.tab(), 2);
+  h.drag({400, 500}, {1200, 500});
+  h.frame();
+  EXPECT_EQ(page.tab(), 1);
+  h.drag({400, 500}, {460, 500});  // too short
+  h.frame();
+  EXPECT_EQ(page.tab(), 1);
+}
+
 }  // namespace

@@ -110,9 +110,18 @@ std::uint32_t withOpacity(std::uint32_t argb, float opacity) {
 
 // ---- Text ------------------------------------------------------------------------------------
 
+namespace {
+// A size worked out from a window dragged down to a sliver can reach zero, go negative or be NaN;
+// ImGui aborts on such a scale, so text that small is drawn at a speck of a size instead.
+constexpr float kMinFontScale = 0.01f;
+void setTextSize(float size) {
+  const float scale = px(size) / ImGui::GetFont()->FontSize;
+  ImGui::SetWindowFontScale(scale > kMinFontScale ? scale : kMinFontScale);
+}
+}  // namespace
+
 void sizedText(std::string_view text, float size, std::uint32_t argb) {
-  const float base = ImGui::GetFont()->FontSize;
-  ImGui::SetWindowFontScale(px(size) / base);
+  setTextSize(size);
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(argb));
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
   ImGui::PopStyleColor();
@@ -120,7 +129,7 @@ void sizedText(std::string_view text, float size, std::uint32_t argb) {
 }
 
 void drawText(ImVec2 pos, std::string_view text, float size, std::uint32_t argb) {
-  ImGui::SetWindowFontScale(px(size) / ImGui::GetFont()->FontSize);
+  setTextSize(size);
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(argb));
   ImGui::RenderText(pos, text.data(), text.data() + text.size(), false);
   ImGui::PopStyleColor();
@@ -137,7 +146,7 @@ ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth) {
 }
 
 void drawWrappedText(ImVec2 pos, std::string_view text, float size, float wrapWidth, std::uint32_t argb) {
-  ImGui::SetWindowFontScale(px(size) / ImGui::GetFont()->FontSize);
+  setTextSize(size);
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(argb));
   ImGui::RenderTextWrapped(pos, text.data(), text.data() + text.size(), wrapWidth);
   ImGui::PopStyleColor();

@@ -22,8 +22,9 @@ class Window {
   // The user asked to close the window.
   virtual bool shouldClose() const = 0;
   // Blocks until an input event arrives or timeoutSeconds pass; a negative timeout waits without limit
-  // and 0 only collects what is already there.
-  virtual void waitEvents(double timeoutSeconds) = 0;
+  // and 0 only collects what is already there. True when something arrived that may change what is
+  // drawn (input, a resize, an expose); false for a timeout or a bare wake().
+  virtual bool waitEvents(double timeoutSeconds) = 0;
   // Makes a waiting waitEvents() return; safe to call from any thread (a finished request, a timer).
   virtual void wake() = 0;
   // Feeds display size, time and input of this frame to ImGui; called right before ImGui::NewFrame().

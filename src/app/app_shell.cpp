@@ -64,6 +64,10 @@ bool AppShell::applyStyle(ImGuiStyle& style) {
 
 void AppShell::connect(PageActions& hooks, Ui& ui) {
   hooks.showNotifications = [&ui] { _showSimpleDialogN(ui.dialogs()); };
+  // An opener that started and then failed (no browser) says so as a refused launch does.
+  services_.urls.onFailure([&ui](const std::string& url) {
+    ui.snackBars().show({std::string(tr("Could not launch")) + " " + url, 0xFFF44336, 4.0, true});
+  });
 }
 
 }  // namespace vc

@@ -46,7 +46,8 @@ class AppShell {
   // so the loop keeps drawing frames until it ends.
   bool applyStyle(ImGuiStyle& style);
   // The dialogs of the application frame that the page opens: the drawer's "Notifications" entry
-  // pushes the notifications dialog onto the window's dialogs.
+  // pushes the notifications dialog onto the window's dialogs; a web address whose opener fails
+  // shows the "Could not launch" snack bar.
   void connect(PageActions& hooks, Ui& ui);
 
  private:

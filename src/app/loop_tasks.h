@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/file_dialogs.h"
 #include "platform/http.h"
+#include "platform/url_launcher.h"
 
 namespace vc {
 
@@ -71,6 +72,22 @@ class FileDialogTasks final : public LoopTasks {
 
  private:
   FileDialogs& files_;
+};
+
+// An opener of web addresses runs as a process of its own: while one runs the loop looks every
+// kPollSeconds whether it ended, collecting it and learning whether it failed.
+class UrlLauncherTasks final : public LoopTasks {
+ public:
+  static constexpr double kPollSeconds = 0.2;
+  explicit UrlLauncherTasks(UrlLauncher& urls) : urls_(urls) {}
+  void runDue() override { urls_.poll(); }
+  std::optional<double> secondsUntilNextDue() const override {
+    if (!urls_.busy()) return std::nullopt;
+    return kPollSeconds;
+  }
+
+ private:
+  UrlLauncher& urls_;
 };
 
 }  // namespace vc

@@ -45,6 +45,7 @@ int runApp(const CommandLine& cl) {
   Window& window = app.window();
   app.addTasks(std::make_unique<HttpTasks>(platform.http(), [&window] { window.wake(); }));
   app.addTasks(std::make_unique<FileDialogTasks>(platform.files()));
+  app.addTasks(std::make_unique<UrlLauncherTasks>(platform.services().urls));
   // Loads the stored locale and theme now, before the first frame.
   app.attachShell(std::make_unique<AppShell>(platform.services()));
   AppShell& shell = *app.shell();

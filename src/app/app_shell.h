@@ -37,6 +37,10 @@ class AppShell {
   // deep links open); set them before the page is first shown.
   PageHooks& hooks() { return hooks_; }
 
+  // The first write of the preferences that fails (read-only folder, full disk) shows a snack bar
+  // on `ui`; later ones go to stderr only.
+  void reportSaveFailures(Ui& ui);
+
   // Once, when the page is first shown.
   void initState(CalcState& state, PageState& page, const std::optional<std::string>& initialLink);
   bool started() const { return started_; }
@@ -57,6 +61,7 @@ class AppShell {
   ThemeSwitcher themes_;
   PageHooks hooks_;
   bool started_ = false;
+  bool saveFailureShown_ = false;
   std::optional<Theme> styled_;
   std::optional<TimePoint> transitionStart_;
   std::array<ImVec4, ImGuiCol_COUNT> fromColors_{};

@@ -60,6 +60,11 @@ double App::waitTimeout() const {
 void App::drawFrame(std::optional<Image>* capture) {
   ImGui::SetCurrentContext(ui_->context());
   if (shell_ && shell_->applyStyle(ImGui::GetStyle())) frameUi_.requestAnimationFrame();
+  // Characters typed since the last frame, and any drawn text met that the atlas lacked, are added
+  // to it now, between frames.
+  ImGuiIO& io = ImGui::GetIO();
+  for (ImWchar c : io.InputQueueCharacters) ui_->noteChar(c);
+  if (ui_->rebuildFontsIfNeeded()) window_->fontsChanged();
   window_->newFrame();
   ImGui::NewFrame();
   if (pageDraw_) {
@@ -103,6 +108,7 @@ void App::drawStep() {
   drawFrame(last ? &shot : nullptr);
   dialogsDrawn_ = frameUi_.dialogs().size();
   if (pendingFrames_ > 0) --pendingFrames_;
+  if (ui_->fontsWanted()) pendingFrames_ = std::max(pendingFrames_, 1);
   const bool rebuild = page_.takeRebuildRequest();
   if (frameUi_.takeAnimationRequest() || rebuild) pendingFrames_ = std::max(pendingFrames_, 1);
   if (last) {

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "platform/localization.h"
+
 namespace vc {
 
 namespace {
@@ -50,12 +52,22 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
   atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
   atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
 
+  // One set of ranges for both faces: each rasterises the glyphs it has, the CJK face only those the
+  // Latin one lacks.
+  ImFontGlyphRangesBuilder builder;
+  builder.AddRanges(atlas.GetGlyphRangesDefault());
+  if (options.translationGlyphs) builder.AddText(translationText().c_str());
+  builder.AddText(options.extraText.c_str());
+  ImVector<ImWchar> ranges;
+  builder.BuildRanges(&ranges);
+  out.cjkRanges.assign(ranges.begin(), ranges.end());
+
   out.latin = locator.find("sans-serif", U'A');
   if (out.latin) {
     ImFontConfig cfg;
     cfg.FontNo = out.latin->index;
-    out.font = atlas.AddFontFromFileTTF(out.latin->path.c_str(), options.sizePixels, &cfg,
-                                        atlas.GetGlyphRangesDefault());
+    out.font =
+        atlas.AddFontFromFileTTF(out.latin->path.c_str(), options.sizePixels, &cfg, out.cjkRanges.data());
   }
   if (!out.font) {
     out.latin.reset();
@@ -67,13 +79,6 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
   // 甘 (U+7518) is in every Chinese and Japanese set.
   out.cjk = locator.find("sans-serif:lang=" + options.cjkLanguage, U'\u7518');
   if (out.cjk) {
-    ImFontGlyphRangesBuilder builder;
-    builder.AddRanges(atlas.GetGlyphRangesChineseSimplifiedCommon());
-    builder.AddRanges(atlas.GetGlyphRangesJapanese());
-    builder.AddText(options.extraText.c_str());
-    ImVector<ImWchar> ranges;
-    builder.BuildRanges(&ranges);
-    out.cjkRanges.assign(ranges.begin(), ranges.end());
     ImFontConfig cfg;
     cfg.MergeMode = true;
     cfg.FontNo = out.cjk->index;

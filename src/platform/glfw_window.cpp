@@ -89,6 +89,12 @@ class GlfwWindow final : public Window {
 
   void wake() override { glfwPostEmptyEvent(); }
 
+  void fontsChanged() override {
+    SystemLibraryAllocations systemAllocations;
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+  }
+
   void newFrame() override {
     SystemLibraryAllocations systemAllocations;
     ImGui_ImplOpenGL3_NewFrame();

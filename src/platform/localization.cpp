@@ -57,6 +57,12 @@ std::string resolveLocale(std::string_view device) {
   return std::string(kSupportedLocales[0].tag);
 }
 
+std::string translationText() {
+  std::string text;
+  for (std::size_t i = 0; i < kEmbeddedLangCount; ++i) text += kEmbeddedLangs[i].json;
+  return text;
+}
+
 std::string systemLocale() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     if (const char* v = std::getenv(name); v && *v) return v;

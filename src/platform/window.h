@@ -37,6 +37,8 @@ class Window {
   virtual void present() = 0;
   // Asks the window manager to maximize the window and shows it (once the first frame is drawn).
   virtual void showMaximized() = 0;
+  // The font atlas was rebuilt between frames: upload its texture again.
+  virtual void fontsChanged() {}
   // How much larger than normal the desktop draws (2 on a HiDPI screen set to 200 %).
   virtual float contentScale() const { return 1.0f; }
 };

@@ -114,14 +114,19 @@ namespace {
 // A size worked out from a window dragged down to a sliver can reach zero, go negative or be NaN;
 // ImGui aborts on such a scale, so text that small is drawn at a speck of a size instead.
 constexpr float kMinFontScale = 0.01f;
-void setTextSize(float size) {
+void setTextSize(float size, std::string_view text) {
+  if (UiContext* ui = currentUiContext()) ui->noteText(text);
   const float scale = px(size) / ImGui::GetFont()->FontSize;
   ImGui::SetWindowFontScale(scale > kMinFontScale ? scale : kMinFontScale);
 }
 }  // namespace
 
+void needGlyphs(std::string_view text) {
+  if (UiContext* ui = currentUiContext()) ui->noteText(text);
+}
+
 void sizedText(std::string_view text, float size, std::uint32_t argb) {
-  setTextSize(size);
+  setTextSize(size, text);
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(argb));
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
   ImGui::PopStyleColor();
@@ -129,7 +134,7 @@ void sizedText(std::string_view text, float size, std::uint32_t argb) {
 }
 
 void drawText(ImVec2 pos, std::string_view text, float size, std::uint32_t argb) {
-  setTextSize(size);
+  setTextSize(size, text);
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(argb));
   ImGui::RenderText(pos, text.data(), text.data() + text.size(), false);
   ImGui::PopStyleColor();
@@ -146,7 +151,7 @@ ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth) {
 }
 
 void drawWrappedText(ImVec2 pos, std::string_view text, float size, float wrapWidth, std::uint32_t argb) {
-  setTextSize(size);
+  setTextSize(size, text);
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(argb));
   ImGui::RenderTextWrapped(pos, text.data(), text.data() + text.size(), wrapWidth);
   ImGui::PopStyleColor();

@@ -84,6 +84,10 @@ std::uint32_t withOpacity(std::uint32_t argb, float opacity);
 
 // Text at a font size in logical pixels (15 for body text, 20 for titles ...).
 void sizedText(std::string_view text, float size, std::uint32_t argb = kBlack);
+// Text that ImGui draws itself (a text field) and may hold characters of no translation table (a
+// build title, a server's notice): they are added to the font atlas before the next frame. The
+// kit's own text functions do this already.
+void needGlyphs(std::string_view text);
 // Text at a position without touching the layout, drawn like any other text of the window.
 void drawText(ImVec2 pos, std::string_view text, float size, std::uint32_t argb = kBlack);
 float textWidth(std::string_view text, float size);

@@ -20,8 +20,8 @@ namespace {
 
 std::unique_ptr<UiContext> makeUi() {
   auto ui = std::make_unique<UiContext>();
-  FontconfigLocator fonts;
-  ui->loadFonts(fonts, FontOptions{});
+  static FontconfigLocator fonts;
+  ui->loadSharedFonts(fonts, FontOptions{});
   return ui;
 }
 

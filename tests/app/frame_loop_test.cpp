@@ -22,8 +22,8 @@ class FakeTasks : public LoopTasks {
 
 std::unique_ptr<UiContext> makeUi() {
   auto ui = std::make_unique<UiContext>();
-  FontconfigLocator fonts;
-  ui->loadFonts(fonts, FontOptions{});
+  static FontconfigLocator fonts;
+  ui->loadSharedFonts(fonts, FontOptions{});
   return ui;
 }
 

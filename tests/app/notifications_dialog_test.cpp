@@ -125,8 +125,8 @@ class NotificationsInTheApp : public ::testing::Test {
  protected:
   NotificationsInTheApp() {
     auto ui = std::make_unique<UiContext>();
-    FontconfigLocator fonts;
-    ui->loadFonts(fonts, FontOptions{});
+    static FontconfigLocator fonts;
+    ui->loadSharedFonts(fonts, FontOptions{});
     context_ = ui->context();
     app_ = std::make_unique<App>(std::move(ui), std::make_unique<HeadlessWindow>(ImVec2(1600, 1000)));
     app_->attachShell(std::make_unique<AppShell>(services_, "en_US.UTF-8"));

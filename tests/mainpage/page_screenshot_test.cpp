@@ -37,7 +37,7 @@ TEST(PageScreenshot, DrawsThePageAt1600By1000) {
   auto ui = std::make_unique<UiContext>();
   WindowResult opened = openGlfwWindow("Vellocrest", 1600, 1000);
   ASSERT_TRUE(opened.window) << opened.error;
-  FontconfigLocator fonts;
+  static FontconfigLocator fonts;
   ui->loadFonts(fonts, FontOptions{});
   AppOptions options;
   options.screenshotPath = png;

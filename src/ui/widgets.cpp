@@ -20,6 +20,8 @@ constexpr float kChipCheckWidth = 14.0f;
 constexpr float kChipFont = 14.0f;
 constexpr float kBarHeight = 20.0f;
 constexpr double kAnimSeconds = 0.5;
+constexpr float kDropdownMinText = 10.0f;
+constexpr float kDropdownArrow = 14.0f;
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -564,12 +566,53 @@ std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, in
     if (it.code == current) shown = &it;
   }
   std::optional<int> chosen;
+  // The closed box shows the whole label: at the normal size when it fits; else, with a slim arrow
+  // and less padding, smaller, down to kDropdownMinText, and on two lines after that. ImGui would
+  // cut it, so the box is drawn without its preview and the label goes in on top.
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  const float frameH = ImGui::GetFrameHeight();
+  const float natural = ImGui::GetFontSize() / uiScale();
+  float padX = ImGui::GetStyle().FramePadding.x;
+  const bool fits = !shown || textWidth(shown->label, natural) <= width - frameH - 2 * padX;
+  if (!fits) padX = px(4.0f);
+  const float arrowW = fits ? frameH : px(kDropdownArrow);
+  const float room = std::max(1.0f, width - arrowW - 2 * padX);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
   ImGui::SetNextItemWidth(width);
   ImGui::PushStyleColor(ImGuiCol_FrameBg, toImColor(0xFFFFFFFF));
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(kBlack));
   IdScope scope(id);
+  float size = natural;
+  bool wrap = false;
+  ImVec2 textPos = pos;
+  if (shown) {
+    const float w = textWidth(shown->label, size);
+    if (w > room) size = std::max(kDropdownMinText, size * room / w);
+    wrap = textWidth(shown->label, size) > room + 0.5f;
+    const float h = wrap ? wrappedTextSize(shown->label, size, room).y : px(size);
+    textPos = {pos.x + padX, pos.y + (frameH - h) / 2};
+  }
   // Unlabelled: the harness finds the combo by its ID; items are keyed by their code.
-  if (ImGui::BeginCombo("", shown ? shown->label.c_str() : "")) {
+  const bool open = ImGui::BeginCombo("", "", fits ? ImGuiComboFlags_None : ImGuiComboFlags_NoArrowButton);
+  if (!fits) {
+    const float a = px(4.0f);
+    const ImVec2 c(pos.x + width - padX - arrowW / 2, pos.y + frameH / 2);
+    dl->AddTriangleFilled({c.x - a, c.y - a * 0.5f}, {c.x + a, c.y - a * 0.5f}, {c.x, c.y + a * 0.7f},
+                          toImColor(kBlack));
+  }
+  if (shown && !open) {
+    if (wrap) {
+      drawWrappedText(textPos, shown->label, size, room, kBlack);
+    } else {
+      drawText(textPos, shown->label, size, kBlack);
+    }
+  } else if (shown) {
+    // The list is open and the current window is its popup: straight into the box's draw list.
+    const std::string& t = shown->label;
+    dl->AddText(ImGui::GetFont(), px(size), textPos, toImColor(kBlack), t.data(), t.data() + t.size(),
+                wrap ? room : 0.0f);
+  }
+  if (open) {
     for (const auto& it : items) {
       ImGui::PushID(it.code);
       const bool sel = it.code == current;

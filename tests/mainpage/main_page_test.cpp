@@ -312,3 +312,31 @@ TEST(MainPage, SwipeRightThenLeftOverThePageSwitchesOnTheUnreleasedMode) {
 }
 
 }  // namespace
+
+namespace {
+
+// Choosing an entry folds the menu and the button is back at the bottom right in the very next
+// frame: the loop may draw nothing more for a while, so no frame may show it elsewhere.
+TEST(MainPage, TheSpeedDialButtonStaysPutWhenAnEntryIsChosen) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs);
+  const auto before = rig.h.item("Speed dial##dial");
+  ASSERT_TRUE(before);
+  std::vector<float> closedFrameButtonY;  // the button's top in every frame drawn with the menu folded
+  rig.h.setDraw([&](Ui& ui) {
+    const bool open = rig.page->speedDialOpen();
+    rig.page->draw(ui, rig.state, rig.pageState);
+    if (open) return;
+    const ImGuiWindow* w = ImGui::FindWindowByName("##speeddial");
+    if (w) closedFrameButtonY.push_back(w->Pos.y);
+  });
+  ASSERT_TRUE(rig.click("Speed dial##dial"));
+  ASSERT_TRUE(rig.page->speedDialOpen());
+  closedFrameButtonY.clear();
+  ASSERT_TRUE(rig.click("Paste Build"));  // no hook here: nothing asks for more frames
+  EXPECT_FALSE(rig.page->speedDialOpen());
+  ASSERT_FALSE(closedFrameButtonY.empty());
+  for (float y : closedFrameButtonY) EXPECT_FLOAT_EQ(y, before->rect.Min.y);
+}
+
+}  // namespace

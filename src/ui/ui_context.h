@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 
 struct ImGuiContext;
+#include <imgui.h>
 
 namespace vc {
 
@@ -33,6 +34,9 @@ class UiContext {
   // not asked for again.
   void noteText(std::string_view utf8);
   void noteChar(unsigned int codepoint);
+  // What the kit remembers across windows (expansion tiles' states), by widget key.
+  ImGuiStorage& memory() { return memory_; }
+
   // True when the atlas was rebuilt: the window must upload its texture again.
   bool rebuildFontsIfNeeded();
   // Characters are waiting for a rebuild (the loop draws one more frame for them).
@@ -54,6 +58,7 @@ class UiContext {
   FontOptions options_;
   std::unordered_set<unsigned int> tried_;
   std::string missing_;  // UTF-8
+  ImGuiStorage memory_;
 };
 
 // The scale of the UiContext whose ImGui context is current (1 for a bare ImGui context).

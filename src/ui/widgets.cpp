@@ -93,6 +93,13 @@ void WidgetId::push() const {
   }
 }
 
+ImGuiID WidgetId::key() const {
+  constexpr ImGuiID kSeed = 0x5643u;
+  if (key_) return ImHashStr(key_, 0, kSeed);
+  if (variable_) return ImHashData(&variable_, sizeof variable_, kSeed);
+  return ImHashData(&row_, sizeof row_, kSeed + 1);
+}
+
 // ---- Scale -----------------------------------------------------------------------------------
 
 float uiScale() {
@@ -108,6 +115,32 @@ ImVec4 toImVec4(std::uint32_t argb) {
 std::uint32_t withOpacity(std::uint32_t argb, float opacity) {
   const auto a = static_cast<std::uint32_t>(std::clamp(opacity, 0.0f, 1.0f) * 255.0f + 0.5f);
   return (a << 24) | (argb & 0x00FFFFFF);
+}
+
+namespace {
+double luminance(std::uint32_t argb) {
+  auto channel = [](std::uint32_t v) {
+    const double c = static_cast<double>(v & 0xFF) / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(argb >> 16) + 0.7152 * channel(argb >> 8) + 0.0722 * channel(argb);
+}
+}  // namespace
+
+double contrastRatio(std::uint32_t a, std::uint32_t b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::uint32_t withContrast(std::uint32_t argb, std::uint32_t background, double ratio) {
+  std::uint32_t c = argb | 0xFF000000;
+  for (int i = 0; i < 64 && contrastRatio(c, background) < ratio; ++i) {
+    auto darker = [](std::uint32_t v) {
+      return static_cast<std::uint32_t>(static_cast<double>(v & 0xFF) * 0.92);
+    };
+    c = 0xFF000000 | (darker(c >> 16) << 16) | (darker(c >> 8) << 8) | darker(c);
+  }
+  return c;
 }
 
 // ---- Text ------------------------------------------------------------------------------------
@@ -344,8 +377,12 @@ Track sliderTrack(float trackW) {
 
 // Paints the track with its thumb at `at` (0..1), `ticks` + 1 dots when 0 < ticks <= 20 (those up
 // to stop `shownTick` lit), and the value label in the room after the track.
-void paintSlider(const Track& t, float trackW, float at, int ticks, int shownTick, const SliderColors& colors,
+void paintSlider(const Track& t, float trackW, float at, int ticks, int shownTick, const SliderColors& asked,
                  std::string_view label, float labelW) {
+  // Themes pass their pale shade; on the white panels that can all but vanish (the grey theme).
+  SliderColors colors = asked;
+  colors.active = withContrast(asked.active, kWhite, kSliderContrast);
+  colors.inactive = withOpacity(colors.active, 0.35f);
   const float tx = t.x0 + (t.x1 - t.x0) * at;
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float track = px(2.0f), r = px(kThumb);

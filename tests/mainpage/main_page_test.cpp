@@ -340,3 +340,29 @@ TEST(MainPage, TheSpeedDialButtonStaysPutWhenAnEntryIsChosen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The options tiles keep the state the user left them in when the window crosses 992 px, where the
+// page lays its columns out anew.
+TEST(MainPage, OptionTilesKeepTheirStateAcross992) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, {1000, 1400});
+  auto open = [&](const char* title) {
+    ImGui::SetCurrentContext(rig.h.context());
+    return expansionTileOpen(title, title);
+  };
+  ASSERT_EQ(open("Usual Buffs"), false);
+  ASSERT_EQ(open("Character"), true);
+  ASSERT_TRUE(rig.click("Usual Buffs"));
+  ASSERT_TRUE(rig.click("Character"));
+  for (float width : {980.0f, 1000.0f, 980.0f, 1600.0f}) {
+    SCOPED_TRACE(width);
+    rig.h.setDisplaySize({width, 1400});
+    rig.h.frame();
+    EXPECT_EQ(open("Usual Buffs"), true);
+    EXPECT_EQ(open("Character"), false);
+  }
+}
+
+}  // namespace

@@ -1,13 +1,17 @@
-// The damage formula for one hit, and every damage row of one character (the default "ganyu") as the
-// main page computes them on each rebuild: values, texts, colours and bar widths.
+// The damage formula for one hit, and every damage row of one character as the damage column computes
+// them from its tables on each rebuild: values, labels, colours and bar widths.
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "damage/damage_column.h"
 #include "damage/rows.h"
 #include "engine/buildcalc.h"
 #include "engine/calcdmg.h"
 #include "engine/calcstate.h"
+#include "engine/weapon_catalogue.h"
 
 using namespace vc;
 
@@ -43,53 +47,52 @@ void BM_calcDMGAllAdditions(benchmark::State& st) {
 }
 BENCHMARK(BM_calcDMGAllAdditions);
 
-// Ganyu's rows: normal-attack panel (plain and Melt twins, the two-part "all" loop), skill, burst and
-// the Skyward Harp proc row.
-void BM_ganyuAllRows(benchmark::State& st) {
-  const CalcState s = defaultBuild();
-  const int scale = 10;
-  const double melt = *reactionFactor(s, Reaction::melt, Element::cryo);
+std::string_view english(std::string_view key) {
+  return key;
+}
+
+// Every row one character shows, as the damage column computes them on each rebuild: its three
+// panels from their tables (twins expanded) and the weapon extra hits.
+void allRows(benchmark::State& st, std::string_view character, std::string_view weapon) {
+  CalcState s;
+  s.character = std::string(character);
+  buildcalc(s);
+  weaponstatcontrol(s, weapon);
+  s.keepweaponOn = true;
+  buildcalc(s);
+  const CharacterHits* hits = characterHits(character);
+  std::size_t rows = 0;
   for (auto _ : st) {
-    std::vector<DamageRowValues> rows;
-    rows.reserve(24);
-    auto plainAndMelt = [&](const char* label, double ratio, BonusList bonuses, Element e, AttackType t) {
-      const HitList hits = {BaseSectionItem(ratio, "allatk")};
-      rows.push_back(damageRowB(s, kLabelBlack, label, hits, bonuses, e, t, 1.0, scale));
-      if (e == Element::cryo)
-        rows.push_back(damageRowB(s, kLabelRed, label, hits, bonuses, e, t, melt, scale));
-    };
-    plainAndMelt("Charged Aim Shoot Damage", s.ganyuchargedaimshootratio, {}, Element::cryo,
-                 AttackType::charged);
-    for (double r : {s.normalatk1hitratio, s.normalatk2hitratio, s.normalatk3hitratio, s.normalatk4hitratio,
-                     s.normalatk5hitratio, s.normalatk6hitratio, s.aimshootratio}) {
-      plainAndMelt("Hit", r, {}, Element::physical, AttackType::normal);
+    rows = 0;
+    for (DamagePanel p : {DamagePanel::normal, DamagePanel::skill, DamagePanel::burst}) {
+      for (const ColumnGroup& g : buildGroups(s, hits->rows(p), 10, english)) rows += g.rows.size();
     }
-    for (double r : {s.plungeratio, s.lowplungeratio, s.highplungeratio}) {
-      plainAndMelt("Plunge", r, {}, Element::physical, AttackType::plunge);
-    }
-    plainAndMelt("Frostflake Arrow", s.ganyufrostflakeratio, {}, Element::cryo, AttackType::charged);
-    plainAndMelt("Frostflake Bloom", s.ganyufrostflakebloomratio, {s.amosfrostflakebloomDMGpercent},
-                 Element::cryo, AttackType::charged);
-    for (double m : {1.0, melt}) {
-      const LoopList all = {LoopEntry{{BaseSectionItem(s.ganyufrostflakeratio, "allatk")}, {}, false, m},
-                            LoopEntry{{BaseSectionItem(s.ganyufrostflakebloomratio, "allatk")},
-                                      {s.amosfrostflakebloomDMGpercent},
-                                      false,
-                                      m}};
-      rows.push_back(loopDamageRowB(s, m == 1.0 ? kLabelBlack : kLabelRed, "Frostflake Arrow All:", all,
-                                    Element::cryo, AttackType::charged, scale));
-    }
-    plainAndMelt("Trail of the Qilin DMG", s.ganyueqilinratio, {}, Element::cryo, AttackType::skill);
-    plainAndMelt("Celestial Shower/per Ice Shard", s.ganyuqcelestialshowerratio, {}, Element::cryo,
-                 AttackType::burst);
-    rows.push_back(damageRowFromValues(
-        "Echoing Ballad Physical AoE:(125%)", elementShades(Element::physical),
-        {s.skywardharpprocdmgnoncrit, s.skywardharpprocdmgexp, s.skywardharpprocdmgcrit}, scale));
-    benchmark::DoNotOptimize(rows.data());
-    st.counters["rows"] = static_cast<double>(rows.size());
+    for (const ColumnGroup& g : weaponExtraHitGroups(s, 10, english)) rows += g.rows.size();
+    benchmark::DoNotOptimize(rows);
   }
+  st.counters["rows"] = static_cast<double>(rows);
+}
+
+// Ganyu with the Skyward Harp: her 23 rows and the harp's extra hit.
+void BM_ganyuAllRows(benchmark::State& st) {
+  allRows(st, "ganyu", "skywardharp");
 }
 BENCHMARK(BM_ganyuAllRows);
+
+// Tartaglia's 29 rows (one loop of six hits among them).
+void BM_tartagliaAllRows(benchmark::State& st) {
+  allRows(st, "tartaglia", "amos");
+}
+BENCHMARK(BM_tartagliaAllRows);
+
+// The whole column model of the selected character, reactions included.
+void BM_damageColumnModel(benchmark::State& st) {
+  CalcState s;
+  s.character = "raiden";
+  buildcalc(s);
+  for (auto _ : st) benchmark::DoNotOptimize(buildDamageColumn(s, 10, english));
+}
+BENCHMARK(BM_damageColumnModel);
 
 // The analysis block of one attack: five stat rows, nine increments, eighteen formula calls.
 void BM_ganyuAnalysisRows(benchmark::State& st) {

@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
+#include "app/item_hooks.h"
 #include "engine/calcstate.h"
+#include "engine/tables_game.h"
 #include "mainpage/main_page.h"
 #include "platform/fonts.h"
 #include "platform/localization.h"
@@ -17,7 +19,7 @@ using namespace vc;
 namespace {
 
 struct Rig {
-  Rig() : l10n(prefs), themes(prefs) {
+  explicit Rig(ImVec2 size = {1600, 1000}) : size(size), l10n(prefs), themes(prefs) {
     l10n.start("en_US.UTF-8");
     FontconfigLocator fonts;
     ctx.loadFonts(fonts, FontOptions{});
@@ -32,7 +34,7 @@ struct Rig {
   void frame() {
     ImGui::SetCurrentContext(ctx.context());
     ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = {1600, 1000};
+    io.DisplaySize = size;
     io.DeltaTime = 1.0f / 60.0f;
     ImGui::NewFrame();
     page->draw(ui, state, pageState);
@@ -40,6 +42,7 @@ struct Rig {
     pageState.takeRebuildRequest();
     ui.takeAnimationRequest();
   }
+  ImVec2 size;
   MemoryPreferences prefs;
   Localization l10n;
   ThemeSwitcher themes;
@@ -67,5 +70,38 @@ void BM_PageRedrawFrame(benchmark::State& st) {
   for (auto _ : st) rig.frame();
 }
 BENCHMARK(BM_PageRedrawFrame)->Unit(benchmark::kMicrosecond);
+
+// A rebuild frame of the page with a character's every damage tile open (raiden: 10 + 2 + 10 rows,
+// the burst tile's titles changing with the Resolve stacks), on a window tall enough to show them.
+void BM_PageRebuildFrameAllTilesOpen(benchmark::State& st) {
+  Rig rig({1600, 4000});
+  ActiveLocalization active(rig.l10n);
+  rig.themes.setThemeId(themeIdForCharacter("raiden"));
+  rig.page->markRebuild();
+  rig.frame();
+  // Open the tiles from the last one up, so the ones above keep their places.
+  ItemRecorder rec(rig.ctx.context());
+  rec.clear();
+  rig.frame();
+  std::vector<ImVec2> toggles;
+  for (const UiItem& i : rec.items()) {
+    if (i.label == "###title") toggles.push_back(i.center());
+  }
+  ImGuiIO& io = ImGui::GetIO();
+  for (auto it = toggles.rbegin(); it != toggles.rend(); ++it) {
+    io.MousePos = *it;
+    io.MouseDown[0] = true;
+    rig.frame();
+    io.MouseDown[0] = false;
+    rig.frame();
+  }
+  for (int i = 0; i < 40; ++i) rig.frame();  // let the bars settle
+  for (auto _ : st) {
+    rig.page->markRebuild();
+    rig.frame();
+  }
+  st.counters["tiles"] = static_cast<double>(toggles.size());
+}
+BENCHMARK(BM_PageRebuildFrameAllTilesOpen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

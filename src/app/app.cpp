@@ -136,6 +136,7 @@ int App::run() {
     // hover states settle.
     if (input && timeout != 0.0) pendingFrames_ = std::max(pendingFrames_, 1);
   }
+  if (shell_ && shell_->hooks().closing) shell_->hooks().closing();
   return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <iterator>
 
+#include "analysis/analysis_dialog.h"
 #include "app/notifications_dialog.h"
 #include "mainpage/page_context.h"
 #include "platform/services.h"
@@ -72,6 +73,7 @@ void AppShell::reportSaveFailures(Ui& ui) {
 
 void AppShell::connect(PageActions& hooks, Ui& ui) {
   hooks.showNotifications = [&ui] { _showSimpleDialogN(ui.dialogs()); };
+  hooks.showPanelAnalysis = [&ui] { _showSimpleDialogC(ui.dialogs()); };
   // An opener that started and then failed (no browser) says so as a refused launch does.
   services_.urls.onFailure([&ui](const std::string& url) {
     ui.snackBars().show({std::string(tr("Could not launch")) + " " + url, 0xFFF44336, 4.0, true});

@@ -2,7 +2,10 @@
 #include <exception>
 
 #include "app/app.h"
+#include "app/build_wiring.h"
+#include "app/card_wiring.h"
 #include "app/cli.h"
+#include "app/gear_hooks.h"
 #include "app/loop_tasks.h"
 #include "mainpage/main_page.h"
 #include "platform/fonts.h"
@@ -59,6 +62,9 @@ int runApp(const CommandLine& cl) {
   env.homePageUrl = services.settings.homePageUrl;
   MainPage page(std::move(env));
   shell.connect(page.hooks(), app.ui());
+  connectGearEditors(page.hooks(), app.ui().dialogs());
+  BuildWiring builds(app, page.hooks(), services);
+  CardWiring card(app.ui(), app.state(), page.hooks(), services);
   app.setPage([&](Ui& ui, CalcState& state, PageState& pageState) { page.draw(ui, state, pageState); });
   return app.run();
 }

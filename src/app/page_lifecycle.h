@@ -20,6 +20,7 @@ inline constexpr Millis kAutosavePeriod{5'000};
 struct PageHooks {
   std::function<void()> fetchsavedstate;  // restore the autosaved build record
   std::function<void()> autosavetick;     // store the build record under "savedstate"
+  std::function<void()> closing;          // the window closes: the last chance to store anything
   DeepLinkHandlers links;
 };
 

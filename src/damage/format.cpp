@@ -45,10 +45,14 @@ std::string formatFixed(double value, int decimals) {
   const double magnitude = std::fabs(value);
 
   std::string digits;
-  const std::string exact = exactDecimal(magnitude);
+  // Only a binary fraction can be a tie: at d decimals exactly the values whose magnitude x 2^(d+1)
+  // is an odd integer (x.5; x.25 and x.75; x.125 ... x.875). Scaling by a power of two is exact, so
+  // this cheap test keeps the exact expansion below for the rare ties.
+  const bool maybeTie = std::fmod(magnitude * static_cast<double>(2 << decimals), 2.0) == 1.0;
+  const std::string exact = maybeTie ? exactDecimal(magnitude) : std::string();
   const auto point = exact.find('.');
   // A tie: the digit after the last one kept is 5 and every digit after it is 0.
-  const bool tie = point != std::string::npos && point + 1 + decimals < exact.size() &&
+  const bool tie = maybeTie && point != std::string::npos && point + 1 + decimals < exact.size() &&
                    exact[point + 1 + decimals] == '5' &&
                    exact.find_first_not_of('0', point + 2 + decimals) == std::string::npos;
   if (tie) {

@@ -126,6 +126,18 @@ double statSegmentWidthPercent(double value) {
   return nonNegativeWidth(value * 2);
 }
 
+double statBarSegmentWidth(StatBarKind kind, double value, int statScale) {
+  switch (kind) {
+    case StatBarKind::Flat:
+      return statSegmentWidth(value, statScale);
+    case StatBarKind::Hp:
+      return statSegmentWidthHP(value, statScale);
+    case StatBarKind::Percent:
+      return statSegmentWidthPercent(value);
+  }
+  return 0;
+}
+
 std::array<double, 3> cardBarWidths(const ThreeValues& v) {
   if (!(std::isfinite(v.noncrit) && v.noncrit > 0.0)) return {0.0, 0.0, 0.0};
   return {kCardBarWidth, nonNegativeWidth(v.expectation / v.noncrit * kCardBarWidth),
@@ -152,6 +164,12 @@ std::optional<double> analysisGain(double raised, double base) {
   return gain;
 }
 
+std::string analysisGainText(std::optional<double> gain) {
+  if (!gain) return " n/a";
+  const std::string number = formatOneDecimal(*gain);
+  return (number.starts_with('-') ? "" : "+") + number + "%";
+}
+
 AnalysisRowValues analysisRow(const CalcState& s, AnalysisStat stat, const HitList& hits,
                               const BonusList& bonuses, Element element, AttackType attackType,
                               double bonusCR) {
@@ -164,13 +182,14 @@ AnalysisRowValues analysisRow(const CalcState& s, AnalysisStat stat, const HitLi
     // Alhaitham's EM-scaled bonus follows the raised EM in the raised call only.
     BonusList raisedBonuses = bonuses;
     if (stat == AnalysisStat::em && s.character == "alhaitham") {
-      const int add = inc.bonusstring == BonusString::em100 ? 100 : 23;
+      const double add =
+          inc.bonusstring == BonusString::em100 ? 100 : 23;  // real: EM may sit at the int limit
       raisedBonuses = {std::min((s.allEM + add) * 0.1, 100.0)};
     }
     const double raised = calcDMG(s, hits, raisedBonuses, element, attackType, CritMode::exp,
                                   {.alonebonusCD = 0.0, .alonebonusCR = cr, .bonusstring = inc.bonusstring});
     AnalysisIncrement out{inc.increment, inc.bonusstring, analysisGain(raised, base), {}};
-    out.gainText = out.gain ? "+" + formatOneDecimal(*out.gain) + "%" : " -";
+    out.gainText = analysisGainText(out.gain);
     return out;
   };
 

@@ -93,6 +93,14 @@ double statSegmentWidthHP(double value, int statScale);
 // `buildstatbarpercent`: value x 2, whatever the stat scale.
 double statSegmentWidthPercent(double value);
 
+enum class StatBarKind {
+  Flat,     // ATK, DEF, elemental mastery (`buildstatbar`)
+  Hp,       // HP (`buildstatbarhp`)
+  Percent,  // percentages, not scaled (`buildstatbarpercent`)
+};
+
+double statBarSegmentWidth(StatBarKind kind, double value, int statScale);
+
 // ---- Damage card ----
 
 inline constexpr double kCardBarWidth = 400.0;
@@ -118,7 +126,7 @@ struct AnalysisIncrement {
   std::string_view increment;  // "+10%", "+5.8%", "+100" ...
   BonusString bonusstring = BonusString::none;
   std::optional<double> gain;  // percent; none when the hit deals no damage without the increment
-  std::string gainText;        // follows the translated "DMG": "+6.7%", or " -" without a gain
+  std::string gainText;        // follows the translated "DMG": analysisGainText(gain)
   bool operator==(const AnalysisIncrement&) const = default;
 };
 
@@ -136,5 +144,8 @@ AnalysisRowValues analysisRow(const CalcState& s, AnalysisStat stat, const HitLi
 
 // raised / base x 100 - 100; none when base is 0 or either value is not finite.
 std::optional<double> analysisGain(double raised, double base);
+// What follows "DMG": the gain with its own sign and one decimal, "+7.4%" or "-3.5%" ("+0.0%" for a
+// loss that rounds to nothing), or " n/a" without a gain.
+std::string analysisGainText(std::optional<double> gain);
 
 }  // namespace vc

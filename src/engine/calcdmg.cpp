@@ -82,15 +82,17 @@ const AttackTypeRow& attackTypeRow(AttackType t) {
   return kAttackTypeRows[static_cast<int>(t)];
 }
 
-// Elemental mastery as a what-if string raises it (an integer, like allEM).
-int raisedEM(const CalcState& s, BonusString b) {
-  if (b == BonusString::em100) return s.allEM + 100;
-  if (b == BonusString::em23) return s.allEM + 23;
-  return s.allEM;
+// Elemental mastery as a what-if string raises it. A whole number, held as a real so that an EM near
+// the integer limit (a record may carry any) neither wraps when raised nor in the products below.
+double raisedEM(const CalcState& s, BonusString b) {
+  const double em = s.allEM;
+  if (b == BonusString::em100) return em + 100;
+  if (b == BonusString::em23) return em + 23;
+  return em;
 }
 
 double raisedATK(const CalcState& s, BonusString b) {
-  if (b == BonusString::atk10) return s.allatk + s.basicatk * 10 / 100.0;
+  if (b == BonusString::atk10) return s.allatk + s.basicatk * 10.0 / 100.0;
   if (b == BonusString::atk58) return s.allatk + s.basicatk * 5.8 / 100.0;
   return s.allatk;
 }
@@ -103,7 +105,7 @@ double reactionFlat(BonusString b, double plain, double em100, double em23) {
 }
 
 double attackExtra(const CalcState& s, AttackExtra extra, CritMode mode, BonusString b) {
-  const int r = s.weaponref;
+  const double r = s.weaponref;  // whole, held as a real so its products cannot overflow
   switch (extra) {
     case AttackExtra::yunjin:
       if (!s.yunjinqOn) return 0.0;

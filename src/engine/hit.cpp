@@ -117,6 +117,13 @@ std::string_view bonusStringText(BonusString b) {
   return toWord(kBonusStrings, b);
 }
 
+std::optional<double> reactionTimes(Reaction r, Element e) {
+  for (const auto& row : kReactionFactors) {
+    if (row.reaction == r && row.element == e) return row.times;
+  }
+  return std::nullopt;
+}
+
 std::optional<double> reactionFactor(const CalcState& s, Reaction r, Element e) {
   for (const auto& row : kReactionFactors) {
     if (row.reaction == r && row.element == e) return row.times * (s.*row.multiplier) / 100.0;

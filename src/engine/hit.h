@@ -91,5 +91,7 @@ enum class Reaction { vaporize, melt };
 // The factor for a hit of this element (vaporize: hydro 2x, pyro 1.5x; melt: pyro 2x, cryo 1.5x of
 // the reaction multiplier); none for an element the reaction does not apply to.
 std::optional<double> reactionFactor(const CalcState& s, Reaction r, Element e);
+// k alone (2 or 1.5): twin labels print k x the reaction multiplier.
+std::optional<double> reactionTimes(Reaction r, Element e);
 
 }  // namespace vc

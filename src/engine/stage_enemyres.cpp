@@ -49,7 +49,8 @@ constexpr StatTerm<int> kHydroReductions[] = {
 };
 constexpr StatTerm<int> kDendroReductions[] = {
     {[](S s) { return s.zhonglieOn; }, [](S) { return 20; }},
-    {[](S s) { return s.deepwood4On; }, [](S) { return 30; }},
+    // Worn by this character or by a party member: the same debuff, counted once.
+    {[](S s) { return s.deepwood4setOn || s.deepwood4On; }, [](S) { return 30; }},
     {[](S s) { return isCharacter(s, "nilou") && s.nilouc2On; }, [](S) { return 35; }},
     {[](S s) { return s.manualresdebuffOn; }, manualDecrease},
 };

@@ -49,8 +49,6 @@ struct ArtifactInputs {
   bool stat1hpOn = false;
   int stat1def = 0;
   bool stat1defOn = false;
-  // Sub-stat switches the editor has turned on (0 to 4); not part of the build record.
-  int stat1substatcount = 0;
 
   // Plume (main stat always flat ATK).
   int pstar = 5;
@@ -75,8 +73,6 @@ struct ArtifactInputs {
   bool stat2hpOn = false;
   int stat2def = 0;
   bool stat2defOn = false;
-  // Sub-stat switches the editor has turned on (0 to 4); not part of the build record.
-  int stat2substatcount = 0;
 
   // Sands (main stat chosen by code).
   int sstar = 5;
@@ -103,8 +99,6 @@ struct ArtifactInputs {
   bool stat3hpOn = false;
   int stat3def = 0;
   bool stat3defOn = false;
-  // Sub-stat switches the editor has turned on (0 to 4); not part of the build record.
-  int stat3substatcount = 0;
 
   // Goblet (main stat chosen by code).
   int gstar = 5;
@@ -131,8 +125,6 @@ struct ArtifactInputs {
   bool stat4hpOn = false;
   int stat4def = 0;
   bool stat4defOn = false;
-  // Sub-stat switches the editor has turned on (0 to 4); not part of the build record.
-  int stat4substatcount = 0;
 
   // Circlet (main stat chosen by code).
   int cstar = 5;
@@ -159,8 +151,6 @@ struct ArtifactInputs {
   bool stat5hpOn = false;
   int stat5def = 0;
   bool stat5defOn = false;
-  // Sub-stat switches the editor has turned on (0 to 4); not part of the build record.
-  int stat5substatcount = 0;
 
   bool operator==(const ArtifactInputs&) const = default;
 };

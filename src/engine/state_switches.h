@@ -101,7 +101,10 @@ struct ArtifactSetFlags {
 
   // "deepwood".
   bool deepwood2On = false;
-  // deepwood4On is also a party switch and is declared with them.
+  // The build's own four pieces. The party chip `deepwood4On` (another member wearing four) is
+  // declared with the party switches; the two are kept apart so that leaving a Deepwood pair drops
+  // the bonus and "Reset Buffs" leaves a worn pair alone.
+  bool deepwood4setOn = false;
 
   // "desert".
   bool desert2On = false;
@@ -195,6 +198,8 @@ struct PartySwitches {
   bool nahidaconstellation2On1 = false;
   bool nahidaconstellation2On2 = false;
   bool allthingsareoftheearthOn = false;
+  // Another party member wears four Deepwood pieces: the user's chip, never written by the set
+  // switchboard (the build's own four pieces are deepwood4setOn).
   bool deepwood4On = false;
 
   bool operator==(const PartySwitches&) const = default;

@@ -34,6 +34,47 @@ const MaterialSwatch kGrey{"grey",
                            {0xFFFAFAFA, 0xFFF5F5F5, 0xFFEEEEEE, 0xFFE0E0E0, 0xFFBDBDBD, 0xFF9E9E9E,
                             0xFF757575, 0xFF616161, 0xFF424242, 0xFF212121}};
 
+const MaterialSwatch kAmber{"amber",
+                            {0xFFFFF8E1, 0xFFFFECB3, 0xFFFFE082, 0xFFFFD54F, 0xFFFFCA28, 0xFFFFC107,
+                             0xFFFFB300, 0xFFFFA000, 0xFFFF8F00, 0xFFFF6F00}};
+const MaterialSwatch kTeal{"teal",
+                           {0xFFE0F2F1, 0xFFB2DFDB, 0xFF80CBC4, 0xFF4DB6AC, 0xFF26A69A, 0xFF009688,
+                            0xFF00897B, 0xFF00796B, 0xFF00695C, 0xFF004D40}};
+const MaterialSwatch kPink{"pink",
+                           {0xFFFCE4EC, 0xFFF8BBD0, 0xFFF48FB1, 0xFFF06292, 0xFFEC407A, 0xFFE91E63,
+                            0xFFD81B60, 0xFFC2185B, 0xFFAD1457, 0xFF880E4F}};
+const MaterialSwatch kBlueGrey{"blueGrey",
+                               {0xFFECEFF1, 0xFFCFD8DC, 0xFFB0BEC5, 0xFF90A4AE, 0xFF78909C, 0xFF607D8B,
+                                0xFF546E7A, 0xFF455A64, 0xFF37474F, 0xFF263238}};
+const MaterialSwatch kDeepPurple{"deepPurple",
+                                 {0xFFEDE7F6, 0xFFD1C4E9, 0xFFB39DDB, 0xFF9575CD, 0xFF7E57C2, 0xFF673AB7,
+                                  0xFF5E35B1, 0xFF512DA8, 0xFF4527A0, 0xFF311B92}};
+const MaterialSwatch kOrange{"orange",
+                             {0xFFFFF3E0, 0xFFFFE0B2, 0xFFFFCC80, 0xFFFFB74D, 0xFFFFA726, 0xFFFF9800,
+                              0xFFFB8C00, 0xFFF57C00, 0xFFEF6C00, 0xFFE65100}};
+const MaterialSwatch kCyan{"cyan",
+                           {0xFFE0F7FA, 0xFFB2EBF2, 0xFF80DEEA, 0xFF4DD0E1, 0xFF26C6DA, 0xFF00BCD4,
+                            0xFF00ACC1, 0xFF0097A7, 0xFF00838F, 0xFF006064}};
+
+//                                  A100        A200        A400        A700
+const AccentSwatch kTealAccent{"tealAccent", {0xFFA7FFEB, 0xFF64FFDA, 0xFF1DE9B6, 0xFF00BFA5}};
+const AccentSwatch kLightBlueAccent{"lightBlueAccent", {0xFF80D8FF, 0xFF40C4FF, 0xFF00B0FF, 0xFF0091EA}};
+const AccentSwatch kBlueAccent{"blueAccent", {0xFF82B1FF, 0xFF448AFF, 0xFF2979FF, 0xFF2962FF}};
+const AccentSwatch kGreenAccent{"greenAccent", {0xFFB9F6CA, 0xFF69F0AE, 0xFF00E676, 0xFF00C853}};
+
+std::uint32_t AccentSwatch::shade(int n) const {
+  switch (n) {
+    case 100:
+      return shades[0];
+    case 400:
+      return shades[2];
+    case 700:
+      return shades[3];
+    default:
+      return shades[1];
+  }
+}
+
 std::uint32_t MaterialSwatch::shade(int n) const {
   if (n == 50) return shades[0];
   if (n >= 100 && n <= 900 && n % 100 == 0) return shades[static_cast<std::size_t>(n / 100)];

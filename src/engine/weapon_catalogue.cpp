@@ -189,7 +189,8 @@ constexpr PassiveSwitch kPassiveSwitches[] = {
     {"skywardspine", &WeaponValues::skywardspinepassive1On, OnChoosing::On},
     {"skywardspine", &WeaponValues::skywardspinepassive2On, OnChoosing::On},
     {"primordialjadewingedspear", &WeaponValues::primordialjadewingedspearpassive1On, OnChoosing::On},
-    {"primordialjadewingedspear", &WeaponValues::primordialjadewingedspearpassive2On, OnChoosing::Off},
+    // Follows its stack count (kCountSwitches).
+    {"primordialjadewingedspear", &WeaponValues::primordialjadewingedspearpassive2On, OnChoosing::Unchanged},
     {"deathmatch", &WeaponValues::deathmatchpassive1On, OnChoosing::On},
     {"deathmatch", &WeaponValues::deathmatchpassive2On, OnChoosing::Off},
     {"dragonsbane", &WeaponValues::dragonsbanepassiveOn, OnChoosing::On},
@@ -208,6 +209,20 @@ struct PassiveStack {
 
 constexpr PassiveStack kPassiveStacks[] = {
     {"khaj", &WeaponValues::khajstack, 3},
+};
+
+// Switches that stand for a full stack count: choosing their weapon sets them from the kept count,
+// so the switch agrees with the stack chips that show the count.
+struct CountSwitch {
+  std::string_view weapon;
+  bool WeaponValues::*flag;
+  int CalcState::*count;
+  int full;
+};
+
+constexpr CountSwitch kCountSwitches[] = {
+    {"primordialjadewingedspear", &WeaponValues::primordialjadewingedspearpassive2On,
+     &CalcState::primordialjadewingedspearstack, 7},
 };
 
 // The holders every call replaces: all but weapontoDendroDMGpercent.
@@ -287,6 +302,9 @@ void weaponstatcontrol(CalcState& s, std::string_view key) {
   }
   for (const auto& p : kPassiveStacks) {
     if (p.weapon == chosen) w.*(p.stack) = p.onChoosing;
+  }
+  for (const auto& c : kCountSwitches) {
+    if (c.weapon == chosen) w.*(c.flag) = s.*(c.count) == c.full;
   }
 }
 

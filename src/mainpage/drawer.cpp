@@ -10,6 +10,7 @@
 #include "mainpage/main_page.h"
 #include "platform/localization.h"
 #include "platform/url_launcher.h"
+#include "ui/character_art.h"
 #include "ui/widgets.h"
 
 namespace vc {

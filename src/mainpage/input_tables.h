@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/calcstate.h"
+#include "ui/gear_art.h"
 
 namespace vc {
 
@@ -45,7 +46,6 @@ struct SubstatLine {
   int CalcState::*integer;  // set for elemental mastery and the flat stats
 };
 
-enum class ArtifactPiece { kFlower, kPlume, kSands, kGoblet, kCirclet };
 inline constexpr int kArtifactPieceCount = 5;
 
 struct ArtifactSlotInfo {

@@ -14,6 +14,7 @@
 #include "mainpage/action_column.h"
 #include "mainpage/panels.h"
 #include "platform/localization.h"
+#include "ui/character_art.h"
 #include "ui/page_state.h"
 #include "ui/themes.h"
 #include "ui/widgets.h"
@@ -54,12 +55,14 @@ void MainPage::draw(Ui& ui, CalcState& state, PageState& page) {
     state.character = std::string(key);
     rebuildPending_ = true;
   }
-  // A control's request marks this page; a reply's or a timer's reaches it through the page state.
-  if (rebuildPending_ || page.rebuildRequested()) {
+  // A control's request marks this page; a reply's or a timer's reaches it through the page state;
+  // a dialog's, made after the page was drawn, through the count of requests.
+  if (rebuildPending_ || page.rebuildRequested() || page.rebuildRequests() != seenRebuildRequests_) {
     rebuildPending_ = false;
     buildcalc(state);
     ++statPassRuns_;
   }
+  seenRebuildRequests_ = page.rebuildRequests();
 
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   const Theme theme = themeForId(themeId);

@@ -95,6 +95,7 @@ class MainPage {
   CustomGestureDetector swipe_;
   bool rebuildPending_ = true;  // the first frame runs the pass
   long statPassRuns_ = 0;
+  unsigned long seenRebuildRequests_ = 0;
   bool drawerOpen_ = false;
   bool dialOpen_ = false;
   PageState* page_ = nullptr;  // while a frame is drawn
@@ -110,9 +111,5 @@ class MainPage {
   AnchorPlace anchors_[static_cast<int>(Anchor::Count)];
   ImRect columnRects_[5];
 };
-
-// The character's icon and splash: generated art (element colour and initials).
-void drawCharacterIcon(ImDrawList* dl, ImVec2 centre, float radius, std::string_view character);
-void drawCharacterSplash(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view character);
 
 }  // namespace vc

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/calcstate.h"
-#include "mainpage/gear_art.h"
+#include "ui/gear_art.h"
 #include "mainpage/input_controls.h"
 #include "mainpage/page_context.h"
 #include "mainpage/panels.h"

@@ -6,7 +6,7 @@
 
 #include "engine/calcstate.h"
 #include "engine/tables_game.h"
-#include "mainpage/gear_art.h"
+#include "ui/gear_art.h"
 #include "mainpage/input_controls.h"
 #include "mainpage/page_context.h"
 #include "mainpage/panels.h"

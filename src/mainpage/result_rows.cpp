@@ -1,6 +1,7 @@
 #include "mainpage/result_rows.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +21,12 @@ constexpr float kText = 15.0f;
 constexpr float kLine = kText * 1.1f;
 constexpr float kBar = 20.0f;
 
-// A child window `width` wide and as tall as its content, with a horizontal scroll bar only when
-// the content is wider.
+void textAt(ImVec2 pos, std::string_view text, float size, std::uint32_t color) {
+  drawText(pos, text, size, color);
+}
+
+}  // namespace
+
 bool beginSidewaysScroll(const char* id, float contentWidth, float contentHeight) {
   const float avail = std::max(1.0f, ImGui::GetContentRegionAvail().x);
   const bool scrolls = contentWidth > avail;
@@ -32,14 +37,13 @@ bool beginSidewaysScroll(const char* id, float contentWidth, float contentHeight
       id, {avail, h}, false, ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
   ImGui::PopStyleColor();
   ImGui::PopStyleVar();
+  // The wheel scrolls the page; with Shift held it scrolls a wide row sideways.
+  const ImGuiIO& io = ImGui::GetIO();
+  if (scrolls && io.KeyShift && io.MouseWheel != 0.0f && ImGui::IsWindowHovered()) {
+    ImGui::SetScrollX(ImGui::GetScrollX() - io.MouseWheel * px(40.0f));
+  }
   return open;
 }
-
-void textAt(ImVec2 pos, std::string_view text, float size, std::uint32_t color) {
-  drawText(pos, text, size, color);
-}
-
-}  // namespace
 
 RowScope::RowScope(const RowKey& key) {
   ImGui::PushID(key.character.data(), key.character.data() + key.character.size());
@@ -132,41 +136,88 @@ void buildstatbarwithstat(PageContext& ctx, const RowKey& key, const PageState& 
   drawStatValueBar(ctx, key, statValueBar(std::move(label), color, value, page.dmgScale));
 }
 
-double statBarSegmentWidth(StatBarKind kind, double value, int statScale) {
-  switch (kind) {
-    case StatBarKind::Flat:
-      return statSegmentWidth(value, statScale);
-    case StatBarKind::Hp:
-      return statSegmentWidthHP(value, statScale);
-    case StatBarKind::Percent:
-      return statSegmentWidthPercent(value);
-  }
-  return 0;
+namespace {
+
+constexpr float kLegendHeight = 22.0f;  // two lines of size-10 text, line height 1.1
+constexpr float kRowGap = 4.0f;
+constexpr float kLegendSpacing = 8.0f;
+
+// Shift + wheel (or a sideways wheel) moves a wide row; the plain wheel scrolls the page.
+void scrollSidewaysWithWheel() {
+  const ImGuiIO& io = ImGui::GetIO();
+  if (!ImGui::IsWindowHovered() || ImGui::GetScrollMaxX() <= 0.0f) return;
+  float wheel = io.MouseWheelH;
+  if (io.KeyShift) wheel += io.MouseWheel;
+  if (wheel != 0.0f) ImGui::SetScrollX(ImGui::GetScrollX() - wheel * px(40.0f));
 }
 
-void drawStatBar(PageContext& ctx, const PageState& page, WidgetId id, StatBarKind kind,
-                 std::span<const StatSource> sources) {
-  float legendW = 0, barsW = 0;
-  for (const auto& s : sources) {
-    legendW += legendItemWidth(s.label, s.valueText) + px(8.0f);
-    barsW += px(static_cast<float>(std::max(0.0, statBarSegmentWidth(kind, s.value, page.statScale))));
+// Where the rows stand, in logical pixels from the top. An empty row takes no height, so a block
+// without items and segments takes none at all.
+struct StatRowsLayout {
+  float barTop = 0.0f;
+  float underTop = 0.0f;
+  float height = 0.0f;
+};
+
+StatRowsLayout layoutStatRows(std::size_t items, std::size_t segments, const StatBarUnderRow* under) {
+  StatRowsLayout l;
+  float y = 0.0f;
+  auto row = [&y](float h) {
+    if (y > 0.0f) y += kRowGap;
+    const float top = y;
+    y += h;
+    return top;
+  };
+  if (items > 0) row(kLegendHeight);
+  l.barTop = segments > 0 ? row(kBar) : y;
+  l.underTop = under != nullptr ? row(under->height) : y;
+  l.height = y;
+  return l;
+}
+
+void drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const StatLegendItem> items,
+                  std::span<const BarSegment> segments, const StatBarUnderRow* under, const StatRowsLayout& l,
+                  float contentW) {
+  const ImVec2 origin = ImGui::GetCursorScreenPos();
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {px(kLegendSpacing), 0.0f});
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) ImGui::SameLine();
+    legendItem(items[i].color, items[i].label, items[i].value);
   }
+  ImGui::PopStyleVar();
+  ImGui::SetCursorScreenPos({origin.x, origin.y + px(l.barTop)});
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0.0f, 0.0f});
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    if (i > 0) ImGui::SameLine();
+    // Keyed by its table row, not its place: an item appearing before it leaves its width alone.
+    IdScope row(segments[i].row);
+    statBarSegment(ctx.ui, "segment", segments[i].color, segments[i].width);
+    // The segment as an item of its own, named by its block and row, so it can be found and hovered.
+    const std::string name = "##" + std::string(blockId) + "." + std::to_string(segments[i].row);
+    ImGui::ItemAdd({ImGui::GetItemRectMin(), ImGui::GetItemRectMax()}, ImGui::GetID(name.c_str()));
+  }
+  ImGui::PopStyleVar();
+  if (under != nullptr) under->draw(ctx.ui, {origin.x, origin.y + px(l.underTop)});
+  // The content ends at the bottom of the last row, so the view needs no vertical scroll bar.
+  ImGui::SetCursorScreenPos({origin.x, origin.y + px(l.height)});
+  ImGui::Dummy({contentW, 0.0f});
+}
+
+}  // namespace
+
+void drawStatBar(PageContext& ctx, const std::string& id, std::span<const StatLegendItem> items,
+                 std::span<const BarSegment> segments, const StatBarUnderRow* under) {
+  const StatRowsLayout layout = layoutStatRows(items.size(), segments.size(), under);
+  if (layout.height == 0.0f) return;
+  float legendW = 0, barsW = 0;
+  for (const auto& item : items) legendW += legendItemWidth(item.label, item.value) + px(kLegendSpacing);
+  for (const auto& seg : segments) barsW += px(static_cast<float>(seg.width));
+  if (under != nullptr) barsW = std::max(barsW, px(under->width));
   const float contentW = std::max(legendW, barsW) + px(4.0f);
   IdScope scope(id);
-  if (beginSidewaysScroll("stat", contentW, px(22.0f + 4.0f + kBar + 6.0f))) {
-    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, px(ImVec2(8, 4)));
-    for (std::size_t i = 0; i < sources.size(); ++i) {
-      if (i > 0) ImGui::SameLine();
-      legendItem(sources[i].color, sources[i].label, sources[i].valueText);
-    }
-    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, px(ImVec2(0, 4)));
-    for (std::size_t i = 0; i < sources.size(); ++i) {
-      if (i > 0) ImGui::SameLine();
-      // Keyed by position: the callers list a stat's sources in a fixed order.
-      statBarSegment(ctx.ui, static_cast<int>(i), sources[i].color,
-                     std::max(0.0, statBarSegmentWidth(kind, sources[i].value, page.statScale)));
-    }
-    ImGui::PopStyleVar(2);
+  if (beginSidewaysScroll("stat", contentW, px(layout.height + 2.0f))) {
+    scrollSidewaysWithWheel();
+    drawStatRows(ctx, id, items, segments, under, layout, contentW);
   }
   ImGui::EndChild();
 }

@@ -3,17 +3,22 @@
 // row (label, "Non-Crit", "Expectation" and "Crit" with their values, three overlaid bars), a heal
 // or shield row with one bar, and the stacked stat bars with their legends. Bar lengths follow the
 // page's scales; the numbers never do.
+#include <imgui.h>
+
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "damage/rows.h"
+#include "damage/stat_panels.h"
 #include "ui/widgets.h"
 
 namespace vc {
 
 struct CalcState;
+class Ui;
 struct PageState;
 class PageContext;
 
@@ -35,6 +40,11 @@ class RowScope {
   RowScope& operator=(const RowScope&) = delete;
 };
 
+// A child window as wide as the space left and as tall as its content, with a sideways scroll bar
+// only when the content is wider; Shift and the wheel scroll it. End it with ImGui::EndChild()
+// whatever it returns.
+bool beginSidewaysScroll(const char* id, float contentWidth, float contentHeight);
+
 // Draws a computed row; it scrolls sideways when it is wider than its space. Its texts are
 // selectable.
 void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& row);
@@ -55,25 +65,26 @@ void buildstatbarwithstat(PageContext& ctx, const RowKey& key, const PageState& 
 
 // ---- Stat bars ----------------------------------------------------------------------------------
 
-enum class StatBarKind {
-  Flat,     // ATK, DEF, elemental mastery (`buildstatbar`)
-  Hp,       // HP (`buildstatbarhp`)
-  Percent,  // percentages, not scaled (`buildstatbarpercent`)
-};
-
-double statBarSegmentWidth(StatBarKind kind, double value, int statScale);
-
-// One source of a stat: its legend entry (`buildStatRow`) and its segment.
-struct StatSource {
+// One legend entry as shown (`buildStatRow`): colour square, label above value.
+struct StatLegendItem {
   std::uint32_t color;
   std::string label;
-  std::string valueText;
-  double value;
+  std::string value;
 };
 
-// A row of legend entries above a row of segments, in the same order and colours, in a sideways
-// scroll view that fills the panel's width. The caller passes only the sources that contribute.
-void drawStatBar(PageContext& ctx, const PageState& page, WidgetId id, StatBarKind kind,
-                 std::span<const StatSource> sources);
+// A row under the bar row, drawn by the caller at `pos` (window pixels).
+struct StatBarUnderRow {
+  float width = 0.0f;  // logical pixels
+  float height = 0.0f;
+  std::function<void(Ui& ui, ImVec2 pos)> draw;
+};
+
+// A row of legend entries above a row of segments, both from the left, in a sideways scroll view
+// that fills the panel's width (Shift + wheel or the scroll bar moves it). Items and segments are
+// separate lists; each segment eases to its new width under the ID of its table row, so an item
+// appearing before it does not make it start from its neighbour's width. Right-clicking a legend
+// text offers "Copy".
+void drawStatBar(PageContext& ctx, const std::string& id, std::span<const StatLegendItem> items,
+                 std::span<const BarSegment> segments, const StatBarUnderRow* under = nullptr);
 
 }  // namespace vc

@@ -55,7 +55,10 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
   // One set of ranges for both faces: each rasterises the glyphs it has, the CJK face only those the
   // Latin one lacks.
   ImFontGlyphRangesBuilder builder;
-  builder.AddRanges(atlas.GetGlyphRangesDefault());
+  // Latin-1 and the general punctuation (’ – …) come from the Latin face: the CJK face has them too,
+  // but full width, which opens a gap in "Nahida’s".
+  static const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0};
+  builder.AddRanges(kLatinRanges);
   if (options.translationGlyphs) builder.AddText(translationText().c_str());
   builder.AddText(options.extraText.c_str());
   ImVector<ImWchar> ranges;

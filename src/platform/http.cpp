@@ -198,8 +198,11 @@ void CurlHttpClient::start(RequestId id, HttpRequest request) {
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, t->followByHand ? 0L : 1L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs);
+  const long total = t->request.totalTimeoutMs > 0
+                         ? std::min(t->request.totalTimeoutMs, limits_.totalTimeoutMs)
+                         : limits_.totalTimeoutMs;
+  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, total);
+  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::min(limits_.connectTimeoutMs, total));
   curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxReplyBytes));
   curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::write);

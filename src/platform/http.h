@@ -23,6 +23,8 @@ struct HttpRequest {
   std::string url;
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
+  // A shorter limit for the whole transfer than the client's own; 0 keeps the client's.
+  long totalTimeoutMs = 0;
 };
 
 struct HttpResponse {

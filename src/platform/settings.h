@@ -22,7 +22,7 @@ struct Settings {
   std::string cookieHelpUrl;
   std::string sponsorPageUrl;
   std::string homePageUrl;
-  std::string hiddenModeWord;
+  std::string hiddenModeWord = "zqx";  // Paste Build of this word turns on the unreleased-content mode
   // The file chooser program (zenity's command line), a name looked up in PATH or a path.
   std::string fileChooser = "zenity";
 };

@@ -19,6 +19,7 @@ std::string fieldStartText(const PageTextField& f, const CalcState& s) {
 void PageState::requestRebuild(const std::function<void()>& update) {
   if (update) update();
   rebuildRequested_ = true;
+  ++rebuildRequests_;
 }
 
 bool PageState::takeRebuildRequest() {

@@ -43,7 +43,7 @@ struct PageState {
   AnchorKey dmgPanelKey;
   AnchorKey saveCardKey;
 
-  // The 25 text fields, in declaration order. The 23 that mirror a state variable start with that
+  // The text fields, in declaration order. The 23 that mirror a build-record variable start with that
   // variable's default value (kRecordTextFields); the card note and the UID field start empty.
   PageState();
 
@@ -72,6 +72,9 @@ struct PageState {
   TextController manualplungeatkController;
   TextController manualelementalskillController;
   TextController manualelementalburstController;
+  // Nahida's "party highest EM": empty at start and in no build record. It keeps what was typed, so
+  // the field shows the value the stat pass uses whenever the nahida block comes back.
+  TextController nahidapartyhighestemController{""};
 
   std::string labelText;
   std::optional<nlohmann::json> uidResponse;
@@ -90,6 +93,9 @@ struct PageState {
   // Whether a rebuild was requested since the frame loop last took the request (the page runs the
   // stat pass at the start of such a frame).
   bool rebuildRequested() const { return rebuildRequested_; }
+  // Requests made so far. A dialog is drawn after the page and its request is taken by the frame
+  // loop at the end of that frame, so the page compares this count with the one it last saw.
+  unsigned long rebuildRequests() const { return rebuildRequests_; }
 
   // A dialog's result: a text stores it in labelText within a rebuild; none does nothing.
   void _setLabel(const std::optional<std::string>& result);
@@ -98,6 +104,7 @@ struct PageState {
 
  private:
   bool rebuildRequested_ = false;
+  unsigned long rebuildRequests_ = 0;
 };
 
 // The text fields that mirror build-record keys: each field is named after its key with

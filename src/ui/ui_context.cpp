@@ -38,7 +38,7 @@ void UiContext::loadFonts(FontLocator& locator, const FontOptions& options) {
   io.Fonts->Clear();
   loadUiFonts(*io.Fonts, locator, options, fonts_);
   io.FontDefault = fonts_.font;
-  locator_ = &locator;
+  loaded_ = true;
   options_ = options;
 }
 
@@ -71,7 +71,7 @@ void UiContext::loadSharedFonts(FontLocator& locator, const FontOptions& options
   fonts_ = it->second.fonts;
   g.IO.FontDefault = fonts_.font;
   sharedAtlas_ = true;
-  locator_ = &locator;
+  loaded_ = true;
   options_ = options;
 }
 
@@ -99,18 +99,34 @@ void UiContext::noteText(std::string_view utf8) {
   }
 }
 
+namespace {
+// The faces found at the first load, so a rebuild needs no font lookup (and no caller's locator).
+class KnownFaces final : public FontLocator {
+ public:
+  explicit KnownFaces(const UiFonts& fonts) : fonts_(fonts) {}
+  std::optional<FontFace> find(const std::string& pattern, char32_t) override {
+    return pattern.find(":lang=") == std::string::npos ? fonts_.latin : fonts_.cjk;
+  }
+
+ private:
+  UiFonts fonts_;
+};
+}  // namespace
+
 bool UiContext::rebuildFontsIfNeeded() {
   if (!fontsWanted()) return false;
+  KnownFaces known(fonts_);
   FontOptions options = options_;
   options.extraText += missing_;
   missing_.clear();
   // A shared atlas is never changed under the other contexts: this one moves to the shared atlas
   // that has the characters too.
   if (sharedAtlas_) {
-    loadSharedFonts(*locator_, options);
+    loadSharedFonts(known, options);
   } else {
-    loadFonts(*locator_, options);
+    loadFonts(known, options);
   }
+  loaded_ = true;
   return true;
 }
 

@@ -26,7 +26,7 @@ class UiContext {
   void loadFonts(FontLocator& locator, const FontOptions& options);
   // The same, but with an atlas shared by every context of the process loaded with equal options
   // (test harnesses: one atlas per test program, not one per test). A shared atlas is never
-  // changed; a rebuild moves the context to another shared one. `locator` must outlive the context.
+  // changed; a rebuild moves the context to another shared one.
   void loadSharedFonts(FontLocator& locator, const FontOptions& options);
 
   // Drawn text whose characters the atlas lacks notes them here (kit text functions, typed
@@ -40,7 +40,7 @@ class UiContext {
   // True when the atlas was rebuilt: the window must upload its texture again.
   bool rebuildFontsIfNeeded();
   // Characters are waiting for a rebuild (the loop draws one more frame for them).
-  bool fontsWanted() const { return !missing_.empty() && locator_; }
+  bool fontsWanted() const { return !missing_.empty() && loaded_ && fonts_.cjk; }
   // Sizes the style for a desktop that draws `scale` times larger (HiDPI); fonts take the same
   // factor through FontOptions::sizePixels.
   void scaleStyle(float scale);
@@ -54,7 +54,7 @@ class UiContext {
   UiFonts fonts_;
   float scale_ = 1.0f;
   bool sharedAtlas_ = false;
-  FontLocator* locator_ = nullptr;
+  bool loaded_ = false;
   FontOptions options_;
   std::unordered_set<unsigned int> tried_;
   std::string missing_;  // UTF-8

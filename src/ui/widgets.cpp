@@ -52,7 +52,14 @@ bool chip(WidgetId id, std::string_view label, bool selected, const ChipColors& 
   IdScope scope(id);
   // The shown label goes first so the chip can be found by its text; "###" keeps it out of the ID.
   const std::string full = std::string(label) + "###chip";
-  const bool pressed = ImGui::InvisibleButton(full.c_str(), size);
+  bool pressed = ImGui::InvisibleButton(full.c_str(), size);
+  // Space or Enter taps the chip that has the keyboard focus (a click also gives it the focus).
+  if (ImGui::IsItemFocused() && ImGui::GetActiveID() == 0 &&
+      (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Space), false) ||
+       ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
+       ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false))) {
+    pressed = true;
+  }
   const bool hovered = ImGui::IsItemHovered();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   std::uint32_t fill = selected ? colors.selected : colors.background;
@@ -361,6 +368,13 @@ struct Track {
   }
 };
 
+// -1 for Left, 1 for Right pressed this frame, else 0.
+int keyStep() {
+  if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_LeftArrow))) return -1;
+  if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_RightArrow))) return 1;
+  return 0;
+}
+
 Track sliderTrack(float trackW) {
   Track t;
   t.pos = ImGui::GetCursorScreenPos();
@@ -403,14 +417,14 @@ void paintSlider(const Track& t, float trackW, float at, int ticks, int shownTic
 }  // namespace
 
 std::optional<int> stopSlider(WidgetId id, const SliderSpec& range, int value, float width,
-                              const SliderColors& colors) {
+                              const SliderColors& colors, const SliderValueText& valueText) {
   const int d = range.stops();
-  const std::string label = std::to_string(value);
+  const auto textOf = [&](int v) { return valueText ? valueText(v) : std::to_string(v); };
+  const std::string label = textOf(value);
   // Room for the widest value label, so the track keeps its length while the thumb moves.
-  const float labelW =
-      std::max({textWidth(label, kSliderFont), textWidth(std::to_string(range.min), kSliderFont),
-                textWidth(std::to_string(range.max), kSliderFont)}) +
-      px(10.0f);
+  const float labelW = std::max({textWidth(label, kSliderFont), textWidth(textOf(range.min), kSliderFont),
+                                 textWidth(textOf(range.max), kSliderFont)}) +
+                       px(10.0f);
   const float trackW = std::max(px(40.0f), width - labelW);
   IdScope scope(id);
   const Track t = sliderTrack(trackW);
@@ -420,9 +434,22 @@ std::optional<int> stopSlider(WidgetId id, const SliderSpec& range, int value, f
     shownK = sliderStopAt(range, t.mouseT());
     const int v = sliderStopValue(range, shownK);
     if (v != value) result = v;
+  } else if (d > 0 && ImGui::IsItemFocused()) {
+    if (const int dir = keyStep()) {
+      // Left and Right move the value, not the focus: to the next stop that stores another value
+      // (a slider with more stops than values would otherwise never leave its value).
+      ImGui::NavMoveRequestCancel();
+      for (int k = shownK + dir; k >= 0 && k <= d; k += dir) {
+        if (sliderStopValue(range, k) != value) {
+          shownK = k;
+          result = sliderStopValue(range, k);
+          break;
+        }
+      }
+    }
   }
   const float at = d > 0 ? static_cast<float>(shownK) / static_cast<float>(d) : 0.0f;
-  paintSlider(t, trackW, at, d, shownK, colors, result ? std::to_string(*result) : label, labelW);
+  paintSlider(t, trackW, at, d, shownK, colors, result ? textOf(*result) : label, labelW);
   return result;
 }
 
@@ -458,16 +485,55 @@ std::string filterIntegerText(std::string_view text, std::size_t maxLen) {
   return out;
 }
 
-std::string filterDecimalText(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-  if (i == 0) return {};
-  if (i < text.size() && text[i] == '.') {
-    std::size_t j = i + 1;
-    while (j < text.size() && j - i - 1 < 2 && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
-    i = j;
+namespace {
+
+// An edit from `before` to `after` changed what lies between the `head` characters they share at
+// the start and the `tail` characters they share at the end.
+struct ChangedSpan {
+  std::size_t head = 0;
+  std::size_t tail = 0;
+};
+ChangedSpan changedSpan(std::string_view before, std::string_view after) {
+  ChangedSpan c;
+  while (c.head < before.size() && c.head < after.size() && before[c.head] == after[c.head]) ++c.head;
+  while (c.tail < before.size() - c.head && c.tail < after.size() - c.head &&
+         before[before.size() - 1 - c.tail] == after[after.size() - 1 - c.tail]) {
+    ++c.tail;
   }
-  return std::string(text.substr(0, i));
+  return c;
+}
+
+// Empty, or wholly digits with an optional point and at most two decimals after it.
+bool isDecimalText(std::string_view t) {
+  std::size_t i = 0;
+  while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+  if (i == 0) return t.empty();
+  if (i < t.size() && t[i] == '.') {
+    const std::size_t point = i++;
+    while (i < t.size() && i - point <= 2 && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+  }
+  return i == t.size();
+}
+
+}  // namespace
+
+std::string filterDecimalText(std::string_view previous, std::string_view edited) {
+  if (isDecimalText(edited)) return std::string(edited);
+  // The edit replaced previous[p, previous.size() - q) by edited[p, edited.size() - q). Take its
+  // inserted characters one by one, as if typed, keeping each that leaves a number; what the edit
+  // removed must leave a number too.
+  const auto [p, q] = changedSpan(previous, edited);
+  std::string kept = std::string(previous.substr(0, p)) + std::string(previous.substr(previous.size() - q));
+  std::size_t at = p;
+  for (char c : edited.substr(p, edited.size() - q - p)) {
+    std::string next = kept;
+    next.insert(at, 1, c);
+    if (isDecimalText(next)) {
+      kept = std::move(next);
+      ++at;
+    }
+  }
+  return isDecimalText(kept) ? kept : std::string(previous);
 }
 
 int parseIntegerField(std::string_view text) {
@@ -514,14 +580,13 @@ int fieldCallback(ImGuiInputTextCallbackData* data) {
     }
     case ImGuiInputTextFlags_CallbackEdit: {
       const std::string_view now(data->Buf, static_cast<std::size_t>(data->BufTextLen));
-      const std::string fitted = f->decimal ? filterDecimalText(now).substr(0, f->maxLen)
+      const std::string fitted = f->decimal ? filterDecimalText(f->before, now).substr(0, f->maxLen)
                                             : fitIntegerEdit(f->before, now, f->maxLen);
       if (fitted == now) return 0;
       const int removed = data->BufTextLen - static_cast<int>(fitted.size());
-      // An integer edit loses the cut end of the inserted text, so the cursor moves back by as
-      // much; a decimal text loses its tail.
-      const int cursor = f->decimal ? std::min(data->CursorPos, static_cast<int>(fitted.size()))
-                                    : std::max(0, data->CursorPos - removed);
+      // The edit loses what it inserted and could not keep, so the cursor moves back by as much.
+      const int cursor =
+          std::clamp(data->CursorPos - std::max(removed, 0), 0, static_cast<int>(fitted.size()));
       data->DeleteChars(0, data->BufTextLen);
       data->InsertChars(0, fitted.data(), fitted.data() + fitted.size());
       data->CursorPos = data->SelectionStart = data->SelectionEnd = cursor;
@@ -573,13 +638,7 @@ bool numberField(WidgetId id, std::string_view label, std::string& text, std::si
 
 std::string fitIntegerEdit(std::string_view before, std::string_view after, std::size_t maxLen) {
   // The changed span: what `after` has between the text it shares with `before` at either end.
-  std::size_t head = 0;
-  while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
-  std::size_t tail = 0;
-  while (tail < before.size() - head && tail < after.size() - head &&
-         before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
-    ++tail;
-  }
+  const auto [head, tail] = changedSpan(before, after);
   const std::string_view kept1 = before.substr(0, head), kept2 = before.substr(before.size() - tail);
   const std::size_t kept = kept1.size() + kept2.size();
   const std::size_t room = maxLen > kept ? maxLen - kept : 0;

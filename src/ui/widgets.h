@@ -207,10 +207,16 @@ struct SliderColors {
   std::uint32_t inactive = 0xFFEEEEEE;  // grey shade 200
 };
 
+// The text of a slider's value label for a stored value; the integer itself when none is given.
+using SliderValueText = std::function<std::string(int value)>;
+
 // Draws the slider standing at `value` with the value as its label; the stored value of the stop
 // the user moved it to, when that differs from `value`.
+// The text of a slider's value label for a stored value; the integer itself when none is given.
+using SliderValueText = std::function<std::string(int value)>;
+
 std::optional<int> stopSlider(WidgetId id, const SliderSpec& range, int value, float width,
-                              const SliderColors& colors = {});
+                              const SliderColors& colors = {}, const SliderValueText& valueText = {});
 
 // A continuous slider from min to max standing at `value`, with `valueLabel` beside it (room is kept
 // for `widestLabel` too, so the track keeps its length while the label changes). Returns the real
@@ -231,8 +237,11 @@ std::string filterIntegerText(std::string_view text, std::size_t maxLen);
 // span): the inserted text keeps its digits, cut to the room the field has left, so "12345" pasted
 // into an empty 4-digit field gives "1234".
 std::string fitIntegerEdit(std::string_view before, std::string_view after, std::size_t maxLen);
-// The leading part of the text matching ^\d+\.?\d{0,2}; empty when it does not begin with a digit.
-std::string filterDecimalText(std::string_view text);
+// What a real-number field keeps after an edit from `previous` to `edited`: the edited text when it
+// is empty or wholly a number with at most two decimals (^\d+\.?\d{0,2}$, "12." included); otherwise
+// the characters the edit inserted that fit, taken as if typed one by one, and never less of the text
+// that was there, so a refused edit loses nothing typed before.
+std::string filterDecimalText(std::string_view previous, std::string_view edited);
 // Surrounding white space removed; empty or unreadable text is 0.
 int parseIntegerField(std::string_view text);
 double parseDecimalField(std::string_view text);

@@ -152,3 +152,23 @@ TEST(AppShell, AChangeOfThemeBlendsItsColoursOver200Milliseconds) {
   app.step();
   EXPECT_LT(app.waitTimeout(), 0.0);  // idle again once the blend has ended
 }
+
+TEST(AppShell, ClosingTheWindowRunsTheClosingStepOnce) {
+  MemoryPreferences prefs;
+  FakeServices fake(prefs);
+  auto window = std::make_unique<HeadlessWindow>();
+  window->closeAfterWaits(3);
+  App app(makeUi(), std::move(window));
+  app.attachShell(std::make_unique<AppShell>(fake.services, "en_US"));
+  int closings = 0;
+  int framesAtClosing = -1;
+  app.shell()->hooks().closing = [&] {
+    ++closings;
+    framesAtClosing = static_cast<int>(app.framesDrawn());
+  };
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(app.run(), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(closings, 1);
+  EXPECT_EQ(framesAtClosing, static_cast<int>(app.framesDrawn())) << "after the last frame";
+}

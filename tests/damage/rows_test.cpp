@@ -276,8 +276,8 @@ TEST(AnalysisRows, Gains) {
        {},
        AttackType::other,
        0,
-       " -",
-       " -"},
+       " n/a",
+       " n/a"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -321,4 +321,19 @@ TEST(AnalysisRows, AlhaithamRaisedBonusFollowsEM) {
   EXPECT_EQ(
       analysisRow(s, AnalysisStat::em, kAtk100, atEM, Element::dendro, AttackType::skill).first.gainText,
       "+0.0%");
+}
+
+// The gain keeps its own sign: a loss reads "-3.5%", never "+-3.5%"; a loss too small to show reads
+// as no change; no gain at all reads "n/a".
+TEST(AnalysisRows, GainTextCarriesTheNumbersOwnSign) {
+  const struct {
+    std::optional<double> gain;
+    const char* text;
+  } kCases[] = {
+      {7.44, "+7.4%"},  {0.0, "+0.0%"},  {-3.5, "-3.5%"},
+      {-0.04, "+0.0%"}, {0.05, "+0.1%"}, {std::nullopt, " n/a"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(analysisGainText(c.gain), c.text) << (c.gain ? *c.gain : -999);
+  }
 }

@@ -69,8 +69,8 @@ const Switch kEverySwitch[] = {
     SW(pale4On), SW(husk2On), SW(husk4On), SW(blood2On), SW(viridescent2On), SW(tenacity2On), SW(tenacity4On),
     SW(archaic2On), SW(bolide2On), SW(bolide4On), SW(echo2On), SW(echo4On), SW(vermillion2On),
     SW(vermillion4On), SW(heartofdepth2On), SW(heartofdepth4On), SW(oceanhued2On), SW(oceanhued4On),
-    SW(glideddream2On), SW(glideddream4On), SW(deepwood2On), SW(desert2On), SW(desert4On), SW(flower2On),
-    SW(flower4On), SW(nymph2On), SW(nymph4On), SW(glow2On), SW(glow4On),
+    SW(glideddream2On), SW(glideddream4On), SW(deepwood2On), SW(deepwood4setOn), SW(desert2On), SW(desert4On),
+    SW(flower2On), SW(flower4On), SW(nymph2On), SW(nymph4On), SW(glow2On), SW(glow4On),
     // Weapon settings.
     SW(unforgedshieldOn), SW(vortexshieldOn), SW(hamayumienergyfullOn), SW(hpbelow50On),
     // Party switches.
@@ -152,7 +152,6 @@ CalcState everythingOn() {
   s.baizhuhp = 42000;
   s.elegyfortheendref = 3;
   s.stat1atkpercent = 5.8;
-  s.stat1substatcount = 4;
   s.witch4stack = 2;
   s.amosstack = 5;
   s.raidenqresolvestack = 60;

@@ -33,7 +33,6 @@ static_assert(kIs<decltype(CalcState::stat5CDpercent), double>);
 static_assert(kIs<decltype(CalcState::stat2atk), int>);
 static_assert(kIs<decltype(CalcState::stat5def), int>);
 static_assert(kIs<decltype(CalcState::stat5defOn), bool>);
-static_assert(kIs<decltype(CalcState::stat5substatcount), int>);
 // Enemy, party members, manual adjusts (typed integers) and the user-defined multipliers (reals).
 static_assert(kIs<decltype(CalcState::enemytype), int>);
 static_assert(kIs<decltype(CalcState::baizhuhp), int>);
@@ -115,7 +114,6 @@ TEST(CalcStateDefaults, FreshStateIsTheDefaultBuild) {
       FIELD(stat3EM, 0),
       FIELD(stat4CRpercent, 0.0),
       FIELD(stat5defOn, false),
-      FIELD(stat4substatcount, 0),
       // Enemy.
       FIELD(enemylv, 80),
       FIELD(enemydefinput, 0),
@@ -181,6 +179,7 @@ TEST(CalcStateDefaults, FreshStateIsTheDefaultBuild) {
       FIELD(blizzard4frozenOn, true),
       FIELD(thundersoother2On, false),
       FIELD(deepwood2On, false),
+      FIELD(deepwood4setOn, false),
       FIELD(witch4stack, 0),
       FIELD(pale4stack, 2),
       FIELD(husk4stack, 4),

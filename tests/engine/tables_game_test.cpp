@@ -290,3 +290,15 @@ TEST(ProfileServiceIds, CharacterIdsBothWays) {
 }
 
 }  // namespace
+
+// The stat panels name accent colours: "X accent" alone is the A200 shade, "X accent 400" the A400.
+TEST(AccentColors, AloneIsA200AndNumbersPickTheirShade) {
+  EXPECT_EQ(kTealAccent.primary(), 0xFF64FFDAu);
+  EXPECT_EQ(kTealAccent.shade(200), kTealAccent.primary());
+  EXPECT_EQ(kTealAccent.shade(400), 0xFF1DE9B6u);
+  EXPECT_EQ(kBlueAccent.shade(100), 0xFF82B1FFu);
+  EXPECT_EQ(kGreenAccent.shade(700), 0xFF00C853u);
+  EXPECT_EQ(kLightBlueAccent.shade(500), kLightBlueAccent.primary());  // no A500: the A200 shade
+  EXPECT_EQ(kAmber.shade(400), 0xFFFFCA28u);
+  EXPECT_EQ(kBlueGrey.primary(), 0xFF607D8Bu);
+}

@@ -325,6 +325,33 @@ TEST(WeaponCatalogue, ChoosingAgainRestoresTheStartingSwitches) {
   EXPECT_TRUE(s.deathmatchpassive1On);
 }
 
+// The jade spear's max-stack switch stands for a full count: choosing the spear sets it from the
+// kept count, and every other weapon clears it.
+TEST(WeaponCatalogue, JadeSpearMaxStackSwitchFollowsTheKeptCount) {
+  struct Case {
+    int stack;
+    const char* chosen;
+    bool on;
+  };
+  const Case kCases[] = {
+      {7, "primordialjadewingedspear", true},
+      {6, "primordialjadewingedspear", false},
+      {1, "primordialjadewingedspear", false},
+      {0, "primordialjadewingedspear", false},
+      {7, "amos", false},
+      {7, "bow", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.stack) + " " + c.chosen);
+    CalcState s;
+    s.primordialjadewingedspearpassive2On = !c.on;
+    s.primordialjadewingedspearstack = c.stack;
+    weaponstatcontrol(s, c.chosen);
+    EXPECT_EQ(s.primordialjadewingedspearpassive2On, c.on);
+    EXPECT_EQ(s.primordialjadewingedspearstack, c.stack);
+  }
+}
+
 TEST(WeaponCatalogue, WolfSecondPassiveOnlyEverSwitchedOff) {
   CalcState s;
   weaponstatcontrol(s, "wolf");

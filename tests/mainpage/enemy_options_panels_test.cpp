@@ -14,7 +14,7 @@ namespace {
 
 TEST(EnemyPanels, TheDropdownListsEveryEnemyAndShowsTheResistancesOfTheChosenOne) {
   MemoryPreferences prefs;
-  PageRig rig(prefs, {1600, 2600});
+  PageRig rig(prefs, {1600, 5200});
   ASSERT_TRUE(rig.click("##enemytype"));
   for (const EnemyType& e : enemytypeinfo()) {
     EXPECT_TRUE(rig.h.item(e.name)) << e.name;
@@ -54,7 +54,7 @@ TEST(OptionsPanel, TilesStartAsTheyShouldAndTheCustomTileFollowsItsCharacter) {
   }
 
   MemoryPreferences prefs;
-  PageRig rig(prefs, {1600, 2600});
+  PageRig rig(prefs, {1600, 5200});
   const std::string diyHeader = std::string(tr("diy")) + "###title";
   for (const char* title : {"Character", "Weapon", "Artifact", "Usual Buffs", "Manual Adjusts"}) {
     EXPECT_TRUE(rig.h.item(std::string(title) + "###title")) << title;

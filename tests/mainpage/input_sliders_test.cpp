@@ -60,7 +60,7 @@ TEST(InputSliders, EverySliderOfTheInputPanelsStoresItsGridAtEachStop) {
       {"##enemydefinput", &CalcState::enemydefinput, everyInteger(0, 100)},
   };
   MemoryPreferences prefs;
-  PageRig rig(prefs, {1600, 2600});  // tall enough that no column scrolls a slider out of view
+  PageRig rig(prefs, {1600, 5200});  // tall enough that no column scrolls a slider out of view
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.id);
     const int d = static_cast<int>(c.stored.size()) - 1;
@@ -75,7 +75,7 @@ TEST(InputSliders, EverySliderOfTheInputPanelsStoresItsGridAtEachStop) {
 
 TEST(InputSliders, MovingTheLevelRerunsTheStatPassOnceAndTheCaptionFollows) {
   MemoryPreferences prefs;
-  PageRig rig(prefs, {1600, 2600});
+  PageRig rig(prefs, {1600, 5200});
   EXPECT_TRUE(rig.h.showsText("Lv: 80"));
   const long passes = rig.page->statPassRuns();
   const double atkAt80 = rig.state.allatk;
@@ -91,7 +91,7 @@ TEST(InputSliders, MovingTheLevelRerunsTheStatPassOnceAndTheCaptionFollows) {
 
 TEST(InputSliders, TheDefReductionSliderStandsAtTheUsersPartWhileItsCaptionShowsTheTotal) {
   MemoryPreferences prefs;
-  PageRig rig(prefs, {1600, 2600});
+  PageRig rig(prefs, {1600, 5200});
   rig.themes.setThemeId(themeIdForCharacter("ayaka"));
   rig.state.ayakac4On = true;  // worth 30 % more
   rig.h.frame();
@@ -104,7 +104,7 @@ TEST(InputSliders, TheDefReductionSliderStandsAtTheUsersPartWhileItsCaptionShows
 
 TEST(CharacterInputs, TheNamePlateFollowsTheSelectedCharacter) {
   MemoryPreferences prefs;
-  PageRig rig(prefs, {1600, 2600});
+  PageRig rig(prefs, {1600, 5200});
   EXPECT_TRUE(rig.h.showsText(tr("ganyu")));
   rig.themes.setThemeId(themeIdForCharacter("diy"));
   rig.h.frame();

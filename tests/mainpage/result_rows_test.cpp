@@ -159,8 +159,9 @@ TEST_F(ResultRowsTest, ATilesTitleCanBeAWholeDamageRow) {
 
 TEST_F(ResultRowsTest, AStatBarShowsItsLegend) {
   ActiveLocalization active(l10n);
-  const StatSource sources[] = {{0xFF2196F3, "Base", "942", 942}, {0xFFF44336, "Weapon", "608", 608}};
-  draw([&](PageContext& ctx) { drawStatBar(ctx, page, "atk", StatBarKind::Flat, sources); });
+  const StatLegendItem items[] = {{0xFF2196F3, "Base", "942"}, {0xFFF44336, "Weapon", "608"}};
+  const BarSegment segments[] = {{0, 0xFF2196F3, 942, 134.6}, {1, 0xFFF44336, 608, 86.9}};
+  draw([&](PageContext& ctx) { drawStatBar(ctx, "atk", items, segments); });
   EXPECT_TRUE(h.showsText("Base"));
   EXPECT_TRUE(h.showsText("942"));
   EXPECT_TRUE(h.showsText("Weapon"));

@@ -202,3 +202,18 @@ TEST(HttpUrl, OnlyHttpAndHttps) {
     EXPECT_EQ(isHttpUrl(c.url), c.ok);
   }
 }
+
+TEST_F(HttpClientTest, ARequestMayCarryAShorterTimeoutThanTheClient) {
+  CurlHttpClient http;  // 30 s for the whole transfer
+  HttpRequest req;
+  req.url = server_.url("/slow");
+  req.totalTimeoutMs = 300;
+  Result r;
+  const auto start = std::chrono::steady_clock::now();
+  http.send(req, capture(r));
+  runUntilIdle(http);
+  ASSERT_EQ(r.calls, 1);
+  EXPECT_EQ(r.reply->status, 0);
+  EXPECT_FALSE(r.reply->error.empty());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1400));
+}

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 
+#include "platform/langs_embedded.h"
 #include "platform/preferences.h"
 
 using namespace vc;
@@ -120,6 +123,22 @@ TEST(Localization, EveryKeyUsedInCodeIsTranslated) {
   for (const char* table : {"zh", "ja"}) {
     for (const auto& key : keys) {
       EXPECT_TRUE(l.tableHas(table, key)) << "langs/" << table << "/ lacks \"" << key << "\"";
+    }
+  }
+}
+
+// Each key has one owner per language: a key in two area files could be translated two ways, and
+// which one shows would depend on the order the files load in.
+TEST(Localization, NoKeyStandsInTwoAreaFilesOfOneLanguage) {
+  std::map<std::string, std::map<std::string, std::string>> owner;  // language -> key -> area
+  for (std::size_t i = 0; i < kEmbeddedLangCount; ++i) {
+    const auto& lang = kEmbeddedLangs[i];
+    const auto j = nlohmann::json::parse(lang.json, nullptr, /*allow_exceptions=*/false);
+    ASSERT_TRUE(j.is_object()) << lang.code << "/" << lang.area;
+    for (const auto& [key, v] : j.items()) {
+      const auto [it, fresh] = owner[lang.code].emplace(key, lang.area);
+      EXPECT_TRUE(fresh) << lang.code << ": \"" << key << "\" is in " << it->second << ".json and " << lang.area
+                         << ".json";
     }
   }
 }

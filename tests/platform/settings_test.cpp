@@ -31,8 +31,14 @@ TEST(Settings, FileThenEnvironment) {
   EXPECT_EQ(s.uploadToken, "secret");
   EXPECT_EQ(s.counterNamespace, "") << "an empty override clears the setting";
   EXPECT_EQ(s.sponsorPageUrl, "https://s.test");
-  EXPECT_EQ(s.hiddenModeWord, "") << "a value that is not text is ignored";
+  EXPECT_EQ(s.hiddenModeWord, "zqx") << "a value that is not text keeps the default";
   EXPECT_EQ(s.profileServiceUrl, "") << "unset means not configured";
+}
+
+TEST(Settings, TheHiddenModeWordHasADefaultThatAnEmptyOverrideTurnsOff) {
+  EXPECT_EQ(loadSettings({}, envFrom({})).hiddenModeWord, "zqx");
+  EXPECT_EQ(loadSettings({}, envFrom({{"VELLOCREST_HIDDEN_MODE_WORD", "abc"}})).hiddenModeWord, "abc");
+  EXPECT_EQ(loadSettings({}, envFrom({{"VELLOCREST_HIDDEN_MODE_WORD", ""}})).hiddenModeWord, "");
 }
 
 TEST(Settings, MissingOrBrokenFileGivesDefaults) {

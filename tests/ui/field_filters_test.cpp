@@ -55,27 +55,37 @@ TEST(FieldFilters, AnIntegerEditKeepsTheOldTextAndCutsTheInsertedDigitsToTheRoom
   }
 }
 
-TEST(FieldFilters, DecimalFieldsKeepTheLeadingNumberWithTwoDecimals) {
+// Every text a field keeps is empty or a number with at most two decimals; an edit that would leave
+// anything else keeps the characters it inserted that fit, as if typed one by one, and loses none of
+// the text that was there.
+TEST(FieldFilters, DecimalFieldsKeepANumberWithTwoDecimalsAtMost) {
   struct Case {
     const char* name;
-    const char* typed;
+    const char* previous;
+    const char* edited;
     const char* shown;
     double stored;
   };
   const Case kCases[] = {
-      {"third decimal refused", "3.14159", "3.14", 3.14},
-      {"point at the end", "12.", "12.", 12.0},
-      {"point first", ".5", "", 0.0},
-      {"letter first", "a12", "", 0.0},
-      {"stops at a letter", "12a3", "12", 12.0},
-      {"second point", "1.2.3", "1.2", 1.2},
-      {"sign refused", "-4", "", 0.0},
-      {"whole", "500", "500", 500.0},
-      {"cleared", "", "", 0.0},
+      {"third decimal refused", "12.34", "12.345", "12.34", 12.34},
+      {"point at the end", "12", "12.", "12.", 12.0},
+      {"point first refused", "", ".", "", 0.0},
+      {"letter refused", "12", "12a", "12", 12.0},
+      {"sign refused", "", "-", "", 0.0},
+      {"second point refused", "1.2", "1.2.", "1.2", 1.2},
+      // Deleting the digit before the point would leave ".5": refused, nothing typed is lost.
+      {"leading digit deleted", "1.5", ".5", "1.5", 1.5},
+      // An insertion in the middle that would leave three decimals is refused whole.
+      {"insertion past two decimals", "1.25", "1.925", "1.25", 1.25},
+      {"insertion before the point", "1.25", "19.25", "19.25", 19.25},
+      {"typed in one frame", "", "12.345", "12.34", 12.34},
+      {"pasted with a letter and a sign", "", "-1a5.5", "15.5", 15.5},
+      {"whole", "50", "500", "500", 500.0},
+      {"cleared", "150.5", "", "", 0.0},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    const std::string shown = filterDecimalText(c.typed);
+    const std::string shown = filterDecimalText(c.previous, c.edited);
     EXPECT_EQ(shown, c.shown);
     EXPECT_DOUBLE_EQ(parseDecimalField(shown), c.stored);
   }

@@ -2,19 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/recording_requester.h"
+
 using namespace vc;
 
 namespace {
-
-// Counts rebuild requests and checks that every write happens inside one.
-class RecordingRequester : public RebuildRequester {
- public:
-  void requestRebuild(const std::function<void()>& update) override {
-    ++requests;
-    if (update) update();
-  }
-  int requests = 0;
-};
 
 TEST(Handlers, EachKindWritesItsVariableInOneRebuild) {
   RecordingRequester r;

@@ -1,0 +1,98 @@
+// The Options panel with every tile open (weapon "khaj", both set slots "witch"): one rebuild frame
+// of the whole page at 1600 x 1000, and the panel alone drawn in a frame (no stat pass).
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+
+#include "app/headless_ui.h"
+#include "engine/buildcalc.h"
+#include "engine/calcstate.h"
+#include "engine/weapon_catalogue.h"
+#include "mainpage/main_page.h"
+#include "mainpage/page_context.h"
+#include "mainpage/panels.h"
+#include "platform/localization.h"
+#include "platform/preferences.h"
+#include "ui/themes.h"
+
+namespace vc {
+namespace {
+
+struct Rig {
+  Rig() : l10n(prefs), themes(prefs), h(HeadlessUi::Options{{1600, 4200}}) {
+    l10n.start("en_US.UTF-8");
+    PageEnvironment env;
+    env.themeId = [this] { return themes.themeId(); };
+    env.setThemeId = [this](int id) { themes.setThemeId(id); };
+    page = std::make_unique<MainPage>(std::move(env));
+    weaponstatcontrol(state, "khaj");
+    state.keepweaponOn = true;
+    state.artifactAselect = state.artifactBselect = "witch";
+    state.blizzard2On = state.blizzard4cryoOn = state.blizzard4frozenOn = false;
+    state.witch2On = state.witch4On = true;
+    h.setDraw([this](Ui& ui) { page->draw(ui, state, pageState); });
+    h.watchPage(pageState);
+    h.frame();
+    // Open the tiles that start closed, as a user would.
+    for (const char* header : {"Usual Buffs###title", "Manual Adjusts###title"})
+      opened = h.click(header) && opened;
+    opened = opened && h.item("Bennet(burst)###chip") && h.item("HP+20% EM+73###chip");
+    h.setDisplaySize({1600, 1000});
+    h.frame();
+  }
+  void frame(const std::function<void()>& body) {
+    ImGui::SetCurrentContext(h.context());
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = {1600, 1000};
+    io.DeltaTime = 1.0f / 60.0f;
+    ImGui::NewFrame();
+    body();
+    ImGui::Render();
+    pageState.takeRebuildRequest();
+    ui.takeAnimationRequest();
+  }
+  bool opened = true;
+  MemoryPreferences prefs;
+  Localization l10n;
+  ThemeSwitcher themes;
+  HeadlessUi h;
+  Ui ui;
+  CalcState state;
+  PageState pageState;
+  std::unique_ptr<MainPage> page;
+};
+
+void BM_PageRebuildFrameWithEveryOptionsTileOpen(benchmark::State& st) {
+  Rig rig;
+  ActiveLocalization active(rig.l10n);
+  if (!rig.opened) st.SkipWithError("the tiles did not open");
+  for (auto _ : st) {
+    rig.page->markRebuild();
+    rig.frame([&] { rig.page->draw(rig.ui, rig.state, rig.pageState); });
+  }
+  st.counters["passes"] = static_cast<double>(rig.page->statPassRuns());
+}
+BENCHMARK(BM_PageRebuildFrameWithEveryOptionsTileOpen)->Unit(benchmark::kMicrosecond);
+
+void BM_OptionsPanelAlone(benchmark::State& st) {
+  Rig rig;
+  ActiveLocalization active(rig.l10n);
+  buildcalc(rig.state);
+  PageActions hooks;
+  for (auto _ : st) {
+    rig.frame([&] {
+      ImGui::SetNextWindowPos({0, 0});
+      ImGui::SetNextWindowSize({520, 1000});
+      ImGui::Begin("options", nullptr, ImGuiWindowFlags_NoDecoration);
+      ImGui::PushID("Usual Buffs");
+      ImGui::GetStateStorage()->SetInt(ImGui::GetID("open"), 2);
+      ImGui::PopID();
+      PageContext ctx(rig.ui, rig.pageState, hooks, ThemeColors{}, 1600, 1000, [] {});
+      drawOptionsPanel(ctx, rig.state, rig.pageState);
+      ImGui::End();
+    });
+  }
+}
+BENCHMARK(BM_OptionsPanelAlone)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vc

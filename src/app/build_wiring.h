@@ -1,0 +1,30 @@
+#pragma once
+// Connects the build records to the application: restore at start, autosave (and one last store when
+// the window closes), and the page's Save Build, Paste Build, Export Data and Import Data actions.
+#include <memory>
+
+#include "builds/actions.h"
+#include "builds/autosave.h"
+#include "builds/record.h"
+
+namespace vc {
+
+class App;
+struct PageActions;
+struct Services;
+
+class BuildWiring {
+ public:
+  // Sets the shell's start-up hooks and the page's build actions; lives as long as the app.
+  BuildWiring(App& app, PageActions& actions, Services& services);
+
+ private:
+  PasteContext context();
+
+  App& app_;
+  Services& services_;
+  Autosave autosave_;
+  RecordApplyHooks applyHooks_;
+};
+
+}  // namespace vc

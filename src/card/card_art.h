@@ -1,0 +1,26 @@
+#pragma once
+// The card's pictures, drawn with Cairo. The original image files are not shipped: like the main
+// page, each picture is made from a colour and a few strokes (splash art, weapons, sets, artifact
+// pieces); the profile-service logo and the corner emblem are neutral pictures of our own. A key
+// that has no picture gets a neutral box that names the key.
+#include <string_view>
+
+#include "card/card_canvas.h"
+
+namespace vc {
+
+// Each fills the box (x, y, w, h) of the current frame.
+void paintSplashArt(CardCanvas& c, double x, double y, double w, double h, std::string_view character);
+void paintWeaponArt(CardCanvas& c, double x, double y, double w, double h, std::string_view weapon);
+void paintSetArt(CardCanvas& c, double x, double y, double w, double h, std::string_view set);
+// piece 1 flower ... 5 circlet
+void paintPieceIcon(CardCanvas& c, double x, double y, double w, double h, int piece);
+void paintProfileLogo(CardCanvas& c, double x, double y, double w, double h);
+// Opaque shapes on a transparent square; the card filters it (Part of the corner emblem).
+void paintEmblemArt(CardCanvas& c, double x, double y, double w, double h);
+void paintMissingArt(CardCanvas& c, double x, double y, double w, double h, std::string_view key);
+
+bool hasWeaponArt(std::string_view weapon);
+bool hasSetArt(std::string_view set);
+
+}  // namespace vc

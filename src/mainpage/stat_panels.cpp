@@ -1,0 +1,162 @@
+// The four stat panels of the third column: Basic (with the anchor the speed dial scrolls to),
+// Crit, Damageplus and Reaction. What they show comes from damage/stat_panels.h; this file lays
+// it out: a centred title, then per section a centred header and a block of legend and bar rows.
+// Titles, headers and legend texts offer "Copy" on a right-click.
+#include "damage/stat_panels.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "engine/calcstate.h"
+#include "engine/tables_colors.h"
+#include "mainpage/page_context.h"
+#include "mainpage/panels.h"
+#include "mainpage/result_rows.h"
+#include "platform/localization.h"
+#include "ui/page_state.h"
+#include "ui/theme_style.h"
+#include "ui/widgets.h"
+
+namespace vc {
+
+namespace {
+
+constexpr float kTitleSize = 20.0f;
+constexpr float kHeaderSize = 15.0f;
+constexpr float kInset = 10.0f;
+constexpr float kSmallestFittedText = 12.0f;
+
+std::string shownText(const PanelText& t) {
+  std::string out = tr(std::string(t.key));
+  out += t.tail;
+  if (!t.key2.empty()) {
+    out += tr(std::string(t.key2));
+    out += t.tail2;
+  }
+  return out;
+}
+
+void centredText(const std::string& text, float size) {
+  const float avail = ImGui::GetContentRegionAvail().x;
+  const float width = textWidth(text, size);
+  // A little too wide for a narrow column: a slightly smaller size; much too wide: wrapped at the
+  // panel's edge. Either way nothing runs past the panel.
+  const float fitted = width > avail ? size * avail / width : size;
+  if (fitted >= kSmallestFittedText) {
+    centreNext(textWidth(text, fitted));
+    selectableText(text, fitted);
+    return;
+  }
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  drawWrappedText(pos, text, size, avail);
+  ImGui::Dummy(wrappedTextSize(text, size, avail));
+  offerCopy(text);
+}
+
+void gap(float logical) {
+  ImGui::Dummy({0.0f, std::max(0.0f, px(logical) - ImGui::GetStyle().ItemSpacing.y)});
+}
+
+// Kokomi's fixed -100 CRIT Rate: white up to the line through the split point at right angles to
+// the direction, blue 300 beyond it.
+void drawKokomiLine(Ui& ui, ImVec2 pos) {
+  const float w = animatedWidth(ui, ImGui::GetID("kokomi"), px(kKokomiLineWidth));
+  const float sx = w / kKokomiLineWidth, sy = px(kKokomiLineHeight) / kKokomiLineHeight;
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const ImVec2 box[4] = {
+      {0, 0}, {kKokomiLineWidth, 0}, {kKokomiLineWidth, kKokomiLineHeight}, {0, kKokomiLineHeight}};
+  auto side = [](ImVec2 p) {
+    return (p.x - kKokomiSplitX) * kKokomiDirX + (p.y - kKokomiSplitY) * kKokomiDirY;
+  };
+  // The box cut to the blue side of the line (one pass of polygon clipping against a half-plane).
+  std::array<ImVec2, 8> blue{};
+  int n = 0;
+  for (int i = 0; i < 4; ++i) {
+    const ImVec2 a = box[i], b = box[(i + 1) % 4];
+    const float fa = side(a), fb = side(b);
+    if (fa >= 0) blue[n++] = a;
+    if ((fa >= 0) != (fb >= 0)) {
+      const float t = fa / (fa - fb);
+      blue[n++] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    }
+  }
+  for (int i = 0; i < n; ++i) blue[i] = {pos.x + blue[i].x * sx, pos.y + blue[i].y * sy};
+  dl->AddRectFilled(pos, {pos.x + w, pos.y + px(kKokomiLineHeight)}, toImColor(0xFFFFFFFF));
+  if (n >= 3) dl->AddConvexPolyFilled(blue.data(), n, toImColor(kBlue.shade(300)));
+}
+
+void drawBlock(PageContext& ctx, const StatBlock& block) {
+  std::vector<StatLegendItem> items;
+  items.reserve(block.items.size());
+  for (const LegendEntry& e : block.items) items.push_back({e.color, shownText(e.label), e.value});
+  StatBarUnderRow kokomi{kKokomiLineWidth, kKokomiLineHeight, drawKokomiLine};
+  drawStatBar(ctx, block.id, items, block.segments, block.kokomiLine ? &kokomi : nullptr);
+}
+
+// A block inset by 10 on every side, spanning the rest of the panel's width.
+void drawInsetBlock(PageContext& ctx, const StatBlock& block) {
+  gap(kInset);
+  ImGui::Indent(px(kInset));
+  ImGuiWindow* w = ImGui::GetCurrentWindow();
+  const float oldWorkMax = w->WorkRect.Max.x, oldContentMax = w->ContentRegionRect.Max.x;
+  w->WorkRect.Max.x -= px(kInset);
+  w->ContentRegionRect.Max.x -= px(kInset);
+  drawBlock(ctx, block);
+  w->WorkRect.Max.x = oldWorkMax;
+  w->ContentRegionRect.Max.x = oldContentMax;
+  ImGui::Unindent(px(kInset));
+  gap(kInset);
+}
+
+enum class Layout {
+  InsetBlocks,     // Basic, Crit: every block in its own inset
+  OneInsetColumn,  // Damageplus, Reaction: one inset around all sections
+};
+
+void drawPanel(PageContext& ctx, const StatPanel& panel, Layout layout) {
+  PanelBox box;
+  ImGui::PushID(panel.title.data());
+  centredText(tr(std::string(panel.title)), kTitleSize);
+  gap(kInset);
+  if (layout == Layout::OneInsetColumn) ImGui::Indent(px(kInset));
+  for (std::size_t i = 0; i < panel.sections.size(); ++i) {
+    const PanelSection& section = panel.sections[i];
+    ImGui::PushID(static_cast<int>(i));
+    if (section.header) centredText(shownText(*section.header), kHeaderSize);
+    if (section.block) {
+      if (layout == Layout::InsetBlocks) {
+        drawInsetBlock(ctx, *section.block);
+      } else {
+        drawBlock(ctx, *section.block);
+      }
+    }
+    if (section.gapAfter > 0) gap(section.gapAfter);
+    ImGui::PopID();
+  }
+  if (layout == Layout::OneInsetColumn) {
+    gap(kInset);
+    ImGui::Unindent(px(kInset));
+  }
+  ImGui::PopID();
+}
+
+}  // namespace
+
+void drawBasicPanel(PageContext& ctx, CalcState& state, PageState& page) {
+  drawPanel(ctx, basicPanel(state, page.statScale), Layout::InsetBlocks);
+}
+void drawCritPanel(PageContext& ctx, CalcState& state, PageState& page) {
+  drawPanel(ctx, critPanel(state, page.statScale), Layout::InsetBlocks);
+}
+void drawDamageplusPanel(PageContext& ctx, CalcState& state, PageState& page) {
+  drawPanel(ctx, damageplusPanel(state, page.statScale), Layout::OneInsetColumn);
+}
+void drawReactionPanel(PageContext& ctx, CalcState& state, PageState& page) {
+  drawPanel(ctx, reactionPanel(state, page.statScale), Layout::OneInsetColumn);
+}
+
+}  // namespace vc

@@ -1,0 +1,237 @@
+// Save Build and Paste Build: the saved-builds list, the hidden-mode word and the error bar.
+#include "builds/actions.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/calcstate.h"
+#include "platform/file_dialogs.h"
+#include "platform/preferences.h"
+#include "ui/page_state.h"
+#include "ui/snack_bars.h"
+
+using namespace vc;
+
+namespace {
+
+std::vector<std::string> entries(std::size_t n) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < n; ++i) out.push_back("entry " + std::to_string(i));
+  return out;
+}
+
+}  // namespace
+
+TEST(SaveBuild, KeepsTheFirstEntryAndAtMost101) {
+  struct Case {
+    std::size_t stored;
+    std::size_t after;
+    bool secondRemoved;
+  };
+  const Case kCases[] = {{0, 1, false}, {100, 101, false}, {101, 101, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.stored);
+    MemoryPreferences prefs;
+    if (c.stored) prefs.setStringList(kSavedBuildsKey, entries(c.stored));
+    CalcState s;
+    s.level = 90;
+    SnackBarQueue snacks;
+    testing::internal::CaptureStdout();
+    savebuild(prefs, s, snacks, 0xFF2196F3);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const auto items = *prefs.getStringList(kSavedBuildsKey);
+    ASSERT_EQ(items.size(), c.after);
+    EXPECT_EQ(items.back(), recordText(s));
+    if (c.stored) EXPECT_EQ(items.front(), "entry 0");
+    if (c.stored > 1) EXPECT_EQ(items[1], c.secondRemoved ? "entry 2" : "entry 1");
+    EXPECT_EQ(out.find("entry"), std::string::npos) << "the list is not printed";
+    ASSERT_TRUE(snacks.current());
+    EXPECT_EQ(snacks.current()->text, "Your build is saved.Please check your saved builds in Daziz Oder");
+    EXPECT_EQ(snacks.current()->seconds, 10.0);
+  }
+}
+
+TEST(SaveBuild, AFailedStoreShowsTheErrorNotSaved) {
+  // A preferences file that cannot be written.
+  FilePreferences prefs("/proc/vellocrest-cannot-write/preferences.json");
+  SnackBarQueue snacks;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  savebuild(prefs, CalcState{}, snacks, 0xFF2196F3);
+  testing::internal::GetCapturedStderr();
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(snacks.size(), 1u);
+  EXPECT_TRUE(snacks.current()->text.starts_with("Error: "));
+  EXPECT_EQ(snacks.current()->background, kErrorRed);
+}
+
+TEST(PasteBuild, TheWordTheRecordAndTheRest) {
+  CalcState raiden;
+  raiden.character = "raiden";
+  const std::string record = recordText(raiden);
+  struct Case {
+    const char* name;
+    std::optional<std::string> clipboard;
+    PasteSource source;
+    bool modeOn;
+    bool applied;
+    const char* bar;  // the start of the bar's text; null: no bar
+  };
+  const Case kCases[] = {
+      {"a record from the row", record, PasteSource::ButtonRow, false, true, nullptr},
+      {"a record from the dial", record, PasteSource::SpeedDial, false, true, nullptr},
+      {"the word from the row", "zqx", PasteSource::ButtonRow, true, false,
+       "Unreleased Content Mode Activated"},
+      {"the word from the dial", "zqx", PasteSource::SpeedDial, false, false, "Error: not JSON"},
+      {"the word in capitals", "ZQX", PasteSource::ButtonRow, false, false, "Error: not JSON"},
+      {"the word and a line end", "zqx\n", PasteSource::ButtonRow, false, false, "Error: not JSON"},
+      {"an empty clipboard", "", PasteSource::ButtonRow, false, false, nullptr},
+      {"no text on the clipboard", std::nullopt, PasteSource::ButtonRow, false, false, nullptr},
+  };
+  const std::string word = "zqx";
+  const RecordApplyHooks hooks;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    CalcState s;
+    PageState page;
+    SnackBarQueue snacks;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    pastebuild(c.clipboard, c.source, {s, page, snacks, hooks, word});
+    const std::string console =
+        testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    EXPECT_EQ(s.unreleasedmodeOn, c.modeOn);
+    EXPECT_EQ(s.character, c.applied ? "raiden" : "ganyu");
+    if (c.bar) {
+      ASSERT_TRUE(snacks.current());
+      EXPECT_TRUE(snacks.current()->text.starts_with(c.bar)) << snacks.current()->text;
+    } else {
+      EXPECT_EQ(snacks.size(), 0u);
+    }
+    if (c.clipboard && !c.clipboard->empty()) {
+      EXPECT_EQ(console.find(*c.clipboard), std::string::npos) << "the clipboard is never printed";
+    }
+  }
+}
+
+TEST(PasteBuild, NoWordWhenTheSettingIsEmpty) {
+  CalcState s;
+  PageState page;
+  SnackBarQueue snacks;
+  const std::string noWord;
+  testing::internal::CaptureStdout();
+  pastebuild("zqx", PasteSource::ButtonRow, {s, page, snacks, {}, noWord});
+  testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(s.unreleasedmodeOn);
+  EXPECT_TRUE(snacks.current()->text.starts_with("Error: "));
+}
+
+TEST(ExportBuild, OffersTheCharacterKeyAsAFileName) {
+  struct Case {
+    const char* character;
+    const char* name;
+  };
+  const Case kCases[] = {
+      {"hutao", "hutao.txt"}, {"ganyu", "ganyu.txt"}, {"../../etc/x", "etcx.txt"}, {"/", "build.txt"}};
+  for (const auto& c : kCases) {
+    CalcState s;
+    s.character = c.character;
+    EXPECT_EQ(exportFileName(s), c.name) << c.character;
+  }
+}
+
+TEST(ExportImport, AFileWrittenByExportIsReadBackByImport) {
+  CalcState hutao;
+  hutao.character = "hutao";
+  hutao.level = 90;
+  ScriptedFileDialogs files;
+  SnackBarQueue snacks;
+  files.answer({FileDialogStatus::Done, "/tmp/hutao.txt", "", ""});
+  testing::internal::CaptureStdout();
+  exportbuildfile(files, hutao, snacks);
+  files.poll();
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(files.saves().size(), 1u);
+  EXPECT_EQ(files.saves()[0].suggestedName, "hutao.txt");
+  EXPECT_EQ(files.saves()[0].contents, recordText(hutao));
+  EXPECT_EQ(snacks.size(), 0u);
+
+  CalcState s;
+  PageState page;
+  files.answer({FileDialogStatus::Done, "/tmp/hutao.txt", files.saves()[0].contents, ""});
+  testing::internal::CaptureStdout();
+  importbuildfile(files, {s, page, snacks, {}, ""});
+  files.poll();
+  const std::string out = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(files.opens().size(), 1u);
+  EXPECT_EQ(files.opens()[0].filterName, "files");
+  EXPECT_EQ(files.opens()[0].extensions, std::vector<std::string>{"txt"});
+  EXPECT_EQ(exportdata(s), exportdata(hutao));
+  EXPECT_EQ(out.find("\"level\""), std::string::npos) << "the file's text is not printed";
+}
+
+TEST(ExportImport, CancelIsSilentAndEveryFailureSaysWhy) {
+  struct Case {
+    const char* name;
+    FileDialogResult answer;
+    const char* bar;  // null: no bar
+  };
+  const Case kCases[] = {
+      {"cancelled", {FileDialogStatus::Cancelled, "", "", ""}, nullptr},
+      {"unreadable",
+       {FileDialogStatus::Failed, "/x/a.txt", "", "a.txt could not be read"},
+       "Error: a.txt could not be read"},
+      {"not UTF-8",
+       {FileDialogStatus::Done, "/x/a.txt", "{\"character\":\"\xc3\x28\"}", ""},
+       "Error: a.txt: not a text file"},
+      {"not a record", {FileDialogStatus::Done, "/x/a.txt", "hello", ""}, "Error: not JSON"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    CalcState s;
+    PageState page;
+    SnackBarQueue snacks;
+    ScriptedFileDialogs files;
+    files.answer(c.answer);
+    testing::internal::CaptureStdout();
+    importbuildfile(files, {s, page, snacks, {}, ""});
+    files.poll();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(s, CalcState{});
+    if (c.bar) {
+      ASSERT_EQ(snacks.size(), 1u);
+      EXPECT_TRUE(snacks.current()->text.starts_with(c.bar)) << snacks.current()->text;
+    } else {
+      EXPECT_EQ(snacks.size(), 0u);
+    }
+  }
+  // A failed export says why; a cancelled one says nothing.
+  for (const auto status : {FileDialogStatus::Failed, FileDialogStatus::Cancelled}) {
+    ScriptedFileDialogs files;
+    SnackBarQueue snacks;
+    files.answer({status, "/ro/ganyu.txt", "", "ganyu.txt could not be written"});
+    testing::internal::CaptureStderr();
+    exportbuildfile(files, CalcState{}, snacks);
+    files.poll();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(snacks.size(), status == FileDialogStatus::Failed ? 1u : 0u);
+  }
+}
+
+TEST(ExportImport, Utf8Check) {
+  struct Case {
+    std::string bytes;
+    bool ok;
+  };
+  const Case kCases[] = {
+      {"plain", true},
+      {"\xe6\x98\x9f\xe7\xba\xa7", true},
+      {"\xf0\x9f\x98\x80", true},
+      {"\xff", false},
+      {"\xc3\x28", false},
+      {"\xe6\x98", false},
+      {"\xc0\xaf", false},
+      {"\xed\xa0\x80", false},
+      {"\xf4\x90\x80\x80", false},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(isUtf8(c.bytes), c.ok) << c.bytes;
+}

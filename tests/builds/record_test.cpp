@@ -1,0 +1,275 @@
+// The build record: its text for the default build, the round trip through the reader, and what the
+// reader accepts and refuses. A refused text changes nothing at all.
+#include "builds/record.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "engine/artifact_sets.h"
+#include "engine/buildcalc.h"
+#include "engine/tables_game.h"
+#include "engine/weapon_catalogue.h"
+#include "ui/page_state.h"
+
+using namespace vc;
+
+namespace {
+
+// The record text of the default build with one key's value text replaced (or the key removed).
+std::string defaultTextWith(std::string_view key, std::optional<std::string> valueText) {
+  std::string text = recordText(CalcState{});
+  const std::string needle = "\"" + std::string(key) + "\":";
+  const auto at = text.find(needle);
+  EXPECT_NE(at, std::string::npos) << key;
+  const auto valueStart = at + needle.size();
+  auto valueEnd = text.find_first_of(",}", valueStart);
+  if (text[valueStart] == '"') valueEnd = text.find('"', valueStart + 1) + 1;
+  if (valueText) return text.replace(valueStart, valueEnd - valueStart, *valueText);
+  const bool last = text[valueEnd] == '}';
+  return last ? text.erase(at - 1, valueEnd - at + 1) : text.erase(at, valueEnd - at + 1);
+}
+
+struct Applied {
+  CalcState state;
+  PageState page;
+  int themeId = -1;
+  int recomputes = 0;
+  std::optional<std::string> error;
+};
+
+Applied applyText(std::string_view text, const CalcState& start = {}) {
+  Applied a;
+  a.state = start;
+  RecordApplyHooks hooks;
+  hooks.setThemeId = [&a](int id) { a.themeId = id; };
+  hooks.recomputeSetSwitches = [&a](CalcState&) { ++a.recomputes; };
+  testing::internal::CaptureStdout();
+  a.error = setbuild(text, a.state, a.page, hooks);
+  testing::internal::GetCapturedStdout();
+  return a;
+}
+
+}  // namespace
+
+TEST(BuildRecord, DefaultTextIsTheFormat) {
+  const std::string text = recordText(CalcState{});
+  EXPECT_EQ(exportdata(CalcState{}).size(), 214u);
+  EXPECT_EQ(text.size(), 4173u);
+  EXPECT_TRUE(text.starts_with(
+      R"({"character":"ganyu","level":80,"normalatklv":8,"eskilllv":8,"eburstlv":8,"Constellation":0,)"
+      R"("weapon":"amos","weaponlv":80,"weaponref":1,"artifactAselect":"blizzard","artifactBselect":"blizzard",)"
+      R"("fstar":5,"flv":20,"stat1atkpercentOn":false,"stat1atkpercent":0.0,)"));
+  EXPECT_TRUE(text.ends_with(R"("manualelementalskill":300.0,"manualelementalburst":500.0})"));
+  EXPECT_NE(text.find(R"("artifact3mainstatcat":2,"sstar":5,"slv":20,)"), std::string::npos);
+  EXPECT_NE(text.find(R"("artifact4mainstatcat":8,)"), std::string::npos);
+  EXPECT_NE(text.find(R"("artifact5mainstatcat":6,)"), std::string::npos);
+  // Each piece's pairs: switch before value, ATK% ... DEF; the manual pairs in their own write order.
+  EXPECT_NE(text.find(R"("stat2hppercentOn":false,"stat2hppercent":0.0,"stat2defpercentOn":false,)"),
+            std::string::npos);
+  EXPECT_NE(text.find(R"("manualatkpercent":0,"manualCRpercentOn":false,)"), std::string::npos);
+}
+
+TEST(BuildRecord, NumbersAreWrittenInFull) {
+  CalcState s;
+  s.manualnormalatk = 150;
+  s.stat1CRpercent = 3.9;
+  s.stat2atkpercent = 1e15;
+  s.stat3hppercent = 1.5e-05;
+  s.manualatk = -12;
+  const std::string text = recordText(s);
+  for (const char* part :
+       {R"("manualnormalatk":150.0,)", R"("stat1CRpercent":3.9,)", R"("stat2atkpercent":1000000000000000.0,)",
+        R"("stat3hppercent":0.000015,)", R"("manualatk":-12,)"}) {
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  }
+}
+
+TEST(BuildRecord, RoundTripKeepsEveryVariableAndTheText) {
+  std::mt19937 rng(2024);
+  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  for (const CharacterInfo& c : characterinfo()) {
+    SCOPED_TRACE(std::string(c.key));
+    CalcState s;
+    s.character = std::string(c.key);
+    buildcalc(s);
+    s.level = std::array{1, 20, 50, 70, 90}[pick(0, 4)];
+    s.eskilllv = pick(1, 15);
+    s.Constellation = pick(0, 6);
+    s.stat2CDpercent = pick(0, 466) / 10.0;
+    s.stat2CDpercentOn = true;
+    s.stat4EM = pick(0, 187);
+    s.enemytype = pick(1, 150);
+    s.manualelementalburst = pick(0, 100000) / 100.0;
+    s.kazuhaem = pick(0, 9999);
+    s.artifactBselect = "witch";
+    const std::string text = recordText(s);
+    Applied a = applyText(text);
+    ASSERT_FALSE(a.error) << *a.error;
+    EXPECT_EQ(exportdata(a.state), exportdata(s));
+    EXPECT_EQ(recordText(a.state), text);
+    EXPECT_EQ(a.themeId, c.color);
+  }
+}
+
+TEST(BuildRecord, TheReaderAppliesOrRefusesWhole) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool applies;
+    std::string error;  // the start of the message
+  };
+  const Case kCases[] = {
+      {"the default text", recordText(CalcState{}), true, ""},
+      {"level as a real", defaultTextWith("level", "80.0"), false, "level: expected an integer"},
+      {"a sub-stat real as an integer", defaultTextWith("stat1atkpercent", "5"), true, ""},
+      {"an integer sub-stat as a real", defaultTextWith("stat1EM", "5.0"), false,
+       "stat1EM: expected an integer"},
+      {"a required key missing", defaultTextWith("stat2hp", std::nullopt), false, "stat2hp: missing"},
+      {"a required key null", defaultTextWith("stat2hp", "null"), false, "stat2hp: missing"},
+      {"an optional key of the wrong type", defaultTextWith("enemytype", "\"1\""), false,
+       "enemytype: expected an integer"},
+      {"an optional key missing", defaultTextWith("manualEM", std::nullopt), true, ""},
+      {"an optional key null", defaultTextWith("manualEM", "null"), true, ""},
+      {"a multiplier as an integer", defaultTextWith("manualnormalatk", "100"), false,
+       "manualnormalatk: expected a number with a fraction part"},
+      {"an integer beyond int", defaultTextWith("level", "99999999999"), false,
+       "level: 99999999999 is out of range"},
+      {"a negative integer beyond int", defaultTextWith("enemylv", "-2147483649"), false,
+       "enemylv: -2147483649"},
+      {"2^31 does not wrap", defaultTextWith("weaponlv", "2147483648"), false, "weaponlv: 2147483648"},
+      {"a boolean as a number", defaultTextWith("vsetOn", "1"), false, "vsetOn: expected true or false"},
+      {"an unknown character", defaultTextWith("character", "\"nosuchcharacter\""), false,
+       "character: no character"},
+      {"no character", defaultTextWith("character", std::nullopt), true, ""},
+      {"an unknown extra key", "{\"extra\":1," + recordText(CalcState{}).substr(1), true, ""},
+      {"a nested value", defaultTextWith("enemylv", "[[[[1]]]]"), false,
+       "not a build record: values may not be nested"},
+      {"not JSON", "abc", false, "not JSON at line 1, column 1"},
+      {"a JSON array", "[]", false, "not a build record"},
+      {"empty", "", false, "not JSON"},
+      {"a number beyond every type", defaultTextWith("enemylv", "1" + std::string(400, '0')), false,
+       "not a build record: a number is out of range"},
+      {"invalid UTF-8 in a string", defaultTextWith("weapon", "\"\xff\""), false, "not JSON"},
+  };
+  CalcState start;
+  start.character = "raiden";
+  start.level = 50;
+  start.manualEM = 33;
+  PageState startPage;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Applied a = applyText(c.text, start);
+    EXPECT_EQ(!a.error, c.applies) << a.error.value_or("");
+    if (c.applies) {
+      EXPECT_EQ(a.themeId, c.text.find("\"character\"") == std::string::npos ? -1 : 0);  // ganyu's theme
+      continue;
+    }
+    EXPECT_TRUE(a.error->starts_with(c.error)) << *a.error;
+    EXPECT_EQ(a.state, start);
+    EXPECT_EQ(a.page, startPage);  // no field changed, no rebuild requested
+    EXPECT_EQ(a.themeId, -1);
+    EXPECT_EQ(a.recomputes, 0);
+  }
+}
+
+TEST(BuildRecord, AbsentOptionalKeysKeepTheirVariablesAndFields) {
+  std::string text = recordText(CalcState{});
+  text = text.substr(0, text.find(",\"enemylv\"")) + "}";  // an older record: keys 1-124 only
+  CalcState start;
+  start.enemylv = 95;
+  start.kazuhaem = 1234;
+  start.manualnormalatk = 150.5;
+  Applied a;
+  a.page.kazuhaemController.text = "1234";
+  a.state = start;
+  testing::internal::CaptureStdout();
+  a.error = setbuild(text, a.state, a.page, {});
+  testing::internal::GetCapturedStdout();
+  ASSERT_FALSE(a.error) << *a.error;
+  EXPECT_EQ(a.state.enemylv, 95);
+  EXPECT_EQ(a.state.kazuhaem, 1234);
+  EXPECT_EQ(a.state.manualnormalatk, 150.5);
+  EXPECT_EQ(a.page.kazuhaemController.text, "1234");
+  EXPECT_TRUE(a.page.rebuildRequested());
+}
+
+TEST(BuildRecord, ApplyingSetsTheCharacterThemeLatchWeaponAndFields) {
+  CalcState source;
+  source.character = "nilou";
+  source.weapon = "favoniussword";
+  source.manualnormalatk = 150.0;
+  source.bennetbasicatk = 612;
+  const std::string text = recordText(source);
+  Applied a = applyText(text);
+  ASSERT_FALSE(a.error) << *a.error;
+  EXPECT_EQ(a.state.character, "nilou");
+  EXPECT_EQ(a.themeId, 18);
+  EXPECT_TRUE(a.state.keepweaponOn);
+  EXPECT_EQ(a.recomputes, 1);
+  EXPECT_EQ(a.page.manualnormalatkController.text, "150.0");
+  EXPECT_EQ(a.page.bennetbasicatkController.text, "612");
+  // The stat pass after the import keeps the record's weapon, not the character's default one.
+  buildcalc(a.state);
+  EXPECT_EQ(a.state.weapon, "favoniussword");
+  CalcState picked;
+  weaponstatcontrol(picked, "favoniussword");
+  EXPECT_EQ(a.state.weapontoatk, picked.weapontoatk);
+}
+
+// The record's "deepwood4On" keeps its meaning, a Deepwood 4-piece in play: the worn pair or a party
+// member's. Applying a record recomputes the set flags from its slots and writes no slot.
+TEST(BuildRecord, DeepwoodAndTheSetSlots) {
+  struct Case {
+    const char* name;
+    const char* a;
+    const char* b;
+    bool chip;
+    bool recorded;  // "deepwood4On" in the text
+    bool worn;      // the own flag after applying
+  };
+  const Case kCases[] = {
+      {"worn pair", "deepwood", "deepwood", false, true, true},
+      {"party chip", "glow", "glow", true, true, false},
+      {"neither", "deepwood", "glow", false, false, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    CalcState s;
+    s.deepwood4On = c.chip;
+    s.artifactAselect = c.a;
+    artifactstatcontrol(s, "B", c.b);
+    const std::string text = recordText(s);
+    EXPECT_NE(text.find(std::string("\"deepwood4On\":") + (c.recorded ? "true" : "false")),
+              std::string::npos);
+
+    CalcState applied;
+    PageState page;
+    RecordApplyHooks hooks;
+    hooks.recomputeSetSwitches = [](CalcState& st) { recomputeSetSwitches(st); };
+    testing::internal::CaptureStdout();
+    ASSERT_FALSE(setbuild(text, applied, page, hooks));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(applied.deepwood4On, c.recorded);
+    EXPECT_EQ(applied.deepwood4setOn, c.worn);
+    EXPECT_EQ(applied.artifactAselect, c.a);
+    EXPECT_EQ(applied.artifactBselect, c.b);
+  }
+
+  // A slot holding "A" is no slot name to the switchboard: nothing is copied over it.
+  CalcState odd;
+  odd.artifactAselect = "A";
+  odd.artifactBselect = "witch";
+  CalcState applied;
+  PageState page;
+  RecordApplyHooks hooks;
+  hooks.recomputeSetSwitches = [](CalcState& st) { recomputeSetSwitches(st); };
+  testing::internal::CaptureStdout();
+  ASSERT_FALSE(setbuild(recordText(odd), applied, page, hooks));
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(applied.artifactAselect, "A");
+  EXPECT_EQ(applied.artifactBselect, "witch");
+  EXPECT_TRUE(applied.witch2On);
+  EXPECT_FALSE(applied.blizzard2On);
+}

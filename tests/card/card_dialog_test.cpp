@@ -1,0 +1,241 @@
+// The card dialog in the headless harness: the note field's limit, the texture it shows, "Save
+// Card" through a scripted file chooser, and the opener that waits for the rating.
+#include "card/card_dialog.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <memory>
+
+#include "app/headless_ui.h"
+#include "card/card_export.h"
+#include "card_fixture.h"
+#include "support/fake_services.h"
+#include "ui/page_state.h"
+#include "ui/themes.h"
+
+using namespace vc;
+using ::testing::HasSubstr;
+
+namespace {
+
+std::string repeat(std::string_view s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+std::optional<Image> decodePng(const std::string& bytes) {
+  int w = 0, h = 0, n = 0;
+  unsigned char* data = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                              static_cast<int>(bytes.size()), &w, &h, &n, 4);
+  if (!data) return std::nullopt;
+  Image img{w, h, std::vector<unsigned char>(data, data + static_cast<std::size_t>(w) * h * 4)};
+  stbi_image_free(data);
+  return img;
+}
+
+HeadlessUi::Options tallWindow() {
+  HeadlessUi::Options o;
+  o.displaySize = {1600.0f, 1300.0f};
+  return o;
+}
+
+class CardDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state_ = passedState();
+    h_.setDraw([](Ui&) {});
+    h_.watch(state_, page_);
+    fake_.wallClock.set({2024, 1, 15, 14, 23, 5});
+  }
+  CardDialog& open() {
+    CardDialog& d = h_.ui().dialogs().push<CardDialog>(fake_.services);
+    h_.frame();
+    return d;
+  }
+  void focusNote() { ASSERT_TRUE(h_.click("##cardnote")); }
+
+  MemoryPreferences prefs_;
+  FakeServices fake_{prefs_};
+  // Tall enough for the whole dialog without scrolling.
+  HeadlessUi h_{tallWindow()};
+  CalcState state_;
+  PageState page_;
+};
+
+}  // namespace
+
+TEST(CardNote, LimitCountsCharactersNotBytes) {
+  EXPECT_EQ(limitCardNote(repeat("a", 51)), repeat("a", 50));
+  EXPECT_EQ(limitCardNote(repeat("漢", 60)), repeat("漢", 50));
+  EXPECT_EQ(limitCardNote("短い"), "短い");
+}
+
+TEST_F(CardDialogTest, ShowsThePaintedCardAsATexture) {
+  CardDialog& d = open();
+  ASSERT_TRUE(d.texture());
+  const Image* shown = fake_.textures.pixels(d.texture().id);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->width, 1090);
+  EXPECT_EQ(shown->height, 800);
+  EXPECT_TRUE(h_.showsText("Character Damage Card"));
+  EXPECT_TRUE(h_.showsText("Save Card"));
+  h_.pressKey(ImGuiKey_Escape);
+  EXPECT_TRUE(h_.ui().dialogs().empty());
+  EXPECT_EQ(fake_.textures.live(), 0u);
+}
+
+TEST_F(CardDialogTest, TypingRepaintsTheCardWithoutAStatPass) {
+  CardDialog& d = open();
+  const int before = d.paints();
+  focusNote();
+  h_.typeText("hi <b>");
+  EXPECT_EQ(state_.cardnote, "hi <b>");
+  EXPECT_EQ(page_.cardNoteController.text, "hi <b>");
+  EXPECT_FALSE(h_.rebuildRequested());
+  EXPECT_GT(d.paints(), before);
+  // The texture shows the note: it is the paint of the state with the note.
+  const Image expected = renderCard(state_, cardLook(themeForId(h_.ui().themeId()), "en", ""), 1.0);
+  EXPECT_EQ(fake_.textures.pixels(d.texture().id)->rgba, expected.rgba);
+}
+
+TEST_F(CardDialogTest, TheFiftyFirstCharacterIsRefused) {
+  open();
+  focusNote();
+  h_.typeText(repeat("a", 50));
+  EXPECT_EQ(state_.cardnote, repeat("a", 50));
+  h_.typeText("b");
+  EXPECT_EQ(state_.cardnote, repeat("a", 50));
+}
+
+TEST_F(CardDialogTest, FiftyChineseCharactersFitAndAPasteIsCut) {
+  open();
+  focusNote();
+  h_.typeText(repeat("漢", 50));
+  EXPECT_EQ(state_.cardnote, repeat("漢", 50));
+  h_.pressKey(ImGuiKey_A, ImGuiKeyModFlags_Ctrl);
+  h_.pressKey(ImGuiKey_Backspace);
+  EXPECT_EQ(state_.cardnote, "");
+  h_.setClipboard(repeat("メモ", 40));
+  h_.pressKey(ImGuiKey_V, ImGuiKeyModFlags_Ctrl);
+  EXPECT_EQ(state_.cardnote, repeat("メモ", 25));
+}
+
+TEST_F(CardDialogTest, SaveCardOffersThePngOfTheShownPicture) {
+  CardDialog& d = open();
+  fake_.files.answer({FileDialogStatus::Done, "/tmp/x.png", "", ""});
+  ASSERT_TRUE(h_.click("##savecard"));
+  ASSERT_EQ(fake_.files.saves().size(), 1u);
+  const FileSaveRequest& save = fake_.files.saves()[0];
+  EXPECT_EQ(save.suggestedName, "ganyu20240115142305.png");
+  ASSERT_GE(save.contents.size(), 8u);
+  EXPECT_EQ(save.contents.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  const auto decoded = decodePng(save.contents);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->rgba, fake_.textures.pixels(d.texture().id)->rgba);
+  EXPECT_TRUE(page_.saveCardKey.placed);
+  fake_.files.poll();
+  h_.frame();
+  EXPECT_EQ(h_.ui().snackBars().size(), 0u);
+}
+
+TEST_F(CardDialogTest, SaveCardWorksFromTheKeyboard) {
+  open();
+  focusNote();
+  h_.typeText("ok");
+  h_.pressKey(ImGuiKey_Enter);  // done with the note
+  h_.pressKey(ImGuiKey_DownArrow);
+  h_.pressKey(ImGuiKey_Space);
+  EXPECT_EQ(fake_.files.saves().size(), 1u);
+}
+
+TEST_F(CardDialogTest, CancelIsSilentAndAFailureSaysWhy) {
+  open();
+  fake_.files.answer({FileDialogStatus::Cancelled, "", "", ""});
+  ASSERT_TRUE(h_.click("##savecard"));
+  fake_.files.poll();
+  EXPECT_EQ(h_.ui().snackBars().size(), 0u);
+  fake_.files.answer({FileDialogStatus::Failed, "/root/x.png", "", "Permission denied"});
+  ASSERT_TRUE(h_.click("##savecard"));
+  fake_.files.poll();
+  ASSERT_NE(h_.ui().snackBars().current(), nullptr);
+  EXPECT_THAT(h_.ui().snackBars().current()->text, HasSubstr("Permission denied"));
+  EXPECT_EQ(h_.ui().snackBars().current()->background, 0xFFF44336u);
+}
+
+TEST(CardExport, FileNameAndSizesAtEachRatio) {
+  EXPECT_EQ(cardFileName("hutao", {2024, 3, 3, 9, 5, 7}), "hutao20240303090507.png");
+  EXPECT_EQ(cardFileName("../Evil Name", {2024, 3, 3, 9, 5, 7}), "evilname20240303090507.png");
+  EXPECT_EQ(cardFileName("", {2024, 3, 3, 9, 5, 7}), "card20240303090507.png");
+  struct Case {
+    double ratio;
+    int w, h;
+  };
+  for (const Case& c : {Case{1, 1090, 800}, Case{1.5, 1635, 1200}, Case{2, 2180, 1600}}) {
+    SCOPED_TRACE(c.ratio);
+    MemoryPreferences prefs;
+    FakeServices fake(prefs);
+    SnackBarQueue snacks;
+    savecard(passedState(), testLook(), c.ratio, fake.files, fake.wallClock, snacks);
+    ASSERT_EQ(fake.files.saves().size(), 1u);
+    const auto img = decodePng(fake.files.saves()[0].contents);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->width, c.w);
+    EXPECT_EQ(img->height, c.h);
+  }
+}
+
+TEST(CardOpener, OpensWhenTheRatingArrivesAndIgnoresPressesMeanwhile) {
+  MemoryPreferences prefs;
+  FakeServices fake(prefs);
+  fake.settings.ratingServiceUrl = "http://rate.test";
+  fake.http.setHandler([](const HttpRequest&) {
+    return HttpResponse{
+        200, R"({"allpt":1,"stat1pt":1,"stat2pt":1,"stat3pt":1,"stat4pt":1,"stat5pt":1,"result":"S"})", ""};
+  });
+  Ui ui;
+  CalcState state = passedState();
+  DamageCardOpener opener(fake.services, ui);
+  opener.open(state);
+  opener.open(state);
+  EXPECT_TRUE(ui.dialogs().empty());
+  EXPECT_TRUE(opener.rating());
+  ASSERT_NE(ui.snackBars().current(), nullptr);  // the page shows that the rating is on its way
+  fake.http.poll();
+  EXPECT_EQ(ui.dialogs().size(), 1u);
+  EXPECT_EQ(ui.snackBars().current(), nullptr);
+  EXPECT_EQ(fake.http.requests().size(), 1u);
+  EXPECT_EQ(state.ratingresult, "S");
+}
+
+TEST(CardOpener, UnconfiguredServiceOpensAtOnce) {
+  MemoryPreferences prefs;
+  FakeServices fake(prefs);
+  Ui ui;
+  CalcState state = passedState();
+  DamageCardOpener opener(fake.services, ui);
+  opener.open(state);
+  EXPECT_EQ(ui.dialogs().size(), 1u);
+  EXPECT_EQ(state.ratingresult, "-");
+}
+
+TEST(CardDialogScale, TheTextureIsPaintedAtTheWindowsContentScale) {
+  MemoryPreferences prefs;
+  FakeServices fake(prefs);
+  HeadlessUi::Options o;
+  o.displaySize = {3200.0f, 2400.0f};
+  o.scale = 2.0f;
+  HeadlessUi h(o);
+  CalcState state = passedState();
+  PageState page;
+  h.setDraw([](Ui&) {});
+  h.watch(state, page);
+  CardDialog& d = h.ui().dialogs().push<CardDialog>(fake.services);
+  h.frame();
+  const Image* shown = fake.textures.pixels(d.texture().id);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->width, 2180);
+  EXPECT_EQ(shown->height, 1600);
+}

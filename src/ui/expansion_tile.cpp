@@ -46,9 +46,10 @@ bool beginExpansionTileWith(WidgetId id, TileStart start, std::string_view label
   const TileKeys keys;
   const int frame = ImGui::GetFrameCount();
   const bool appearing = st->GetInt(keys.seen, -1) < frame - 1;
-  // 0: never set; 1: closed; 2: open. A tile new to this window takes the state the user left it in
-  // wherever it was drawn before.
-  UiContext* ui = currentUiContext();
+  // 0: never set; 1: closed; 2: open. A text-titled tile new to this window takes the state the user
+  // left it in wherever it was drawn before (drawn titles, such as damage rows, are keyed by row
+  // numbers that repeat from panel to panel, so they keep to their window).
+  UiContext* ui = label.empty() ? nullptr : currentUiContext();
   const ImGuiID memoryKey = ImHashData(label.data(), label.size(), id.key());
   int open = st->GetInt(keys.open, 0);
   if (open == 0 && ui) open = ui->memory().GetInt(memoryKey, 0);

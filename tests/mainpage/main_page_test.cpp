@@ -347,7 +347,7 @@ namespace {
 // page lays its columns out anew.
 TEST(MainPage, OptionTilesKeepTheirStateAcross992) {
   MemoryPreferences prefs;
-  PageRig rig(prefs, {1000, 1400});
+  PageRig rig(prefs, {1000, 3000});
   auto open = [&](const char* title) {
     ImGui::SetCurrentContext(rig.h.context());
     return expansionTileOpen(title, title);
@@ -358,7 +358,7 @@ TEST(MainPage, OptionTilesKeepTheirStateAcross992) {
   ASSERT_TRUE(rig.click("Character"));
   for (float width : {980.0f, 1000.0f, 980.0f, 1600.0f}) {
     SCOPED_TRACE(width);
-    rig.h.setDisplaySize({width, 1400});
+    rig.h.setDisplaySize({width, 3000});
     rig.h.frame();
     EXPECT_EQ(open("Usual Buffs"), true);
     EXPECT_EQ(open("Character"), false);

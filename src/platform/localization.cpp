@@ -138,7 +138,9 @@ const char* Localization::tr(const char* key) const {
 
 const char* Localization::tr(const std::string& key) const {
   if (const char* hit = lookup(key)) return hit;
-  // The caller's string may be a temporary; hand back a copy that lives as long as we do.
+  // The caller's string may be a temporary; hand back a copy that lives as long as we do. Looked up
+  // first: emplace would build (allocate) a node on every call, every frame.
+  if (auto it = untranslated_.find(key); it != untranslated_.end()) return it->c_str();
   return untranslated_.emplace(key).first->c_str();
 }
 

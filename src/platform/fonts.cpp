@@ -94,6 +94,9 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
       out.cjk.reset();
   }
   atlas.Build();
+  // The font files stay in memory until told otherwise (the CJK collection is ~19 MB); the atlas
+  // holds all it draws with. A rebuild loads them again.
+  atlas.ClearInputData();
 }
 
 }  // namespace vc

@@ -99,6 +99,9 @@ class GlfwWindow final : public Window {
     SystemLibraryAllocations systemAllocations;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
+    // Once the atlas is on the GPU its pixels are not needed in memory any more.
+    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    if (atlas->TexID && (atlas->TexPixelsAlpha8 || atlas->TexPixelsRGBA32)) atlas->ClearTexData();
   }
 
   void render(ImDrawData* drawData) override {

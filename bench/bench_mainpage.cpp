@@ -34,6 +34,16 @@ void* operator new[](std::size_t n) {
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
+// ImGui's own allocations (draw lists, splitters, storage) go through its allocator hook.
+void* countedImGuiAlloc(std::size_t n, void*) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(n);
+}
+void countedImGuiFree(void* p, void*) {
+  std::free(p);
+}
+const bool gImGuiCounted = (ImGui::SetAllocatorFunctions(countedImGuiAlloc, countedImGuiFree), true);
+
 void operator delete(void* p) noexcept {
   std::free(p);
 }

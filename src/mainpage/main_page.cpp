@@ -239,7 +239,7 @@ void MainPage::drawColumn(int index, PageContext& ctx, CalcState& state, PageSta
     // with its background laid under it afterwards.
     ImGuiWindow* w = ImGui::GetCurrentWindow();
     const ImVec2 start = ImGui::GetCursorScreenPos();
-    ImDrawListSplitter split;
+    ImDrawListSplitter& split = columnSplit_;
     split.Split(w->DrawList, 2);
     split.SetCurrentChannel(w->DrawList, 1);
     const float oldWork = w->WorkRect.Max.x, oldContent = w->ContentRegionRect.Max.x;

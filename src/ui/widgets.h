@@ -316,7 +316,7 @@ class PanelBox {
   PanelBox& operator=(const PanelBox&) = delete;
 
  private:
-  ImDrawListSplitter split_;
+  ImDrawListSplitter& split_;  // one of a pool, by nesting depth: its buffers are reused frame to frame
   ImVec2 start_;
   float width_;
   float oldWorkMax_;

@@ -44,6 +44,9 @@ void countedImGuiFree(void* p, void*) {
 }
 const bool gImGuiCounted = (ImGui::SetAllocatorFunctions(countedImGuiAlloc, countedImGuiFree), true);
 
+// The replacements pair with the operator new above, which takes its memory from malloc.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept {
   std::free(p);
 }
@@ -56,6 +59,7 @@ void operator delete(void* p, std::size_t) noexcept {
 void operator delete[](void* p, std::size_t) noexcept {
   std::free(p);
 }
+#pragma GCC diagnostic pop
 
 namespace {
 

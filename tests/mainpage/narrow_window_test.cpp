@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/notifications_dialog.h"
 #include "page_fixture.h"
 
 using namespace vc;
@@ -21,6 +22,12 @@ TEST(NarrowWindow, ThePageDrawsAtEveryTinySize) {
       rig.page->openSpeedDial(true);
       rig.h.frame();
       rig.page->openSpeedDial(false);
+      // A dialog over the sliver, and a snack bar.
+      _showSimpleDialogN(rig.h.ui().dialogs());
+      rig.h.ui().snackBars().show({"Could not save settings and builds to disk", 0xFFF44336, 4.0});
+      rig.h.frame();
+      rig.h.pressKey(ImGuiKey_Escape);
+      rig.h.ui().snackBars().hideCurrent();
     }
   }
   rig.h.setDisplaySize({1600, 1000});

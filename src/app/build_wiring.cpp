@@ -1,6 +1,9 @@
 #include "app/build_wiring.h"
 
 #include "app/app.h"
+#include "app/deep_links.h"
+#include "builds/share.h"
+#include "builds/uid_dialog.h"
 #include "engine/artifact_sets.h"
 #include "mainpage/page_context.h"
 #include "platform/clipboard.h"
@@ -37,6 +40,32 @@ BuildWiring::BuildWiring(App& app, PageActions& actions, Services& services)
   };
   actions.exportBuildFile = [this] { exportbuildfile(services_.files, app_.state(), app_.ui().snackBars()); };
   actions.importBuildFile = [this] { importbuildfile(services_.files, context()); };
+  actions.shareBuild = [this] {
+    sharebuild(app_.state(),
+               {services_.settings, services_.http, services_.clipboard, services_.urls, app_.ui()});
+  };
+  actions.showUidImport = [this] { openUidImport(); };
+  // A link brings a UID: every dialog above the page closes and the import dialog shows it.
+  hooks.links.openAppImportUIDPage = [this](const std::string& link) {
+    const std::string uid = queryParameter(link, "uid");
+    if (!isValidUid(uid)) {
+      builderrorsnackbar(app_.ui().snackBars(), tr("The link's UID is not 1 to 10 digits."));
+      return;
+    }
+    app_.state().uid = uid;
+    if (Dialog* lowest = app_.ui().dialogs().at(0)) {
+      // Closing takes effect at the end of the frame; the import dialog opens after it.
+      lowest->close();
+      services_.timers.after(Millis(0), [this] { openUidImport(); });
+      return;
+    }
+    openUidImport();
+  };
+}
+
+void BuildWiring::openUidImport() {
+  app_.ui().dialogs().push<UidImportDialog>(UidDialogContext{uidSession_, services_, review_, applyHooks_},
+                                            app_.state(), app_.page());
 }
 
 PasteContext BuildWiring::context() {

@@ -1,11 +1,14 @@
 #pragma once
 // Connects the build records to the application: restore at start, autosave (and one last store when
-// the window closes), and the page's Save Build, Paste Build, Export Data and Import Data actions.
+// the window closes), the page's Save Build, Paste Build, Export Data, Import Data and Share Build
+// actions, and the import by UID (its dialog and its deep link).
 #include <memory>
 
 #include "builds/actions.h"
 #include "builds/autosave.h"
 #include "builds/record.h"
+#include "builds/uid_import.h"
+#include "platform/review.h"
 
 namespace vc {
 
@@ -20,11 +23,14 @@ class BuildWiring {
 
  private:
   PasteContext context();
+  void openUidImport();
 
   App& app_;
   Services& services_;
   Autosave autosave_;
   RecordApplyHooks applyHooks_;
+  UidSession uidSession_;
+  DesktopReviewService review_;
 };
 
 }  // namespace vc

@@ -35,8 +35,8 @@ struct PasteContext {
   CalcState& state;
   PageState& page;
   SnackBarQueue& snacks;
-  const RecordApplyHooks& hooks;
-  const std::string& hiddenModeWord;  // empty: no word
+  RecordApplyHooks hooks;  // copied: an import applies its file frames later
+  std::string hiddenModeWord;  // empty: no word
 };
 
 // Applies the clipboard's text (none or empty: nothing happens). From the button row the hidden-mode

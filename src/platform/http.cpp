@@ -189,13 +189,15 @@ void CurlHttpClient::start(RequestId id, HttpRequest request) {
   t->host = hostOf(t->url);
   // A token or cookie must not reach another host: such requests follow redirects by hand, on
   // their own host only.
-  t->followByHand = carriesCredentials(t->request);
+  t->followByHand = t->request.followRedirects && carriesCredentials(t->request);
   t->cap = limits_.maxReplyBytes;
   CURL* e = t->easy;
   curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, t->followByHand ? 0L : 1L);
+  // Off when the caller says so (the 3xx reply is then the answer); by hand when it carries
+  // credentials.
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, t->request.followRedirects && !t->followByHand ? 1L : 0L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   const long total = t->request.totalTimeoutMs > 0

@@ -23,6 +23,9 @@ struct HttpRequest {
   std::string url;
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
+  // Off for a request that carries a secret: a redirect would hand it to another address. The
+  // redirect reply itself (3xx) is then the answer.
+  bool followRedirects = true;
   // A shorter limit for the whole transfer than the client's own; 0 keeps the client's.
   long totalTimeoutMs = 0;
 };

@@ -127,6 +127,17 @@ void drawIcon(ImDrawList* dl, Icon icon, ImVec2 c, float size, std::uint32_t arg
       line(-0.6f, -0.6f, 0.6f, 0.6f);
       line(-0.6f, 0.6f, 0.6f, -0.6f);
       break;
+    case Icon::Link:
+      // Two chain links side by side, joined by a bar.
+      dl->AddRect(P(-0.95f, -0.4f), P(0.05f, 0.4f), col, s * 0.4f, 0, t);
+      dl->AddRect(P(-0.05f, -0.4f), P(0.95f, 0.4f), col, s * 0.4f, 0, t);
+      line(-0.4f, 0, 0.4f, 0);
+      break;
+    case Icon::Copy:
+      // A sheet in front of another.
+      dl->AddRect(P(-0.75f, -0.85f), P(0.35f, 0.45f), col, 2.0f, 0, t);
+      dl->AddRectFilled(P(-0.35f, -0.45f), P(0.75f, 0.85f), col, 2.0f);
+      break;
   }
 }
 

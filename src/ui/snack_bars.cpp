@@ -11,14 +11,28 @@ bool timed(const SnackBar& bar) {
 }
 }  // namespace
 
-void SnackBarQueue::show(SnackBar bar) {
+SnackBarId SnackBarQueue::show(SnackBar bar) {
   bars_.push_back(std::move(bar));
+  ids_.push_back(nextId_);
+  return nextId_++;
 }
 
 void SnackBarQueue::hideCurrent() {
   if (bars_.empty()) return;
   bars_.pop_front();
+  ids_.pop_front();
   shownAt_.reset();
+}
+
+void SnackBarQueue::hide(SnackBarId id) {
+  const auto it = std::find(ids_.begin(), ids_.end(), id);
+  if (it == ids_.end()) return;
+  if (it == ids_.begin()) {
+    hideCurrent();
+    return;
+  }
+  bars_.erase(bars_.begin() + (it - ids_.begin()));
+  ids_.erase(it);
 }
 
 std::optional<double> SnackBarQueue::secondsLeft(double now) const {

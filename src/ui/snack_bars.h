@@ -3,6 +3,7 @@
 // for. Each stays for its own time, counted from when it appears; a bar with an action stays until
 // its action or its "×" is pressed. Bars that wait behind it keep their full time.
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 
@@ -10,12 +11,17 @@
 
 namespace vc {
 
+using SnackBarId = std::uint64_t;
+
 class SnackBarQueue {
  public:
-  // Adds a bar behind those already waiting.
-  void show(SnackBar bar);
+  // Adds a bar behind those already waiting; its id lets its owner take it away again.
+  SnackBarId show(SnackBar bar);
   // Hides the bar shown now (the "×" of every bar); the next one in line follows.
   void hideCurrent();
+  // Takes this bar away, shown or waiting (a progress bar whose work ended); nothing when it is
+  // gone already, so a bar shown since is never hidden in its place.
+  void hide(SnackBarId id);
 
   // The bar shown now, or the next to show; null when none waits.
   const SnackBar* current() const { return bars_.empty() ? nullptr : &bars_.front(); }
@@ -32,6 +38,8 @@ class SnackBarQueue {
 
  private:
   std::deque<SnackBar> bars_;
+  std::deque<SnackBarId> ids_;  // beside bars_
+  SnackBarId nextId_ = 1;
   std::optional<double> shownAt_;  // when the front bar first appeared
 };
 

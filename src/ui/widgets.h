@@ -355,6 +355,8 @@ enum class Icon {
   Menu,
   Plus,
   Close,
+  Link,
+  Copy,
 };
 
 // A simple line-drawn icon of about `size` pixels centred at `centre`.

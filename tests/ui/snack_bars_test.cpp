@@ -114,3 +114,28 @@ TEST_F(SnackBarsTest, TheCrossHidesTheShownBarAndTheNextFollows) {
 }
 
 }  // namespace
+
+namespace {
+
+// A progress bar taken away by its id: whether it is shown or still waits, and never another bar in
+// its place once it is gone.
+TEST(SnackBarQueueHide, TakesAwayOnlyItsOwnBar) {
+  SnackBarQueue q;
+  const SnackBarId error = q.show({"Error: x", 0xFFF44336, kOneDaySeconds});
+  const SnackBarId loading = q.show({"Loading.....", 0xFF2196F3, kOneDaySeconds});
+  q.hide(loading);  // waiting behind the error bar
+  ASSERT_EQ(q.size(), 1u);
+  EXPECT_EQ(q.current()->text, "Error: x");
+
+  const SnackBarId second = q.show({"Loading.....", 0xFF2196F3, kOneDaySeconds});
+  q.hideCurrent();  // the user closed the error bar; the loading bar is in front now
+  q.hide(second);
+  EXPECT_EQ(q.size(), 0u);
+
+  q.show({"Copied to your clipboard !"});
+  q.hide(second);  // gone already: the bar shown since stays
+  q.hide(error);
+  EXPECT_EQ(q.size(), 1u);
+}
+
+}  // namespace

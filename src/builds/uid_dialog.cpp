@@ -1,0 +1,108 @@
+#include "builds/uid_dialog.h"
+
+#include <imgui.h>
+
+#include "engine/calcstate.h"
+#include "platform/localization.h"
+#include "platform/preferences.h"
+#include "platform/services.h"
+#include "ui/character_art.h"
+#include "ui/page_state.h"
+#include "ui/snack_bars.h"
+#include "ui/themes.h"
+#include "ui/ui.h"
+#include "ui/widgets.h"
+
+namespace vc {
+
+const char* const kUidNote =
+    "Uid begins with 2 or 5 are not supported.\r\n"
+    "Please make sure you have made your profiles public in the game.\r\n"
+    "Only characters fully equiped and support by this app will be shown.\r\n"
+    "Only characters and artifacts mainsstat and substats will be set.";
+
+UidImportDialog::UidImportDialog(UidDialogContext ctx, CalcState& state, PageState& page)
+    : ctx_(std::move(ctx)), button_(ctx_.services.timers, ctx_.services.clock) {
+  if (state.uid.empty()) state.uid = ctx_.services.prefs.getString(kUidPrefKey).value_or("");
+  page.uidController.text = state.uid;
+}
+
+void UidImportDialog::loadCard(Ui& ui, CalcState& state, PageState& page, int slot) {
+  const auto& record = ctx_.session.record;
+  const auto& character = ctx_.session.cards[slot];
+  if (!record || !character || slot >= static_cast<int>(record->slots.size()) || !record->slots[slot].entry)
+    return;
+  const ShowcaseApplyNotes notes =
+      setpanelfromuid(*record->slots[slot].entry, *character, state, ctx_.applyHooks);
+  if (notes.unknownWeaponIcon) {
+    ui.snackBars().show(
+        {std::string(tr("Weapon not known, kept the current one: ")) + *notes.unknownWeaponIcon, 0xFFF44336,
+         kOneDaySeconds, true});
+  }
+  page.requestRebuild();
+}
+
+void UidImportDialog::draw(Ui& ui, CalcState& state, PageState& page) {
+  const Theme theme = themeForId(ui.themeId());
+  selectableText(tr("Import from uid"), 20.0f);
+  ImGui::Dummy(px(ImVec2(0, 10)));
+
+  if (integerField("uid-field", tr("UID:"), page.uidController.text, kUidMaxDigits, px(100.0f))) {
+    state.uid = filterUidText(page.uidController.text);
+  }
+  ImGui::Dummy(px(ImVec2(0, 10)));
+
+  // The import button; Enter in the field taps it too.
+  const bool enter = ImGui::IsItemDeactivatedAfterEdit() || ImGui::IsKeyPressed(ImGuiKey_Enter);
+  const bool tapped = button_.draw(ui, "uid-import", tr("import"), theme.scheme.primary);
+  if (tapped || enter) {
+    uidlookup({state, ctx_.session, ctx_.services, ui.snackBars(), ctx_.review},
+              button_.state() == ButtonState::Busy,
+              [this](int seconds) { (void)button_.startTimer(seconds); });
+  }
+  ImGui::Dummy(px(ImVec2(0, 10)));
+
+  // One card per showcased character, in a row that scrolls sideways.
+  const float card = px(100.0f);
+  ImGui::BeginChild("uid-cards", ImVec2(0, card + px(24.0f)), false,
+                    ImGuiWindowFlags_AlwaysHorizontalScrollbar);
+  for (int i = 0; i < kShowcaseCards; ++i) {
+    const auto& c = ctx_.session.cards[i];
+    if (!c) continue;
+    IdScope id(i);
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    if (ImGui::InvisibleButton(c->c_str(), ImVec2(card, card))) loadCard(ui, state, page, i);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    dl->AddRectFilled(at, ImVec2(at.x + card, at.y + card), ImGui::GetColorU32(ImVec4(1, 1, 1, 1)),
+                      px(10.0f));
+    drawCharacterIcon(dl, ImVec2(at.x + card / 2, at.y + card / 2), card / 2 - px(4.0f), *c);
+    if (ImGui::IsItemHovered()) {
+      dl->AddRectFilled(at, ImVec2(at.x + card, at.y + card), IM_COL32(33, 150, 243, 30), px(10.0f));
+      tooltipAbove(tr(*c));
+    }
+    ImGui::SameLine();
+  }
+  ImGui::NewLine();
+  ImGui::EndChild();
+  ImGui::Dummy(px(ImVec2(0, 10)));
+
+  const float noteWidth = ImGui::GetContentRegionAvail().x;
+  const ImVec2 noteAt = ImGui::GetCursorScreenPos();
+  drawWrappedText(noteAt, tr(kUidNote), 15.0f, noteWidth);
+  ImGui::Dummy(wrappedTextSize(tr(kUidNote), 15.0f, noteWidth));
+  if (ctx_.session.record) {
+    ImGui::Dummy(px(ImVec2(0, 10)));
+    selectableText(tr("Click the character icon to set the stats"), 15.0f, theme.scheme.onError);
+  }
+  ImGui::Dummy(px(ImVec2(0, 10)));
+  // The footer band in the theme's colour, with an emblem of our own.
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const float w = ImGui::GetContentRegionAvail().x;
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->AddRectFilled(at, ImVec2(at.x + w, at.y + px(50.0f)),
+                    ImGui::GetColorU32(toImVec4(theme.scheme.primary)));
+  drawIcon(dl, Icon::AccountBox, ImVec2(at.x + w / 2, at.y + px(25.0f)), px(28.0f), kWhite);
+  ImGui::Dummy(ImVec2(w, px(50.0f)));
+}
+
+}  // namespace vc

@@ -1,0 +1,147 @@
+#include "builds/uid_import.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "engine/calcstate.h"
+#include "platform/clock.h"
+#include "platform/localization.h"
+#include "platform/preferences.h"
+#include "platform/review.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+#include "ui/overlays.h"
+#include "ui/snack_bars.h"
+
+namespace vc {
+
+namespace {
+
+constexpr std::uint32_t kLoadingBlue = 0xFF2196F3;
+
+std::string percentEncode(std::string_view s) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    if (std::isalnum(u) || c == '-' || c == '.' || c == '_' || c == '~') {
+      out += c;
+    } else {
+      out += '%';
+      out += kHex[u >> 4];
+      out += kHex[u & 15];
+    }
+  }
+  return out;
+}
+
+void showError(const UidLookupContext& ctx, const std::string& text) {
+  ctx.snacks.show({text, ctx.errorColor, kOneDaySeconds, true});
+}
+
+// A reply to the lookup `id`: only the latest lookup's reply changes the record and the cards.
+void handleReply(const UidLookupContext& ctx, RequestId id, SnackBarId loading, const HttpResponse& r) {
+  ctx.snacks.hide(loading);  // this lookup's own loading bar, wherever it stands in the queue
+  if (ctx.session.latest != id) {
+    std::printf("uid lookup: an older reply (%d) is ignored\n", r.status);
+    return;
+  }
+  std::printf("uid lookup: %d, %zu bytes\n", r.status, r.body.size());
+  if (r.status < 200 || r.status > 299) {
+    showError(ctx, std::string(tr("Failed to get ")) + (r.status ? std::to_string(r.status) : r.error));
+    return;
+  }
+  std::string error;
+  auto showcase = parseShowcase(r.body, error);
+  if (!showcase) {
+    showError(ctx, std::string(tr("Failed to get ")) + tr(error));
+    return;
+  }
+  ctx.session.cards = filluidcharacters(*showcase);
+  if (!showcase->hasAvatarList) {
+    showError(
+        ctx,
+        tr("No characters are shown: please make the character details of this profile public in the game."));
+  } else if (const int skipped = showcase->unreadable(); skipped > 0) {
+    showError(ctx, std::to_string(skipped) + tr(" showcased characters could not be read and have no card."));
+  }
+  ctx.session.record = std::move(*showcase);
+  inappreview(ctx.services.prefs, ctx.services.wallClock, ctx.services.timers, ctx.review);
+}
+
+}  // namespace
+
+std::string filterUidText(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9' && out.size() < static_cast<std::size_t>(kUidMaxDigits)) out += c;
+  }
+  return out;
+}
+
+bool isValidUid(std::string_view uid) {
+  return !uid.empty() && uid.size() <= static_cast<std::size_t>(kUidMaxDigits) &&
+         uid.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool uidlookup(const UidLookupContext& ctx, bool countingDown,
+               const std::function<void(int)>& startCountdown) {
+  const std::string uid = ctx.state.uid;
+  if (uid.empty()) {
+    showError(ctx, tr("Please enter a UID."));
+    return false;
+  }
+  const std::string& base = ctx.services.settings.profileServiceUrl;
+  if (base.empty()) {
+    showError(ctx, tr("No profile service is set up: nothing was sent."));
+    return false;
+  }
+  // While the countdown runs, the same UID again is what the countdown is there to hold back.
+  if (countingDown && ctx.session.lastSent == uid) return false;
+  if (!countingDown && startCountdown) startCountdown(kLookupCountdownSeconds);
+  ctx.services.prefs.setString(kUidPrefKey, uid);
+  const SnackBarId loading = ctx.snacks.show({tr("Loading....."), kLoadingBlue, kOneDaySeconds, true});
+  HttpRequest request;
+  request.url = base + "/api/uid/" + percentEncode(uid) + "/";
+  request.headers.emplace_back("user-agent", "Vellocrest" + ctx.state.appversion + "linux");
+  ctx.session.lastSent = uid;
+  // The id is known only once send() returns; a reply never arrives before the next poll.
+  auto id = std::make_shared<RequestId>(0);
+  const UidLookupContext copy = ctx;
+  *id = ctx.services.http.send(
+      std::move(request), [copy, id, loading](const HttpResponse& r) { handleReply(copy, *id, loading, r); });
+  ctx.session.latest = *id;
+  return true;
+}
+
+long long daysSinceReview(const std::optional<std::string>& stored, const LocalDateTime& now) {
+  using namespace std::chrono;
+  int y = 2000, m = 1, d = 1, hh = 0, mm = 0, ss = 0;
+  if (stored) {
+    int n = std::sscanf(stored->c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &y, &m, &d, &hh, &mm, &ss);
+    const year_month_day date{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
+    if (n < 3 || !date.ok()) y = 2000, m = 1, d = 1, hh = mm = ss = 0;
+  }
+  const auto at = [](int y, int m, int d, int hh, int mm, int ss) {
+    return sys_days{year{y} / month{static_cast<unsigned>(m)} / day{static_cast<unsigned>(d)}} + hours{hh} +
+           minutes{mm} + seconds{ss};
+  };
+  const auto from = at(y, m, d, hh, mm, ss);
+  const auto to = at(now.year, now.month, now.day, now.hour, now.minute, now.second);
+  return duration_cast<days>(to - from).count();
+}
+
+void inappreview(Preferences& prefs, const WallClock& clock, Timers& timers, ReviewService& review) {
+  timers.after(Millis(10'000), [&prefs, &clock, &review] {
+    if (!review.available()) return;
+    const LocalDateTime now = clock.now();
+    if (daysSinceReview(prefs.getString(kLastReviewDateKey), now) < 365) return;
+    review.requestReview();
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", now.year, now.month, now.day, now.hour,
+                  now.minute, now.second);
+    prefs.setString(kLastReviewDateKey, text);
+  });
+}
+
+}  // namespace vc

@@ -1,0 +1,93 @@
+// The import dialog used as a player would: type a UID, tap import, tap a card.
+#include "builds/uid_dialog.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/headless_ui.h"
+#include "engine/calcstate.h"
+#include "platform/review.h"
+#include "support/fake_services.h"
+#include "ui/page_state.h"
+
+using namespace vc;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+std::string raidenReply() {
+  Json equip = Json::array();
+  for (int p = 0; p < 5; ++p) {
+    equip.push_back({{"flat",
+                      {{"icon", "UI_RelicIcon_15020_4"},
+                       {"reliquaryMainstat", {{"mainPropId", "FIGHT_PROP_CHARGE_EFFICIENCY"}}},
+                       {"reliquarySubstats", Json::array()}}}});
+  }
+  equip.push_back({{"weapon", {{"level", 90}}}, {"flat", {{"icon", "UI_EquipIcon_Bow_Amos"}}}});
+  Json e = {{"avatarId", 10000052},
+            {"propMap", {{"4001", {{"val", "70"}}}}},
+            {"skillLevelMap", {{"a", 9}, {"b", 9}, {"c", 9}}},
+            {"equipList", equip}};
+  return Json{{"avatarInfoList", Json::array({e})}}.dump();
+}
+
+struct DialogRig {
+  DialogRig() {
+    fake.settings.profileServiceUrl = "http://profile.test";
+    fake.http.setHandler([](const HttpRequest&) { return HttpResponse{200, raidenReply(), ""}; });
+    h.setDraw([](Ui&) {});
+    h.watch(state, page);
+  }
+  void open() {
+    h.ui().dialogs().push<UidImportDialog>(UidDialogContext{session, fake.services, review, {}}, state, page);
+    h.frame();
+  }
+  std::string window() const { return DialogStack::windowName(0); }
+
+  MemoryPreferences prefs;
+  FakeServices fake{prefs};
+  RecordingReviewService review;
+  UidSession session;
+  HeadlessUi h;
+  CalcState state;
+  PageState page;
+};
+
+}  // namespace
+
+TEST(UidDialog, TypeTapImportThenTapACard) {
+  DialogRig rig;
+  rig.prefs.setString(kUidPrefKey, "800000001");
+  rig.open();
+  EXPECT_EQ(rig.page.uidController.text, "800000001") << "the last UID looked up fills the field";
+  EXPECT_TRUE(rig.h.showsText("Uid begins with 2 or 5 are not supported."));
+  EXPECT_FALSE(rig.h.showsText("Click the character icon to set the stats"));
+
+  ASSERT_TRUE(rig.h.click("uid-field", rig.window()));
+  rig.h.pressKey(ImGuiKey_A, ImGuiKeyModFlags_Ctrl);
+  rig.h.typeText("81x2345678");
+  rig.h.frame();
+  EXPECT_EQ(rig.state.uid, "812345678") << "only digits";
+  testing::internal::CaptureStdout();
+  ASSERT_TRUE(rig.h.click("import", rig.window()));
+  rig.fake.http.poll();
+  rig.h.frame();
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(rig.fake.http.requests().size(), 1u);
+  EXPECT_EQ(rig.fake.http.requests()[0].url, "http://profile.test/api/uid/812345678/");
+  EXPECT_TRUE(rig.h.showsText("Click the character icon to set the stats"));
+
+  testing::internal::CaptureStdout();
+  ASSERT_TRUE(rig.h.click("raiden", rig.window()));
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(rig.state.character, "raiden");
+  EXPECT_EQ(rig.state.level, 70);
+  EXPECT_FALSE(rig.h.ui().dialogs().empty()) << "the dialog stays open";
+
+  // A second tap while the countdown runs (the button shows the seconds left): the same UID is not
+  // sent again.
+  ASSERT_TRUE(rig.h.click("100", rig.window()));
+  EXPECT_EQ(rig.fake.http.requests().size(), 1u);
+}

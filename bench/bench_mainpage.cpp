@@ -3,6 +3,11 @@
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
 #include "app/item_hooks.h"
 #include "engine/calcstate.h"
 #include "engine/tables_game.h"
@@ -15,6 +20,46 @@
 #include "ui/ui_context.h"
 
 using namespace vc;
+
+// Every heap allocation of this program is counted, so a benchmark can report its allocations.
+std::atomic<std::uint64_t> gAllocations{0};
+
+void* operator new(std::size_t n) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+// ImGui's own allocations (draw lists, splitters, storage) go through its allocator hook.
+void* countedImGuiAlloc(std::size_t n, void*) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(n);
+}
+void countedImGuiFree(void* p, void*) {
+  std::free(p);
+}
+const bool gImGuiCounted = (ImGui::SetAllocatorFunctions(countedImGuiAlloc, countedImGuiFree), true);
+
+// The replacements pair with the operator new above, which takes its memory from malloc.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -67,7 +112,15 @@ BENCHMARK(BM_PageRebuildFrame)->Unit(benchmark::kMicrosecond);
 void BM_PageRedrawFrame(benchmark::State& st) {
   Rig rig;
   ActiveLocalization active(rig.l10n);
-  for (auto _ : st) rig.frame();
+  for (int i = 0; i < 5; ++i) rig.frame();  // past the first frames, which allocate what lasts
+  const std::uint64_t before = gAllocations.load();
+  std::uint64_t frames = 0;
+  for (auto _ : st) {
+    rig.frame();
+    ++frames;
+  }
+  // Heap allocations per redraw of the unchanged page (target: none).
+  st.counters["allocs"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_PageRedrawFrame)->Unit(benchmark::kMicrosecond);
 

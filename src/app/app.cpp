@@ -33,6 +33,7 @@ void App::attachShell(std::unique_ptr<AppShell> shell) {
   shell_ = std::move(shell);
   if (shell_) {
     frameUi_.attach(&shell_->themes(), &shell_->localization());
+    shell_->reportSaveFailures(frameUi_);
   } else {
     frameUi_.attach(nullptr, nullptr);
   }
@@ -59,6 +60,11 @@ double App::waitTimeout() const {
 void App::drawFrame(std::optional<Image>* capture) {
   ImGui::SetCurrentContext(ui_->context());
   if (shell_ && shell_->applyStyle(ImGui::GetStyle())) frameUi_.requestAnimationFrame();
+  // Characters typed since the last frame, and any drawn text met that the atlas lacked, are added
+  // to it now, between frames.
+  ImGuiIO& io = ImGui::GetIO();
+  for (ImWchar c : io.InputQueueCharacters) ui_->noteChar(c);
+  if (ui_->rebuildFontsIfNeeded()) window_->fontsChanged();
   window_->newFrame();
   ImGui::NewFrame();
   if (pageDraw_) {
@@ -78,14 +84,31 @@ void App::drawFrame(std::optional<Image>* capture) {
   ++framesDrawn_;
 }
 
-void App::step() {
-  // The page is first shown by this frame: start its fetches, deep link, restore and autosave.
+void App::runTasks() {
+  // The page is first shown by the next frame: start its fetches, deep link, restore and autosave.
   if (shell_ && !shell_->started()) shell_->initState(state_, page_, options_.deepLink);
   for (auto& t : tasks_) t->runDue();
+}
+
+bool App::frameWanted() const {
+  if (waitTimeout() == 0.0 || page_.rebuildRequested() || frameUi_.animationRequested()) return true;
+  if (frameUi_.dialogs().size() != dialogsDrawn_) return true;
+  ImGui::SetCurrentContext(ui_->context());
+  return ImGui::GetIO().WantTextInput;  // the cursor blinks
+}
+
+void App::step() {
+  runTasks();
+  drawStep();
+}
+
+void App::drawStep() {
   const bool last = !options_.screenshotPath.empty() && framesDrawn_ + 1 >= options_.screenshotFrames;
   std::optional<Image> shot;
   drawFrame(last ? &shot : nullptr);
+  dialogsDrawn_ = frameUi_.dialogs().size();
   if (pendingFrames_ > 0) --pendingFrames_;
+  if (ui_->fontsWanted()) pendingFrames_ = std::max(pendingFrames_, 1);
   const bool rebuild = page_.takeRebuildRequest();
   if (frameUi_.takeAnimationRequest() || rebuild) pendingFrames_ = std::max(pendingFrames_, 1);
   if (last) {
@@ -102,12 +125,16 @@ void App::step() {
 int App::run() {
   while (!window_->shouldClose()) {
     const double timeout = waitTimeout();
-    window_->waitEvents(timeout);
-    step();
+    const bool input = window_->waitEvents(timeout);
+    runTasks();
+    // A wake that brought no input and changed nothing (a timer such as the autosave, a reply that
+    // altered nothing) draws nothing.
+    if (!input && !frameWanted()) continue;
+    drawStep();
     if (screenshotStatus_) return *screenshotStatus_;
-    // Woken by input or a deadline: one more frame lets everything drawn before a changed control
-    // catch up and hover states settle.
-    if (timeout != 0.0) pendingFrames_ = std::max(pendingFrames_, 1);
+    // Woken by input: one more frame lets everything drawn before a changed control catch up and
+    // hover states settle.
+    if (input && timeout != 0.0) pendingFrames_ = std::max(pendingFrames_, 1);
   }
   if (shell_ && shell_->hooks().closing) shell_->hooks().closing();
   return 0;

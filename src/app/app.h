@@ -42,6 +42,9 @@ class App {
 
   // One turn of the loop without waiting: run due tasks, draw and show a frame.
   void step();
+  // Whether the loop would draw after a wake that brought no input: something asked for a frame (a
+  // rebuild, an animation, a snack bar or dialog that came or went, a blinking cursor).
+  bool frameWanted() const;
   // How long the next wait may block: negative for no limit, 0 when a frame is wanted right away.
   double waitTimeout() const;
 
@@ -66,6 +69,8 @@ class App {
 
  private:
   void drawFrame(std::optional<Image>* capture);
+  void runTasks();
+  void drawStep();
 
   // Declared first so it goes last: the window's backends need the ImGui context.
   std::unique_ptr<UiContext> ui_;
@@ -80,6 +85,7 @@ class App {
   int pendingFrames_ = 0;
   long framesDrawn_ = 0;
   bool shown_ = false;
+  std::size_t dialogsDrawn_ = 0;         // dialogs open when the last frame was drawn
   std::optional<int> screenshotStatus_;  // set once the screenshot is written (or failed)
 };
 

@@ -63,9 +63,21 @@ bool AppShell::applyStyle(ImGuiStyle& style) {
   return true;
 }
 
+void AppShell::reportSaveFailures(Ui& ui) {
+  services_.prefs.onSaveFailure([this, &ui](const std::string&) {
+    if (saveFailureShown_) return;
+    saveFailureShown_ = true;
+    ui.snackBars().show({tr("Could not save settings and builds to disk"), 0xFFF44336, 8.0, true});
+  });
+}
+
 void AppShell::connect(PageActions& hooks, Ui& ui) {
   hooks.showNotifications = [&ui] { _showSimpleDialogN(ui.dialogs()); };
   hooks.showPanelAnalysis = [&ui] { _showSimpleDialogC(ui.dialogs()); };
+  // An opener that started and then failed (no browser) says so as a refused launch does.
+  services_.urls.onFailure([&ui](const std::string& url) {
+    ui.snackBars().show({std::string(tr("Could not launch")) + " " + url, 0xFFF44336, 4.0, true});
+  });
 }
 
 }  // namespace vc

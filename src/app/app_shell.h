@@ -37,6 +37,10 @@ class AppShell {
   // deep links open); set them before the page is first shown.
   PageHooks& hooks() { return hooks_; }
 
+  // The first write of the preferences that fails (read-only folder, full disk) shows a snack bar
+  // on `ui`; later ones go to stderr only.
+  void reportSaveFailures(Ui& ui);
+
   // Once, when the page is first shown.
   void initState(CalcState& state, PageState& page, const std::optional<std::string>& initialLink);
   bool started() const { return started_; }
@@ -46,7 +50,8 @@ class AppShell {
   // so the loop keeps drawing frames until it ends.
   bool applyStyle(ImGuiStyle& style);
   // The dialogs of the application frame that the page opens: the drawer's "Notifications" entry
-  // pushes the notifications dialog onto the window's dialogs.
+  // pushes the notifications dialog onto the window's dialogs; a web address whose opener fails
+  // shows the "Could not launch" snack bar.
   void connect(PageActions& hooks, Ui& ui);
 
  private:
@@ -56,6 +61,7 @@ class AppShell {
   ThemeSwitcher themes_;
   PageHooks hooks_;
   bool started_ = false;
+  bool saveFailureShown_ = false;
   std::optional<Theme> styled_;
   std::optional<TimePoint> transitionStart_;
   std::array<ImVec4, ImGuiCol_COUNT> fromColors_{};

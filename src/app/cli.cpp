@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "platform/log_text.h"
+
 namespace vc {
 
 namespace {
@@ -41,7 +43,7 @@ CommandLine parseCommandLine(std::span<const char* const> args) {
           return fail("--frames needs a number from 1 to 1000");
         cl.screenshotFrames = n;
       } else {
-        return fail("unknown option " + std::string(a));
+        return fail("unknown option " + printable(a));
       }
     } else {
       if (cl.deepLink) return fail("only one link can be given");

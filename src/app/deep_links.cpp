@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "platform/log_text.h"
+
 namespace vc {
 
 DeepLink classifyLink(std::string_view lowered) {
@@ -61,7 +63,7 @@ void handleUniLink(const std::optional<std::string>& link, const DeepLinkHandler
   if (!link || link->empty()) return;
   std::string lowered = *link;
   for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  std::fprintf(stderr, "handle link:%s\n", lowered.c_str());
+  logLine("handle link:" + printable(lowered));
   switch (classifyLink(lowered)) {
     case DeepLink::Widget:
       if (handlers.openAppWidgetPage) handlers.openAppWidgetPage();
@@ -70,7 +72,7 @@ void handleUniLink(const std::optional<std::string>& link, const DeepLinkHandler
       if (handlers.openAppImportUIDPage) handlers.openAppImportUIDPage(lowered);
       break;
     case DeepLink::Unknown:
-      std::fprintf(stderr, "no link handler valid\n");
+      logLine("no link handler valid");
       break;
   }
 }

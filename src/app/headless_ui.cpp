@@ -19,10 +19,10 @@ HeadlessUi::HeadlessUi() : HeadlessUi(Options{}) {}
 
 HeadlessUi::HeadlessUi(const Options& options)
     : ctx_(std::make_unique<UiContext>()), displaySize_(options.displaySize) {
-  FontconfigLocator locator;
+  static FontconfigLocator locator;
   FontOptions fonts = options.fonts;
   fonts.sizePixels *= options.scale;
-  ctx_->loadFonts(locator, fonts);
+  ctx_->loadSharedFonts(locator, fonts);
   ctx_->scaleStyle(options.scale);
   recorder_ = std::make_unique<ItemRecorder>(ctx_->context());
   ImGuiIO& io = ImGui::GetIO();
@@ -60,6 +60,9 @@ void HeadlessUi::drawOne() {
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = displaySize_;
   io.DeltaTime = frameTime_;
+  // As in the app: characters met in the last frame that the atlas lacked are added now.
+  for (ImWchar c : io.InputQueueCharacters) ctx_->noteChar(c);
+  ctx_->rebuildFontsIfNeeded();
   recorder_->clear();
   ImGui::NewFrame();
   if (draw_) draw_(ui_);
@@ -79,7 +82,7 @@ void HeadlessUi::drawOne() {
 bool HeadlessUi::takeFrameRequest() {
   const bool rebuild = page_ && page_->takeRebuildRequest();
   if (rebuild) rebuildSeen_ = true;
-  return ui_.takeAnimationRequest() || rebuild;
+  return ui_.takeAnimationRequest() || rebuild || ctx_->fontsWanted();
 }
 
 void HeadlessUi::frame() {

@@ -130,7 +130,10 @@ class HeadlessWindow final : public Window {
   explicit HeadlessWindow(ImVec2 displaySize = {1600.0f, 900.0f}) : displaySize_(displaySize) {}
 
   bool shouldClose() const override { return waits_.size() >= closeAfterWaits_; }
-  void waitEvents(double timeoutSeconds) override { waits_.push_back(timeoutSeconds); }
+  bool waitEvents(double timeoutSeconds) override {
+    waits_.push_back(timeoutSeconds);
+    return inputOnWait_;
+  }
   void wake() override { ++wakes_; }
   void newFrame() override;
   void render(ImDrawData*) override { ++renders_; }
@@ -139,6 +142,8 @@ class HeadlessWindow final : public Window {
   void showMaximized() override { ++shows_; }
 
   void closeAfterWaits(size_t n) { closeAfterWaits_ = n; }
+  // Whether each wait reports input (true: as if the user moved the mouse every time).
+  void setInputOnWait(bool input) { inputOnWait_ = input; }
   const std::vector<double>& waits() const { return waits_; }
   int renders() const { return renders_; }
   int shows() const { return shows_; }
@@ -151,6 +156,7 @@ class HeadlessWindow final : public Window {
   int renders_ = 0;
   int shows_ = 0;
   int wakes_ = 0;
+  bool inputOnWait_ = true;
 };
 
 }  // namespace vc

@@ -73,7 +73,7 @@ void __wrap__ZN5ImGui17RenderTextClippedERK6ImVec2S2_PKcS4_PS1_S2_PK6ImRect(
 void __wrap__ZN5ImGui17RenderTextWrappedE6ImVec2PKcS2_f(ImVec2 pos, const char* text, const char* textEnd,
                                                         float wrapWidth) {
   __real__ZN5ImGui17RenderTextWrappedE6ImVec2PKcS2_f(pos, text, textEnd, wrapWidth);
-  if (ItemRecorder* r = recorder()) r->onText(pos, text, textEnd, false);
+  if (ItemRecorder* r = recorder()) r->onText(pos, text, textEnd, false, wrapWidth);
 }
 }
 
@@ -119,7 +119,8 @@ void ItemRecorder::onItem(const ImRect& bb, ImGuiID id, bool visible) {
   items_.push_back(std::move(item));
 }
 
-void ItemRecorder::onText(ImVec2 pos, const char* begin, const char* end, bool hideAfterHash) {
+void ItemRecorder::onText(ImVec2 pos, const char* begin, const char* end, bool hideAfterHash,
+                          float wrapWidth) {
   if (!begin) return;
   if (!end) end = begin + std::strlen(begin);
   if (hideAfterHash) {
@@ -135,5 +136,7 @@ void ItemRecorder::onText(ImVec2 pos, const char* begin, const char* end, bool h
   ImGuiWindow* w = ctx_->CurrentWindow;
   t.window = w && w->Name ? w->Name : "";
   t.pos = pos;
+  t.size = ctx_->FontSize;
+  t.wrapWidth = wrapWidth;
   texts_.push_back(std::move(t));
 }

@@ -28,7 +28,9 @@ struct UiItem {
 struct UiText {
   std::string text;
   std::string window;
-  ImVec2 pos;  // top-left corner where it was drawn
+  ImVec2 pos;           // top-left corner where it was drawn
+  float size = 0;       // font size in window pixels
+  float wrapWidth = 0;  // the width it wraps at; 0 for one line
 };
 
 class ItemRecorder {
@@ -48,7 +50,7 @@ class ItemRecorder {
   // Called by the hooks.
   void onLabel(ImGuiID id, const char* begin, const char* end);
   void onItem(const ImRect& bb, ImGuiID id, bool visible);
-  void onText(ImVec2 pos, const char* begin, const char* end, bool hideAfterHash);
+  void onText(ImVec2 pos, const char* begin, const char* end, bool hideAfterHash, float wrapWidth = 0);
 
  private:
   ImGuiContext* ctx_;

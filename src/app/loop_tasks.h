@@ -1,11 +1,13 @@
 #pragma once
 // Work the frame loop runs besides drawing: timers, HTTP transfers and file choosers. They run on the loop's
 // own thread right before a frame is drawn; a worker thread that finishes something calls Window::wake().
+#include <functional>
 #include <optional>
 
 #include "platform/clock.h"
 #include "platform/file_dialogs.h"
 #include "platform/http.h"
+#include "platform/url_launcher.h"
 
 namespace vc {
 
@@ -33,20 +35,27 @@ class TimerTasks final : public LoopTasks {
   Timers& timers_;
 };
 
-// HTTP transfers move on (and deliver replies) before each frame; while any is running the loop
-// looks again every kPollSeconds instead of sleeping.
+// Replies are delivered before each frame. A client that wakes the loop itself when a reply is
+// ready (given `wake`) lets it sleep while requests are pending; any other is looked at every
+// kPollSeconds while one runs.
 class HttpTasks final : public LoopTasks {
  public:
   static constexpr double kPollSeconds = 0.05;
-  explicit HttpTasks(HttpClient& http) : http_(http) {}
+  explicit HttpTasks(HttpClient& http, std::function<void()> wake = {}) : http_(http) {
+    if (wake) selfWaking_ = http_.setWake(std::move(wake));
+  }
+  ~HttpTasks() override {
+    if (selfWaking_) http_.setWake({});
+  }
   void runDue() override { http_.poll(); }
   std::optional<double> secondsUntilNextDue() const override {
-    if (http_.pending() == 0) return std::nullopt;
+    if (http_.pending() == 0 || selfWaking_) return std::nullopt;
     return kPollSeconds;
   }
 
  private:
   HttpClient& http_;
+  bool selfWaking_ = false;
 };
 
 // A file chooser is a process of its own: while one is open the loop looks for its answer every
@@ -63,6 +72,22 @@ class FileDialogTasks final : public LoopTasks {
 
  private:
   FileDialogs& files_;
+};
+
+// An opener of web addresses runs as a process of its own: while one runs the loop looks every
+// kPollSeconds whether it ended, collecting it and learning whether it failed.
+class UrlLauncherTasks final : public LoopTasks {
+ public:
+  static constexpr double kPollSeconds = 0.2;
+  explicit UrlLauncherTasks(UrlLauncher& urls) : urls_(urls) {}
+  void runDue() override { urls_.poll(); }
+  std::optional<double> secondsUntilNextDue() const override {
+    if (!urls_.busy()) return std::nullopt;
+    return kPollSeconds;
+  }
+
+ private:
+  UrlLauncher& urls_;
 };
 
 }  // namespace vc

@@ -46,8 +46,10 @@ int runApp(const CommandLine& cl) {
   options.screenshotFrames = cl.screenshotFrames;
   App app(std::move(ui), std::move(opened.window), std::move(options));
   app.addTasks(std::make_unique<TimerTasks>(platform.timers()));
-  app.addTasks(std::make_unique<HttpTasks>(platform.http()));
+  Window& window = app.window();
+  app.addTasks(std::make_unique<HttpTasks>(platform.http(), [&window] { window.wake(); }));
   app.addTasks(std::make_unique<FileDialogTasks>(platform.files()));
+  app.addTasks(std::make_unique<UrlLauncherTasks>(platform.services().urls));
   // Loads the stored locale and theme now, before the first frame.
   app.attachShell(std::make_unique<AppShell>(platform.services()));
   AppShell& shell = *app.shell();

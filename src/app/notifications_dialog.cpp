@@ -87,6 +87,8 @@ void NotificationsDialog::draw(Ui& ui, CalcState& state, PageState&) {
   ImGui::PushStyleColor(ImGuiCol_FrameBg, ImVec4(0, 0, 0, 0));
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(pad, pad));
   const ImGuiStyle& style = ImGui::GetStyle();
+  // Server text: its characters may be in no translation table.
+  needGlyphs(state.notificationhistory);
   std::string history = wrapToWidth(state.notificationhistory,
                                     width - 2 * pad - style.ScrollbarSize - style.ItemInnerSpacing.x);
   ImGui::InputTextMultiline("##notificationhistory", history.data(), history.size() + 1, ImVec2(width, bodyH),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/log_text.h"
 #include "platform/services.h"
 
 #ifdef __APPLE__
@@ -58,15 +59,13 @@ std::string counterUrl(const Settings& settings, Platform p) {
 void counter(Services& services, Platform p) {
   const std::string url = counterUrl(services.settings, p);
   if (url.empty()) return;
-  services.http.get(url, [](const HttpResponse& r) {
+  services.http.get(url, [url](const HttpResponse& r) {
     if (!r.ok()) {
-      std::fprintf(stderr, "counter %d\n", r.status);
+      logLine("Failed to load " + printable(url) + ": " + printable(failureReason(r)));
       return;
     }
-    // Only the first line, cut short: the answer comes from outside.
-    std::string_view body = r.body;
-    body = body.substr(0, std::min(body.find('\n'), std::size_t{120}));
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(body.size()), body.data());
+    // The answer comes from outside: escaped and cut short.
+    logLine("counter: " + printable(r.body, 120));
   });
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/calcstate.h"
 #include "platform/localization.h"
+#include "platform/log_text.h"
 #include "platform/services.h"
 
 namespace vc {
@@ -149,35 +150,35 @@ void fetchserverversion(CalcState& s, Services& services, std::function<void()> 
   const std::string noticesUrl = contentUrl(services, "/api/notificaiton");
   HttpClient& http = services.http;
 
-  auto onNotices = [&s, lang, requestRebuild](const HttpResponse& r) {
+  auto onNotices = [&s, lang, requestRebuild, noticesUrl](const HttpResponse& r) {
     if (!r.ok()) {
-      std::fprintf(stderr, "Failed to load notices %d\n", r.status);
+      logLine("Failed to load " + printable(noticesUrl) + ": " + printable(failureReason(r)));
       return;
     }
     const auto notices = parseNoticesReply(r.body);
     if (!notices) {
-      std::fprintf(stderr, "notices reply is not the expected JSON\n");
+      logLine("Failed to load " + printable(noticesUrl) + ": the reply is not the expected JSON");
       return;
     }
-    std::fprintf(stderr, "%s\n", notices->emergencycn.c_str());
+    logLine(printable(notices->emergencycn));
     applyNotices(s, *notices, lang);
     if (requestRebuild) requestRebuild();
   };
 
-  http.get(contentUrl(services, "/api/version"),
-           [&s, &http, noticesUrl, onNotices, requestRebuild](const HttpResponse& r) {
-             if (!r.ok()) {
-               std::fprintf(stderr, "Failed to load %d\n", r.status);
-             } else if (const auto version = parseVersionReply(r.body)) {
-               std::fprintf(stderr, "%s\n", version->c_str());
-               applyServerVersion(s, *version);
-               if (requestRebuild) requestRebuild();
-             } else {
-               std::fprintf(stderr, "version reply is not the expected JSON\n");
-             }
-             // The notices stand on their own: asked for whatever became of the version.
-             http.get(noticesUrl, onNotices);
-           });
+  const std::string versionUrl = contentUrl(services, "/api/version");
+  http.get(versionUrl, [&s, &http, versionUrl, noticesUrl, onNotices, requestRebuild](const HttpResponse& r) {
+    if (!r.ok()) {
+      logLine("Failed to load " + printable(versionUrl) + ": " + printable(failureReason(r)));
+    } else if (const auto version = parseVersionReply(r.body)) {
+      logLine(printable(*version));
+      applyServerVersion(s, *version);
+      if (requestRebuild) requestRebuild();
+    } else {
+      logLine("Failed to load " + printable(versionUrl) + ": the reply is not the expected JSON");
+    }
+    // The notices stand on their own: asked for whatever became of the version.
+    http.get(noticesUrl, onNotices);
+  });
 }
 
 }  // namespace vc

@@ -2,6 +2,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/calcstate.h"
@@ -30,7 +31,12 @@ struct Tile {
 
 bool drawTile(const Tile& t, bool selected, const ThemeColors& theme) {
   const float w = ImGui::GetContentRegionAvail().x;
-  const float h = px(t.subtitle.empty() ? 44.0f : 56.0f);
+  // Texts wrap inside the tile (a long update notice, a long translation); the tile grows to hold them.
+  const float room = std::max(px(40.0f), w - px(72.0f + 12.0f));
+  const float titleH = wrappedTextSize(t.title, 15.0f, room).y;
+  const float subH = t.subtitle.empty() ? 0.0f : wrappedTextSize(t.subtitle, 12.0f, room).y;
+  const float h = t.subtitle.empty() ? std::max(px(44.0f), titleH + px(20.0f))
+                                     : std::max(px(56.0f), titleH + subH + px(24.0f));
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   const std::string label = t.title + "###" + t.id;  // keyed by the entry, not its text
   const bool pressed = ImGui::InvisibleButton(label.c_str(), {w, h});
@@ -45,10 +51,11 @@ bool drawTile(const Tile& t, bool selected, const ThemeColors& theme) {
   }
   const float x = pos.x + px(72.0f);
   if (t.subtitle.empty()) {
-    drawText({x, lead.y - px(8.0f)}, t.title, 15.0f);
+    drawWrappedText({x, lead.y - titleH * 0.5f}, t.title, 15.0f, room, kBlack);
   } else {
-    drawText({x, pos.y + px(10.0f)}, t.title, 15.0f);
-    drawText({x, pos.y + px(30.0f)}, t.subtitle, 12.0f, t.subtitleColor);
+    const float top = pos.y + (h - titleH - subH - px(4.0f)) * 0.5f;
+    drawWrappedText({x, top}, t.title, 15.0f, room, kBlack);
+    drawWrappedText({x, top + titleH + px(4.0f)}, t.subtitle, 12.0f, room, t.subtitleColor);
   }
   return pressed;
 }

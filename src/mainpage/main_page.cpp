@@ -239,7 +239,7 @@ void MainPage::drawColumn(int index, PageContext& ctx, CalcState& state, PageSta
     // with its background laid under it afterwards.
     ImGuiWindow* w = ImGui::GetCurrentWindow();
     const ImVec2 start = ImGui::GetCursorScreenPos();
-    ImDrawListSplitter split;
+    ImDrawListSplitter& split = columnSplit_;
     split.Split(w->DrawList, 2);
     split.SetCurrentChannel(w->DrawList, 1);
     const float oldWork = w->WorkRect.Max.x, oldContent = w->ContentRegionRect.Max.x;
@@ -456,19 +456,24 @@ void MainPage::runDialAction(DialAction a, PageContext& ctx, CalcState& state) {
 void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   const std::vector<DialEntry> entries = dialEntries(ctx.windowWidth);
+  float labelW = 0;
+  for (const auto& e : entries) labelW = std::max(labelW, textWidth(tr(e.label.data()), 15.0f));
+  const float rowW = labelW + px(24.0f + 12.0f + 44.0f);
+  // The window's size is set, not measured from last frame's content: the button then sits at the
+  // bottom right in the very frame the menu folds, instead of where the open menu's top was.
+  const float rows = dialOpen_ ? static_cast<float>(entries.size()) : 0.0f;
+  const ImVec2 size(dialOpen_ ? std::max(rowW + px(6.0f), px(56.0f)) : px(56.0f),
+                    rows * px(44.0f + 10.0f) + px(56.0f));
   ImGui::SetNextWindowPos(vp->WorkPos + vp->WorkSize - px(ImVec2(16, 16)), ImGuiCond_Always, {1, 1});
+  ImGui::SetNextWindowSize(size, ImGuiCond_Always);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, px(ImVec2(0, 10)));
   ImGui::Begin("##speeddial", nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
-                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
-                   ImGuiWindowFlags_NoFocusOnAppearing);
+                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   std::optional<DialAction> chosen;
   if (dialOpen_) {
-    float labelW = 0;
-    for (const auto& e : entries) labelW = std::max(labelW, textWidth(tr(e.label.data()), 15.0f));
-    const float rowW = labelW + px(24.0f + 12.0f + 44.0f);
     // Opening upward: the first entry sits nearest the button.
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
       const char* label = tr(it->label.data());

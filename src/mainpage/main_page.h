@@ -112,6 +112,7 @@ class MainPage {
   std::optional<ScrollAnim> columnScroll_[5];
   AnchorPlace anchors_[static_cast<int>(Anchor::Count)];
   ImRect columnRects_[5];
+  ImDrawListSplitter columnSplit_;  // reused: its buffers stay from frame to frame
 };
 
 }  // namespace vc

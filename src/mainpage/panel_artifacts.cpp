@@ -30,6 +30,10 @@ constexpr float kSubstatWidth = 170.0f;
 constexpr float kSubstatHeight = 100.0f;
 constexpr float kGap = 8.0f;
 constexpr float kLineSize = 14.0f;
+// No text of a row is drawn smaller than this (logical px): a narrower column breaks each row in two
+// lines, and a card line too long for its card wraps.
+constexpr float kMinText = 10.0f;
+constexpr float kMinScale = kMinText / kLineSize;
 
 std::vector<DropdownItem> mainStatItems(const ArtifactSlotInfo& slot) {
   std::vector<DropdownItem> items;
@@ -127,16 +131,39 @@ void drawSubstatCard(PageContext& ctx, const CalcState& s, const ArtifactSlotInf
 
   std::vector<std::string> lines = substatCardLines(s, slot);
   if (lines.empty()) lines.push_back(tr("Please click to set stats"));
-  // An imported piece may list more lines than fit: they shrink together.
-  const float lineSize =
-      std::min(kLineSize * scale, size.y / px(1.0f) / (static_cast<float>(lines.size()) * 1.15f + 0.3f));
-  const float lineH = px(lineSize * 1.15f);
-  float ly = y + (size.y - lineH * static_cast<float>(lines.size())) / 2;
+  // An imported piece may list more lines than fit: they shrink together. A line wider than the card
+  // shrinks on its own, and wraps once it would go below the smallest readable size.
+  const float lineSize = std::max(
+      kMinText,
+      std::min(kLineSize * scale, size.y / px(1.0f) / (static_cast<float>(lines.size()) * 1.15f + 0.3f)));
+  const float room = size.x - px(8.0f);
+  struct Fitted {
+    float size;
+    bool wrap;
+    ImVec2 extent;
+  };
+  std::vector<Fitted> fitted;
+  float total = 0;
   for (const auto& line : lines) {
-    const float w = std::min(textWidth(line, lineSize), size.x);
-    ImGui::SetCursorPos({x + (size.x - w) / 2, ly});
-    sizedText(line, lineSize);
-    ly += lineH;
+    Fitted f{lineSize, false, {}};
+    const float w = textWidth(line, lineSize);
+    if (w > room) f.size = std::max(kMinText, lineSize * room / w);
+    f.wrap = textWidth(line, f.size) > room + 0.5f;
+    f.extent = f.wrap ? wrappedTextSize(line, f.size, room) : ImVec2(textWidth(line, f.size), px(f.size));
+    f.extent.y = std::max(f.extent.y, px(f.size * 1.15f));
+    total += f.extent.y;
+    fitted.push_back(f);
+  }
+  float ly = y + std::max(0.0f, (size.y - total) / 2);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Fitted& f = fitted[i];
+    const ImVec2 at(p.x + (size.x - std::min(f.extent.x, room)) / 2, p.y + (ly - y));
+    if (f.wrap) {
+      drawWrappedText(at, lines[i], f.size, room, kBlack);
+    } else {
+      drawText(at, lines[i], f.size, kBlack);
+    }
+    ly += f.extent.y;
   }
   if (tapped) runHook(ctx.hooks.showArtifactEditor, n);
   ImGui::SetCursorPos({x, y + size.y});
@@ -148,23 +175,34 @@ void drawArtifactCards(PageContext& ctx, CalcState& state, PageState&) {
   const float avail = ImGui::GetContentRegionAvail().x;
   // Every row shares one scale so the five rows line up.
   // Everything but the slider's value label scales.
-  const float natural = px(kPieceWidth + kGap) + rarityPartWidth(1.0f) + px(kGap + kSubstatWidth);
+  const float pieceAndRarity = px(kPieceWidth + kGap) + rarityPartWidth(1.0f);
   const float fixed = valueLabelRoom();
-  const float scale = std::clamp((avail - fixed) / (natural - fixed), 0.1f, 1.0f);
+  auto scaleFor = [&](float natural) { return (avail - fixed) / std::max(1.0f, natural - fixed); };
+  // One line per piece while its texts stay readable; else the sub-stat card goes below.
+  float natural = pieceAndRarity + px(kGap + kSubstatWidth);
+  const bool twoLines = scaleFor(natural) < kMinScale;
+  if (twoLines) natural = pieceAndRarity;
+  const float scale = std::clamp(scaleFor(natural), kMinScale, 1.0f);
   const float rowW = (natural - fixed) * scale + fixed;
   const float x0 = ImGui::GetCursorPosX() + std::max(0.0f, (avail - rowW) / 2);
   int n = 0;
   for (const ArtifactSlotInfo& slot : artifactSlots()) {
     ++n;
     const float y = ImGui::GetCursorPosY();
-    const float rowH =
-        std::max(px(kIconCard + kLabelSize + 8.0f) * scale + px(kMainStatHeight), px(kSubstatHeight) * scale);
+    const float pieceH = px(kIconCard + kLabelSize + 8.0f) * scale + px(kMainStatHeight);
+    const float cardH = px(kSubstatHeight) * scale;
+    const float rowH = twoLines ? pieceH : std::max(pieceH, cardH);
     drawPiecePart(ctx, state, slot, n, x0, y, scale);
     const float rarityX = x0 + px(kPieceWidth + kGap) * scale;
     drawRarityPart(ctx, state, slot, rarityX, y, rowH, scale);
-    const float cardX = rarityX + rarityPartWidth(scale) + px(kGap) * scale;
-    drawSubstatCard(ctx, state, slot, n, cardX, y + (rowH - px(kSubstatHeight) * scale) / 2, scale);
-    ImGui::SetCursorPos({x0, y + rowH + px(10.0f)});
+    if (twoLines) {
+      drawSubstatCard(ctx, state, slot, n, x0 + (rowW - px(kSubstatWidth) * scale) / 2, y + rowH, scale);
+      ImGui::SetCursorPos({x0, y + rowH + cardH + px(10.0f)});
+    } else {
+      const float cardX = rarityX + rarityPartWidth(scale) + px(kGap) * scale;
+      drawSubstatCard(ctx, state, slot, n, cardX, y + (rowH - cardH) / 2, scale);
+      ImGui::SetCursorPos({x0, y + rowH + px(10.0f)});
+    }
   }
   ImGui::Dummy({0.0f, 0.0f});
 }

@@ -38,7 +38,8 @@ void drawNamePlate(const CalcState& s) {
   const ImVec2 max(origin.x + width - margin, min.y + padding * 2 + emblem);
   dl->AddRectFilled(min, max, toImColor(withOpacity(kBlack, 0.3f)), px(10.0f));
 
-  const float half = (max.x - min.x - 2 * padding) / 2;
+  // A column narrower than its margins leaves no room at all, never less.
+  const float half = std::max(0.0f, (max.x - min.x - 2 * padding) / 2);
   const float centreY = min.y + padding + emblem / 2;
   const CharacterInfo* info = findCharacter(s.character);
   const float radius = std::min(emblem, half) / 2;

@@ -26,10 +26,23 @@ constexpr float kValueSize = 30.0f;
 constexpr float kColumnGap = 15.0f;
 constexpr float kDropdownWidth = 200.0f;
 
+// The enemy list in the current language: built again only when the language changes (the
+// translated caption then comes from another table), not every frame.
+const std::vector<DropdownItem>& enemyItems() {
+  static std::vector<DropdownItem> items;
+  static const char* builtFor = nullptr;
+  const char* language = tr("Enemytype");
+  if (builtFor != language || items.size() != enemytypeinfo().size()) {
+    items.clear();
+    items.reserve(enemytypeinfo().size());
+    for (const EnemyType& e : enemytypeinfo()) items.push_back({e.id, tr(std::string(e.name))});
+    builtFor = language;
+  }
+  return items;
+}
+
 void drawEnemyTypeRow(PageContext& ctx, CalcState& s) {
-  std::vector<DropdownItem> items;
-  items.reserve(enemytypeinfo().size());
-  for (const EnemyType& e : enemytypeinfo()) items.push_back({e.id, tr(std::string(e.name))});
+  const std::vector<DropdownItem>& items = enemyItems();
   const std::string caption = std::string(tr("Enemytype")) + ": ";
   const float avail = ImGui::GetContentRegionAvail().x;
   const float captionW = textWidth(caption, kLabelSize);

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/langs_embedded.h"
+#include "platform/localization.h"
 
 namespace vc {
 
@@ -52,14 +52,25 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
   atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
   atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
 
+  // One set of ranges for both faces: each rasterises the glyphs it has, the CJK face only those the
+  // Latin one lacks.
+  ImFontGlyphRangesBuilder builder;
+  // Latin-1 and the general punctuation (’ – …) come from the Latin face: the CJK face has them too,
+  // but full width, which opens a gap in "Nahida’s".
+  static const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0};
+  builder.AddRanges(kLatinRanges);
+  if (options.translationGlyphs) builder.AddText(translationText().c_str());
+  builder.AddText(options.extraText.c_str());
+  ImVector<ImWchar> ranges;
+  builder.BuildRanges(&ranges);
+  out.cjkRanges.assign(ranges.begin(), ranges.end());
+
   out.latin = locator.find("sans-serif", U'A');
   if (out.latin) {
     ImFontConfig cfg;
     cfg.FontNo = out.latin->index;
-    // Latin-1 and the general punctuation (’ – …) from the Latin face: the CJK face has them too,
-    // but full width, which opens a gap in "Nahida’s".
-    static const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0};
-    out.font = atlas.AddFontFromFileTTF(out.latin->path.c_str(), options.sizePixels, &cfg, kLatinRanges);
+    out.font =
+        atlas.AddFontFromFileTTF(out.latin->path.c_str(), options.sizePixels, &cfg, out.cjkRanges.data());
   }
   if (!out.font) {
     out.latin.reset();
@@ -71,15 +82,6 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
   // 甘 (U+7518) is in every Chinese and Japanese set.
   out.cjk = locator.find("sans-serif:lang=" + options.cjkLanguage, U'\u7518');
   if (out.cjk) {
-    ImFontGlyphRangesBuilder builder;
-    builder.AddRanges(atlas.GetGlyphRangesChineseSimplifiedCommon());
-    builder.AddRanges(atlas.GetGlyphRangesJapanese());
-    builder.AddText(options.extraText.c_str());
-    // Every character the translation tables use, also those outside the common sets (赋, 妲 ...).
-    for (std::size_t i = 0; i < kEmbeddedLangCount; ++i) builder.AddText(kEmbeddedLangs[i].json);
-    ImVector<ImWchar> ranges;
-    builder.BuildRanges(&ranges);
-    out.cjkRanges.assign(ranges.begin(), ranges.end());
     ImFontConfig cfg;
     cfg.MergeMode = true;
     cfg.FontNo = out.cjk->index;
@@ -92,6 +94,9 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
       out.cjk.reset();
   }
   atlas.Build();
+  // The font files stay in memory until told otherwise (the CJK collection is ~19 MB); the atlas
+  // holds all it draws with. A rebuild loads them again.
+  atlas.ClearInputData();
 }
 
 }  // namespace vc

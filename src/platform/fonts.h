@@ -32,9 +32,11 @@ struct FontOptions {
   float sizePixels = 17.0f;
   // Which national shapes the CJK glyphs take: "zh-cn" or "ja".
   std::string cjkLanguage = "zh-cn";
-  // Text whose characters must be in the atlas beyond the common Chinese and Japanese sets
-  // (for example every translated text).
+  // Text whose characters must be in the atlas besides Latin and the translation tables (characters
+  // met in drawn text, such as a build's title).
   std::string extraText;
+  // Whether the characters of every translation table go in (off only for tests of the atlas).
+  bool translationGlyphs = true;
 };
 
 // What went into the atlas.
@@ -47,7 +49,8 @@ struct UiFonts {
 };
 
 // Adds one UI font to `atlas` (the Latin face with the CJK face merged into it) and builds the atlas with
-// the FreeType rasteriser. A missing face is not fatal; it is reported through the result.
+// the FreeType rasteriser. Only the glyphs needed are rasterised: Latin, the characters of the
+// translation tables and `extraText`. A missing face is not fatal; it is reported through the result.
 void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& options, UiFonts& out);
 
 }  // namespace vc

@@ -34,6 +34,26 @@ struct SystemLibraryAllocations {
 #endif
 };
 
+// Set by every window event that may change what is drawn; a bare wake (glfwPostEmptyEvent) or a
+// timeout leaves it clear, so the loop can skip a frame that would show nothing new.
+bool eventSeen = false;
+
+void noteEvents(GLFWwindow* w) {
+  // Installed before ImGui's backend, which calls these after its own handlers.
+  glfwSetCursorPosCallback(w, [](GLFWwindow*, double, double) { eventSeen = true; });
+  glfwSetMouseButtonCallback(w, [](GLFWwindow*, int, int, int) { eventSeen = true; });
+  glfwSetScrollCallback(w, [](GLFWwindow*, double, double) { eventSeen = true; });
+  glfwSetKeyCallback(w, [](GLFWwindow*, int, int, int, int) { eventSeen = true; });
+  glfwSetCharCallback(w, [](GLFWwindow*, unsigned int) { eventSeen = true; });
+  glfwSetWindowFocusCallback(w, [](GLFWwindow*, int) { eventSeen = true; });
+  glfwSetCursorEnterCallback(w, [](GLFWwindow*, int) { eventSeen = true; });
+  glfwSetFramebufferSizeCallback(w, [](GLFWwindow*, int, int) { eventSeen = true; });
+  glfwSetWindowRefreshCallback(w, [](GLFWwindow*) { eventSeen = true; });
+  glfwSetWindowIconifyCallback(w, [](GLFWwindow*, int) { eventSeen = true; });
+  glfwSetWindowContentScaleCallback(w, [](GLFWwindow*, float, float) { eventSeen = true; });
+  glfwSetDropCallback(w, [](GLFWwindow*, int, const char**) { eventSeen = true; });
+}
+
 std::string glfwErrorText() {
   const char* description = nullptr;
   int code = glfwGetError(&description);
@@ -54,8 +74,9 @@ class GlfwWindow final : public Window {
 
   bool shouldClose() const override { return glfwWindowShouldClose(window_); }
 
-  void waitEvents(double timeoutSeconds) override {
+  bool waitEvents(double timeoutSeconds) override {
     SystemLibraryAllocations systemAllocations;
+    eventSeen = false;
     if (timeoutSeconds < 0) {
       glfwWaitEvents();
     } else if (timeoutSeconds == 0) {
@@ -63,6 +84,7 @@ class GlfwWindow final : public Window {
     } else {
       glfwWaitEventsTimeout(timeoutSeconds);
     }
+    return eventSeen;
   }
 
   void wake() override { glfwPostEmptyEvent(); }
@@ -76,10 +98,19 @@ class GlfwWindow final : public Window {
     glfwSetWindowIcon(window_, 1, &img);
   }
 
+  void fontsChanged() override {
+    SystemLibraryAllocations systemAllocations;
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+  }
+
   void newFrame() override {
     SystemLibraryAllocations systemAllocations;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
+    // Once the atlas is on the GPU its pixels are not needed in memory any more.
+    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    if (atlas->TexID && (atlas->TexPixelsAlpha8 || atlas->TexPixelsRGBA32)) atlas->ClearTexData();
   }
 
   void render(ImDrawData* drawData) override {
@@ -155,6 +186,7 @@ WindowResult openGlfwWindow(const std::string& title, int width, int height) {
   }
   glfwMakeContextCurrent(w);
   glfwSwapInterval(1);
+  noteEvents(w);
   ImGui_ImplGlfw_InitForOpenGL(w, true);
   if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
     result.error = "the OpenGL 3.3 renderer could not start";

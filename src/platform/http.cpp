@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <mutex>
+#include <string_view>
 
 namespace vc {
 
@@ -21,11 +23,52 @@ bool isHttpUrl(const std::string& url) {
   return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
 }
 
+std::string failureReason(const HttpResponse& r) {
+  if (r.status != 0) return "HTTP status " + std::to_string(r.status);
+  return r.error.empty() ? "no reply" : r.error;
+}
+
+namespace {
+
+constexpr long kMaxRedirects = 5;
+
+bool carriesCredentials(const HttpRequest& r) {
+  return std::any_of(r.headers.begin(), r.headers.end(), [](const auto& h) {
+    auto is = [&](std::string_view name) {
+      return h.first.size() == name.size() &&
+             std::equal(name.begin(), name.end(), h.first.begin(),
+                        [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    };
+    return is("authorization") || is("cookie");
+  });
+}
+
+// The lower-cased host of an address; empty when it has none.
+std::string hostOf(const std::string& url) {
+  std::string host;
+  CURLU* u = curl_url();
+  if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    char* h = nullptr;
+    if (curl_url_get(u, CURLUPART_HOST, &h, 0) == CURLUE_OK && h) {
+      host = h;
+      curl_free(h);
+    }
+  }
+  curl_url_cleanup(u);
+  for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return host;
+}
+
+}  // namespace
+
 struct CurlHttpClient::Transfer {
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   HttpRequest request;
-  HttpCallback done;
+  std::string url;  // where it is now (after redirects followed by hand)
+  std::string host;
+  bool followByHand = false;
+  long redirects = 0;
   std::string body;
   std::size_t cap = 0;
   bool tooLarge = false;
@@ -52,36 +95,110 @@ CurlHttpClient::CurlHttpClient(HttpLimits limits) : limits_(limits) {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   multi_ = curl_multi_init();
+  if (multi_) worker_ = std::thread([this] { work(); });
 }
 
 CurlHttpClient::~CurlHttpClient() {
+  if (worker_.joinable()) {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    worker_.join();
+  }
   for (auto& [id, t] : transfers_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
   transfers_.clear();
-  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+bool CurlHttpClient::setWake(std::function<void()> wake) {
+  std::lock_guard lock(mutex_);
+  wake_ = std::move(wake);
+  return true;
 }
 
 RequestId CurlHttpClient::send(HttpRequest request, HttpCallback done) {
   const RequestId id = nextId_++;
+  callbacks_.emplace(id, std::move(done));
+  // Refused requests are answered from poll() too, so a callback never runs inside send().
   auto refuse = [&](std::string why) {
     HttpResponse r;
     r.error = std::move(why);
-    refused_.push_back({id, {std::move(r), std::move(done)}});
+    std::lock_guard lock(mutex_);
+    finished_.push_back({id, std::move(r)});
+    ready_.notify_all();
+    if (wake_) wake_();
     return id;
   };
   if (!isHttpUrl(request.url)) return refuse("not an http or https address");
+  if (!multi_ || !worker_.joinable()) return refuse("no HTTP client");
+  {
+    std::lock_guard lock(mutex_);
+    toStart_.push_back({id, std::move(request)});
+  }
+  curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  return id;
+}
 
+void CurlHttpClient::cancel(RequestId id) {
+  if (callbacks_.erase(id) == 0) return;
+  {
+    std::lock_guard lock(mutex_);
+    toCancel_.push_back(id);
+  }
+  curl_multi_wakeup(static_cast<CURLM*>(multi_));
+}
+
+int CurlHttpClient::poll() {
+  int delivered = 0;
+  auto deliver = [&](RequestId id, const HttpResponse& r) {
+    auto it = callbacks_.find(id);
+    if (it == callbacks_.end()) return;  // cancelled meanwhile
+    HttpCallback done = std::move(it->second);
+    callbacks_.erase(it);
+    if (done) done(r);
+    ++delivered;
+  };
+  std::deque<std::pair<RequestId, HttpResponse>> finished;
+  {
+    std::lock_guard lock(mutex_);
+    finished.swap(finished_);
+  }
+  for (const auto& [id, r] : finished) deliver(id, r);
+  return delivered;
+}
+
+void CurlHttpClient::wait(int timeoutMs) {
+  std::unique_lock lock(mutex_);
+  ready_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !finished_.empty(); });
+}
+
+void CurlHttpClient::start(RequestId id, HttpRequest request) {
   auto t = std::make_unique<Transfer>();
   t->easy = curl_easy_init();
-  if (!t->easy || !multi_) return refuse("no HTTP client");
+  auto fail = [&](const char* why) {
+    HttpResponse r;
+    r.error = why;
+    std::lock_guard lock(mutex_);
+    finished_.push_back({id, std::move(r)});
+  };
+  if (!t->easy) return fail("no HTTP client");
   t->request = std::move(request);
-  t->done = std::move(done);
+  t->url = t->request.url;
+  t->host = hostOf(t->url);
+  // A token or cookie must not reach another host: such requests follow redirects by hand, on
+  // their own host only.
+  t->followByHand = t->request.followRedirects && carriesCredentials(t->request);
   t->cap = limits_.maxReplyBytes;
   CURL* e = t->easy;
-  curl_easy_setopt(e, CURLOPT_URL, t->request.url.c_str());
+  curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, t->request.followRedirects ? 1L : 0L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+  // Off when the caller says so (the 3xx reply is then the answer); by hand when it carries
+  // credentials.
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, t->request.followRedirects && !t->followByHand ? 1L : 0L);
+  curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   const long total = t->request.totalTimeoutMs > 0
                          ? std::min(t->request.totalTimeoutMs, limits_.totalTimeoutMs)
@@ -111,66 +228,101 @@ RequestId CurlHttpClient::send(HttpRequest request, HttpCallback done) {
     }
   }
   curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
-  if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) return refuse("no HTTP client");
+  if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) return fail("no HTTP client");
   transfers_.emplace(id, std::move(t));
-  return id;
 }
 
-void CurlHttpClient::cancel(RequestId id) {
-  if (auto it = transfers_.find(id); it != transfers_.end()) {
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), it->second->easy);
-    transfers_.erase(it);
-  }
-  std::erase_if(refused_, [id](const auto& r) { return r.first == id; });
-}
-
-int CurlHttpClient::poll() {
-  int delivered = 0;
-  // Refused requests are answered here too, so a callback never runs inside send().
-  while (!refused_.empty()) {
-    auto [id, entry] = std::move(refused_.front());
-    refused_.pop_front();
-    if (entry.second) entry.second(entry.first);
-    ++delivered;
-  }
-  if (transfers_.empty()) return delivered;
-
+void CurlHttpClient::finish(void* m) {
+  auto* msg = static_cast<CURLMsg*>(m);
   auto* multi = static_cast<CURLM*>(multi_);
-  int running = 0;
-  curl_multi_perform(multi, &running);
-  int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
-    if (msg->msg != CURLMSG_DONE) continue;
-    void* priv = nullptr;
-    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
-    const auto id = static_cast<RequestId>(reinterpret_cast<std::uintptr_t>(priv));
-    auto it = transfers_.find(id);
-    if (it == transfers_.end()) continue;
-    std::unique_ptr<Transfer> t = std::move(it->second);
-    transfers_.erase(it);
-    curl_multi_remove_handle(multi, t->easy);
+  void* priv = nullptr;
+  curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
+  const auto id = static_cast<RequestId>(reinterpret_cast<std::uintptr_t>(priv));
+  auto it = transfers_.find(id);
+  if (it == transfers_.end()) return;
+  Transfer& t = *it->second;
+  curl_multi_remove_handle(multi, t.easy);
 
-    HttpResponse r;
-    if (msg->data.result == CURLE_OK) {
-      long code = 0;
-      curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &code);
-      r.status = static_cast<int>(code);
-      r.body = std::move(t->body);
-    } else if (t->tooLarge || msg->data.result == CURLE_FILESIZE_EXCEEDED) {
-      r.error = "reply too large";
-    } else {
-      r.error = t->errbuf[0] ? t->errbuf : curl_easy_strerror(msg->data.result);
+  HttpResponse r;
+  if (msg->data.result == CURLE_OK) {
+    long code = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
+    r.status = static_cast<int>(code);
+    r.body = std::move(t.body);
+    char* location = nullptr;
+    if (t.followByHand && code >= 300 && code < 400 &&
+        curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
+      const std::string next = location;
+      if (!isHttpUrl(next)) {
+        r = HttpResponse{0, {}, "redirect to a non-http address not followed"};
+      } else if (hostOf(next) != t.host) {
+        r = HttpResponse{0, {}, "redirect to another host not followed (the request carries credentials)"};
+      } else if (t.redirects >= kMaxRedirects || t.request.method != "GET") {
+        r = HttpResponse{0, {}, "too many redirects"};
+      } else {
+        ++t.redirects;
+        t.url = next;
+        t.body.clear();
+        t.errbuf[0] = '\0';
+        curl_easy_setopt(t.easy, CURLOPT_URL, t.url.c_str());
+        if (curl_multi_add_handle(multi, t.easy) == CURLM_OK) return;
+        r = HttpResponse{0, {}, "no HTTP client"};
+      }
     }
-    if (t->done) t->done(r);
-    ++delivered;
+  } else if (t.tooLarge || msg->data.result == CURLE_FILESIZE_EXCEEDED) {
+    r.error = "reply larger than " + std::to_string(limits_.maxReplyBytes) + " bytes";
+  } else {
+    r.error = t.errbuf[0] ? t.errbuf : curl_easy_strerror(msg->data.result);
   }
-  return delivered;
+  transfers_.erase(it);
+  std::lock_guard lock(mutex_);
+  finished_.push_back({id, std::move(r)});
 }
 
-void CurlHttpClient::wait(int timeoutMs) {
-  if (transfers_.empty()) return;
-  int fds = 0;
-  curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, timeoutMs, &fds);
+// The worker: starts and cancels what the main thread asks for, moves the transfers on and sleeps in
+// curl_multi_poll, which returns on socket activity, curl's own next timeout or a wake-up from send(),
+// cancel() or the destructor.
+void CurlHttpClient::work() {
+  auto* multi = static_cast<CURLM*>(multi_);
+  while (true) {
+    std::deque<std::pair<RequestId, HttpRequest>> toStart;
+    std::vector<RequestId> toCancel;
+    {
+      std::lock_guard lock(mutex_);
+      if (stop_) return;
+      toStart.swap(toStart_);
+      toCancel.swap(toCancel_);
+    }
+    for (RequestId id : toCancel) {
+      if (auto it = transfers_.find(id); it != transfers_.end()) {
+        curl_multi_remove_handle(multi, it->second->easy);
+        transfers_.erase(it);
+      }
+    }
+    std::size_t before = 0;
+    {
+      std::lock_guard lock(mutex_);
+      before = finished_.size();
+    }
+    for (auto& [id, request] : toStart) start(id, std::move(request));
+
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+      if (msg->msg == CURLMSG_DONE) finish(msg);
+    }
+    {
+      std::lock_guard lock(mutex_);
+      if (finished_.size() != before) {
+        ready_.notify_all();
+        if (wake_) wake_();
+      }
+    }
+    int fds = 0;
+    // With no transfer running this only waits for a wake-up; the long limit is a safety net.
+    curl_multi_poll(multi, nullptr, 0, 10'000, &fds);
+  }
 }
 
 RequestId FakeHttpClient::send(HttpRequest request, HttpCallback done) {

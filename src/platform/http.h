@@ -1,14 +1,18 @@
 #pragma once
 // HTTP requests that never block the frame loop. The loop calls poll() once per frame; finished
 // requests hand their reply to the requester's callback from inside poll(), so every reply is
-// handled on the main loop.
+// handled on the main loop. The real client moves its transfers on a thread of its own, which
+// sleeps on curl's sockets and timeouts and wakes the loop only when a reply is ready.
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -33,6 +37,9 @@ struct HttpResponse {
   bool ok() const { return status == 200; }
 };
 
+// Why a reply is not the wanted one, for a log line: the HTTP status or the client's error text.
+std::string failureReason(const HttpResponse& r);
+
 using HttpCallback = std::function<void(const HttpResponse&)>;
 using RequestId = std::uint64_t;
 
@@ -53,8 +60,14 @@ class HttpClient {
   virtual void cancel(RequestId id) = 0;
   // Moves transfers on and delivers finished replies. Returns the number delivered.
   virtual int poll() = 0;
-  // Requests sent and not yet delivered; while any, the frame loop polls again soon.
+  // Requests sent and not yet delivered.
   virtual std::size_t pending() const = 0;
+  // A client that calls `wake` (from any thread) once a reply is ready to be delivered needs no
+  // polling while requests are pending; one that cannot returns false and is polled.
+  virtual bool setWake(std::function<void()> wake) {
+    (void)wake;
+    return false;
+  }
 
   RequestId get(std::string url, HttpCallback done) {
     HttpRequest r;
@@ -73,18 +86,33 @@ class CurlHttpClient final : public HttpClient {
   RequestId send(HttpRequest request, HttpCallback done) override;
   void cancel(RequestId id) override;
   int poll() override;
-  std::size_t pending() const override { return transfers_.size() + refused_.size(); }
-  // Waits up to timeoutMs for socket activity of the running transfers (for tests and tools
-  // that have no frame loop).
+  std::size_t pending() const override { return callbacks_.size(); }
+  bool setWake(std::function<void()> wake) override;
+  // Waits up to timeoutMs for a reply to be ready (for tests and tools that have no frame loop).
   void wait(int timeoutMs);
 
  private:
   struct Transfer;
+  void work();
+  void start(RequestId id, HttpRequest request);  // on the worker
+  void finish(void* msg);                         // on the worker
+
   HttpLimits limits_;
   void* multi_ = nullptr;
   RequestId nextId_ = 1;
+  // Main thread only.
+  std::map<RequestId, HttpCallback> callbacks_;
+  // Worker only.
   std::map<RequestId, std::unique_ptr<Transfer>> transfers_;
-  std::deque<std::pair<RequestId, std::pair<HttpResponse, HttpCallback>>> refused_;
+  // Shared, under mutex_.
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::deque<std::pair<RequestId, HttpRequest>> toStart_;
+  std::vector<RequestId> toCancel_;
+  std::deque<std::pair<RequestId, HttpResponse>> finished_;
+  std::function<void()> wake_;
+  bool stop_ = false;
+  std::thread worker_;
 };
 
 // Test double: records every request and answers on the next poll() through a handler.

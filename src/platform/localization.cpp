@@ -57,6 +57,12 @@ std::string resolveLocale(std::string_view device) {
   return std::string(kSupportedLocales[0].tag);
 }
 
+std::string translationText() {
+  std::string text;
+  for (std::size_t i = 0; i < kEmbeddedLangCount; ++i) text += kEmbeddedLangs[i].json;
+  return text;
+}
+
 std::string systemLocale() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     if (const char* v = std::getenv(name); v && *v) return v;
@@ -132,7 +138,9 @@ const char* Localization::tr(const char* key) const {
 
 const char* Localization::tr(const std::string& key) const {
   if (const char* hit = lookup(key)) return hit;
-  // The caller's string may be a temporary; hand back a copy that lives as long as we do.
+  // The caller's string may be a temporary; hand back a copy that lives as long as we do. Looked up
+  // first: emplace would build (allocate) a node on every call, every frame.
+  if (auto it = untranslated_.find(key); it != untranslated_.end()) return it->c_str();
   return untranslated_.emplace(key).first->c_str();
 }
 

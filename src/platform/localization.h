@@ -75,6 +75,10 @@ class Localization {
 
 // The free translation call used by every screen. It reads the Localization that the application
 // made active; with none active it returns the key.
+// Every text of every translation table (keys and values, all languages) in one string: what the
+// font atlas must be able to draw.
+std::string translationText();
+
 const char* tr(const char* key);
 const char* tr(const std::string& key);
 

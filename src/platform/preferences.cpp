@@ -41,17 +41,17 @@ std::optional<std::vector<std::string>> MemoryPreferences::getStringList(const s
 
 bool MemoryPreferences::setString(const std::string& key, const std::string& value) {
   values_[key] = value;
-  return persist();
+  return saved(persist());
 }
 
 bool MemoryPreferences::setStringList(const std::string& key, const std::vector<std::string>& value) {
   values_[key] = value;
-  return persist();
+  return saved(persist());
 }
 
 bool MemoryPreferences::remove(const std::string& key) {
   if (values_.erase(key) == 0) return true;
-  return persist();
+  return saved(persist());
 }
 
 FilePreferences::FilePreferences(fs::path file) : file_(std::move(file)) {

@@ -1,6 +1,7 @@
 #pragma once
 // Key-value preferences of strings and string lists, kept across runs.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +21,19 @@ class Preferences {
   virtual bool setStringList(const std::string& key, const std::vector<std::string>& value) = 0;
   virtual bool remove(const std::string& key) = 0;
   virtual std::string lastError() const = 0;
+  // Called with lastError() whenever a write does not reach the disk.
+  void onSaveFailure(std::function<void(const std::string& error)> failed) {
+    saveFailed_ = std::move(failed);
+  }
+
+ protected:
+  bool saved(bool ok) {
+    if (!ok && saveFailed_) saveFailed_(lastError());
+    return ok;
+  }
+
+ private:
+  std::function<void(const std::string&)> saveFailed_;
 };
 
 using PrefValue = std::variant<std::string, std::vector<std::string>>;

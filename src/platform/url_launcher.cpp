@@ -1,5 +1,6 @@
 #include "platform/url_launcher.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,16 +13,23 @@ extern char** environ;
 
 namespace vc {
 
-namespace {
+std::string SystemUrlLauncher::defaultOpener() {
 #ifdef __APPLE__
-constexpr const char* kOpener = "open";
+  return "open";
 #else
-constexpr const char* kOpener = "xdg-open";
+  return "xdg-open";
 #endif
-}  // namespace
+}
+
+SystemUrlLauncher::SystemUrlLauncher(std::string opener) : opener_(std::move(opener)) {}
 
 SystemUrlLauncher::~SystemUrlLauncher() {
-  reap();
+  // Whatever is still running is collected without waiting, so no zombie outlives us for long;
+  // the launch itself goes on.
+  for (const Child& c : children_) {
+    int status = 0;
+    waitpid(c.pid, &status, WNOHANG);
+  }
 }
 
 bool SystemUrlLauncher::canLaunch(const std::string& url) const {
@@ -29,23 +37,34 @@ bool SystemUrlLauncher::canLaunch(const std::string& url) const {
 }
 
 bool SystemUrlLauncher::launch(const std::string& url) {
-  reap();
+  poll();
   if (!canLaunch(url)) return false;
-  std::string opener = kOpener;
+  std::string opener = opener_;
   std::string arg = url;
   char* argv[] = {opener.data(), arg.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  if (posix_spawnp(&pid, kOpener, nullptr, nullptr, argv, environ) != 0) return false;
-  children_.push_back(pid);
+  const int rc = posix_spawnp(&pid, opener_.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return false;
+  children_.push_back({pid, url});
   return true;
 }
 
-// The opener exits quickly once it has handed the address over; collect it so no zombie stays.
-void SystemUrlLauncher::reap() {
-  std::erase_if(children_, [](int pid) {
+void SystemUrlLauncher::poll() {
+  std::vector<std::string> failed;
+  std::erase_if(children_, [&](const Child& c) {
     int status = 0;
-    return waitpid(pid, &status, WNOHANG) != 0;
+    const pid_t done = waitpid(c.pid, &status, WNOHANG);
+    if (done == 0) return false;
+    if (done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) failed.push_back(c.url);
+    return true;
   });
+  for (const auto& url : failed) reportFailure(url);
 }
 
 bool RecordingUrlLauncher::canLaunch(const std::string& url) const {
@@ -55,7 +74,14 @@ bool RecordingUrlLauncher::canLaunch(const std::string& url) const {
 bool RecordingUrlLauncher::launch(const std::string& url) {
   if (!canLaunch(url)) return false;
   launched_.push_back(url);
+  if (failLater_) starting_.push_back(url);
   return true;
+}
+
+void RecordingUrlLauncher::poll() {
+  auto failed = std::move(starting_);
+  starting_.clear();
+  for (const auto& url : failed) reportFailure(url);
 }
 
 }  // namespace vc

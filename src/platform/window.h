@@ -22,8 +22,9 @@ class Window {
   // The user asked to close the window.
   virtual bool shouldClose() const = 0;
   // Blocks until an input event arrives or timeoutSeconds pass; a negative timeout waits without limit
-  // and 0 only collects what is already there.
-  virtual void waitEvents(double timeoutSeconds) = 0;
+  // and 0 only collects what is already there. True when something arrived that may change what is
+  // drawn (input, a resize, an expose); false for a timeout or a bare wake().
+  virtual bool waitEvents(double timeoutSeconds) = 0;
   // Makes a waiting waitEvents() return; safe to call from any thread (a finished request, a timer).
   virtual void wake() = 0;
   // Feeds display size, time and input of this frame to ImGui; called right before ImGui::NewFrame().
@@ -36,6 +37,8 @@ class Window {
   virtual void present() = 0;
   // Asks the window manager to maximize the window and shows it (once the first frame is drawn).
   virtual void showMaximized() = 0;
+  // The font atlas was rebuilt between frames: upload its texture again.
+  virtual void fontsChanged() {}
   // How much larger than normal the desktop draws (2 on a HiDPI screen set to 200 %).
   virtual float contentScale() const { return 1.0f; }
   // The window's icon (in the task bar and the window switcher); windows without one ignore it.

@@ -7,6 +7,7 @@
 // row itself and counts a click that no item of the title took.
 #include <imgui_internal.h>
 
+#include "ui/ui_context.h"
 #include "ui/widgets.h"
 
 namespace vc {
@@ -45,8 +46,13 @@ bool beginExpansionTileWith(WidgetId id, TileStart start, std::string_view label
   const TileKeys keys;
   const int frame = ImGui::GetFrameCount();
   const bool appearing = st->GetInt(keys.seen, -1) < frame - 1;
-  // 0: never set; 1: closed; 2: open.
+  // 0: never set; 1: closed; 2: open. A text-titled tile new to this window takes the state the user
+  // left it in wherever it was drawn before (drawn titles, such as damage rows, are keyed by row
+  // numbers that repeat from panel to panel, so they keep to their window).
+  UiContext* ui = label.empty() ? nullptr : currentUiContext();
+  const ImGuiID memoryKey = ImHashData(label.data(), label.size(), id.key());
   int open = st->GetInt(keys.open, 0);
+  if (open == 0 && ui) open = ui->memory().GetInt(memoryKey, 0);
   if (open == 0 || (start == TileStart::OpenWhenShown && appearing)) {
     open = start == TileStart::Closed ? 1 : 2;
   }
@@ -102,6 +108,7 @@ bool beginExpansionTileWith(WidgetId id, TileStart start, std::string_view label
   }
   if (toggle) open = open == 2 ? 1 : 2;
   st->SetInt(keys.open, open);
+  if (ui) ui->memory().SetInt(memoryKey, open);
 
   // The arrow: down when closed, up when open.
   const float ax = pos.x + w - px(14.0f), ay = pos.y + h * 0.5f;
@@ -119,6 +126,13 @@ bool beginExpansionTileWith(WidgetId id, TileStart start, std::string_view label
 }
 
 }  // namespace
+
+std::optional<bool> expansionTileOpen(WidgetId id, std::string_view title) {
+  UiContext* ui = currentUiContext();
+  const int open = ui ? ui->memory().GetInt(ImHashData(title.data(), title.size(), id.key()), 0) : 0;
+  if (open == 0) return std::nullopt;
+  return open == 2;
+}
 
 bool beginExpansionTile(WidgetId id, TileStart start, const std::function<void()>& title) {
   return beginExpansionTileWith(id, start, {}, title);

@@ -1,5 +1,8 @@
 #include <imgui_internal.h>
 
+#include <memory>
+#include <vector>
+
 #include "ui/widgets.h"
 
 namespace vc {
@@ -10,7 +13,23 @@ constexpr float kPadding = 10.0f;
 constexpr float kRadius = 10.0f;
 }  // namespace
 
-PanelBox::PanelBox() {
+namespace {
+// Splitters by nesting depth, kept for the life of the program so their buffers are reused instead
+// of allocated anew for every box of every frame.
+std::vector<std::unique_ptr<ImDrawListSplitter>>& splitterPool() {
+  static std::vector<std::unique_ptr<ImDrawListSplitter>> pool;
+  return pool;
+}
+std::size_t gBoxDepth = 0;
+
+ImDrawListSplitter& takeSplitter() {
+  auto& pool = splitterPool();
+  if (gBoxDepth == pool.size()) pool.push_back(std::make_unique<ImDrawListSplitter>());
+  return *pool[gBoxDepth++];
+}
+}  // namespace
+
+PanelBox::PanelBox() : split_(takeSplitter()) {
   ImGuiWindow* w = ImGui::GetCurrentWindow();
   start_ = ImGui::GetCursorScreenPos();
   width_ = ImGui::GetContentRegionAvail().x;
@@ -40,6 +59,7 @@ PanelBox::~PanelBox() {
   w->DrawList->AddRectFilled({start_.x + margin, start_.y + margin}, {start_.x + width_ - margin, bottom},
                              toImColor(withOpacity(kWhite, 0.8f)), px(kRadius));
   split_.Merge(w->DrawList);
+  --gBoxDepth;
   ImGui::SetCursorScreenPos({start_.x, bottom});
   ImGui::Dummy({width_, margin - ImGui::GetStyle().ItemSpacing.y});
 }

@@ -20,6 +20,7 @@ class Ui {
   // Something moves (an animated bar): keep drawing frames instead of waiting for input.
   void requestAnimationFrame() { animate_ = true; }
 
+  bool animationRequested() const { return animate_; }
   // For the frame loop: whether an animation frame was asked for, clearing the request.
   bool takeAnimationRequest() {
     bool wanted = animate_;
@@ -40,6 +41,7 @@ class Ui {
 
   // The dialogs over the page: `ui.dialogs().push<WeaponPicker>(state.character);`.
   DialogStack& dialogs() { return dialogs_; }
+  const DialogStack& dialogs() const { return dialogs_; }
   // The snack bars at the bottom of the window: `ui.snackBars().show({text, background, seconds});`.
   SnackBarQueue& snackBars() { return snackBars_; }
   const SnackBarQueue& snackBars() const { return snackBars_; }

@@ -1,6 +1,11 @@
 #include "ui/ui_context.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
+
+#include <map>
+#include <tuple>
+#include <typeinfo>
 
 namespace vc {
 
@@ -33,12 +38,107 @@ void UiContext::loadFonts(FontLocator& locator, const FontOptions& options) {
   io.Fonts->Clear();
   loadUiFonts(*io.Fonts, locator, options, fonts_);
   io.FontDefault = fonts_.font;
+  loaded_ = true;
+  options_ = options;
+}
+
+namespace {
+struct SharedAtlas {
+  std::unique_ptr<ImFontAtlas> atlas;
+  UiFonts fonts;
+};
+}  // namespace
+
+void UiContext::loadSharedFonts(FontLocator& locator, const FontOptions& options) {
+  // Building an atlas is by far the dearest part of a test's set-up; contexts with equal options
+  // (and the same kind of locator) share one for the life of the process.
+  using Key = std::tuple<float, std::string, std::string, bool, const std::type_info*>;
+  static std::map<Key, SharedAtlas> cache;
+  const Key key{options.sizePixels, options.cjkLanguage, options.extraText, options.translationGlyphs,
+                &typeid(locator)};
+  auto it = cache.find(key);
+  if (it == cache.end()) {
+    SharedAtlas shared;
+    shared.atlas = std::make_unique<ImFontAtlas>();
+    loadUiFonts(*shared.atlas, locator, options, shared.fonts);
+    it = cache.emplace(key, std::move(shared)).first;
+  }
+  ImGui::SetCurrentContext(ctx_);
+  ImGuiContext& g = *ctx_;
+  if (g.FontAtlasOwnedByContext && g.IO.Fonts) IM_DELETE(g.IO.Fonts);
+  g.FontAtlasOwnedByContext = false;
+  g.IO.Fonts = it->second.atlas.get();
+  fonts_ = it->second.fonts;
+  g.IO.FontDefault = fonts_.font;
+  sharedAtlas_ = true;
+  loaded_ = true;
+  options_ = options;
+}
+
+void UiContext::noteChar(unsigned int c) {
+  if (c < 0x80 || !fonts_.font || !tried_.insert(c).second) return;
+  if (fonts_.font->FindGlyphNoFallback(static_cast<ImWchar>(c))) return;
+  char buf[5] = {};
+  ImTextCharToUtf8(buf, c);
+  missing_ += buf;
+}
+
+void UiContext::noteText(std::string_view utf8) {
+  const char* p = utf8.data();
+  const char* end = p + utf8.size();
+  while (p < end) {
+    if (static_cast<unsigned char>(*p) < 0x80) {
+      ++p;
+      continue;
+    }
+    unsigned int c = 0;
+    const int n = ImTextCharFromUtf8(&c, p, end);
+    if (n <= 0) break;
+    p += n;
+    noteChar(c);
+  }
+}
+
+namespace {
+// The faces found at the first load, so a rebuild needs no font lookup (and no caller's locator).
+class KnownFaces final : public FontLocator {
+ public:
+  explicit KnownFaces(const UiFonts& fonts) : fonts_(fonts) {}
+  std::optional<FontFace> find(const std::string& pattern, char32_t) override {
+    return pattern.find(":lang=") == std::string::npos ? fonts_.latin : fonts_.cjk;
+  }
+
+ private:
+  UiFonts fonts_;
+};
+}  // namespace
+
+bool UiContext::rebuildFontsIfNeeded() {
+  if (!fontsWanted()) return false;
+  KnownFaces known(fonts_);
+  FontOptions options = options_;
+  options.extraText += missing_;
+  missing_.clear();
+  // A shared atlas is never changed under the other contexts: this one moves to the shared atlas
+  // that has the characters too.
+  if (sharedAtlas_) {
+    loadSharedFonts(known, options);
+  } else {
+    loadFonts(known, options);
+  }
+  loaded_ = true;
+  return true;
 }
 
 void UiContext::scaleStyle(float scale) {
   ImGui::SetCurrentContext(ctx_);
   if (scale != 1.0f) ImGui::GetStyle().ScaleAllSizes(scale);
   scale_ = scale;
+}
+
+UiContext* currentUiContext() {
+  if (!ImGui::GetCurrentContext()) return nullptr;
+  return static_cast<UiContext*>(ImGui::GetIO().UserData);
 }
 
 float currentUiScale() {

@@ -20,6 +20,8 @@ constexpr float kChipCheckWidth = 14.0f;
 constexpr float kChipFont = 14.0f;
 constexpr float kBarHeight = 20.0f;
 constexpr double kAnimSeconds = 0.5;
+constexpr float kDropdownMinText = 10.0f;
+constexpr float kDropdownArrow = 14.0f;
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -98,6 +100,13 @@ void WidgetId::push() const {
   }
 }
 
+ImGuiID WidgetId::key() const {
+  constexpr ImGuiID kSeed = 0x5643u;
+  if (key_) return ImHashStr(key_, 0, kSeed);
+  if (variable_) return ImHashData(&variable_, sizeof variable_, kSeed);
+  return ImHashData(&row_, sizeof row_, kSeed + 1);
+}
+
 // ---- Scale -----------------------------------------------------------------------------------
 
 float uiScale() {
@@ -115,11 +124,51 @@ std::uint32_t withOpacity(std::uint32_t argb, float opacity) {
   return (a << 24) | (argb & 0x00FFFFFF);
 }
 
+namespace {
+double luminance(std::uint32_t argb) {
+  auto channel = [](std::uint32_t v) {
+    const double c = static_cast<double>(v & 0xFF) / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(argb >> 16) + 0.7152 * channel(argb >> 8) + 0.0722 * channel(argb);
+}
+}  // namespace
+
+double contrastRatio(std::uint32_t a, std::uint32_t b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::uint32_t withContrast(std::uint32_t argb, std::uint32_t background, double ratio) {
+  std::uint32_t c = argb | 0xFF000000;
+  for (int i = 0; i < 64 && contrastRatio(c, background) < ratio; ++i) {
+    auto darker = [](std::uint32_t v) {
+      return static_cast<std::uint32_t>(static_cast<double>(v & 0xFF) * 0.92);
+    };
+    c = 0xFF000000 | (darker(c >> 16) << 16) | (darker(c >> 8) << 8) | darker(c);
+  }
+  return c;
+}
+
 // ---- Text ------------------------------------------------------------------------------------
 
+namespace {
+// A size worked out from a window dragged down to a sliver can reach zero, go negative or be NaN;
+// ImGui aborts on such a scale, so text that small is drawn at a speck of a size instead.
+constexpr float kMinFontScale = 0.01f;
+void setTextSize(float size, std::string_view text) {
+  if (UiContext* ui = currentUiContext()) ui->noteText(text);
+  const float scale = px(size) / ImGui::GetFont()->FontSize;
+  ImGui::SetWindowFontScale(scale > kMinFontScale ? scale : kMinFontScale);
+}
+}  // namespace
+
+void needGlyphs(std::string_view text) {
+  if (UiContext* ui = currentUiContext()) ui->noteText(text);
+}
+
 void sizedText(std::string_view text, float size, std::uint32_t argb) {
-  const float base = ImGui::GetFont()->FontSize;
-  ImGui::SetWindowFontScale(px(size) / base);
+  setTextSize(size, text);
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(argb));
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
   ImGui::PopStyleColor();
@@ -127,7 +176,7 @@ void sizedText(std::string_view text, float size, std::uint32_t argb) {
 }
 
 void drawText(ImVec2 pos, std::string_view text, float size, std::uint32_t argb) {
-  ImGui::SetWindowFontScale(px(size) / ImGui::GetFont()->FontSize);
+  setTextSize(size, text);
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(argb));
   ImGui::RenderText(pos, text.data(), text.data() + text.size(), false);
   ImGui::PopStyleColor();
@@ -144,7 +193,7 @@ ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth) {
 }
 
 void drawWrappedText(ImVec2 pos, std::string_view text, float size, float wrapWidth, std::uint32_t argb) {
-  ImGui::SetWindowFontScale(px(size) / ImGui::GetFont()->FontSize);
+  setTextSize(size, text);
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(argb));
   ImGui::RenderTextWrapped(pos, text.data(), text.data() + text.size(), wrapWidth);
   ImGui::PopStyleColor();
@@ -342,8 +391,12 @@ Track sliderTrack(float trackW) {
 
 // Paints the track with its thumb at `at` (0..1), `ticks` + 1 dots when 0 < ticks <= 20 (those up
 // to stop `shownTick` lit), and the value label in the room after the track.
-void paintSlider(const Track& t, float trackW, float at, int ticks, int shownTick, const SliderColors& colors,
+void paintSlider(const Track& t, float trackW, float at, int ticks, int shownTick, const SliderColors& asked,
                  std::string_view label, float labelW) {
+  // Themes pass their pale shade; on the white panels that can all but vanish (the grey theme).
+  SliderColors colors = asked;
+  colors.active = withContrast(asked.active, kWhite, kSliderContrast);
+  colors.inactive = withOpacity(colors.active, 0.35f);
   const float tx = t.x0 + (t.x1 - t.x0) * at;
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float track = px(2.0f), r = px(kThumb);
@@ -609,12 +662,53 @@ std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, in
     if (it.code == current) shown = &it;
   }
   std::optional<int> chosen;
+  // The closed box shows the whole label: at the normal size when it fits; else, with a slim arrow
+  // and less padding, smaller, down to kDropdownMinText, and on two lines after that. ImGui would
+  // cut it, so the box is drawn without its preview and the label goes in on top.
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  const float frameH = ImGui::GetFrameHeight();
+  const float natural = ImGui::GetFontSize() / uiScale();
+  float padX = ImGui::GetStyle().FramePadding.x;
+  const bool fits = !shown || textWidth(shown->label, natural) <= width - frameH - 2 * padX;
+  if (!fits) padX = px(4.0f);
+  const float arrowW = fits ? frameH : px(kDropdownArrow);
+  const float room = std::max(1.0f, width - arrowW - 2 * padX);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
   ImGui::SetNextItemWidth(width);
   ImGui::PushStyleColor(ImGuiCol_FrameBg, toImColor(0xFFFFFFFF));
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(kBlack));
   IdScope scope(id);
+  float size = natural;
+  bool wrap = false;
+  ImVec2 textPos = pos;
+  if (shown) {
+    const float w = textWidth(shown->label, size);
+    if (w > room) size = std::max(kDropdownMinText, size * room / w);
+    wrap = textWidth(shown->label, size) > room + 0.5f;
+    const float h = wrap ? wrappedTextSize(shown->label, size, room).y : px(size);
+    textPos = {pos.x + padX, pos.y + (frameH - h) / 2};
+  }
   // Unlabelled: the harness finds the combo by its ID; items are keyed by their code.
-  if (ImGui::BeginCombo("", shown ? shown->label.c_str() : "")) {
+  const bool open = ImGui::BeginCombo("", "", fits ? ImGuiComboFlags_None : ImGuiComboFlags_NoArrowButton);
+  if (!fits) {
+    const float a = px(4.0f);
+    const ImVec2 c(pos.x + width - padX - arrowW / 2, pos.y + frameH / 2);
+    dl->AddTriangleFilled({c.x - a, c.y - a * 0.5f}, {c.x + a, c.y - a * 0.5f}, {c.x, c.y + a * 0.7f},
+                          toImColor(kBlack));
+  }
+  if (shown && !open) {
+    if (wrap) {
+      drawWrappedText(textPos, shown->label, size, room, kBlack);
+    } else {
+      drawText(textPos, shown->label, size, kBlack);
+    }
+  } else if (shown) {
+    // The list is open and the current window is its popup: straight into the box's draw list.
+    const std::string& t = shown->label;
+    dl->AddText(ImGui::GetFont(), px(size), textPos, toImColor(kBlack), t.data(), t.data() + t.size(),
+                wrap ? room : 0.0f);
+  }
+  if (open) {
     for (const auto& it : items) {
       ImGui::PushID(it.code);
       const bool sel = it.code == current;

@@ -54,6 +54,8 @@ class WidgetId {
 
   // ImGui::PushID of this ID; the harness finds a widget's unlabelled parts by a key.
   void push() const;
+  // A hash of the key alone, the same in every window and ID scope.
+  ImGuiID key() const;
 
  private:
   const char* key_ = nullptr;
@@ -84,6 +86,10 @@ std::uint32_t withOpacity(std::uint32_t argb, float opacity);
 
 // Text at a font size in logical pixels (15 for body text, 20 for titles ...).
 void sizedText(std::string_view text, float size, std::uint32_t argb = kBlack);
+// Text that ImGui draws itself (a text field) and may hold characters of no translation table (a
+// build title, a server's notice): they are added to the font atlas before the next frame. The
+// kit's own text functions do this already.
+void needGlyphs(std::string_view text);
 // Text at a position without touching the layout, drawn like any other text of the window.
 void drawText(ImVec2 pos, std::string_view text, float size, std::uint32_t argb = kBlack);
 float textWidth(std::string_view text, float size);
@@ -188,6 +194,14 @@ int sliderStopForValue(const SliderSpec& s, int value);
 // needs the thumb at the very end.
 int sliderStopAt(const SliderSpec& s, double t);
 
+// The contrast ratio of two opaque colours (1 to 21), from their relative luminance.
+double contrastRatio(std::uint32_t a, std::uint32_t b);
+// `argb` darkened in steps, keeping its hue, until it stands out from `background` by `ratio`.
+std::uint32_t withContrast(std::uint32_t argb, std::uint32_t background, double ratio);
+// What a slider draws on a light panel: the thumb and the filled track stand out by at least 3:1
+// (the rest of the track by a visible margin) whatever pale theme colour was asked for.
+inline constexpr double kSliderContrast = 3.0;
+
 struct SliderColors {
   std::uint32_t active = 0xFF9E9E9E;    // grey
   std::uint32_t inactive = 0xFFEEEEEE;  // grey shade 200
@@ -265,6 +279,10 @@ enum class TileStart {
 bool beginExpansionTile(WidgetId id, std::string_view title, TileStart start);
 // A drawn title: `title` draws any row (a whole damage row) in the width left of the arrow.
 bool beginExpansionTile(WidgetId id, TileStart start, const std::function<void()>& title);
+// Whether the tile keyed `id` with this text title (empty for a drawn one) was last drawn open. The
+// state goes with the key and title, not the window or column the tile is drawn in, so a tile that
+// moves (the page's columns change at 992 px) keeps it. Nothing before the tile is first drawn.
+std::optional<bool> expansionTileOpen(WidgetId id, std::string_view title = {});
 void endExpansionTile();
 
 // ---- Bars and legends -------------------------------------------------------------------------
@@ -298,7 +316,7 @@ class PanelBox {
   PanelBox& operator=(const PanelBox&) = delete;
 
  private:
-  ImDrawListSplitter split_;
+  ImDrawListSplitter& split_;  // one of a pool, by nesting depth: its buffers are reused frame to frame
   ImVec2 start_;
   float width_;
   float oldWorkMax_;

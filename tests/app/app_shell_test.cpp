@@ -20,8 +20,8 @@ namespace {
 
 std::unique_ptr<UiContext> makeUi() {
   auto ui = std::make_unique<UiContext>();
-  FontconfigLocator fonts;
-  ui->loadFonts(fonts, FontOptions{});
+  static FontconfigLocator fonts;
+  ui->loadSharedFonts(fonts, FontOptions{});
   return ui;
 }
 
@@ -76,6 +76,14 @@ TEST(AppShell, UnwritablePreferencesReportAndTheAppRunsOn) {
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("preferences not saved"), std::string::npos) << err;
   EXPECT_FALSE(prefs.lastError().empty());
+  // The user hears of it too, once: later failures do not stack up bars.
+  ASSERT_TRUE(app.ui().snackBars().current());
+  EXPECT_EQ(app.ui().snackBars().current()->text, "Could not save settings and builds to disk");
+  testing::internal::CaptureStderr();
+  prefs.setString("savedstate", "{}");
+  prefs.setString("savedstate", "{}");
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(app.ui().snackBars().size(), 1u);
   app.step();
   EXPECT_EQ(app.shell()->themes().themeId(), 4);
   EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(ImGui::GetStyle().Colors[ImGuiCol_Button]),

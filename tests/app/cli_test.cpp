@@ -55,4 +55,14 @@ TEST(CommandLine, Parses) {
   }
 }
 
+// An unknown option is echoed in the error: escaped and cut short, however long or hostile.
+TEST(CommandLine, AnUnknownOptionIsEchoedShortAndEscaped) {
+  const std::string option = "--\x1b]0;owned\x07" + std::string(131'000, 'x');
+  const char* argv[] = {"vellocrest", option.c_str()};
+  const CommandLine cl = parseCommandLine(argv);
+  ASSERT_EQ(cl.action, CommandLine::Action::Error);
+  EXPECT_EQ(cl.error.find('\x1b'), std::string::npos);
+  EXPECT_LT(cl.error.size(), 300u);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "app/app.h"
 #include "app/headless_ui.h"
 
@@ -20,8 +22,8 @@ class FakeTasks : public LoopTasks {
 
 std::unique_ptr<UiContext> makeUi() {
   auto ui = std::make_unique<UiContext>();
-  FontconfigLocator fonts;
-  ui->loadFonts(fonts, FontOptions{});
+  static FontconfigLocator fonts;
+  ui->loadSharedFonts(fonts, FontOptions{});
   return ui;
 }
 
@@ -171,3 +173,48 @@ TEST(FrameLoop, WakesWhenASnackBarsTimeIsUpAndSleepsOnceItHasGone) {
   EXPECT_EQ(frames, 6) << "gone in the first frame at or after 0.1 s";
   EXPECT_EQ(app.waitTimeout(), -1.0);
 }
+
+namespace {
+
+// A timer such as the autosave wakes the loop; when it changes nothing on screen no frame is drawn.
+// One that changes something (a rebuild) gets its frames.
+TEST(FrameLoop, AWakeThatChangesNothingDrawsNothing) {
+  struct Tick : LoopTasks {
+    explicit Tick(PageState& p) : page(p) {}
+    void runDue() override {
+      ++runs;
+      if (runs == 6) page.requestRebuild();
+    }
+    std::optional<double> secondsUntilNextDue() const override { return 5.0; }
+    PageState& page;
+    int runs = 0;
+  };
+  auto window = std::make_unique<HeadlessWindow>();
+  HeadlessWindow& w = *window;
+  w.setInputOnWait(false);
+  w.closeAfterWaits(8);
+  App app(makeUi(), std::move(window));
+  auto task = std::make_unique<Tick>(app.page());
+  Tick& t = *task;
+  app.addTasks(std::move(task));
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_EQ(t.runs, 8);
+  // Two layout frames, three silent ticks, the tick with the rebuild, its second frame, a silent tick.
+  EXPECT_EQ(w.renders(), 4);
+  EXPECT_EQ(w.waits(), (std::vector<double>{0, 0, 5, 5, 5, 5, 0, 5}));
+}
+
+// With a client that wakes the loop itself, a pending request leaves the loop asleep.
+TEST(LoopTasks, ASelfWakingClientNeedsNoPolling) {
+  CurlHttpClient http;
+  std::atomic<int> wakes = 0;
+  HttpTasks tasks(http, [&] { ++wakes; });
+  int replies = 0;
+  http.get("gopher://127.0.0.1/", [&](const HttpResponse&) { ++replies; });
+  EXPECT_EQ(tasks.secondsUntilNextDue(), std::nullopt);
+  EXPECT_EQ(wakes, 1) << "even a refused request wakes the loop for its answer";
+  tasks.runDue();
+  EXPECT_EQ(replies, 1);
+}
+
+}  // namespace

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <string>
+
+#include "platform/localization.h"
+#include "ui/ui_context.h"
+#include "ui/widgets.h"
 
 using namespace vc;
 
@@ -138,7 +143,7 @@ TEST(HeadlessUiFonts, MeasuresChineseAndJapanese) {
   ASSERT_TRUE(h.fonts().latin);
   ImGui::SetCurrentContext(h.context());
   ImFont* font = h.fonts().font;
-  for (ImWchar c : {u'伤', u'害', u'テ', u'ス', u'ト', u'A'}) {
+  for (ImWchar c : {u'请', u'咖', u'啡', u'频', u'A'}) {
     SCOPED_TRACE(static_cast<int>(c));
     const ImFontGlyph* g = font->FindGlyphNoFallback(c);
     ASSERT_NE(g, nullptr);
@@ -151,6 +156,63 @@ TEST(HeadlessUiFonts, MeasuresChineseAndJapanese) {
   ImGui::SetCurrentContext(withExtra.context());
   EXPECT_NE(withExtra.fonts().font->FindGlyphNoFallback(u'龘'), nullptr);
   EXPECT_EQ(h.fonts().font->FindGlyphNoFallback(u'龘'), nullptr);
+}
+
+// Every character of every translation table is in the atlas: none of them shows as "?".
+TEST(HeadlessUiFonts, EveryTranslatedCharacterRenders) {
+  HeadlessUi h;
+  ASSERT_TRUE(h.fonts().cjk);
+  ImGui::SetCurrentContext(h.context());
+  const std::string text = translationText();
+  std::string missing;
+  for (const char* p = text.c_str(); *p;) {
+    unsigned int c = 0;
+    p += ImTextCharFromUtf8(&c, p, nullptr);
+    if (c >= 0x20 && !h.fonts().font->FindGlyphNoFallback(static_cast<ImWchar>(c))) {
+      char buf[5] = {};
+      ImTextCharToUtf8(buf, c);
+      if (missing.find(buf) == std::string::npos) missing += buf;
+    }
+  }
+  EXPECT_EQ(missing, "");
+}
+
+// Test harnesses with equal fonts share one atlas: it is built once per test program.
+TEST(HeadlessUiFonts, HarnessesShareOneAtlas) {
+  HeadlessUi a;
+  HeadlessUi b;
+  ImGui::SetCurrentContext(a.context());
+  const ImFontAtlas* atlasA = ImGui::GetIO().Fonts;
+  ImGui::SetCurrentContext(b.context());
+  EXPECT_EQ(ImGui::GetIO().Fonts, atlasA);
+}
+
+// Outside text (a build title) with characters no table has: noted while drawn, added to the
+// atlas by a rebuild between frames, drawn properly from the next frame on.
+TEST(UiContextFonts, CharactersMetInDrawnTextAreAddedBetweenFrames) {
+  UiContext ui;
+  FontconfigLocator locator;
+  ui.loadFonts(locator, FontOptions{});
+  ASSERT_TRUE(ui.fonts().cjk);
+  ImGuiIO& io = ImGui::GetIO();
+  for (int k = 0; k < ImGuiKey_COUNT; ++k) io.KeyMap[k] = k;
+  io.DisplaySize = {400, 300};
+  io.DeltaTime = 1.0f / 60.0f;
+  auto frame = [&] {
+    ImGui::NewFrame();
+    ImGui::Begin("w");
+    sizedText("龘龘 build", 14.0f);
+    ImGui::End();
+    ImGui::Render();
+  };
+  EXPECT_EQ(ui.fonts().font->FindGlyphNoFallback(u'龘'), nullptr);
+  EXPECT_FALSE(ui.rebuildFontsIfNeeded());
+  frame();
+  EXPECT_TRUE(ui.fontsWanted());
+  EXPECT_TRUE(ui.rebuildFontsIfNeeded());
+  EXPECT_NE(ui.fonts().font->FindGlyphNoFallback(u'龘'), nullptr);
+  frame();
+  EXPECT_FALSE(ui.fontsWanted()) << "asked for once";
 }
 
 }  // namespace

@@ -125,8 +125,8 @@ class NotificationsInTheApp : public ::testing::Test {
  protected:
   NotificationsInTheApp() {
     auto ui = std::make_unique<UiContext>();
-    FontconfigLocator fonts;
-    ui->loadFonts(fonts, FontOptions{});
+    static FontconfigLocator fonts;
+    ui->loadSharedFonts(fonts, FontOptions{});
     context_ = ui->context();
     app_ = std::make_unique<App>(std::move(ui), std::make_unique<HeadlessWindow>(ImVec2(1600, 1000)));
     app_->attachShell(std::make_unique<AppShell>(services_, "en_US.UTF-8"));
@@ -134,6 +134,7 @@ class NotificationsInTheApp : public ::testing::Test {
     PageEnvironment env;
     env.themeId = [&shell] { return shell.themes().themeId(); };
     env.urls = &fake_.urls;
+    env.homePageUrl = "https://example.invalid/home";
     page_ = std::make_unique<MainPage>(std::move(env));
     shell.connect(page_->hooks(), app_->ui());
     app_->setPage([this](Ui& ui, CalcState& state, PageState& page) { page_->draw(ui, state, page); });
@@ -207,4 +208,21 @@ TEST_F(NotificationsInTheApp, TheDrawerOpensItAndAClickOutsideClosesIt) {
   EXPECT_FALSE(has("##notificationhistory"));
   EXPECT_EQ(app_->page().labelText, "earlier");
   EXPECT_TRUE(app_->state() == before);
+  // Nothing stays open to eat the next click: the drawer opens again at once.
+  EXPECT_FALSE(page_->drawerOpen());
+  ASSERT_TRUE(click("Menu##drawer"));
+  EXPECT_TRUE(page_->drawerOpen());
+  EXPECT_TRUE(shows("Notifications"));
+}
+
+// With no browser the opener starts and then fails: the page, through the shell, says so.
+TEST_F(NotificationsInTheApp, AnOpenerThatFailsLaterShowsCouldNotLaunch) {
+  app_->addTasks(std::make_unique<UrlLauncherTasks>(fake_.urls));
+  fake_.urls.failLater(true);
+  ASSERT_TRUE(click("Menu##drawer"));
+  ASSERT_TRUE(click("Official Website"));
+  frames(2);
+  ASSERT_EQ(fake_.urls.launched().size(), 1u);
+  ASSERT_TRUE(app_->ui().snackBars().current());
+  EXPECT_EQ(app_->ui().snackBars().current()->text, "Could not launch " + fake_.urls.launched()[0]);
 }

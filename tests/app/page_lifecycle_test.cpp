@@ -89,6 +89,20 @@ TEST_F(StartUp, CommandLineLinkOpensTheImport) {
   t_.runUntilIdle();
 }
 
+// A link comes from outside: a huge one or one with escape sequences makes one short, inert line.
+TEST_F(StartUp, AHostileLinkIsLoggedShortAndEscaped) {
+  const std::string link = "hollowmint://app/import?uid=1\x1b]0;owned\x07\x1b[2J" + std::string(131'000, 'a');
+  testing::internal::CaptureStderr();
+  initState(state_, page_, t_.services, hooks_, link);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err.find('\x1b'), std::string::npos);
+  EXPECT_EQ(err.find('\x07'), std::string::npos);
+  const std::size_t start = err.find("handle link:");
+  ASSERT_NE(start, std::string::npos);
+  EXPECT_LT(err.find('\n', start) - start, 300u);
+  t_.runUntilIdle();
+}
+
 TEST(StartUpNotConfigured, SendsNothingAndStillAutosaves) {
   TestServices t;
   CalcState state;

@@ -96,21 +96,36 @@ TEST_F(VersionFetch, PublishedVersionAgainstOurs) {
       {"equal", {200, versionBody("2.9")}, "2.9", false, "2.9", 2},
       {"older", {200, versionBody("2.8")}, "2.8", false, "2.8", 2},
       {"2.10 is after 2.9", {200, versionBody("2.10")}, "2.10", true, "2.10", 2},
-      {"garbage body", {200, "<html>busy</html>"}, "2.9", false, "version reply is not the expected JSON", 1},
+      {"garbage body",
+       {200, "<html>busy</html>"},
+       "2.9",
+       false,
+       "Failed to load {url}/api/version: the reply is not the expected JSON",
+       1},
       {"wrong shape",
        {200, R"({"data":{"attributes":{"version":3.0}}})"},
        "2.9",
        false,
-       "version reply is not the expected JSON",
+       "Failed to load {url}/api/version: the reply is not the expected JSON",
        1},
       {"not a version",
        {200, versionBody("three")},
        "2.9",
        false,
-       "version reply is not the expected JSON",
+       "Failed to load {url}/api/version: the reply is not the expected JSON",
        1},
-      {"server error", {500, versionBody("9.9")}, "2.9", false, "Failed to load 500", 1},
-      {"no answer within the timeout", {200, versionBody("9.9"), 1500}, "2.9", false, "Failed to load 0", 1},
+      {"server error",
+       {500, versionBody("9.9")},
+       "2.9",
+       false,
+       "Failed to load {url}/api/version: HTTP status 500",
+       1},
+      {"no answer within the timeout",
+       {200, versionBody("9.9"), 1500},
+       "2.9",
+       false,
+       "Failed to load {url}/api/version: Operation timed out",
+       1},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -134,7 +149,11 @@ TEST_F(VersionFetch, PublishedVersionAgainstOurs) {
     EXPECT_EQ(s.notificationhistory, "Details");
     EXPECT_EQ(rebuilds, c.rebuilds);
     // Exactly one line for the version, then the Chinese headline of the notices.
-    EXPECT_EQ(err, std::string(c.logged) + "\n头条\n");
+    std::string logged = c.logged;
+    if (auto at = logged.find("{url}"); at != std::string::npos) logged.replace(at, 5, service.url());
+    // The line names the request and the reason; curl's timeout text goes on with the details.
+    EXPECT_EQ(err.substr(0, logged.size()), logged);
+    EXPECT_EQ(err.substr(err.find('\n') + 1), "头条\n");
     EXPECT_EQ(service.paths(), (std::vector<std::string>{"/api/version", "/api/notificaiton"}));
   }
 }
@@ -186,12 +205,16 @@ TEST_F(VersionFetch, BadNoticesKeepTheVersionAndChangeNothingElse) {
     const char* logged;
   };
   const Case kCases[] = {
-      {"server error", {503, "{}"}, "Failed to load notices 503"},
-      {"not JSON", {200, "oops"}, "notices reply is not the expected JSON"},
-      {"no attributes", {200, R"({"data":null})"}, "notices reply is not the expected JSON"},
+      {"server error", {503, "{}"}, "Failed to load {url}/api/notificaiton: HTTP status 503"},
+      {"not JSON",
+       {200, "oops"},
+       "Failed to load {url}/api/notificaiton: the reply is not the expected JSON"},
+      {"no attributes",
+       {200, R"({"data":null})"},
+       "Failed to load {url}/api/notificaiton: the reply is not the expected JSON"},
       {"a notice that is not text",
        {200, noticesBody(R"("emergencyen":5)")},
-       "notices reply is not the expected JSON"},
+       "Failed to load {url}/api/notificaiton: the reply is not the expected JSON"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -210,7 +233,9 @@ TEST_F(VersionFetch, BadNoticesKeepTheVersionAndChangeNothingElse) {
     EXPECT_EQ(s.serverversion, "3.1");
     EXPECT_TRUE(s.newversionOn);
     EXPECT_EQ(s.notificationemergency, "kept");
-    EXPECT_EQ(err, "3.1\n" + std::string(c.logged) + "\n") << "the version, then one line for the notices";
+    std::string logged = c.logged;
+    logged.replace(logged.find("{url}"), 5, service.url());
+    EXPECT_EQ(err, "3.1\n" + logged + "\n") << "the version, then one line for the notices";
   }
 }
 
@@ -220,4 +245,14 @@ TEST_F(VersionFetch, NotConfiguredSendsNothing) {
   EXPECT_TRUE(service_.paths().empty());
   EXPECT_EQ(state_, CalcState{});
   EXPECT_EQ(rebuilds_, 0);
+}
+
+TEST_F(VersionFetch, ServerTextReachesTheLogEscaped) {
+  service_.notices.body = noticesBody(R"("emergencycn":"\u001b]0;owned\u0007\u001b[2J)" +
+                                      std::string(5000, 'x') + R"(","historycn":"")");
+  const std::string err = fetch();
+  EXPECT_EQ(err.find('\x1b'), std::string::npos);
+  EXPECT_EQ(err.find('\x07'), std::string::npos);
+  EXPECT_NE(err.find("\\x1B]0;owned\\x07"), std::string::npos);
+  EXPECT_LT(err.size(), 600u) << "cut to a sane length";
 }

@@ -312,3 +312,57 @@ TEST(MainPage, SwipeRightThenLeftOverThePageSwitchesOnTheUnreleasedMode) {
 }
 
 }  // namespace
+
+namespace {
+
+// Choosing an entry folds the menu and the button is back at the bottom right in the very next
+// frame: the loop may draw nothing more for a while, so no frame may show it elsewhere.
+TEST(MainPage, TheSpeedDialButtonStaysPutWhenAnEntryIsChosen) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs);
+  const auto before = rig.h.item("Speed dial##dial");
+  ASSERT_TRUE(before);
+  std::vector<float> closedFrameButtonY;  // the button's top in every frame drawn with the menu folded
+  rig.h.setDraw([&](Ui& ui) {
+    const bool open = rig.page->speedDialOpen();
+    rig.page->draw(ui, rig.state, rig.pageState);
+    if (open) return;
+    const ImGuiWindow* w = ImGui::FindWindowByName("##speeddial");
+    if (w) closedFrameButtonY.push_back(w->Pos.y);
+  });
+  ASSERT_TRUE(rig.click("Speed dial##dial"));
+  ASSERT_TRUE(rig.page->speedDialOpen());
+  closedFrameButtonY.clear();
+  ASSERT_TRUE(rig.click("Paste Build"));  // no hook here: nothing asks for more frames
+  EXPECT_FALSE(rig.page->speedDialOpen());
+  ASSERT_FALSE(closedFrameButtonY.empty());
+  for (float y : closedFrameButtonY) EXPECT_FLOAT_EQ(y, before->rect.Min.y);
+}
+
+}  // namespace
+
+namespace {
+
+// The options tiles keep the state the user left them in when the window crosses 992 px, where the
+// page lays its columns out anew.
+TEST(MainPage, OptionTilesKeepTheirStateAcross992) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, {1000, 3000});
+  auto open = [&](const char* title) {
+    ImGui::SetCurrentContext(rig.h.context());
+    return expansionTileOpen(title, title);
+  };
+  ASSERT_EQ(open("Usual Buffs"), false);
+  ASSERT_EQ(open("Character"), true);
+  ASSERT_TRUE(rig.click("Usual Buffs"));
+  ASSERT_TRUE(rig.click("Character"));
+  for (float width : {980.0f, 1000.0f, 980.0f, 1600.0f}) {
+    SCOPED_TRACE(width);
+    rig.h.setDisplaySize({width, 3000});
+    rig.h.frame();
+    EXPECT_EQ(open("Usual Buffs"), true);
+    EXPECT_EQ(open("Character"), false);
+  }
+}
+
+}  // namespace

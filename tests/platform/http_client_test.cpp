@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -52,6 +54,14 @@ class HttpClientTest : public ::testing::Test {
     s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(4096, 'x'), "text/plain");
     });
+    s.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+    s.Get("/here", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });
+    // The same server under another host name.
+    s.Get("/away", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("http://localhost:" + std::to_string(server_.port()) + "/ok");
+    });
+    s.Get("/ftp",
+          [](const httplib::Request&, httplib::Response& res) { res.set_redirect("ftp://127.0.0.1/x"); });
     s.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(
           req.get_header_value("Authorization") + "|" + req.get_header_value("Content-Type") + "|" + req.body,
@@ -74,36 +84,74 @@ TEST_F(HttpClientTest, RepliesArriveOnlyFromPoll) {
   EXPECT_EQ(r.reply->body, R"({"a":1})");
 }
 
+// Every failure says why in words a log line can carry: the status, or the client's reason.
 TEST_F(HttpClientTest, StatusAndFailures) {
   struct Case {
     const char* name;
     std::string url;
     HttpLimits limits;
     int status;
-    bool hasError;
+    const char* reason;  // in failureReason()
+    bool token = false;
   };
   HttpLimits quick;
   quick.totalTimeoutMs = 300;
   HttpLimits small;
   small.maxReplyBytes = 1000;
   const Case kCases[] = {
-      {"server error keeps its status", server_.url("/fail"), {}, 500, false},
-      {"unknown path", server_.url("/nothing"), {}, 404, false},
-      {"no answer within the total timeout", server_.url("/slow"), quick, 0, true},
-      {"reply larger than the cap", server_.url("/big"), small, 0, true},
-      {"not an http address", "file:///etc/passwd", {}, 0, true},
-      {"empty address", "", {}, 0, true},
+      {"server error keeps its status", server_.url("/fail"), {}, 500, "HTTP status 500"},
+      {"unknown path", server_.url("/nothing"), {}, 404, "HTTP status 404"},
+      {"no answer within the total timeout", server_.url("/slow"), quick, 0, "timed out"},
+      {"reply larger than the cap", server_.url("/big"), small, 0, "larger than 1000 bytes"},
+      {"not an http address", "file:///etc/passwd", {}, 0, "not an http or https address"},
+      {"empty address", "", {}, 0, "not an http or https address"},
+      {"redirect loop", server_.url("/loop"), {}, 0, "redirects"},
+      {"redirect loop with a token", server_.url("/loop"), {}, 0, "too many redirects", true},
+      {"redirect to another scheme", server_.url("/ftp"), {}, 0, "ftp"},
+      {"redirect to another scheme with a token", server_.url("/ftp"), {}, 0, "non-http", true},
+      {"token kept from another host", server_.url("/away"), {}, 0, "another host", true},
+      {"redirect on the same host with a token", server_.url("/here"), {}, 200, "HTTP status 200", true},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     CurlHttpClient http(c.limits);
     Result r;
-    http.get(c.url, capture(r));
+    HttpRequest req;
+    req.url = c.url;
+    if (c.token) req.headers = {{"Authorization", "Bearer t0k"}};
+    http.send(req, capture(r));
     runUntilIdle(http);
     ASSERT_EQ(r.calls, 1);
     EXPECT_EQ(r.reply->status, c.status);
-    EXPECT_EQ(!r.reply->error.empty(), c.hasError);
+    EXPECT_THAT(failureReason(*r.reply), testing::HasSubstr(c.reason));
   }
+  // Without a token a redirect to another host is followed as usual.
+  CurlHttpClient http;
+  Result r;
+  http.get(server_.url("/away"), capture(r));
+  runUntilIdle(http);
+  ASSERT_TRUE(r.reply);
+  EXPECT_EQ(r.reply->status, 200);
+}
+
+// A request that hangs costs no polling: the client sleeps on its sockets and wakes the loop once,
+// when the reply is ready.
+TEST_F(HttpClientTest, AReplyWakesTheLoopOnceAndNothingPollsMeanwhile) {
+  CurlHttpClient http;
+  std::atomic<int> wakes = 0;
+  ASSERT_TRUE(http.setWake([&] { ++wakes; }));
+  Result r;
+  http.get(server_.url("/slow"), capture(r));
+  EXPECT_EQ(http.pending(), 1u);
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (wakes == 0 && std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(wakes, 1);
+  EXPECT_EQ(http.poll(), 1);
+  ASSERT_EQ(r.calls, 1);
+  EXPECT_EQ(r.reply->body, "late");
+  EXPECT_EQ(http.pending(), 0u);
+  http.setWake({});
 }
 
 TEST_F(HttpClientTest, PostSendsBodyAndHeaders) {

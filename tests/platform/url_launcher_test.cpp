@@ -1,6 +1,12 @@
 #include "platform/url_launcher.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 using namespace vc;
 
@@ -30,4 +36,59 @@ TEST(UrlLauncher, OpensOnlyWebAddresses) {
     }
   }
   EXPECT_EQ(recording.launched().size(), 2u);
+}
+
+namespace {
+
+// Polls like the frame loop until every opener has been collected.
+void pollUntilDone(UrlLauncher& urls) {
+  for (int i = 0; i < 500 && urls.busy(); ++i) {
+    urls.poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+}  // namespace
+
+// An opener that cannot find a browser exits with an error after printing a screenful: the user hears
+// of it through the failure callback, the terminal hears nothing, and no zombie stays behind.
+TEST(UrlLauncher, AFailingOpenerIsReapedReportedAndKeptQuiet) {
+  const std::string noisy = ::testing::TempDir() + "noisy-opener.sh";
+  {
+    std::ofstream f(noisy);
+    f << "#!/bin/sh\nfor i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17; do echo \"no browser $i\" >&2; echo "
+         "out; done\n"
+         "exit 3\n";
+  }
+  std::filesystem::permissions(noisy, std::filesystem::perms::owner_all);
+  struct Case {
+    std::string opener;
+    bool fails;
+  };
+  const Case kCases[] = {{noisy, true}, {"false", true}, {"true", false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.opener);
+    SystemUrlLauncher urls(c.opener);
+    std::vector<std::string> failed;
+    urls.onFailure([&](const std::string& url) { failed.push_back(url); });
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(urls.launch("https://example.test/home"));
+    EXPECT_TRUE(urls.busy());
+    pollUntilDone(urls);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(urls.busy());
+    EXPECT_EQ(failed,
+              c.fails ? std::vector<std::string>{"https://example.test/home"} : std::vector<std::string>{});
+    // Reaped: no child of ours is left, zombie or not.
+    int status = 0;
+    EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1);
+  }
+}
+
+TEST(UrlLauncher, AnOpenerThatCannotStartFailsAtOnce) {
+  SystemUrlLauncher urls("/nonexistent/opener");
+  EXPECT_FALSE(urls.launch("https://example.test/home"));
+  EXPECT_FALSE(urls.busy());
 }

@@ -9,6 +9,7 @@
 
 #include "app/headless_ui.h"
 #include "ui/overlays.h"
+#include "ui/themes.h"
 
 using namespace vc;
 
@@ -359,6 +360,48 @@ TEST(Widgets, BarsEaseInOverHalfASecond) {
   h.setFrameTime(0.6f);
   h.frame();
   EXPECT_FLOAT_EQ(shown, 200);
+}
+
+}  // namespace
+
+namespace {
+
+// The most contrast any opaque shape but text of the last frame has against white.
+double strongestAgainstWhite() {
+  double best = 1.0;
+  const ImDrawData* dd = ImGui::GetDrawData();
+  for (int l = 0; dd && l < dd->CmdListsCount; ++l) {
+    for (const ImDrawVert& v : dd->CmdLists[l]->VtxBuffer) {
+      if ((v.col >> 24) != 0xFF || (v.col & 0xFFFFFF) == 0) continue;  // see-through, or the black label
+      // ImGui keeps ABGR; the kit's colours are ARGB.
+      const std::uint32_t argb =
+          0xFF000000 | ((v.col & 0xFF) << 16) | (v.col & 0xFF00) | ((v.col >> 16) & 0xFF);
+      best = std::max(best, contrastRatio(argb, kWhite));
+    }
+  }
+  return best;
+}
+
+// Every theme's slider colour is pale; the grey one is nearly white. The thumb and the filled track
+// must still stand out from the white panel.
+TEST(SliderContrast, EveryThemeKeepsTracksAndThumbsVisible) {
+  for (int id = 0; id <= 28; ++id) {
+    SCOPED_TRACE(id);
+    const std::uint32_t color = themeForId(id).scheme.secondary;
+    HeadlessUi h;
+    h.setDraw([&](Ui&) {
+      ImGui::SetNextWindowPos({0, 0});
+      ImGui::SetNextWindowSize({400, 100});
+      ImGui::PushStyleColor(ImGuiCol_WindowBg, toImColor(kWhite));
+      ImGui::Begin("panel", nullptr, ImGuiWindowFlags_NoDecoration);
+      stopSlider("##lv", SliderSpec{1, 90, 89}, 40, 300, SliderColors{color, withOpacity(color, 0.3f)});
+      ImGui::End();
+      ImGui::PopStyleColor();
+    });
+    h.frame();
+    ImGui::SetCurrentContext(h.context());
+    EXPECT_GE(strongestAgainstWhite(), kSliderContrast);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "mainpage/input_tables.h"
+#include "page_fixture.h"
+#include "platform/localization.h"
+#include "ui/widgets.h"
+
+using namespace vc;
+
+namespace {
+
+// Where a text drawn in the last frame ends on the right.
+float rightEdge(const UiText& t) {
+  const ImVec2 size = ImGui::GetFont()->CalcTextSizeA(t.size, FLT_MAX, t.wrapWidth, t.text.c_str(),
+                                                      t.text.c_str() + t.text.size());
+  return t.pos.x + size.x;
+}
+
+// Every main stat a piece can take shows whole in its closed box, readable and inside the box, at the
+// widths where it was cut before; English and Japanese.
+TEST(ArtifactTexts, MainStatBoxesShowTheWholeLabel) {
+  for (const char* locale : {"en", "ja"}) {
+    for (float width : {1280.0f, 1600.0f, 1920.0f}) {
+      SCOPED_TRACE(testing::Message() << locale << " at " << width);
+      MemoryPreferences prefs;
+      PageRig rig(prefs, {width, 2400});
+      rig.l10n.setLocale(locale);
+      int n = 0;
+      for (const ArtifactSlotInfo& slot : artifactSlots()) {
+        ++n;
+        if (!slot.mainStat) continue;
+        for (const MainStatItem& it : slot.mainStatItems) {
+          rig.state.*slot.mainStat = it.code;
+          rig.pageState.requestRebuild();
+          rig.h.frame();
+          std::string label = tr(std::string(it.key));
+          if (it.percent) label += "%";
+          SCOPED_TRACE(label);
+          const auto box = rig.h.item("##mainstat" + std::to_string(n));
+          ASSERT_TRUE(box);
+          const auto shown = std::find_if(rig.h.texts().begin(), rig.h.texts().end(), [&](const UiText& t) {
+            return t.text == label && t.pos.x >= box->rect.Min.x && t.pos.x < box->rect.Max.x &&
+                   t.pos.y >= box->rect.Min.y - 1 && t.pos.y < box->rect.Max.y;
+          });
+          ASSERT_NE(shown, rig.h.texts().end()) << "the whole label is drawn in its box";
+          ImGui::SetCurrentContext(rig.h.context());
+          EXPECT_GE(shown->size, px(10.0f) - 0.01f);
+          EXPECT_LE(rightEdge(*shown), box->rect.Max.x - px(14.0f) + 0.5f) << "clear of the arrow";
+          const float height =
+              ImGui::GetFont()
+                  ->CalcTextSizeA(shown->size, FLT_MAX, shown->wrapWidth, shown->text.c_str(),
+                                  shown->text.c_str() + shown->text.size())
+                  .y;
+          EXPECT_LE(shown->pos.y + height, box->rect.Max.y + 1.0f) << "no line below the box";
+        }
+      }
+    }
+  }
+}
+
+// At 1280 x 800 every text of the artifact rows (captions, sliders' labels, card lines, hints) is at
+// least 10 logical px high and the card hint stays inside its card.
+TEST(ArtifactTexts, RowsStayReadableAt1280) {
+  for (const char* locale : {"en", "zh-CN", "ja"}) {
+    SCOPED_TRACE(locale);
+    MemoryPreferences prefs;
+    PageRig rig(prefs, {1280, 2400});
+    rig.l10n.setLocale(locale);
+    rig.pageState.requestRebuild();
+    rig.h.frame();
+    ImGui::SetCurrentContext(rig.h.context());
+    const std::string hint = tr("Please click to set stats");
+    int hints = 0;
+    for (const UiText& t : rig.h.texts()) {
+      const bool rowText = t.text == hint || t.text.rfind(tr("Star"), 0) == 0;
+      if (!rowText) continue;
+      SCOPED_TRACE(t.text);
+      EXPECT_GE(t.size, px(10.0f) - 0.01f);
+      if (t.text == hint) {
+        ++hints;
+        const auto card = rig.h.item("##substats" + std::to_string(hints));
+        ASSERT_TRUE(card);
+        EXPECT_GE(t.pos.x, card->rect.Min.x);
+        EXPECT_LE(rightEdge(t), card->rect.Max.x + 0.5f);
+      }
+    }
+    EXPECT_EQ(hints, 5);
+  }
+}
+
+}  // namespace

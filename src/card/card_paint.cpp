@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "card/artifact_pieces.h"
+#include "card/card_artifacts.h"
 #include "card/card_art.h"
 #include "card/card_damage_lines.h"
 #include "card/card_tags.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "card/artifact_pieces.h"
+#include "card/card_artifacts.h"
 #include "damage/format.h"
 #include "engine/calcstate.h"
 #include "engine/tables_game.h"

@@ -1,4 +1,4 @@
-#include "card/artifact_pieces.h"
+#include "card/card_artifacts.h"
 
 namespace vc {
 

@@ -190,3 +190,42 @@ TEST(GearTilesUi, RaidenAndBaizhuRowsLeaveWithTheirCharacter) {
 
 }  // namespace
 }  // namespace vc
+
+namespace vc {
+
+// A switch that both the character's own options and Usual Buffs show is one variable: a chip turned
+// on in one tile stands on in the other, so a tap there turns it off.
+TEST(GearTilesUi, SharedSwitchesShowOneStateInBothTiles) {
+  struct Case {
+    const char* character;
+    const char* characterChip;
+    const char* buffsChip;
+    bool CalcState::*var;
+  };
+  const Case kCases[] = {
+      {"zhongli", "Jade Shield:Enemy All res - 20%", "Zhongli(skill):Enemy All res - 20%",
+       &CalcState::zhonglieOn},
+      {"nahida", nullptr, "Nahida C2(Quicken)", &CalcState::nahidaconstellation2On1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.character);
+    MemoryPreferences prefs;
+    GearRig rig(prefs);
+    rig.themes.setThemeId(themeIdForCharacter(c.character));  // the page takes its character from the theme
+    rig.pageState.requestRebuild();
+    rig.h.frame();
+    rig.openUsualBuffs();
+    if (c.characterChip) {
+      ASSERT_TRUE(rig.click(c.characterChip));
+    } else {
+      rig.state.*c.var = true;  // the constellation chip's own label depends on the pass; set it directly
+      rig.pageState.requestRebuild();
+      rig.h.frame();
+    }
+    EXPECT_TRUE(rig.state.*c.var);
+    ASSERT_TRUE(rig.click(chip(c.buffsChip)));
+    EXPECT_FALSE(rig.state.*c.var) << "Usual Buffs showed the switch on, so its tap turned it off";
+  }
+}
+
+}  // namespace vc

@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libimgui-dev libglfw3-dev libgl-dev libfreetype-dev libfontconfig-dev fonts-noto-cjk fonts-dejavu-core
   libcurl4-openssl-dev nlohmann-json3-dev libstb-dev
-  libcairo2-dev libpango1.0-dev
+  libcairo2-dev libpango1.0-dev libsecret-1-dev gnome-keyring dbus-daemon
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth libgl1-mesa-dri xdg-utils python3 zenity xclip
 )

@@ -57,6 +57,7 @@ class App {
   // What every frame draws; the placeholder page until one is set.
   using PageDraw = std::function<void(Ui&, CalcState&, PageState&)>;
   void setPage(PageDraw draw) { pageDraw_ = std::move(draw); }
+  const PageDraw& pageDraw() const { return pageDraw_; }
 
   CalcState& state() { return state_; }
   PageState& page() { return page_; }

@@ -15,7 +15,10 @@
 namespace vc {
 
 BuildWiring::BuildWiring(App& app, PageActions& actions, Services& services)
-    : app_(app), services_(services), autosave_(services.prefs) {
+    : app_(app),
+      services_(services),
+      autosave_(services.prefs),
+      review_(services.urls, services.settings.storeListingUrl) {
   applyHooks_.setThemeId = [this](int id) { app_.ui().setThemeId(id); };
   applyHooks_.recomputeSetSwitches = [](CalcState& s) { recomputeSetSwitches(s); };
 

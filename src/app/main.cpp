@@ -7,6 +7,7 @@
 #include "app/cli.h"
 #include "app/gear_hooks.h"
 #include "app/loop_tasks.h"
+#include "app/pages_wiring.h"
 #include "mainpage/main_page.h"
 #include "platform/fonts.h"
 #include "platform/glfw_window.h"
@@ -60,12 +61,14 @@ int runApp(const CommandLine& cl) {
   env.setLocale = [&](const char* locale) { shell.localization().setLocale(locale); };
   env.urls = &services.urls;
   env.homePageUrl = services.settings.homePageUrl;
+  env.launcherIcon = true;
   MainPage page(std::move(env));
   shell.connect(page.hooks(), app.ui());
   connectGearEditors(page.hooks(), app.ui().dialogs());
   BuildWiring builds(app, page.hooks(), services);
   CardWiring card(app.ui(), app.state(), page.hooks(), services);
   app.setPage([&](Ui& ui, CalcState& state, PageState& pageState) { page.draw(ui, state, pageState); });
+  PagesWiring pages(app, page.hooks(), services);
   return app.run();
 }
 

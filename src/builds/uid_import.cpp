@@ -133,7 +133,7 @@ long long daysSinceReview(const std::optional<std::string>& stored, const LocalD
 
 void inappreview(Preferences& prefs, const WallClock& clock, Timers& timers, ReviewService& review) {
   timers.after(Millis(10'000), [&prefs, &clock, &review] {
-    if (!review.available()) return;
+    if (!review.isAvailable()) return;
     const LocalDateTime now = clock.now();
     if (daysSinceReview(prefs.getString(kLastReviewDateKey), now) < 365) return;
     review.requestReview();

@@ -34,6 +34,8 @@ struct PageEnvironment {
   std::string homePageUrl;  // passed through the translation call before it is opened
   std::string creditText = "Vellocrest";
   bool iOS = false;
+  // The platform can change the launcher icon (the desktop sets the window's and its entry's icon).
+  bool launcherIcon = false;
 };
 
 // The page's sections the speed dial scrolls to.

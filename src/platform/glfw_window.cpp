@@ -89,6 +89,15 @@ class GlfwWindow final : public Window {
 
   void wake() override { glfwPostEmptyEvent(); }
 
+  void setIcon(const Image& picture) override {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.rgba.size() != static_cast<size_t>(picture.width) * picture.height * 4)
+      return;
+    SystemLibraryAllocations systemAllocations;
+    GLFWimage img{picture.width, picture.height, const_cast<unsigned char*>(picture.rgba.data())};
+    glfwSetWindowIcon(window_, 1, &img);
+  }
+
   void fontsChanged() override {
     SystemLibraryAllocations systemAllocations;
     ImGui_ImplOpenGL3_DestroyFontsTexture();

@@ -22,6 +22,15 @@ struct Settings {
   std::string cookieHelpUrl;
   std::string sponsorPageUrl;
   std::string homePageUrl;
+  // The website links page: three outside sites, their banner pictures and the second site's name.
+  std::string wikiSiteUrl;
+  std::string wishCounterUrl;
+  std::string abyssStatsUrl;
+  std::string wikiBannerUrl;
+  std::string wishCounterBannerUrl;
+  std::string abyssStatsBannerUrl;
+  std::string wishCounterName = "Wish Counter";
+  std::string storeListingUrl;         // the app's page in a store, opened by the sponsor page's emblem
   std::string hiddenModeWord = "zqx";  // Paste Build of this word turns on the unreleased-content mode
   // The file chooser program (zenity's command line), a name looked up in PATH or a path.
   std::string fileChooser = "zenity";
@@ -45,6 +54,14 @@ inline constexpr SettingSource kSettingSources[] = {
     {"cookieHelpUrl", "VELLOCREST_COOKIE_HELP_URL", &Settings::cookieHelpUrl},
     {"sponsorPageUrl", "VELLOCREST_SPONSOR_PAGE_URL", &Settings::sponsorPageUrl},
     {"homePageUrl", "VELLOCREST_HOME_PAGE_URL", &Settings::homePageUrl},
+    {"wikiSiteUrl", "VELLOCREST_WIKI_SITE_URL", &Settings::wikiSiteUrl},
+    {"wishCounterUrl", "VELLOCREST_WISH_COUNTER_URL", &Settings::wishCounterUrl},
+    {"abyssStatsUrl", "VELLOCREST_ABYSS_STATS_URL", &Settings::abyssStatsUrl},
+    {"wikiBannerUrl", "VELLOCREST_WIKI_BANNER_URL", &Settings::wikiBannerUrl},
+    {"wishCounterBannerUrl", "VELLOCREST_WISH_COUNTER_BANNER_URL", &Settings::wishCounterBannerUrl},
+    {"abyssStatsBannerUrl", "VELLOCREST_ABYSS_STATS_BANNER_URL", &Settings::abyssStatsBannerUrl},
+    {"wishCounterName", "VELLOCREST_WISH_COUNTER_NAME", &Settings::wishCounterName},
+    {"storeListingUrl", "VELLOCREST_STORE_LISTING_URL", &Settings::storeListingUrl},
     {"hiddenModeWord", "VELLOCREST_HIDDEN_MODE_WORD", &Settings::hiddenModeWord},
     {"fileChooser", "VELLOCREST_FILE_CHOOSER", &Settings::fileChooser},
 };

@@ -199,5 +199,6 @@ TEST(UidImport, AReviewIsAskedForOnceAYear) {
     if (c.asked) EXPECT_EQ(prefs.getString(kLastReviewDateKey), "2026-12-14T10:00:00");
   }
   // The desktop has no store to ask.
-  EXPECT_FALSE(DesktopReviewService().available());
+  RecordingUrlLauncher urls;
+  EXPECT_FALSE(DesktopReviewService(urls, "").isAvailable());
 }

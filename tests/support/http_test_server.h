@@ -1,6 +1,6 @@
 #pragma once
 // A real HTTP server on 127.0.0.1 at a free port, run on its own thread for the length of a test.
-// It records the path of every request in arrival order.
+// It records the path and the raw target of every request in arrival order.
 #include <httplib.h>
 
 #include <chrono>
@@ -19,6 +19,7 @@ class TestHttpServer {
     server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
       std::lock_guard lock(mutex_);
       paths_.push_back(req.path);
+      targets_.push_back(req.target);
       return httplib::Server::HandlerResponse::Unhandled;
     });
   }
@@ -43,6 +44,11 @@ class TestHttpServer {
     std::lock_guard lock(mutex_);
     return paths_;
   }
+  // The request targets as sent (path and query, undecoded).
+  std::vector<std::string> targets() const {
+    std::lock_guard lock(mutex_);
+    return targets_;
+  }
 
  private:
   httplib::Server server_;
@@ -50,6 +56,7 @@ class TestHttpServer {
   int port_ = -1;
   mutable std::mutex mutex_;
   std::vector<std::string> paths_;
+  std::vector<std::string> targets_;
 };
 
 }  // namespace vc

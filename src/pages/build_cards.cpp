@@ -1,0 +1,208 @@
+#include "pages/build_cards.h"
+
+#include <cmath>
+
+#include "engine/tables_colors.h"
+#include "engine/tables_game.h"
+#include "pages/page_widgets.h"
+#include "platform/localization.h"
+#include "ui/theme_style.h"
+#include "ui/ui.h"
+#include "ui/widgets.h"
+
+namespace vc {
+
+namespace {
+
+constexpr CardKindInfo kCardKinds[] = {
+    {CardKind::Verified, "See verified builds", 650, true, true, false},
+    {CardKind::Saved, "See Your Saved builds", 515, false, false, true},
+    {CardKind::Shared, "See how everyone builds their characters", 515, false, true, false},
+};
+
+constexpr std::uint32_t kDarkGrey = 0x8A000000;  // black at 54 %
+constexpr std::uint32_t kAmber = 0xFFFFC107;
+constexpr std::uint32_t kDeepOrange300 = 0xFFFF8A65;
+constexpr std::uint32_t kTile = 0xCCFFFFFF;  // white at 80 %
+
+std::uint32_t characterColor(std::string_view character) {
+  const CharacterInfo* info = findCharacter(character);
+  return info && info->tcolor ? info->tcolor->primary() : 0xFF9E9E9E;
+}
+
+// A picture on a rounded white tile; a neutral "?" where the table has no picture for the key.
+void gearTile(ImDrawList* dl, ImVec2 min, ImVec2 size, const std::optional<std::string>& key,
+              const PagesEnv::DrawPicture& draw, const std::function<bool(std::string_view)>& has) {
+  const ImVec2 max{min.x + size.x, min.y + size.y};
+  dl->AddRectFilled(min, max, toImColor(kTile), px(8));
+  if (key && has && has(*key) && draw) {
+    draw(dl, min, max, *key);
+    return;
+  }
+  const float w = textWidth("?", 40);
+  dl->AddText(ImGui::GetFont(), px(40), {min.x + (size.x - w) / 2, min.y + (size.y - px(48)) / 2},
+              toImColor(0xFF9E9E9E), "?");
+}
+
+// A Material-like "verified" seal: a filled badge with a tick.
+void verifiedBadge(ImDrawList* dl, ImVec2 centre, float size) {
+  const float r = size * 0.42f;
+  dl->AddNgonFilled(centre, r, toImColor(kAmber), 12);
+  dl->AddCircleFilled(centre, r * 0.88f, toImColor(kAmber), 24);
+  const float a = r * 0.45f;
+  dl->AddLine({centre.x - a, centre.y}, {centre.x - a * 0.2f, centre.y + a * 0.7f}, IM_COL32_WHITE, px(4));
+  dl->AddLine({centre.x - a * 0.2f, centre.y + a * 0.7f}, {centre.x + a, centre.y - a * 0.6f}, IM_COL32_WHITE,
+              px(4));
+}
+
+// The "settings" gear.
+void gearBadge(ImDrawList* dl, ImVec2 centre, float size) {
+  const float r = size * 0.36f;
+  for (int i = 0; i < 8; ++i) {
+    const float a = static_cast<float>(i) * 3.14159265f / 4;
+    dl->AddLine({centre.x + std::cos(a) * r * 0.7f, centre.y + std::sin(a) * r * 0.7f},
+                {centre.x + std::cos(a) * r * 1.15f, centre.y + std::sin(a) * r * 1.15f},
+                toImColor(kDeepOrange300), r * 0.35f);
+  }
+  dl->AddCircleFilled(centre, r * 0.85f, toImColor(kDeepOrange300), 24);
+  dl->AddCircleFilled(centre, r * 0.35f, IM_COL32_WHITE, 16);
+}
+
+}  // namespace
+
+const CardKindInfo& cardKind(CardKind kind) {
+  return kCardKinds[static_cast<int>(kind)];
+}
+
+bool showsSharedCard(const DBuild& b, const PagesEnv& env) {
+  if (!b.character || !hasCharacter(*b.character)) return false;
+  if (!b.artifactAselect || !env.hasSetImage || !env.hasSetImage(*b.artifactAselect)) return false;
+  if (!b.artifactBselect || !env.hasSetImage(*b.artifactBselect)) return false;
+  return b.weapon && env.hasWeaponImage && env.hasWeaponImage(*b.weapon);
+}
+
+bool showsSavedCard(const SBuild& b, std::string_view filter) {
+  if (!b.character || !hasCharacter(*b.character)) return false;
+  return filter == "ALL" || filter == *b.character;
+}
+
+namespace {
+// The gear fields both records carry.
+template <class R>
+CardFace gearFace(const R& r, std::string number) {
+  CardFace f;
+  f.number = std::move(number);
+  f.character = r.character.value_or("");
+  f.cons = r.cons;
+  f.weapon = r.weapon;
+  f.weaponref = r.weaponref;
+  f.setA = r.artifactAselect;
+  f.setB = r.artifactBselect;
+  f.buildinfo = &r.buildinfo;
+  return f;
+}
+}  // namespace
+
+CardFace faceOf(const DBuild& b) {
+  CardFace f = gearFace(b, b.id);
+  f.title = b.cntitle;
+  f.info = b.cninfo;
+  f.official = b.isofficial.value_or(false);
+  return f;
+}
+
+CardFace faceOf(const SBuild& b, int position) {
+  CardFace f = gearFace(b, std::to_string(position));
+  f.position = position;
+  return f;
+}
+
+void drawBuildCard(Ui& ui, CardKind kind, const CardFace& face, const PagesEnv& env,
+                   const CardActions& actions) {
+  (void)ui;
+  const CardKindInfo& k = cardKind(kind);
+  IdScope scope(WidgetId(face.number));
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const std::uint32_t tcolor = characterColor(face.character);
+  const ImVec2 origin = ImGui::GetCursorScreenPos();
+  const float w = px(kCardWidth);
+  const float pad = px(8);
+  const float innerW = w - 2 * pad;
+
+  // Rows below the gear group: their height decides the card's.
+  const float buttonH = px(36);
+  const float gap = px(4);
+  const int buttons = 1 + (k.openLink ? 1 : 0) + (k.deletePanel ? 1 : 0);
+  const float rowsH = (k.titleAndInfo ? px(120) + gap : 0) + buttons * buttonH + (buttons - 1) * gap;
+  const float consH = px(50) * 1.15f;
+  const float numH = px(10) * 1.3f;
+  const float gearTop = consH + numH + px(140);
+  const float h = pad + gearTop + px(170) + px(10) + rowsH + pad;
+  const ImVec2 max{origin.x + w, origin.y + h};
+
+  // The character's art over a solid fill of its colour.
+  dl->AddRectFilled(origin, max, toImColor(tcolor), px(12));
+  if (env.drawSplash) {
+    dl->PushClipRect(origin, max, true);
+    env.drawSplash(dl, origin, max, face.character);
+    dl->PopClipRect();
+  }
+  const float x = origin.x + pad;
+  float y = origin.y + pad;
+  drawText({x, y}, "C" + (face.cons ? std::to_string(*face.cons) : std::string()), 50, kWhite);
+  y += consH;
+  drawText({x, y}, "#" + face.number, 10, kWhite);
+  y += numH + px(140);
+
+  // The gear group; its parts reach beyond it.
+  gearTile(dl, {x, y}, px(ImVec2{170, 170}), face.weapon, env.drawWeapon, env.hasWeaponImage);
+  drawText({x + px(110), y + px(120)},
+           "R" + (face.weaponref ? std::to_string(*face.weaponref) : std::string()), 40, tcolor);
+  gearTile(dl, {x + px(180), y - px(40)}, px(ImVec2{100, 100}), face.setA, env.drawSet, env.hasSetImage);
+  gearTile(dl, {x + px(180), y + px(70)}, px(ImVec2{100, 100}), face.setB, env.drawSet, env.hasSetImage);
+  if (face.weapon) offerCopy({x, y}, {x + px(170), y + px(170)}, tr(*face.weapon));
+  y += px(170) + px(10);
+
+  if (k.titleAndInfo) {
+    const ImVec2 tmin{x, y};
+    dl->AddRectFilled(tmin, {x + innerW, y + px(20)}, toImColor(tcolor), px(8), ImDrawFlags_RoundCornersTop);
+    if (face.title) {
+      const float tw = textWidth(*face.title, 14);
+      dl->PushClipRect(tmin, {x + innerW, y + px(20)}, true);
+      drawText({x + std::max(0.0f, (innerW - tw) / 2), y + px(1)}, *face.title, 14, kWhite);
+      dl->PopClipRect();
+    }
+    y += px(20);
+    dl->AddRectFilled({x, y}, {x + innerW, y + px(100)}, IM_COL32_WHITE, px(8),
+                      ImDrawFlags_RoundCornersBottom);
+    ImGui::SetCursorScreenPos({x + px(6), y + px(4)});
+    ImGui::BeginChild("info", {innerW - px(12), px(92)}, false, ImGuiWindowFlags_NoBackground);
+    ImGui::PushTextWrapPos(0);
+    selectableText(face.info.value_or(""), 13);
+    ImGui::PopTextWrapPos();
+    ImGui::EndChild();
+    y += px(100) + gap;
+  }
+
+  const auto button = [&](const char* id, const char* label, Icon icon, std::uint32_t color) {
+    ImGui::SetCursorScreenPos({x, y});
+    const bool pressed = filledButton(id, tr(label), icon, color, {innerW, buttonH});
+    y += buttonH + gap;
+    return pressed;
+  };
+  if (k.openLink && button("openlink", "Open Link", Icon::Web, tcolor) && actions.openLink)
+    actions.openLink(face.number);
+  if (button("copypanel", "Copy Panel", Icon::Paste, tcolor) && actions.copyPanel)
+    actions.copyPanel(*face.buildinfo);
+  if (k.deletePanel && button("deletepanel", "Delete Panel", Icon::Close, kDarkGrey) && actions.deletePanel)
+    actions.deletePanel(face.position, *face.buildinfo);
+
+  if (kind == CardKind::Verified) {
+    verifiedBadge(dl, {origin.x + px(235 + 40), origin.y + px(-15 + 40)}, px(80));
+    if (face.official) gearBadge(dl, {origin.x + px(235 + 40), origin.y + px(65 + 40)}, px(80));
+  }
+  ImGui::SetCursorScreenPos(origin);
+  ImGui::Dummy({w, h});
+}
+
+}  // namespace vc

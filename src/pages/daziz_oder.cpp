@@ -1,0 +1,214 @@
+#include "pages/daziz_oder.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/tables_game.h"
+#include "pages/page_widgets.h"
+#include "platform/localization.h"
+#include "platform/services.h"
+#include "ui/themes.h"
+#include "ui/ui.h"
+#include "ui/widgets.h"
+
+namespace vc {
+
+namespace {
+constexpr std::uint32_t kErrorRed = 0xFFF44336;
+}
+
+DazizOderPage::DazizOderPage(PagesEnv env) : env_(std::move(env)), requests_(env_.services->http) {
+  askVerified();
+  readSaved();
+  askShared();
+}
+
+std::string DazizOderPage::title() const {
+  return tr("Daziz Oder");
+}
+
+std::vector<std::string> DazizOderPage::filterValues() {
+  std::vector<std::string> out{"ALL"};
+  for (const CharacterInfo& c : characterinfo()) out.emplace_back(c.key);
+  return out;
+}
+
+void DazizOderPage::setFilter(std::string value) {
+  if (value == filter) return;
+  filter = std::move(value);
+  // A new filter starts both lists on their first page.
+  verifiedPage = 1;
+  sharedPage = 1;
+  askVerified();
+  readSaved();
+  askShared();
+}
+
+void DazizOderPage::setVerifiedPage(int page) {
+  if (page == verifiedPage) return;
+  verifiedPage = page;
+  askVerified();
+}
+
+void DazizOderPage::setSharedPage(int page) {
+  if (page == sharedPage) return;
+  sharedPage = page;
+  askShared();
+}
+
+void DazizOderPage::setSavedRefresh(int value) {
+  if (value == savedRefresh) return;
+  savedRefresh = value;
+  readSaved();
+}
+
+void DazizOderPage::askVerified() {
+  ask(verified_, true);
+}
+
+void DazizOderPage::askShared() {
+  ask(shared_, false);
+}
+
+void DazizOderPage::ask(Strip& strip, bool verifiedList) {
+  const std::string& base = env_.services->settings.contentServiceUrl;
+  strip.sequence = ++sequence_;
+  strip.items.clear();
+  strip.error.clear();
+  if (base.empty()) {
+    strip.status = Strip::Status::NotConfigured;
+    return;
+  }
+  strip.status = Strip::Status::Loading;
+  const std::string url =
+      verifiedList ? verifiedListUrl(base, verifiedPage, filter) : sharedListUrl(base, sharedPage, filter);
+  const std::uint64_t seq = strip.sequence;
+  requests_.get(url, [this, &strip, seq, verifiedList](const HttpResponse& r) {
+    if (seq != strip.sequence) return;  // a newer request of this strip is on its way
+    ListReply<DBuild> reply = parseBuildList(r.status, r.body);
+    if (reply.pageCount) (verifiedList ? verifiedPageCount : sharedPageCount) = *reply.pageCount;
+    const char* what = verifiedList ? "verified builds" : "shared builds";
+    if (reply.ok) {
+      strip.status = Strip::Status::Loaded;
+      strip.items = std::move(reply.items);
+      std::fprintf(stderr, "%s\n", loadSummary(what, strip.items.size(), reply.skipped).c_str());
+    } else {
+      strip.status = Strip::Status::Failed;
+      strip.error = r.status == 0 && !r.error.empty() ? r.error : reply.error;
+      std::fprintf(stderr, "%s: %s\n", what, strip.error.c_str());
+    }
+  });
+}
+
+void DazizOderPage::readSaved() {
+  saved_ = readSavedBuilds(env_.services->prefs);
+  std::fprintf(stderr, "%s\n", loadSummary("saved builds", saved_.items.size(), saved_.skipped).c_str());
+}
+
+CardActions DazizOderPage::actions(Ui& ui) {
+  CardActions a;
+  Services& s = *env_.services;
+  a.copyPanel = [&ui, &s](const std::string& text) {
+    s.clipboard.setText(text);
+    ui.snackBars().show({tr("Copied to your clipboard !"), 0xFF323232, 4.0});
+  };
+  a.openLink = [&s](const std::string& id) {
+    if (s.settings.buildPageUrl.empty()) return;
+    openLink(s.urls, std::string(tr(s.settings.buildPageUrl)) + id);
+  };
+  a.deletePanel = [this, &ui, &s](int position, const std::string& text) {
+    DeleteResult d = deleteSavedBuild(s.prefs, position, text);
+    if (!d.error.empty()) ui.snackBars().show({std::string(tr("Error: ")) + d.error, kErrorRed, 4.0});
+    setSavedRefresh(savedRefresh + 1);
+  };
+  return a;
+}
+
+void DazizOderPage::drawStrip(Ui& ui, CardKind kind, Strip* strip) {
+  const CardKindInfo& k = cardKind(kind);
+  const float h = px(k.stripHeight);
+  const float width = ImGui::GetContentRegionAvail().x;
+  if (strip && strip->status != Strip::Status::Loaded) {
+    IdScope scope(WidgetId(k.stripTitle));
+    if (strip->status == Strip::Status::Loading) {
+      spinner(ui, {width, h});
+    } else if (strip->status == Strip::Status::NotConfigured) {
+      failedBox("notconfigured", tr("The content service is not configured."), {width, h}, false);
+    } else if (failedBox("failed", tr("Failed to load"), {width, h})) {
+      ask(*strip, kind == CardKind::Verified);
+    }
+    return;
+  }
+  // The records that get a card, in strip order.
+  std::vector<CardFace> faces;
+  if (strip) {
+    for (const DBuild& b : strip->items)
+      if (showsSharedCard(b, env_)) faces.push_back(faceOf(b));
+  } else {
+    for (auto it = saved_.items.rbegin(); it != saved_.items.rend(); ++it)
+      if (showsSavedCard(it->build, filter)) faces.push_back(faceOf(it->build, it->position));
+  }
+  ImGui::BeginChild(k.stripTitle, {width, h}, false, ImGuiWindowFlags_HorizontalScrollbar);
+  if (faces.empty()) {
+    failedBox("empty", tr("No builds here yet."), {width, h - px(20)}, false);
+  } else {
+    // Only the cards in view are drawn; the rest is empty room of the same width.
+    const float pitch = px(kCardWidth + kCardGap);
+    const float scroll = ImGui::GetScrollX();
+    const int first = std::max(0, static_cast<int>(scroll / pitch) - 1);
+    const int last =
+        std::min(static_cast<int>(faces.size()) - 1, static_cast<int>((scroll + width) / pitch) + 1);
+    const ImVec2 start = ImGui::GetCursorScreenPos();
+    const float top = px(16);  // the verified badge reaches above a card
+    const CardActions act = actions(ui);
+    for (int i = first; i <= last; ++i) {
+      ImGui::SetCursorScreenPos({start.x + px(8) + pitch * static_cast<float>(i), start.y + top});
+      drawBuildCard(ui, kind, faces[static_cast<std::size_t>(i)], env_, act);
+    }
+    ImGui::SetCursorScreenPos(start);
+    ImGui::Dummy({px(8) + pitch * static_cast<float>(faces.size()), h - px(20)});
+  }
+  ImGui::EndChild();
+}
+
+void DazizOderPage::draw(Ui& ui) {
+  const std::uint32_t primary = themeForId(ui.themeId()).scheme.primary;
+  const float width = ImGui::GetContentRegionAvail().x;
+  ImGui::Dummy({0, px(8)});
+  // Filter row.
+  {
+    const std::vector<std::string> values = filterValues();
+    std::vector<DropdownItem> items;
+    int current = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      items.push_back({static_cast<int>(i), tr(values[i])});
+      if (values[i] == filter) current = static_cast<int>(i);
+    }
+    const float dw = px(240);
+    ImGui::SetCursorPosX(std::max(0.0f, (width - dw) / 2));
+    if (auto chosen = dropdown("filter", items, current, dw))
+      setFilter(values[static_cast<std::size_t>(*chosen)]);
+  }
+  const float margin = px(16);
+  ImGui::Indent(margin);
+  ImGui::Dummy({0, px(8)});
+  sizedText(tr("See verified builds"), 20);
+  drawStrip(ui, CardKind::Verified, &verified_);
+  if (auto to = pager("verifiedpager", verifiedPage, verifiedPageCount, 320, primary, false))
+    setVerifiedPage(*to);
+
+  if (!saved_.items.empty()) {
+    ImGui::Dummy({0, px(8)});
+    sizedText(tr("See Your Saved builds"), 20);
+    drawStrip(ui, CardKind::Saved, nullptr);
+  }
+
+  ImGui::Dummy({0, px(8)});
+  sizedText(tr("See how everyone builds their characters"), 20);
+  drawStrip(ui, CardKind::Shared, &shared_);
+  if (auto to = pager("sharedpager", sharedPage, sharedPageCount, 320, primary, true)) setSharedPage(*to);
+  ImGui::Dummy({0, px(24)});
+  ImGui::Unindent(margin);
+}
+
+}  // namespace vc

@@ -1,0 +1,207 @@
+#include "pages/page_widgets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "pages/route.h"
+#include "platform/http.h"
+#include "platform/localization.h"
+#include "platform/png.h"
+#include "platform/url_launcher.h"
+#include "ui/theme_style.h"
+#include "ui/ui.h"
+
+namespace vc {
+
+void spinner(Ui& ui, ImVec2 size) {
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  ImGui::Dummy(size);
+  const ImVec2 c{pos.x + size.x / 2, pos.y + size.y / 2};
+  const float r = px(18);
+  const float t = static_cast<float>(ImGui::GetTime()) * 5.0f;
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->PathArcTo(c, r, t, t + 4.2f, 32);
+  dl->PathStroke(toImColor(0xFF2196F3), 0, px(4));
+  ui.requestAnimationFrame();
+}
+
+bool failedBox(WidgetId id, std::string_view message, ImVec2 size, bool retry) {
+  IdScope scope(id);
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  ImGui::Dummy(size);
+  const ImVec2 end = ImGui::GetCursorScreenPos();
+  const float w = textWidth(message, 16);
+  const float buttonH = px(36);
+  const float top = pos.y + (size.y - px(16) * 1.4f - (retry ? buttonH + px(8) : 0)) / 2;
+  drawText({pos.x + (size.x - w) / 2, top}, message, 16, 0xFF757575);
+  bool pressed = false;
+  if (retry) {
+    const float bw = std::max(px(120), textWidth(tr("Retry"), 16) + px(32));
+    ImGui::SetCursorScreenPos({pos.x + (size.x - bw) / 2, top + px(16) * 1.4f + px(8)});
+    pressed = outlinedButton("retry", tr("Retry"), {bw, buttonH}, 16, 0xFF2196F3);
+  }
+  ImGui::SetCursorScreenPos(end);
+  return pressed;
+}
+
+namespace {
+bool buttonFrame(const char* id, ImVec2 size, bool enabled, bool& hovered) {
+  ImGui::BeginDisabled(!enabled);
+  const bool pressed = ImGui::InvisibleButton(id, size);
+  hovered = enabled && ImGui::IsItemHovered();
+  ImGui::EndDisabled();
+  return pressed && enabled;
+}
+}  // namespace
+
+bool filledButton(WidgetId id, std::string_view label, std::optional<Icon> icon, std::uint32_t background,
+                  ImVec2 size, bool enabled) {
+  IdScope scope(id);
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  bool hovered = false;
+  const bool pressed = buttonFrame(std::string(label).c_str(), size, enabled, hovered);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const ImVec2 max{pos.x + size.x, pos.y + size.y};
+  std::uint32_t bg = enabled ? background : 0xFFBDBDBD;
+  dl->AddRectFilled(pos, max, toImColor(bg), px(4));
+  if (hovered) dl->AddRectFilled(pos, max, toImColor(0x22FFFFFF), px(4));
+  const float text = 15;
+  const float iconSize = icon ? px(20) : 0;
+  const float gap = icon ? px(8) : 0;
+  const float total = iconSize + gap + textWidth(label, text);
+  float x = pos.x + std::max(px(8), (size.x - total) / 2);
+  if (icon) {
+    drawIcon(dl, *icon, {x + iconSize / 2, pos.y + size.y / 2}, iconSize, kWhite);
+    x += iconSize + gap;
+  }
+  ImGui::PushClipRect(pos, max, true);
+  drawText({x, pos.y + (size.y - px(text) * 1.2f) / 2}, label, text, kWhite);
+  ImGui::PopClipRect();
+  return pressed;
+}
+
+bool outlinedButton(WidgetId id, std::string_view label, ImVec2 size, float textSize, std::uint32_t color,
+                    bool enabled) {
+  IdScope scope(id);
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  bool hovered = false;
+  const bool pressed = buttonFrame(std::string(label).c_str(), size, enabled, hovered);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const ImVec2 max{pos.x + size.x, pos.y + size.y};
+  const std::uint32_t c = enabled ? color : 0xFFBDBDBD;
+  if (hovered) dl->AddRectFilled(pos, max, toImColor(withOpacity(color, 0.08f)), px(4));
+  dl->AddRect(pos, max, toImColor(enabled ? withOpacity(color, 0.6f) : 0xFFE0E0E0), px(4), 0, px(1));
+  const float w = textWidth(label, textSize);
+  ImGui::PushClipRect(pos, max, true);
+  drawText({pos.x + std::max(px(4), (size.x - w) / 2), pos.y + (size.y - px(textSize) * 1.2f) / 2}, label,
+           textSize, c);
+  ImGui::PopClipRect();
+  return pressed;
+}
+
+namespace {
+// A chevron in a square button; `dir` -1 previous, +1 next.
+bool arrowButton(const char* id, int dir, ImVec2 size, std::uint32_t color, bool enabled) {
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  bool hovered = false;
+  const bool pressed = buttonFrame(id, size, enabled, hovered);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const ImVec2 max{pos.x + size.x, pos.y + size.y};
+  const std::uint32_t c = enabled ? color : 0xFFBDBDBD;
+  if (hovered) dl->AddRectFilled(pos, max, toImColor(withOpacity(color, 0.08f)), px(4));
+  dl->AddRect(pos, max, toImColor(enabled ? withOpacity(color, 0.6f) : 0xFFE0E0E0), px(4), 0, px(1));
+  const ImVec2 ctr{pos.x + size.x / 2, pos.y + size.y / 2};
+  const float a = std::min(size.x, size.y) * 0.18f;
+  const float d = static_cast<float>(dir);
+  dl->AddLine({ctr.x - d * a * 0.5f, ctr.y - a}, {ctr.x + d * a * 0.5f, ctr.y}, toImColor(c), px(2));
+  dl->AddLine({ctr.x + d * a * 0.5f, ctr.y}, {ctr.x - d * a * 0.5f, ctr.y + a}, toImColor(c), px(2));
+  return pressed;
+}
+}  // namespace
+
+std::optional<int> pager(WidgetId id, int page, int pageCount, float width, std::uint32_t color,
+                         bool keyboard) {
+  IdScope scope(id);
+  const float w = px(width);
+  const float h = px(40);
+  const float third = w / 3;
+  const float avail = ImGui::GetContentRegionAvail().x;
+  const ImVec2 start = ImGui::GetCursorScreenPos();
+  const float x0 = start.x + std::max(0.0f, (avail - w) / 2);
+  const bool canPrev = page > 1;
+  const bool canNext = page < pageCount;
+  std::optional<int> to;
+  ImGui::SetCursorScreenPos({x0 + px(4), start.y});
+  if (arrowButton("previous", -1, {third - px(8), h}, color, canPrev)) to = page - 1;
+  const std::string label = std::to_string(page) + "/" + std::to_string(pageCount);
+  const float lw = textWidth(label, 16);
+  drawText({x0 + third + (third - lw) / 2, start.y + (h - px(16) * 1.2f) / 2}, label, 16, kBlack);
+  ImGui::SetCursorScreenPos({x0 + 2 * third + px(4), start.y});
+  if (arrowButton("next", 1, {third - px(8), h}, color, canNext)) to = page + 1;
+  ImGui::SetCursorScreenPos({start.x, start.y + h});
+  ImGui::Dummy({0, 0});
+  if (keyboard && !to && !ImGui::GetIO().WantTextInput) {
+    if (canPrev && ImGui::IsKeyPressed(ImGuiKey_PageUp, false)) to = page - 1;
+    if (canNext && ImGui::IsKeyPressed(ImGuiKey_PageDown, false)) to = page + 1;
+  }
+  return to;
+}
+
+bool openLink(UrlLauncher& urls, const std::string& url) {
+  if (!isHttpUrl(url) || !urls.canLaunch(url)) {
+    std::fprintf(stderr, "Could not launch %s\n", url.c_str());
+    return false;
+  }
+  urls.launch(url);
+  return true;
+}
+
+NetworkImages::~NetworkImages() {
+  for (auto& [url, e] : entries_) textures_.free(e.texture);
+}
+
+NetworkImages::Entry& NetworkImages::entry(const std::string& url) {
+  auto [it, fresh] = entries_.try_emplace(url);
+  if (fresh) {
+    if (!isHttpUrl(url)) {
+      it->second.status = Status::Failed;
+    } else {
+      requests_.get(url, [this, url](const HttpResponse& r) {
+        Entry& e = entries_[url];
+        std::optional<Image> img = r.ok() ? decodeImage(r.body) : std::nullopt;
+        if (img) e.texture = textures_.upload(*img);
+        e.status = e.texture ? Status::Ready : Status::Failed;
+      });
+    }
+  }
+  return it->second;
+}
+
+NetworkImages::Status NetworkImages::status(const std::string& url) {
+  return entry(url).status;
+}
+
+const Texture* NetworkImages::texture(const std::string& url) {
+  Entry& e = entry(url);
+  return e.texture ? &e.texture : nullptr;
+}
+
+void NetworkImages::draw(Ui& ui, const std::string& url, float width, float fallbackHeight) {
+  Entry& e = entry(url);
+  if (e.status == Status::Ready) {
+    const float h = width * static_cast<float>(e.texture.height) / static_cast<float>(e.texture.width);
+    ImGui::Image(e.texture.id, {width, h});
+    return;
+  }
+  if (e.status == Status::Loading) {
+    spinner(ui, {width, fallbackHeight});
+    return;
+  }
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  ImGui::Dummy({width, fallbackHeight});
+  ImGui::GetWindowDrawList()->AddRectFilled(pos, {pos.x + width, pos.y + fallbackHeight},
+                                            toImColor(0xFFE0E0E0), px(4));
+}
+
+}  // namespace vc

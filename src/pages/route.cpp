@@ -1,0 +1,118 @@
+#include "pages/route.h"
+
+#include "engine/tables_colors.h"
+#include "platform/localization.h"
+#include "ui/dialog_stack.h"
+#include "ui/theme_style.h"
+#include "ui/themes.h"
+#include "ui/ui.h"
+#include "ui/widgets.h"
+
+namespace vc {
+
+RequestId PageRequests::get(std::string url, HttpCallback done) {
+  auto id = std::make_shared<RequestId>(0);
+  const RequestId sent = http_.get(std::move(url), [this, id, done = std::move(done)](const HttpResponse& r) {
+    live_.erase(*id);
+    done(r);
+  });
+  *id = sent;
+  live_.insert(sent);
+  return sent;
+}
+
+void PageRequests::cancelAll() {
+  for (RequestId id : live_) http_.cancel(id);
+  live_.clear();
+}
+
+std::uint32_t PageRoute::titleBarColor(const Ui& ui) const {
+  return themeForId(ui.themeId()).scheme.primary;
+}
+
+void PageRoutes::pop() {
+  if (!pages_.empty()) pages_.pop_back();
+}
+
+std::string PageRoutes::windowName() const {
+  // A fresh window per opening, so no scroll position or tab survives a pop.
+  return pages_.empty() ? std::string() : "##page" + std::to_string(pages_.back().serial);
+}
+
+namespace {
+
+// The back keys act only when nothing above the page (a dialog, a focused text field) takes them.
+bool backKeyPressed(Ui& ui, bool popupWasOpen) {
+  if (!ui.dialogs().empty()) return false;
+  // An open popup (a picker, a drop-down) takes Escape for itself, also when ImGui's keyboard
+  // navigation has already closed it in this frame.
+  if (popupWasOpen || ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId)) return false;
+  const ImGuiIO& io = ImGui::GetIO();
+  if (ImGui::IsMouseClicked(3)) return true;  // the mouse's back button
+  if (io.WantTextInput) return false;
+  if (ImGui::IsKeyPressed(ImGuiKey_Escape, false)) return true;
+  return io.KeyAlt && ImGui::IsKeyPressed(ImGuiKey_LeftArrow, false);
+}
+
+bool backButton(float barHeight) {
+  const float size = barHeight * 0.8f;
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  const bool pressed = ImGui::InvisibleButton("back", {size, size});
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  if (ImGui::IsItemHovered()) dl->AddCircleFilled({pos.x + size / 2, pos.y + size / 2}, size / 2, 0x30FFFFFF);
+  // A left arrow: a shaft and two barbs.
+  const ImVec2 c{pos.x + size / 2, pos.y + size / 2};
+  const float a = size * 0.28f;
+  const float t = px(2.5f);
+  dl->AddLine({c.x - a, c.y}, {c.x + a, c.y}, IM_COL32_WHITE, t);
+  dl->AddLine({c.x - a, c.y}, {c.x - a * 0.1f, c.y - a * 0.9f}, IM_COL32_WHITE, t);
+  dl->AddLine({c.x - a, c.y}, {c.x - a * 0.1f, c.y + a * 0.9f}, IM_COL32_WHITE, t);
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tr("Back"));
+  return pressed;
+}
+
+}  // namespace
+
+bool PageRoutes::draw(Ui& ui) {
+  if (pages_.empty()) return false;
+  PageRoute& page = *pages_.back().page;
+  // Asked before the page draws: a popup that Escape closes in this frame keeps it to itself.
+  const bool backKey = backKeyPressed(ui, popupWasOpen_);
+  const ImGuiViewport* vp = ImGui::GetMainViewport();
+  ImGui::SetNextWindowPos(vp->WorkPos);
+  ImGui::SetNextWindowSize(vp->WorkSize);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+  const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                 ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                                 ImGuiWindowFlags_NoScrollWithMouse;
+  ImGui::Begin(windowName().c_str(), nullptr, flags);
+  ImGui::PopStyleVar(3);
+  bool back = false;
+  const std::string title = page.title();
+  if (!title.empty()) {
+    const float barH = px(kTitleBarHeight);
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    dl->AddRectFilled(origin, {origin.x + vp->WorkSize.x, origin.y + barH}, page.titleBarColor(ui));
+    ImGui::SetCursorScreenPos({origin.x + px(8), origin.y + barH * 0.1f});
+    back = backButton(barH);
+    ImGui::SetCursorScreenPos(
+        {origin.x + px(8) + barH * 0.8f + px(16), origin.y + (barH - px(20) * 1.2f) / 2});
+    sizedText(title, 20, kWhite);
+    ImGui::SetCursorScreenPos(origin);
+    page.drawTitleActions(ui, barH);
+    ImGui::SetCursorScreenPos({origin.x, origin.y + barH});
+  }
+  ImGui::BeginChild("body", {0, 0}, false, ImGuiWindowFlags_NoBackground);
+  page.draw(ui);
+  ImGui::EndChild();
+  popupWasOpen_ = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId);
+  ImGui::End();
+  if (back || backKey) page.pop();
+  if (page.popRequested()) pages_.pop_back();
+  return true;
+}
+
+}  // namespace vc

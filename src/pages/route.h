@@ -1,0 +1,114 @@
+#pragma once
+// Companion pages: full-window pages pushed over the main page and popped back by their back
+// control, Escape, Alt+Left or the mouse's back button. A page owns its requests; popping it cancels
+// the ones still running, so no reply ever reaches a page that is gone.
+#include <imgui.h>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/http.h"
+
+namespace vc {
+
+class AppWidgetChannel;
+class CredentialStore;
+class Ui;
+struct Image;
+struct Services;
+
+// The requests of one page. Its destructor cancels every request still running.
+class PageRequests {
+ public:
+  explicit PageRequests(HttpClient& http) : http_(http) {}
+  ~PageRequests() { cancelAll(); }
+  PageRequests(const PageRequests&) = delete;
+  PageRequests& operator=(const PageRequests&) = delete;
+
+  RequestId get(std::string url, HttpCallback done);
+  void cancelAll();
+  std::size_t running() const { return live_.size(); }
+
+ private:
+  HttpClient& http_;
+  std::set<RequestId> live_;
+};
+
+// What the pages draw with besides the Ui: the outside facilities and the main page's pictures
+// (weapon, artifact set, character art), which the application hands over.
+struct PagesEnv {
+  using DrawPicture = std::function<void(ImDrawList*, ImVec2 min, ImVec2 max, std::string_view key)>;
+  Services* services = nullptr;
+  CredentialStore* credentials = nullptr;  // the widget's cookie
+  AppWidgetChannel* widget = nullptr;
+  // Sets the launcher icon (the desktop: the window's icon, kept for the next start); false and why.
+  std::function<std::string(const Image&)> setLauncherIcon;
+  DrawPicture drawWeapon;
+  DrawPicture drawSet;
+  DrawPicture drawSplash;
+  // Whether a key has a picture in the main page's weapon and artifact-set tables.
+  std::function<bool(std::string_view)> hasWeaponImage;
+  std::function<bool(std::string_view)> hasSetImage;
+};
+
+class PageRoute {
+ public:
+  virtual ~PageRoute() = default;
+  // The title bar's text (translated); empty: the page has no title bar and draws its own close.
+  virtual std::string title() const = 0;
+  // The page below the title bar, inside a window that fills the rest of the display.
+  virtual void draw(Ui& ui) = 0;
+  // The right end of the title bar (a "Save" action); `barHeight` is the bar's height in pixels.
+  virtual void drawTitleActions(Ui&, float /*barHeight*/) {}
+  // The colour of the title bar (its text is white).
+  virtual std::uint32_t titleBarColor(const Ui& ui) const;
+
+  // Leaves the page at the end of the frame.
+  void pop() { popRequested_ = true; }
+  bool popRequested() const { return popRequested_; }
+
+ private:
+  bool popRequested_ = false;
+};
+
+class PageRoutes {
+ public:
+  template <class P, class... Args>
+  P& push(Args&&... args) {
+    auto page = std::make_unique<P>(std::forward<Args>(args)...);
+    P& pushed = *page;
+    pages_.push_back({std::move(page), ++serial_});
+    return pushed;
+  }
+  void pop();
+  // Back to the main page.
+  void clear() { pages_.clear(); }
+  bool empty() const { return pages_.empty(); }
+  std::size_t size() const { return pages_.size(); }
+  PageRoute* top() const { return pages_.empty() ? nullptr : pages_.back().page.get(); }
+  // The ImGui window that shows the top page.
+  std::string windowName() const;
+
+  // Draws the top page over the whole display and handles its back keys; false when there is none
+  // (the main page is drawn instead). Pages popped in this frame are gone when it returns.
+  bool draw(Ui& ui);
+
+  static constexpr float kTitleBarHeight = 56.0f;
+
+ private:
+  struct Entry {
+    std::unique_ptr<PageRoute> page;
+    unsigned serial;
+  };
+  std::vector<Entry> pages_;
+  unsigned serial_ = 0;
+  bool popupWasOpen_ = false;  // at the end of the last frame
+};
+
+}  // namespace vc

@@ -1,0 +1,158 @@
+#include "pages/video_page.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/localization.h"
+#include "platform/services.h"
+#include "ui/theme_style.h"
+#include "ui/themes.h"
+#include "ui/ui.h"
+#include "ui/widgets.h"
+
+namespace vc {
+
+VideoPage::VideoPage(PagesEnv env)
+    : env_(std::move(env)), requests_(env_.services->http), images_(requests_, env_.services->textures) {
+  askPageCount();
+  askList();
+}
+
+std::string VideoPage::title() const {
+  return tr("Recommended Video");
+}
+
+int VideoPage::columnsFor(float width) {
+  return std::max(1,
+                  static_cast<int>(std::floor((width + px(kCellSpacing)) / px(kCellWidth + kCellSpacing))));
+}
+
+void VideoPage::setPage(int value) {
+  if (value == page) return;
+  page = value;
+  askList();
+}
+
+void VideoPage::askPageCount() {
+  const std::string& base = env_.services->settings.contentServiceUrl;
+  if (base.empty()) return;
+  requests_.get(videoPageCountUrl(base), [this](const HttpResponse& r) {
+    ListReply<int> reply = parsePageCountReply(r.status, r.body);
+    if (reply.pageCount) {
+      pageCount = *reply.pageCount;
+      std::fprintf(stderr, "video pages: %d\n", pageCount);
+    } else {
+      std::fprintf(stderr, "video pages: %s\n", reply.error.c_str());
+    }
+  });
+}
+
+void VideoPage::askList() {
+  const std::string& base = env_.services->settings.contentServiceUrl;
+  videos_.clear();
+  error_.clear();
+  const std::uint64_t seq = ++sequence_;
+  if (base.empty()) {
+    status_ = Status::NotConfigured;
+    return;
+  }
+  status_ = Status::Loading;
+  requests_.get(videoListUrl(base, page), [this, seq](const HttpResponse& r) {
+    if (seq != sequence_) return;  // an older page's reply
+    ListReply<DVideo> reply = parseVideoList(r.status, r.body);
+    if (reply.ok) {
+      status_ = Status::Loaded;
+      videos_ = std::move(reply.items);
+      std::fprintf(stderr, "%s\n", loadSummary("videos", videos_.size(), reply.skipped).c_str());
+    } else {
+      status_ = Status::Failed;
+      error_ = r.status == 0 && !r.error.empty() ? r.error : reply.error;
+      std::fprintf(stderr, "videos: %s\n", error_.c_str());
+    }
+  });
+}
+
+void VideoPage::drawCard(Ui& ui, const DVideo& v, std::size_t index, float width) {
+  IdScope scope(WidgetId(static_cast<int>(index)));
+  const std::uint32_t primary = themeForId(ui.themeId()).scheme.primary;
+  const ImVec2 origin = ImGui::GetCursorScreenPos();
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->ChannelsSplit(2);
+  dl->ChannelsSetCurrent(1);
+  const float pad = px(8);
+  const float inner = width - 2 * pad;
+  ImGui::SetCursorScreenPos({origin.x + pad, origin.y + pad});
+  ImGui::BeginGroup();
+  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + inner);
+  const std::string thumb = v.videoimagelink.value_or("");
+  images_.draw(ui, thumb, inner, inner * 9.0f / 16.0f);
+  if (v.title) selectableText(*v.title, 16);
+  if (v.user) selectableText(*v.user, 13, 0xFF757575);
+  ImGui::Dummy({0, px(4)});
+  const auto link = [&](const char* id, const char* label, Icon icon, const std::optional<std::string>& url) {
+    const bool usable = url && isHttpUrl(*url);
+    if (filledButton(id, tr(label), icon, primary, {inner, px(40)}, usable) && usable)
+      openLink(env_.services->urls, *url);
+  };
+  link("openvideo", "Open Video", Icon::Movie, v.videolink);
+  if (v.buildlink && v.description) {
+    ImGui::Dummy({0, px(4)});
+    selectableText(*v.description, 14);
+  }
+  if (v.buildlink) {
+    ImGui::Dummy({0, px(4)});
+    link("openbuild", "Open Build", Icon::EditAttributes, v.buildlink);
+  }
+  ImGui::PopTextWrapPos();
+  ImGui::EndGroup();
+  const ImVec2 end{origin.x + width, ImGui::GetItemRectMax().y + pad};
+  dl->ChannelsSetCurrent(0);
+  dl->AddRectFilled({origin.x + px(1), origin.y + px(2)}, {end.x + px(1), end.y + px(2)},
+                    toImColor(0x22000000), px(8));
+  dl->AddRectFilled(origin, end, IM_COL32_WHITE, px(8));
+  dl->ChannelsMerge();
+  ImGui::SetCursorScreenPos(origin);
+  ImGui::Dummy({width, end.y - origin.y});
+}
+
+void VideoPage::draw(Ui& ui) {
+  const std::uint32_t primary = themeForId(ui.themeId()).scheme.primary;
+  ImGui::Dummy({0, px(8)});
+  if (auto to = pager("pager", page, pageCount, 200, primary)) setPage(*to);
+  ImGui::Dummy({0, px(8)});
+  const ImVec2 avail = ImGui::GetContentRegionAvail();
+  if (status_ != Status::Loaded) {
+    if (status_ == Status::Loading) {
+      spinner(ui, {avail.x, px(80)});
+    } else if (status_ == Status::NotConfigured) {
+      failedBox("notconfigured", tr("The content service is not configured."), {avail.x, px(120)}, false);
+    } else if (failedBox("failed", tr("Failed to load"), {avail.x, px(120)})) {
+      askList();
+    }
+    return;
+  }
+  ImGui::BeginChild("grid", {0, 0}, false, ImGuiWindowFlags_NoBackground);
+  const float margin = px(8);
+  const float width = ImGui::GetContentRegionAvail().x - 2 * margin;
+  if (videos_.empty()) failedBox("empty", tr("No videos here yet."), {width, px(120)}, false);
+  const int cols = columnsFor(width);
+  const float spacing = px(kCellSpacing);
+  const float cell = (width - spacing * static_cast<float>(cols - 1)) / static_cast<float>(cols);
+  const ImVec2 start = ImGui::GetCursorScreenPos();
+  float rowTop = start.y + margin;
+  for (std::size_t i = 0; i < videos_.size(); i += static_cast<std::size_t>(cols)) {
+    float rowBottom = rowTop;
+    for (int c = 0; c < cols && i + static_cast<std::size_t>(c) < videos_.size(); ++c) {
+      ImGui::SetCursorScreenPos({start.x + margin + (cell + spacing) * static_cast<float>(c), rowTop});
+      drawCard(ui, videos_[i + static_cast<std::size_t>(c)], i + static_cast<std::size_t>(c), cell);
+      rowBottom = std::max(rowBottom, ImGui::GetItemRectMax().y);
+    }
+    rowTop = rowBottom + spacing;
+  }
+  ImGui::SetCursorScreenPos({start.x, rowTop});
+  ImGui::Dummy({0, margin});
+  ImGui::EndChild();
+}
+
+}  // namespace vc

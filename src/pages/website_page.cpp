@@ -1,0 +1,98 @@
+#include "pages/website_page.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "platform/localization.h"
+#include "platform/services.h"
+#include "ui/theme_style.h"
+#include "ui/themes.h"
+#include "ui/ui.h"
+
+namespace vc {
+
+namespace {
+const WebsiteTab kTabs[] = {
+    {"wiki", "Solmere Wiki", &Settings::wikiSiteUrl, &Settings::wikiBannerUrl, "Amber project", nullptr,
+     false, 1.0f, 100.0f},
+    {"wish", "Wish Counter", &Settings::wishCounterUrl, &Settings::wishCounterBannerUrl, nullptr,
+     &Settings::wishCounterName, false, 0.5f, 0.0f},
+    {"abyss", "Abyss Statistics", &Settings::abyssStatsUrl, &Settings::abyssStatsBannerUrl, "Akasha Database",
+     nullptr, true, 0.5f, 0.0f},
+};
+}  // namespace
+
+std::span<const WebsiteTab> websiteTabs() {
+  return kTabs;
+}
+
+float bannerWidth(const WebsiteTab& tab, float screenHeight, float panelWidth) {
+  return std::clamp(screenHeight * tab.heightShare - tab.heightCut, 0.0f, std::max(0.0f, panelWidth));
+}
+
+WebsitePage::WebsitePage(PagesEnv env)
+    : env_(std::move(env)), requests_(env_.services->http), images_(requests_, env_.services->textures) {}
+
+std::string WebsitePage::title() const {
+  return tr("Solmere toolbox");
+}
+
+void WebsitePage::draw(Ui& ui) {
+  const Settings& settings = env_.services->settings;
+  const std::uint32_t primary = themeForId(ui.themeId()).scheme.primary;
+  if (!ImGui::BeginTabBar("sites")) return;
+  const int count = static_cast<int>(std::size(kTabs));
+  for (int index = 0; index < count; ++index) {
+    const WebsiteTab& tab = kTabs[index];
+    const std::string label = std::string(tr(tab.label)) + "###" + tab.id;
+    const ImGuiTabItemFlags flags = select_ == index ? ImGuiTabItemFlags_SetSelected : 0;
+    if (!ImGui::BeginTabItem(label.c_str(), nullptr, flags)) continue;
+    if (select_ == index) select_ = -1;
+    shown_ = index;
+    IdScope scope(WidgetId(tab.id));
+    // A sideways swipe (a drag of a fifth of the panel) moves to the neighbouring tab.
+    if (ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows) &&
+        ImGui::IsMouseReleased(ImGuiMouseButton_Left)) {
+      const float dx = ImGui::GetMouseDragDelta(ImGuiMouseButton_Left, 0).x;
+      const float dy = ImGui::GetMouseDragDelta(ImGuiMouseButton_Left, 0).y;
+      if (std::abs(dx) > ImGui::GetContentRegionAvail().x / 5 && std::abs(dx) > 2 * std::abs(dy)) {
+        const int to = std::clamp(index + (dx < 0 ? 1 : -1), 0, count - 1);
+        if (to != index) select_ = to;
+      }
+    }
+    const ImVec2 avail = ImGui::GetContentRegionAvail();
+    const float screenH = ImGui::GetIO().DisplaySize.y / uiScale();
+    const float w = px(bannerWidth(tab, screenH, avail.x / uiScale()));
+    const std::string& banner = settings.*(tab.banner);
+    const Texture* t = banner.empty() ? nullptr : images_.texture(banner);
+    const float bannerH =
+        t && t->width > 0 ? w * static_cast<float>(t->height) / static_cast<float>(t->width) : w * 0.4f;
+    const std::string name = tab.buttonLabel ? (tab.translateButton ? std::string(tr(tab.buttonLabel))
+                                                                    : std::string(tab.buttonLabel))
+                                             : settings.*(tab.nameSetting);
+    const float buttonW = textWidth(name, 30) + px(48);
+    const float buttonH = px(30) * 1.2f + px(24);
+    const float total = bannerH + px(24) + buttonH;
+    ImGui::SetCursorPosY(ImGui::GetCursorPosY() + std::max(0.0f, (avail.y - total) / 2));
+    ImGui::SetCursorPosX((avail.x - w) / 2);
+    if (banner.empty()) {
+      const ImVec2 pos = ImGui::GetCursorScreenPos();
+      ImGui::Dummy({w, bannerH});
+      ImGui::GetWindowDrawList()->AddRectFilled(pos, {pos.x + w, pos.y + bannerH}, toImColor(0xFFE0E0E0),
+                                                px(4));
+    } else {
+      images_.draw(ui, banner, w, bannerH);
+    }
+    ImGui::Dummy({0, px(24)});
+    ImGui::SetCursorPosX(std::max(0.0f, (avail.x - buttonW) / 2));
+    const std::string& site = settings.*(tab.site);
+    // The sites open without asking the launcher first; an address that is not http(s) is no link.
+    if (outlinedButton("open", name, {buttonW, buttonH}, 30, primary, isHttpUrl(site)))
+      env_.services->urls.launch(site);
+    ImGui::EndTabItem();
+  }
+  ImGui::EndTabBar();
+}
+
+}  // namespace vc

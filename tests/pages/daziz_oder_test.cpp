@@ -1,0 +1,321 @@
+// The Daziz Oder page driven like a user: what it asks the content service and when, its pagers,
+// its failure state, the saved strip and the cards' actions.
+#include "pages/daziz_oder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "app/headless_ui.h"
+#include "app/pages_wiring.h"
+#include "support/fake_services.h"
+#include "ui/widgets.h"
+
+using namespace vc;
+using ::testing::HasSubstr;
+
+namespace {
+
+std::string record(const std::string& character, const std::string& setB = "witch") {
+  return R"({"character":")" + character +
+         R"(","Constellation":2,"weapon":"amos","weaponref":1,"artifactAselect":"blizzard","artifactBselect":")" +
+         setB + R"("})";
+}
+
+std::string entry(int id, const std::string& character, const std::string& setB = "witch") {
+  return R"({"id":)" + std::to_string(id) + R"(,"attributes":{"character":")" + character +
+         R"(","buildinfo":)" + nlohmann::json(record(character, setB)).dump() + "}}";
+}
+
+std::string envelope(const std::vector<std::string>& entries, int pageCount) {
+  std::string data;
+  for (const auto& e : entries) data += (data.empty() ? "" : ",") + e;
+  return R"({"data":[)" + data + R"(],"meta":{"pagination":{"pageCount":)" + std::to_string(pageCount) +
+         "}}}";
+}
+
+bool isVerified(const std::string& url) {
+  return url.find("filters[verified]") != std::string::npos;
+}
+
+class DazizOderTest : public ::testing::Test {
+ protected:
+  DazizOderTest() : h(options()) {
+    fake.settings.contentServiceUrl = "https://svc";
+    fake.settings.buildPageUrl = "https://site/build.html?id=";
+    fake.http.setHandler([this](const HttpRequest& r) -> HttpResponse {
+      const bool v = isVerified(r.url);
+      return {v ? verifiedStatus : sharedStatus, v ? verifiedBody : sharedBody, {}};
+    });
+    env = pagesEnv(fake.services);
+    h.setDraw([this](Ui& ui) { routes.draw(ui); });
+  }
+  static HeadlessUi::Options options() {
+    HeadlessUi::Options o;
+    o.displaySize = {1600, 2600};
+    return o;
+  }
+  DazizOderPage& open() {
+    DazizOderPage& p = routes.push<DazizOderPage>(env);
+    settle();
+    return p;
+  }
+  // Replies arrive between frames, as in the app's loop.
+  void settle() {
+    h.frame();
+    fake.http.poll();
+    h.frame();
+  }
+  std::size_t sent() const { return fake.http.requests().size(); }
+  const std::string& lastUrl() const { return fake.http.requests().back().url; }
+  // The n-th item with the label (the verified pager's come before the shared pager's).
+  void clickNth(const char* label, std::size_t n) {
+    auto items = h.items(label);
+    ASSERT_GT(items.size(), n) << label;
+    h.click(items[n].center());
+    fake.http.poll();
+    h.frame();
+  }
+
+  MemoryPreferences prefs;
+  FakeServices fake{prefs};
+  PagesEnv env;
+  PageRoutes routes;
+  HeadlessUi h;
+  int verifiedStatus = 200;
+  int sharedStatus = 200;
+  std::string verifiedBody = envelope({entry(1, "ganyu")}, 1);
+  std::string sharedBody = envelope({entry(2, "raiden"), entry(3, "hutao")}, 5);
+};
+
+TEST_F(DazizOderTest, OpeningAsksEachListOnceAndIdleFramesAskNothing) {
+  open();
+  ASSERT_EQ(sent(), 2u);
+  EXPECT_EQ(fake.http.requests()[0].url, verifiedListUrl("https://svc", 1, "ALL"));
+  EXPECT_EQ(fake.http.requests()[1].url, sharedListUrl("https://svc", 1, "ALL"));
+  for (int i = 0; i < 5; ++i) h.frame();
+  EXPECT_EQ(sent(), 2u);
+}
+
+TEST_F(DazizOderTest, SharedPagerWalksToTheLastPageAndStops) {
+  DazizOderPage& page = open();
+  EXPECT_TRUE(h.showsText("1/5"));
+  EXPECT_TRUE(h.showsText("1/1"));  // verified
+  clickNth("previous", 1);          // disabled on page 1
+  EXPECT_EQ(sent(), 2u);
+  clickNth("next", 1);
+  EXPECT_TRUE(h.showsText("2/5"));
+  EXPECT_THAT(lastUrl(), HasSubstr("pagination[page]=2&"));
+  EXPECT_FALSE(isVerified(lastUrl()));
+  for (int p = 3; p <= 5; ++p) clickNth("next", 1);
+  EXPECT_EQ(page.sharedPage, 5);
+  const std::size_t before = sent();
+  clickNth("next", 1);
+  EXPECT_EQ(page.sharedPage, 5);
+  EXPECT_EQ(sent(), before);
+  clickNth("previous", 1);
+  EXPECT_TRUE(h.showsText("4/5"));
+}
+
+TEST_F(DazizOderTest, APageCountOfZeroKeepsNextDisabled) {
+  sharedBody = envelope({}, 0);
+  DazizOderPage& page = open();
+  EXPECT_TRUE(h.showsText("1/0"));
+  clickNth("next", 1);
+  EXPECT_EQ(page.sharedPage, 1);
+  EXPECT_EQ(sent(), 2u);
+}
+
+TEST_F(DazizOderTest, AFilterChangeStartsBothListsOnPageOneWithOneRequestEach) {
+  DazizOderPage& page = open();
+  clickNth("next", 1);
+  clickNth("next", 1);
+  ASSERT_EQ(page.sharedPage, 3);
+  const std::size_t before = sent();
+  page.setFilter("nahida");
+  settle();
+  ASSERT_EQ(sent(), before + 2);
+  EXPECT_EQ(fake.http.requests()[before].url, verifiedListUrl("https://svc", 1, "nahida"));
+  EXPECT_EQ(fake.http.requests()[before + 1].url, sharedListUrl("https://svc", 1, "nahida"));
+  EXPECT_EQ(page.sharedPage, 1);
+}
+
+TEST_F(DazizOderTest, AFailureSaysSoAndRetryAsksAgain) {
+  sharedStatus = 500;
+  sharedBody = "<html>down</html>";
+  DazizOderPage& page = open();
+  EXPECT_EQ(page.shared().status, DazizOderPage::Strip::Status::Failed);
+  EXPECT_TRUE(h.showsText("Failed to load"));
+  sharedStatus = 200;
+  sharedBody = envelope({entry(2, "raiden")}, 1);
+  ASSERT_TRUE(h.click("Retry"));
+  fake.http.poll();
+  h.frame();
+  EXPECT_EQ(page.shared().status, DazizOderPage::Strip::Status::Loaded);
+  EXPECT_EQ(sent(), 3u);
+}
+
+TEST_F(DazizOderTest, AnOlderReplyIsDroppedWholePageCountIncluded) {
+  DazizOderPage& page = routes.push<DazizOderPage>(env);
+  // Page 2 is asked before the first reply arrives; the first reply then states 9 pages.
+  page.sharedPageCount = 5;
+  page.setSharedPage(2);
+  sharedBody = envelope({entry(2, "raiden")}, 9);
+  fake.http.poll();
+  h.frame();
+  EXPECT_EQ(page.sharedPageCount, 9);  // the newer reply's
+  ASSERT_EQ(page.shared().items.size(), 1u);
+  EXPECT_EQ(page.shared().items[0].id, "2");
+}
+
+TEST_F(DazizOderTest, PoppingCancelsTheRequestsStillRunning) {
+  routes.push<DazizOderPage>(env);
+  EXPECT_EQ(fake.http.pending(), 2u);
+  h.frame();
+  h.pressKey(ImGuiKey_Escape);
+  EXPECT_TRUE(routes.empty());
+  EXPECT_EQ(fake.http.pending(), 0u);
+}
+
+TEST_F(DazizOderTest, SavedStripShowsNewestFirstWithStoredPositions) {
+  prefs.setStringList("items", {record("ganyu"), record("hutao"), record("raiden")});
+  open();
+  EXPECT_TRUE(h.showsText("See Your Saved builds"));
+  auto two = h.text("#2");
+  auto zero = h.text("#0");
+  ASSERT_TRUE(two && zero);
+  EXPECT_LT(two->pos.x, zero->pos.x);
+}
+
+TEST_F(DazizOderTest, NoSavedBuildsNoSavedSection) {
+  open();
+  EXPECT_FALSE(h.showsText("See Your Saved builds"));
+}
+
+TEST_F(DazizOderTest, FilterLeavesOnlyThatCharactersSavedCardsWithTheirWholeListNumbers) {
+  prefs.setStringList("items", {record("hutao"), record("ganyu"), record("hutao"), record("nobody")});
+  sharedBody = verifiedBody = envelope({}, 1);
+  DazizOderPage& page = open();
+  page.setFilter("hutao");
+  settle();
+  EXPECT_TRUE(h.showsText("#2"));
+  EXPECT_TRUE(h.showsText("#0"));
+  EXPECT_FALSE(h.showsText("#1"));
+  EXPECT_FALSE(h.showsText("#3"));
+}
+
+TEST_F(DazizOderTest, DeletePanelRemovesThatEntryAndRereadsOnlyTheSavedList) {
+  prefs.setStringList("items", {record("ganyu"), record("hutao"), record("raiden")});
+  sharedBody = verifiedBody = envelope({}, 1);
+  DazizOderPage& page = open();
+  const std::size_t before = sent();
+  // Cards are newest first: the second "Delete Panel" is that of the card "#1".
+  clickNth("Delete Panel", 1);
+  EXPECT_EQ(prefs.getStringList("items"), (std::vector<std::string>{record("ganyu"), record("raiden")}));
+  EXPECT_EQ(page.savedRefresh, 2);
+  EXPECT_EQ(sent(), before);
+  EXPECT_TRUE(h.showsText("#1"));
+  EXPECT_FALSE(h.showsText("#2"));
+}
+
+TEST_F(DazizOderTest, SharedCardsSkipUnknownSetsAndCloseUp) {
+  sharedBody = envelope({entry(2, "raiden"), entry(3, "hutao", "nosuchset"), entry(4, "ganyu")}, 1);
+  open();
+  EXPECT_TRUE(h.showsText("#2"));
+  EXPECT_FALSE(h.showsText("#3"));
+  auto two = h.text("#2");
+  auto four = h.text("#4");
+  ASSERT_TRUE(two && four);
+  EXPECT_NEAR(four->pos.x - two->pos.x, px(kCardWidth + kCardGap), 1.0f);
+}
+
+TEST_F(DazizOderTest, CopyPanelPutsTheRecordOnTheClipboardAndSaysSo) {
+  open();
+  clickNth("Copy Panel", 1);  // the first shared card
+  EXPECT_EQ(fake.clipboard.text(), record("raiden"));
+  ASSERT_NE(h.ui().snackBars().current(), nullptr);
+  EXPECT_EQ(h.ui().snackBars().current()->text, "Copied to your clipboard !");
+}
+
+TEST_F(DazizOderTest, OpenLinkOpensTheBuildsPage) {
+  open();
+  clickNth("Open Link", 1);
+  EXPECT_THAT(fake.urls.launched(), ::testing::ElementsAre("https://site/build.html?id=2"));
+}
+
+TEST_F(DazizOderTest, WithoutAServiceAddressNothingIsAsked) {
+  fake.settings.contentServiceUrl.clear();
+  DazizOderPage& page = open();
+  EXPECT_EQ(sent(), 0u);
+  EXPECT_EQ(page.shared().status, DazizOderPage::Strip::Status::NotConfigured);
+  EXPECT_TRUE(h.showsText("not configured"));
+}
+
+}  // namespace
+
+#include "builds/actions.h"
+#include "builds/record.h"
+
+namespace {
+
+TEST_F(DazizOderTest, CopyPanelThenPasteBuildLoadsThatBuild) {
+  CalcState shared;
+  shared.character = "raiden";
+  shared.Constellation = 4;
+  shared.weaponref = 3;
+  nlohmann::json e{{"id", 9}, {"attributes", {{"character", "raiden"}, {"buildinfo", recordText(shared)}}}};
+  sharedBody = R"({"data":[)" + e.dump() + R"(],"meta":{"pagination":{"pageCount":1}}})";
+  open();
+  clickNth("Copy Panel", 1);
+  CalcState state;
+  PageState pageState;
+  SnackBarQueue snacks;
+  RecordApplyHooks hooks;
+  const std::string word = "zqx";
+  pastebuild(fake.clipboard.text(), PasteSource::ButtonRow, {state, pageState, snacks, hooks, word});
+  EXPECT_EQ(state.character, "raiden");
+  EXPECT_EQ(state.Constellation, 4);
+  EXPECT_EQ(state.weaponref, 3);
+}
+
+// Which records get a card: the character, both sets and the weapon must have pictures (verified
+// and shared); the character and the filter (saved).
+TEST(CardShowRules, FollowTheImageTables) {
+  MemoryPreferences prefs;
+  FakeServices fake(prefs);
+  const PagesEnv env = pagesEnv(fake.services);
+  const auto build = [](const char* c, const char* w, const char* a, const char* b) {
+    DBuild d;
+    d.character = c;
+    d.weapon = w;
+    d.artifactAselect = a;
+    d.artifactBselect = b;
+    return d;
+  };
+  struct Case {
+    DBuild b;
+    bool shown;
+  } cases[] = {
+      {build("ganyu", "amos", "blizzard", "witch"), true},
+      {build("ganyu", "bow", "blizzard", "witch"), true},  // the custom bow
+      {build("diy", "catalyst", "glow", "nymph"), true},
+      {build("nobody", "amos", "blizzard", "witch"), false},
+      {build("ganyu", "notaweapon", "blizzard", "witch"), false},
+      {build("ganyu", "amos", "blizzard", "notaset"), false},
+      {build("ganyu", "amos", "notaset", "witch"), false},
+      {DBuild{}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(showsSharedCard(c.b, env), c.shown) << c.b.character.value_or("-");
+  SBuild s;
+  s.character = "diy";
+  s.weapon = "notaweapon";  // not tested for saved cards
+  EXPECT_TRUE(showsSavedCard(s, "ALL"));
+  EXPECT_TRUE(showsSavedCard(s, "diy"));
+  EXPECT_FALSE(showsSavedCard(s, "hutao"));
+  s.character = "nobody";
+  EXPECT_FALSE(showsSavedCard(s, "ALL"));
+}
+
+}  // namespace

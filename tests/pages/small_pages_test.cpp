@@ -1,0 +1,334 @@
+// The widget set-up, app icon and sponsor pages, the launcher icon on the desktop, the secret store
+// and the translations of the pages' table keys.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "app/headless_ui.h"
+#include "app/pages_wiring.h"
+#include "pages/app_icons.h"
+#include "pages/build_cards.h"
+#include "pages/daziz_oder.h"
+#include "pages/icon_sponsor_pages.h"
+#include "pages/website_page.h"
+#include "pages/widget_page.h"
+#include "platform/launcher_icon.h"
+#include "platform/localization.h"
+#include "platform/png.h"
+#include "support/fake_services.h"
+#include "support/temp_dir.h"
+
+using namespace vc;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+namespace {
+
+constexpr const char* kSecret = "ltoken=s3cr3t-value; account_id=42";
+
+class WidgetPageTest : public ::testing::Test {
+ protected:
+  WidgetPageTest() {
+    env = pagesEnv(fake.services);
+    env.credentials = &store;
+    env.widget = &channel;
+    channel.listening = false;  // the desktop
+    h.setDraw([this](Ui& ui) { routes.draw(ui); });
+  }
+  AppWidgetPage& open() {
+    AppWidgetPage& p = routes.push<AppWidgetPage>(env);
+    h.frame();
+    store.poll();
+    h.frame();
+    return p;
+  }
+  void save() {
+    ASSERT_TRUE(h.click("Save"));
+    store.poll();
+    h.frame();
+  }
+  std::string openPickerAndPress(ImGuiKey key) {
+    EXPECT_TRUE(h.click(std::string(page().server().name)));
+    h.frame();
+    if (key != ImGuiKey_COUNT) h.pressKey(key);
+    return std::string(page().server().name);
+  }
+  AppWidgetPage& page() { return *static_cast<AppWidgetPage*>(routes.top()); }
+
+  MemoryPreferences prefs;
+  FakeServices fake{prefs};
+  MemoryCredentialStore store;
+  RecordingAppWidgetChannel channel;
+  PagesEnv env;
+  PageRoutes routes;
+  HeadlessUi h;
+};
+
+TEST_F(WidgetPageTest, AFreshOpeningSavesServerZeroAndAnEmptyCookie) {
+  AppWidgetPage& p = open();
+  EXPECT_TRUE(p.restored());
+  EXPECT_EQ(p.cookieLength(), 0u);
+  EXPECT_TRUE(h.item("CN").has_value());
+  save();
+  EXPECT_EQ(prefs.getString("server"), "0");
+  EXPECT_EQ(store.secrets["cookie"], "");
+  EXPECT_TRUE(channel.calls.empty()) << "no widget on the desktop";
+  EXPECT_EQ(routes.size(), 1u) << "the page stays open";
+  ASSERT_NE(h.ui().snackBars().current(), nullptr);
+  EXPECT_EQ(h.ui().snackBars().current()->text, "Saved.");
+}
+
+TEST_F(WidgetPageTest, TheWheelOpensOnCnAndChoosesAsItTurns) {
+  prefs.setString("server", "4");  // USA
+  AppWidgetPage& p = open();
+  EXPECT_EQ(p.server().name, "USA");
+  openPickerAndPress(ImGuiKey_COUNT);
+  EXPECT_TRUE(p.pickerOpen());
+  EXPECT_EQ(p.wheelRow(), 0);
+  h.pressKey(ImGuiKey_Escape);
+  EXPECT_FALSE(p.pickerOpen());
+  EXPECT_EQ(p.server().name, "USA") << "closing without turning keeps the choice";
+  EXPECT_EQ(routes.size(), 1u) << "Escape closed the wheel, not the page";
+  EXPECT_EQ(openPickerAndPress(ImGuiKey_DownArrow), "Bilibili");
+  h.pressKey(ImGuiKey_Escape);
+  save();
+  EXPECT_EQ(prefs.getString("server"), "1");
+}
+
+TEST_F(WidgetPageTest, AClickOnARowChoosesIt) {
+  AppWidgetPage& p = open();
+  openPickerAndPress(ImGuiKey_COUNT);
+  ASSERT_TRUE(h.click("Asia"));
+  EXPECT_EQ(p.server().id, "os_asia");
+}
+
+TEST(ServerPreference, AnythingButZeroToFiveIsTheFirstServer) {
+  const std::pair<std::optional<std::string>, int> cases[] = {
+      {std::nullopt, 0}, {"0", 0}, {"5", 5}, {"3", 3}, {"6", 0}, {"-1", 0}, {"01", 0}, {"", 0}, {"abc", 0}};
+  for (const auto& [stored, index] : cases)
+    EXPECT_EQ(parseServerIndex(stored), index) << stored.value_or("(none)");
+}
+
+TEST_F(WidgetPageTest, TheCookieStaysInTheSecretStoreAlone) {
+  TempDir dir;
+  FilePreferences filePrefs(dir.path() / "prefs.json");
+  FakeServices fileFake(filePrefs);
+  env = pagesEnv(fileFake.services);
+  env.credentials = &store;
+  env.widget = &channel;
+  store.secrets["cookie"] = "old";
+  ::testing::internal::CaptureStderr();
+  routes.push<AppWidgetPage>(env);
+  h.frame();
+  store.poll();
+  h.frame();
+  ASSERT_TRUE(h.click("##cookie"));
+  for (int i = 0; i < 3; ++i) h.pressKey(ImGuiKey_Backspace);
+  h.typeText(kSecret);
+  h.frame();
+  save();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(store.secrets["cookie"], kSecret);
+  std::ifstream in(dir.path() / "prefs.json");
+  std::stringstream file;
+  file << in.rdbuf();
+  EXPECT_THAT(file.str(), HasSubstr("\"server\""));
+  EXPECT_THAT(file.str(), Not(HasSubstr("s3cr3t")));
+  EXPECT_THAT(err, Not(HasSubstr("s3cr3t")));
+  EXPECT_THAT(err, HasSubstr("Server: CN"));
+  for (const UiText& t : h.texts()) EXPECT_THAT(t.text, Not(HasSubstr("s3cr3t")));
+  for (const UiItem& i : h.allItems()) EXPECT_THAT(i.label, Not(HasSubstr("s3cr3t")));
+}
+
+TEST_F(WidgetPageTest, TypingWaitsForTheRestore) {
+  store.secrets["cookie"] = "abc";
+  AppWidgetPage& p = routes.push<AppWidgetPage>(env);
+  h.frame();
+  ASSERT_TRUE(h.click("##cookie"));
+  h.typeText("typed early");
+  EXPECT_FALSE(p.restored());
+  EXPECT_EQ(p.cookieLength(), 0u);
+  store.poll();
+  h.frame();
+  EXPECT_EQ(p.cookieLength(), 3u);
+  ASSERT_TRUE(h.click("##cookie"));
+  h.pressKey(ImGuiKey_End);
+  h.typeText("d");
+  EXPECT_EQ(p.cookieLength(), 4u);
+}
+
+TEST_F(WidgetPageTest, WithoutASecretServiceSaveSaysSoInRed) {
+  store.unavailable = true;
+  open();
+  save();
+  ASSERT_NE(h.ui().snackBars().current(), nullptr);
+  EXPECT_THAT(h.ui().snackBars().current()->text, HasSubstr("the cookie was not saved"));
+  EXPECT_EQ(h.ui().snackBars().current()->background, 0xFFF44336u);
+}
+
+TEST_F(WidgetPageTest, AListeningWidgetGetsBothValuesAndThePageCloses) {
+  channel.listening = true;
+  store.secrets["cookie"] = "c";
+  prefs.setString("server", "1");
+  open();
+  save();
+  EXPECT_THAT(channel.calls,
+              ElementsAre(std::pair<std::string, std::string>{"setAppWidgetCookie", "c"},
+                          std::pair<std::string, std::string>{"setAppWidgetServer", "cn_qd01"}));
+  EXPECT_TRUE(routes.empty());
+}
+
+TEST_F(WidgetPageTest, PoppingDropsTheRestoreStillRunning) {
+  routes.push<AppWidgetPage>(env);
+  h.frame();
+  EXPECT_EQ(store.pending(), 1u);
+  routes.pop();
+  EXPECT_EQ(store.pending(), 0u);
+}
+
+// ---- App icon --------------------------------------------------------------------------------
+
+TEST(AppIconPageTest, TheThirdTileSetsIcon3EveryTap) {
+  MemoryPreferences prefs;
+  FakeServices fake(prefs);
+  PagesEnv env = pagesEnv(fake.services);
+  std::vector<Image> set;
+  env.setLauncherIcon = [&](const Image& img) {
+    set.push_back(img);
+    return std::string();
+  };
+  PageRoutes routes;
+  HeadlessUi h;
+  h.setDraw([&](Ui& ui) { routes.draw(ui); });
+  routes.push<AppIconPage>(env);
+  h.frame();
+  ASSERT_TRUE(h.click("icon3"));
+  ASSERT_TRUE(h.click("icon3"));
+  ASSERT_EQ(set.size(), 2u);
+  EXPECT_EQ(set[0].rgba, appIconPicture(2).rgba);
+  EXPECT_EQ(routes.size(), 1u);
+  EXPECT_EQ(fake.textures.live(), 4u);
+  routes.pop();
+  EXPECT_EQ(fake.textures.live(), 0u);
+}
+
+TEST(AppIcons, TheFilesInImagesAreThePicturesTheProgramDraws) {
+  const char* src = std::getenv("VELLOCREST_SOURCE_DIR");
+  const std::filesystem::path root(src ? src : VELLOCREST_SOURCE_DIR);
+  for (std::size_t i = 0; i < appicontoimage.size(); ++i) {
+    const auto path = root / appicontoimage[i].picture;
+    if (std::getenv("VELLOCREST_WRITE_ICONS")) writePng(path.string(), appIconPicture(i));
+    auto file = readImage(path.string());
+    ASSERT_TRUE(file) << path;
+    EXPECT_EQ(file->rgba, appIconPicture(i).rgba) << path;
+  }
+}
+
+TEST(LauncherIcon, SetsTheWindowKeepsThePictureAndPointsAnExistingEntry) {
+  TempDir home;
+  const Image icon = appIconPicture(2);
+  std::vector<int> windowIcons;
+  const auto window = [&](const Image& img) { windowIcons.push_back(img.width); };
+  // No entry of ours: none is created.
+  EXPECT_EQ(setLauncherIcon(icon, home.path(), window), "");
+  EXPECT_TRUE(std::filesystem::exists(keptIconPath(home.path())));
+  EXPECT_FALSE(std::filesystem::exists(home.path() / "applications"));
+  // An entry of ours: its Icon= line points at the kept picture, the rest stays.
+  std::filesystem::create_directories(home.path() / "applications");
+  const auto entry = home.path() / "applications" / "vellocrest.desktop";
+  std::ofstream(entry)
+      << "[Desktop Entry]\nName=Vellocrest\nIcon=old\nExec=vellocrest\n[Desktop Action x]\nIcon=y\n";
+  EXPECT_EQ(setLauncherIcon(icon, home.path(), window), "");
+  std::ifstream in(entry);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "[Desktop Entry]\nName=Vellocrest\nIcon=" + keptIconPath(home.path()).string() +
+                            "\nExec=vellocrest\n[Desktop Action x]\nIcon=y\n");
+  EXPECT_EQ(windowIcons, (std::vector<int>{256, 256}));
+  auto kept = readImage(keptIconPath(home.path()).string());
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->rgba, icon.rgba);
+}
+
+TEST(LauncherIcon, AnEntryWithoutIconLineGetsOne) {
+  EXPECT_EQ(withIconLine("[Desktop Entry]\nName=V\n", "/i.png"), "[Desktop Entry]\nName=V\nIcon=/i.png\n");
+}
+
+// ---- Sponsor ---------------------------------------------------------------------------------
+
+TEST(DonatePageTest, TheEmblemOpensTheStorePageWhenOneIsSet) {
+  for (const std::string url : {"https://store.example/app", ""}) {
+    MemoryPreferences prefs;
+    FakeServices fake(prefs);
+    DesktopReviewService review(fake.urls, url);
+    PageRoutes routes;
+    HeadlessUi h;
+    h.setDraw([&](Ui& ui) { routes.draw(ui); });
+    routes.push<DonatePage>(pagesEnv(fake.services), review);
+    h.frame();
+    EXPECT_TRUE(h.showsText("Sponsor the Project"));
+    EXPECT_TRUE(h.item("Open Sponsor page").has_value()) << "the desktop takes the sponsor page's path";
+    ASSERT_TRUE(h.click("emblem"));
+    if (url.empty()) {
+      EXPECT_THAT(fake.urls.launched(), IsEmpty());
+    } else {
+      EXPECT_THAT(fake.urls.launched(), ElementsAre(url));
+    }
+    ASSERT_TRUE(h.click("Close"));
+    EXPECT_TRUE(routes.empty());
+  }
+}
+
+// ---- Secret Service ----------------------------------------------------------------------------
+
+// Runs only on a private session bus with an unlocked keyring (scripts/secret-store-test.sh).
+TEST(SecretStore, KeepsAndGivesBackTheCookie) {
+  if (!std::getenv("VELLOCREST_SECRET_SERVICE")) GTEST_SKIP() << "needs scripts/secret-store-test.sh";
+  auto store = makeSystemCredentialStore();
+  const auto wait = [&](bool& done) {
+    for (int i = 0; i < 500 && !done; ++i) {
+      store->poll();
+      if (!done) usleep(10'000);
+    }
+  };
+  bool stored = false;
+  std::string error = "none";
+  store->store("cookie", kSecret, [&](std::string e) {
+    error = e;
+    stored = true;
+  });
+  wait(stored);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(error, "");
+  bool looked = false;
+  std::optional<std::string> value;
+  store->lookup("cookie", [&](std::optional<std::string> v, std::string e) {
+    value = v;
+    error = e;
+    looked = true;
+  });
+  wait(looked);
+  ASSERT_TRUE(looked);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(value, kSecret);
+}
+
+// ---- Translations ------------------------------------------------------------------------------
+
+TEST(PagesTranslations, EveryTableKeyHasChineseAndJapanese) {
+  std::vector<std::string> keys = DazizOderPage::filterValues();
+  for (CardKind k : {CardKind::Verified, CardKind::Saved, CardKind::Shared})
+    keys.emplace_back(cardKind(k).stripTitle);
+  for (const char* k : {"Open Link", "Copy Panel", "Delete Panel", "Akasha Database", "Change App Icon"})
+    keys.emplace_back(k);
+  for (const WebsiteTab& t : websiteTabs()) keys.emplace_back(t.label);
+  keys.emplace_back(kSponsorAppeal);
+  EXPECT_THAT(untranslatedKeys(keys), IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+// The video page: its pager over the page count, its card variants and links, and thumbnails
+// fetched from a real HTTP server.
+#include "pages/video_page.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "app/headless_ui.h"
+#include "app/pages_wiring.h"
+#include "pages/website_page.h"
+#include "support/fake_services.h"
+#include "support/http_test_server.h"
+
+using namespace vc;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+std::string video(int id, std::optional<std::string> buildlink, std::optional<std::string> description,
+                  std::string videolink = "https://v.example/1") {
+  nlohmann::json a{{"title", "Video " + std::to_string(id)}, {"user", "maker"}, {"videolink", videolink}};
+  if (buildlink) a["dbuildlink"] = *buildlink;
+  if (description) a["description"] = *description;
+  return nlohmann::json{{"id", id}, {"attributes", a}}.dump();
+}
+
+std::string envelope(const std::vector<std::string>& entries, int pageCount) {
+  std::string data;
+  for (const auto& e : entries) data += (data.empty() ? "" : ",") + e;
+  return R"({"data":[)" + data + R"(],"meta":{"pagination":{"pageCount":)" + std::to_string(pageCount) +
+         "}}}";
+}
+
+class VideoPageTest : public ::testing::Test {
+ protected:
+  VideoPageTest() {
+    fake.settings.contentServiceUrl = "https://svc";
+    fake.http.setHandler([this](const HttpRequest& r) -> HttpResponse {
+      if (r.url.find("sort[0]") == std::string::npos) return {200, envelope({}, pageCount), {}};
+      return {200, envelope(videos, pageCount), {}};
+    });
+    h.setDraw([this](Ui& ui) { routes.draw(ui); });
+  }
+  VideoPage& open() {
+    VideoPage& p = routes.push<VideoPage>(pagesEnv(fake.services));
+    h.frame();
+    fake.http.poll();
+    h.frame();
+    return p;
+  }
+  void click(const char* label) {
+    ASSERT_TRUE(h.click(label)) << label;
+    fake.http.poll();
+    h.frame();
+  }
+  std::size_t listRequests() const {
+    std::size_t n = 0;
+    for (const auto& r : fake.http.requests()) n += r.url.find("sort[0]") != std::string::npos;
+    return n;
+  }
+
+  MemoryPreferences prefs;
+  FakeServices fake{prefs};
+  PageRoutes routes;
+  HeadlessUi h;
+  int pageCount = 3;
+  std::vector<std::string> videos{video(1, std::nullopt, std::nullopt)};
+};
+
+TEST_F(VideoPageTest, PagerFollowsThePageCountAskedOnce) {
+  VideoPage& page = open();
+  EXPECT_TRUE(h.showsText("1/3"));
+  click("previous");
+  EXPECT_EQ(listRequests(), 1u);
+  click("next");
+  EXPECT_TRUE(h.showsText("2/3"));
+  EXPECT_THAT(fake.http.requests().back().url, HasSubstr("pagination[page]=2&"));
+  click("next");
+  click("next");
+  EXPECT_EQ(page.page, 3);
+  EXPECT_EQ(listRequests(), 3u);
+  // The page count was asked once, at opening.
+  EXPECT_EQ(fake.http.requests().size(), 4u);
+}
+
+TEST_F(VideoPageTest, APageCountOfOneKeepsBothButtonsDisabled) {
+  pageCount = 1;
+  VideoPage& page = open();
+  click("next");
+  click("previous");
+  EXPECT_EQ(page.page, 1);
+  EXPECT_EQ(listRequests(), 1u);
+}
+
+TEST_F(VideoPageTest, CardsShowTheirBuildPartsOnlyWithABuildLink) {
+  videos = {video(1, "https://site/build.html?id=7", std::nullopt, "https://v.example/a"),
+            video(2, std::nullopt, "only a description", "https://v.example/b"),
+            video(3, "https://site/build.html?id=8", "shown with its build", "https://v.example/c")};
+  open();
+  EXPECT_EQ(h.items("Open Video").size(), 3u);
+  EXPECT_EQ(h.items("Open Build").size(), 2u);
+  EXPECT_FALSE(h.showsText("only a description"));
+  EXPECT_TRUE(h.showsText("shown with its build"));
+  click("Open Build");
+  click("Open Video");
+  EXPECT_THAT(fake.urls.launched(), ElementsAre("https://site/build.html?id=7", "https://v.example/a"));
+}
+
+TEST_F(VideoPageTest, AnAddressThatIsNoWebLinkIsNotOpened) {
+  videos = {video(1, std::nullopt, std::nullopt, "file:///etc/passwd")};
+  open();
+  click("Open Video");
+  EXPECT_TRUE(fake.urls.launched().empty());
+}
+
+TEST_F(VideoPageTest, AFailedListSaysSoAndRetries) {
+  fake.http.setHandler([](const HttpRequest&) { return HttpResponse{0, "", "timed out"}; });
+  VideoPage& page = open();
+  EXPECT_EQ(page.status(), VideoPage::Status::Failed);
+  EXPECT_EQ(page.pageCount, 1);
+  EXPECT_TRUE(h.showsText("Failed to load"));
+  click("Retry");
+  EXPECT_EQ(listRequests(), 2u);
+}
+
+TEST(VideoGrid, FitsAsManyCellsOf320AsTheRowHolds) {
+  EXPECT_EQ(VideoPage::columnsFor(319), 1);
+  EXPECT_EQ(VideoPage::columnsFor(641), 2);
+  EXPECT_EQ(VideoPage::columnsFor(1600), 4);
+}
+
+std::string png(int w, int h) {
+  std::vector<unsigned char> rgba(static_cast<std::size_t>(w) * h * 4, 200);
+  std::string out;
+  stbi_write_png_to_func(
+      [](void* ctx, void* data, int size) {
+        static_cast<std::string*>(ctx)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
+      },
+      &out, w, h, 4, rgba.data(), w * 4);
+  return out;
+}
+
+TEST(NetworkImagesTest, LoadsAThumbnailAndRefusesHugeOrBrokenPictures) {
+  TestHttpServer server;
+  const std::string small = png(32, 18), huge = png(5000, 2);
+  server.server().Get("/small.png", [&](const httplib::Request&, httplib::Response& r) {
+    r.set_content(small, "image/png");
+  });
+  server.server().Get(
+      "/huge.png", [&](const httplib::Request&, httplib::Response& r) { r.set_content(huge, "image/png"); });
+  server.server().Get("/text.png", [](const httplib::Request&, httplib::Response& r) {
+    r.set_content("not a picture", "image/png");
+  });
+  server.start();
+  CurlHttpClient http;
+  RecordingTextures textures;
+  {
+    PageRequests requests(http);
+    NetworkImages images(requests, textures);
+    const std::string urls[] = {server.url("/small.png"), server.url("/huge.png"), server.url("/text.png"),
+                                server.url("/missing.png")};
+    for (const auto& u : urls) EXPECT_EQ(images.status(u), NetworkImages::Status::Loading);
+    EXPECT_EQ(images.status("ftp://x/y.png"), NetworkImages::Status::Failed);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (requests.running() > 0 && std::chrono::steady_clock::now() < deadline) {
+      http.wait(50);
+      http.poll();
+    }
+    ASSERT_EQ(images.status(urls[0]), NetworkImages::Status::Ready);
+    EXPECT_EQ(images.texture(urls[0])->width, 32);
+    EXPECT_EQ(images.texture(urls[0])->height, 18);
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(images.status(urls[i]), NetworkImages::Status::Failed) << urls[i];
+    EXPECT_EQ(textures.uploads(), 1);
+    // Each address is asked once.
+    EXPECT_EQ(server.paths().size(), 4u);
+  }
+  EXPECT_EQ(textures.live(), 0u);  // freed with the page
+}
+
+TEST(WebsiteBanners, WidthsComeFromTheScreenHeight) {
+  const auto tabs = websiteTabs();
+  ASSERT_EQ(tabs.size(), 3u);
+  struct Case {
+    float panelWidth, screenHeight, first, others;
+  } cases[] = {{900, 800, 700, 400}, {400, 800, 400, 400}, {300, 90, 0, 45}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(bannerWidth(tabs[0], c.screenHeight, c.panelWidth), c.first);
+    EXPECT_EQ(bannerWidth(tabs[1], c.screenHeight, c.panelWidth), c.others);
+    EXPECT_EQ(bannerWidth(tabs[2], c.screenHeight, c.panelWidth), c.others);
+  }
+}
+
+TEST(WebsitePageTest, EveryOpeningStartsOnTheFirstTabAndButtonsOpenTheirSite) {
+  MemoryPreferences prefs;
+  FakeServices fake(prefs);
+  fake.settings.wikiSiteUrl = "https://wiki.example/";
+  fake.settings.wishCounterUrl = "https://wish.example/";
+  fake.settings.wishCounterName = "Paimon.moe";
+  PageRoutes routes;
+  HeadlessUi h;
+  h.setDraw([&](Ui& ui) { routes.draw(ui); });
+  routes.push<WebsitePage>(pagesEnv(fake.services));
+  h.frame();
+  EXPECT_TRUE(h.showsText("Amber project"));
+  ASSERT_TRUE(h.click("Wish Counter"));
+  h.frame();
+  ASSERT_TRUE(h.click("Paimon.moe"));
+  EXPECT_THAT(fake.urls.launched(), ElementsAre("https://wish.example/"));
+  routes.pop();
+  h.frame();
+  routes.push<WebsitePage>(pagesEnv(fake.services));
+  h.frame();
+  h.frame();
+  EXPECT_TRUE(h.showsText("Amber project"));
+  EXPECT_FALSE(h.showsText("Paimon.moe"));
+}
+
+TEST(WebsitePageTest, SwipingTheBodySidewaysMovesBetweenTabs) {
+  MemoryPreferences prefs;
+  FakeServices fake(prefs);
+  PageRoutes routes;
+  HeadlessUi h;
+  h.setDraw([&](Ui& ui) { routes.draw(ui); });
+  WebsitePage& page = routes.push<WebsitePage>(pagesEnv(fake.services));
+  h.frame();
+  h.drag({1200, 500}, {400, 500});
+  h.frame();
+  EXPECT_EQ(page.tab(), 1);
+  h.drag({1200, 500}, {400, 500});
+  h.drag({1200, 500}, {400, 500});  // no tab after the last
+  h.frame();
+  EXPECT_EQ(page.tab(), 2);
+  h.drag({400, 500}, {1200, 500});
+  h.frame();
+  EXPECT_EQ(page.tab(), 1);
+  h.drag({400, 500}, {460, 500});  // too short
+  h.frame();
+  EXPECT_EQ(page.tab(), 1);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // One stat pass over the default build, and over a build with every switch of the state on.
 #include <benchmark/benchmark.h>
 
+#include "alloc_counter.h"
 #include "engine/buildcalc.h"
 #include "engine/calcstate.h"
 #include "engine/reset_buffs.h"
@@ -52,10 +53,14 @@ void switchEverythingOn(CalcState& s) {
 void BM_BuildcalcDefault(benchmark::State& st) {
   CalcState s;
   buildcalc(s);
+  const std::uint64_t before = gAllocations.load();
   for (auto _ : st) {
     buildcalc(s);
     benchmark::DoNotOptimize(s.allatk);
   }
+  // Heap allocations per pass (target: none).
+  st.counters["allocs"] =
+      static_cast<double>(gAllocations.load() - before) / static_cast<double>(st.iterations());
 }
 BENCHMARK(BM_BuildcalcDefault);
 
@@ -65,10 +70,13 @@ void BM_BuildcalcEverySwitchOn(benchmark::State& st) {
   buildcalc(s);
   switchEverythingOn(s);
   buildcalc(s);
+  const std::uint64_t before = gAllocations.load();
   for (auto _ : st) {
     buildcalc(s);
     benchmark::DoNotOptimize(s.allatk);
   }
+  st.counters["allocs"] =
+      static_cast<double>(gAllocations.load() - before) / static_cast<double>(st.iterations());
 }
 BENCHMARK(BM_BuildcalcEverySwitchOn);
 

@@ -168,8 +168,9 @@ double critFactor(const CalcState& s, CritMode mode, double bonusCD, double bonu
 
 }  // namespace
 
-double calcDMG(const CalcState& s, const HitList& hits, const BonusList& bonuses, Element element,
-               AttackType attackType, CritMode mode, const DamageOptions& o) {
+double calcDMG(const CalcState& s, std::span<const HitPart> hits,
+               std::span<const std::optional<double>> bonuses, Element element, AttackType attackType,
+               CritMode mode, const DamageOptions& o) {
   const BonusString b = o.bonusstring;
   double base = 0.0;
   double bonusCD = o.alonebonusCD;

@@ -1,6 +1,9 @@
 #pragma once
 // The damage of one hit in one crit mode, from the state that the last stat pass left. Reads the
 // state, writes nothing, keeps nothing between calls.
+#include <optional>
+#include <span>
+
 #include "engine/hit.h"
 #include "engine/resistance.h"  // enemyresvtores: the one RES-to-multiplier rule
 
@@ -8,7 +11,10 @@ namespace vc {
 
 struct CalcState;
 
-double calcDMG(const CalcState& s, const HitList& hits, const BonusList& bonuses, Element element,
-               AttackType attackType, CritMode mode, const DamageOptions& options = {});
+// Any contiguous list of parts and bonuses will do (a HitList, or an array on the stack where the stat
+// pass must not allocate).
+double calcDMG(const CalcState& s, std::span<const HitPart> hits,
+               std::span<const std::optional<double>> bonuses, Element element, AttackType attackType,
+               CritMode mode, const DamageOptions& options = {});
 
 }  // namespace vc

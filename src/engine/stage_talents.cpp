@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <vector>
 
 #include "engine/calcstate.h"
 #include "engine/talent_tables.h"
@@ -573,10 +575,36 @@ int talentLevel(const CalcState& s, Talent t) {
   return 0;
 }
 
+// A copy's fixed rows, found once: the pass then reads them without comparing names.
+struct ResolvedRows {
+  const TalentRow* row = nullptr;
+  const TalentRow* rowOn = nullptr;
+};
+
+// Per branch, per copy: built at the first pass (the tables never change).
+const std::vector<std::vector<ResolvedRows>>& resolvedRows() {
+  static const std::vector<std::vector<ResolvedRows>> rows = [] {
+    std::vector<std::vector<ResolvedRows>> all;
+    for (const TalentBranch& b : kTalentBranches) {
+      auto& rs = all.emplace_back();
+      for (const TalentCopy& c : b.copies) {
+        rs.push_back(
+            {c.rowNumber ? nullptr : b.table.findRow(c.row), c.whenOn ? b.table.findRow(c.rowOn) : nullptr});
+      }
+    }
+    return all;
+  }();
+  return rows;
+}
+
+double rowAt(const TalentRow* row, int level) {
+  return row ? row->at(level) : 0.0;
+}
+
 // The value of one copy at the state's current levels; 0.0 when its row or level is not in the table.
-double copyValue(const CalcState& s, const TalentTable& table, const TalentCopy& c) {
-  if (c.whenOn != nullptr && s.*c.whenOn) return table.at(c.rowOn, talentLevel(s, c.talentOn));
-  if (c.rowNumber == nullptr) return table.at(c.row, talentLevel(s, c.talent));
+double copyValue(const CalcState& s, const TalentTable& table, const TalentCopy& c, const ResolvedRows& r) {
+  if (c.whenOn != nullptr && s.*c.whenOn) return rowAt(r.rowOn, talentLevel(s, c.talentOn));
+  if (c.rowNumber == nullptr) return rowAt(r.row, talentLevel(s, c.talent));
 
   // Built row name ("Sesshou Sakura LV" + 3 + " DMG"), formed in a stack buffer: the stage runs on
   // every pass and never allocates.
@@ -596,9 +624,13 @@ std::span<const TalentBranch> talentBranches() {
 
 void stageTalentMultipliers(CalcState& s) {
   // The first branch whose key equals the character runs; "diy" has none and writes nothing.
-  for (const TalentBranch& b : kTalentBranches) {
+  const auto& resolved = resolvedRows();
+  for (std::size_t i = 0; i < std::size(kTalentBranches); ++i) {
+    const TalentBranch& b = kTalentBranches[i];
     if (b.character != s.character) continue;
-    for (const TalentCopy& c : b.copies) s.*c.var = copyValue(s, b.table, c);
+    for (std::size_t k = 0; k < b.copies.size(); ++k) {
+      s.*b.copies[k].var = copyValue(s, b.table, b.copies[k], resolved[i][k]);
+    }
     return;
   }
 }

@@ -39,9 +39,13 @@ void weaponextrahits(CalcState& s) {
     if (!hit.weapon.empty() && s.weapon != hit.weapon) continue;
     // Through the formula, so the extra hits follow every hit's rules: the crit-rate clamp, Mika's
     // Physical CRIT DMG, the bounded DEF reduction.
-    const HitList hits = {BaseSectionItem(hit.perRef * r + hit.base, StatWord::allatk)};
+    // On the stack: the pass allocates nothing.
+    const HitPart hits[] = {BaseSectionItem(hit.perRef * r + hit.base, StatWord::allatk)};
     const int cut = hit.bonusCutPerRef * r + hit.bonusCutBase;
-    const BonusList bonuses = cut != 0 ? BonusList{-static_cast<double>(cut)} : BonusList{};
+    const std::optional<double> cutBonus[] = {-static_cast<double>(cut)};
+    const std::span<const std::optional<double>> bonuses =
+        cut != 0 ? std::span<const std::optional<double>>(cutBonus)
+                 : std::span<const std::optional<double>>();
     auto value = [&](CritMode mode) {
       return calcDMG(s, hits, bonuses, Element::physical, AttackType::other, mode);
     };

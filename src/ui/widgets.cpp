@@ -3,6 +3,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -109,10 +110,6 @@ ImGuiID WidgetId::key() const {
 
 // ---- Scale -----------------------------------------------------------------------------------
 
-float uiScale() {
-  return currentUiScale();
-}
-
 // ---- Colours ---------------------------------------------------------------------------------
 
 ImVec4 toImVec4(std::uint32_t argb) {
@@ -140,6 +137,18 @@ double contrastRatio(std::uint32_t a, std::uint32_t b) {
 }
 
 std::uint32_t withContrast(std::uint32_t argb, std::uint32_t background, double ratio) {
+  // Every slider of every frame asks, for a handful of theme colours: remember the answers.
+  struct Known {
+    std::uint32_t argb, background;
+    double ratio;
+    std::uint32_t result;
+    bool used;
+  };
+  static std::array<Known, 16> known{};
+  static std::size_t next = 0;
+  for (const Known& k : known) {
+    if (k.used && k.ratio == ratio && k.argb == argb && k.background == background) return k.result;
+  }
   std::uint32_t c = argb | 0xFF000000;
   for (int i = 0; i < 64 && contrastRatio(c, background) < ratio; ++i) {
     auto darker = [](std::uint32_t v) {
@@ -147,6 +156,8 @@ std::uint32_t withContrast(std::uint32_t argb, std::uint32_t background, double 
     };
     c = 0xFF000000 | (darker(c >> 16) << 16) | (darker(c >> 8) << 8) | darker(c);
   }
+  known[next] = {argb, background, ratio, c, true};
+  next = (next + 1) % known.size();
   return c;
 }
 

@@ -11,6 +11,7 @@
 // Labels repeat ("1" in several stack rows) and change (stack counts, the language), IDs must not.
 // A label is always drawn as plain text, never used as a format string.
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,7 @@
 
 #include "ui/theme_style.h"
 #include "ui/ui.h"
+#include "ui/ui_context.h"
 
 namespace vc {
 
@@ -31,7 +33,13 @@ namespace vc {
 // draws its fonts and style: every fixed size goes through px(); text sizes stay logical and the
 // text functions below scale them. Widths handed to the widgets are window pixels, px() of the
 // logical size.
-float uiScale();
+// Inline: px() runs some thousand times a frame. The current ImGui context's user data is its
+// UiContext (null for a bare context, which draws at scale 1).
+inline float uiScale() {
+  const ImGuiContext* g = GImGui;
+  const auto* ui = g ? static_cast<const UiContext*>(g->IO.UserData) : nullptr;
+  return ui ? ui->scale() : 1.0f;
+}
 inline float px(float logical) {
   return logical * uiScale();
 }

@@ -18,6 +18,7 @@
 #include "platform/png.h"
 #include "platform/preferences.h"
 #include "platform/url_launcher.h"
+#include "support/test_window.h"
 #include "ui/themes.h"
 #include "ui/ui_context.h"
 
@@ -56,7 +57,7 @@ TEST_P(AnalysisScreenshot, DrawsTheDialogOverThePage) {
   RecordingUrlLauncher urls;
 
   auto ui = std::make_unique<UiContext>();
-  WindowResult opened = openGlfwWindow("Vellocrest", shot.width, shot.height);
+  WindowResult opened = openTestWindow(shot.width, shot.height);
   ASSERT_TRUE(opened.window) << opened.error;
   FontconfigLocator fonts;
   ui->loadFonts(fonts, FontOptions{});

@@ -12,6 +12,7 @@
 #include "platform/glfw_window.h"
 #include "platform/png.h"
 #include "support/fake_services.h"
+#include "support/test_window.h"
 #include "ui/ui_context.h"
 
 using namespace vc;
@@ -28,7 +29,7 @@ TEST(CardScreenshot, DialogShowsTheCardOverThePage) {
                     fake.urls,  fake.clipboard, fake.files, fake.wallClock, textures};
 
   auto ui = std::make_unique<UiContext>();
-  WindowResult opened = openGlfwWindow("Vellocrest", 1600, 1100);
+  WindowResult opened = openTestWindow(1600, 1100);
   ASSERT_TRUE(opened.window) << opened.error;
   FontconfigLocator fonts;
   ui->loadFonts(fonts, FontOptions{});

@@ -16,6 +16,7 @@
 #include "platform/localization.h"
 #include "platform/png.h"
 #include "platform/preferences.h"
+#include "support/test_window.h"
 #include "ui/page_state.h"
 #include "ui/themes.h"
 #include "ui/ui_context.h"
@@ -27,7 +28,7 @@ namespace {
 struct WindowRig {
   WindowRig() : l10n(prefs), active((l10n.start("en_US.UTF-8"), l10n)), themes(prefs) {
     ui = std::make_unique<UiContext>();
-    WindowResult opened = openGlfwWindow("Vellocrest", 1600, 1000);
+    WindowResult opened = openTestWindow(1600, 1000);
     window = std::move(opened.window);
     if (!window) return;
     FontconfigLocator fonts;

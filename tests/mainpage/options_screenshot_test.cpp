@@ -18,6 +18,7 @@
 #include "platform/localization.h"
 #include "platform/png.h"
 #include "platform/preferences.h"
+#include "support/test_window.h"
 #include "ui/overlays.h"
 #include "ui/ui_context.h"
 
@@ -42,7 +43,7 @@ void shoot(const char* character, const char* locale, const std::string& file, b
   ActiveLocalization active(l10n);
 
   auto ui = std::make_unique<UiContext>();
-  WindowResult opened = openGlfwWindow("Vellocrest", 1600, 1000);
+  WindowResult opened = openTestWindow(1600, 1000);
   ASSERT_TRUE(opened.window) << opened.error;
   FontconfigLocator fonts;
   ui->loadFonts(fonts, FontOptions{});

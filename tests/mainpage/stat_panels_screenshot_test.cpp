@@ -18,6 +18,7 @@
 #include "platform/localization.h"
 #include "platform/png.h"
 #include "platform/preferences.h"
+#include "support/test_window.h"
 #include "ui/ui_context.h"
 
 using namespace vc;
@@ -58,7 +59,7 @@ std::optional<Image> shoot(const std::string& name, void (*setup)(CalcState&)) {
   l10n.start("en_US.UTF-8");
   ActiveLocalization active(l10n);
   auto ui = std::make_unique<UiContext>();
-  WindowResult opened = openGlfwWindow("Vellocrest", kWidth, kHeight);
+  WindowResult opened = openTestWindow(kWidth, kHeight);
   if (!opened.window) return std::nullopt;
   FontconfigLocator fonts;
   ui->loadFonts(fonts, FontOptions{});

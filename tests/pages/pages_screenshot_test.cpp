@@ -21,6 +21,7 @@
 #include "platform/localization.h"
 #include "platform/png.h"
 #include "support/fake_services.h"
+#include "support/test_window.h"
 #include "ui/themes.h"
 #include "ui/ui_context.h"
 
@@ -93,7 +94,7 @@ std::optional<Image> shoot(const std::string& name,
   ActiveLocalization active(l10n);
 
   auto ui = std::make_unique<UiContext>();
-  WindowResult opened = openGlfwWindow("Vellocrest", 1600, height);
+  WindowResult opened = openTestWindow(1600, height);
   if (!opened.window) {
     ADD_FAILURE() << opened.error;
     return std::nullopt;

@@ -14,6 +14,7 @@
 #include "platform/fonts.h"
 #include "platform/glfw_window.h"
 #include "platform/png.h"
+#include "support/test_window.h"
 #include "ui/ui_context.h"
 
 namespace vc {
@@ -30,7 +31,7 @@ inline std::unique_ptr<App> openScreenshotApp(const std::filesystem::path& png, 
                                               int frames = 8) {
   std::filesystem::remove(png);
   auto ui = std::make_unique<UiContext>();
-  WindowResult opened = openGlfwWindow("Vellocrest", width, height);
+  WindowResult opened = openTestWindow(width, height);
   EXPECT_TRUE(opened.window) << opened.error;
   if (!opened.window) return nullptr;
   FontconfigLocator fonts;

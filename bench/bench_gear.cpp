@@ -7,6 +7,7 @@
 #include "gear/substat_editor.h"
 #include "gear/substat_rows.h"
 #include "mainpage/main_page.h"
+#include "page_rig.h"
 #include "platform/fonts.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
@@ -17,40 +18,12 @@
 namespace vc {
 namespace {
 
-struct Rig {
-  Rig() : l10n(prefs), themes(prefs) {
-    l10n.start("en_US.UTF-8");
-    FontconfigLocator fonts;
-    ctx.loadFonts(fonts, FontOptions{});
-    ImGuiIO& io = ImGui::GetIO();
-    for (int k = 0; k < ImGuiKey_COUNT; ++k) io.KeyMap[k] = k;
-    PageEnvironment env;
-    env.themeId = [this] { return themes.themeId(); };
-    env.setThemeId = [this](int id) { themes.setThemeId(id); };
-    page = std::make_unique<MainPage>(std::move(env));
+// The page with the goblet's sub-stat editor open over it.
+struct Rig : BenchPageRig {
+  Rig() {
     ui.dialogs().push<SubstatEditor>(4);
     for (int i = 0; i < 3; ++i) frame();
   }
-  void frame() {
-    ImGui::SetCurrentContext(ctx.context());
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = {1600, 1000};
-    io.DeltaTime = 1.0f / 60.0f;
-    ImGui::NewFrame();
-    page->draw(ui, state, pageState);
-    ui.dialogs().draw(ui, state, pageState);
-    ImGui::Render();
-    pageState.takeRebuildRequest();
-    ui.takeAnimationRequest();
-  }
-  MemoryPreferences prefs;
-  Localization l10n;
-  ThemeSwitcher themes;
-  UiContext ctx;
-  Ui ui;
-  CalcState state;
-  PageState pageState;
-  std::unique_ptr<MainPage> page;
 };
 
 void BM_SubstatSliderFrame(benchmark::State& st) {

@@ -13,6 +13,7 @@
 #include "engine/calcstate.h"
 #include "engine/tables_game.h"
 #include "mainpage/main_page.h"
+#include "page_rig.h"
 #include "platform/fonts.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
@@ -24,40 +25,7 @@ using namespace vc;
 
 namespace {
 
-struct Rig {
-  explicit Rig(ImVec2 size = {1600, 1000}) : size(size), l10n(prefs), themes(prefs) {
-    l10n.start("en_US.UTF-8");
-    FontconfigLocator fonts;
-    ctx.loadFonts(fonts, FontOptions{});
-    ImGuiIO& io = ImGui::GetIO();
-    for (int k = 0; k < ImGuiKey_COUNT; ++k) io.KeyMap[k] = k;
-    PageEnvironment env;
-    env.themeId = [this] { return themes.themeId(); };
-    env.setThemeId = [this](int id) { themes.setThemeId(id); };
-    page = std::make_unique<MainPage>(std::move(env));
-    for (int i = 0; i < 3; ++i) frame();
-  }
-  void frame() {
-    ImGui::SetCurrentContext(ctx.context());
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = size;
-    io.DeltaTime = 1.0f / 60.0f;
-    ImGui::NewFrame();
-    page->draw(ui, state, pageState);
-    ImGui::Render();
-    pageState.takeRebuildRequest();
-    ui.takeAnimationRequest();
-  }
-  ImVec2 size;
-  MemoryPreferences prefs;
-  Localization l10n;
-  ThemeSwitcher themes;
-  UiContext ctx;
-  Ui ui;
-  CalcState state;
-  PageState pageState;
-  std::unique_ptr<MainPage> page;
-};
+using Rig = BenchPageRig;
 
 void BM_PageRebuildFrame(benchmark::State& st) {
   Rig rig;

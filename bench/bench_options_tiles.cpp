@@ -18,7 +18,7 @@ namespace vc {
 namespace {
 
 struct Rig {
-  Rig() : l10n(prefs), themes(prefs), h(HeadlessUi::Options{{1600, 4200}}) {
+  Rig() : l10n(prefs), themes(prefs), h(HeadlessUi::Options{{1600, 7000}}) {
     l10n.start("en_US.UTF-8");
     PageEnvironment env;
     env.themeId = [this] { return themes.themeId(); };

@@ -70,7 +70,7 @@ void MainPage::draw(Ui& ui, CalcState& state, PageState& page) {
   // The page's widths (breakpoints, column heights) are logical pixels.
   const float scale = uiScale();
   PageContext ctx(ui, page, hooks_, colors, vp->WorkSize.x / scale, vp->WorkSize.y / scale,
-                  [this] { rebuildPending_ = true; });
+                  [this] { rebuildPending_ = true; }, statPassRuns_);
 
   drawBody(ctx, state, page);
   drawAppBar(ctx, state);

@@ -56,7 +56,7 @@ void runHook(const F& hook, Args&&... args) {
 class PageContext final : public RebuildRequester {
  public:
   PageContext(Ui& ui, PageState& page, PageActions& hooks, ThemeColors theme, float windowWidth,
-              float windowHeight, std::function<void()> markRebuild)
+              float windowHeight, std::function<void()> markRebuild, long statPass = -1)
       : ui(ui),
         page(page),
         hooks(hooks),
@@ -64,6 +64,7 @@ class PageContext final : public RebuildRequester {
         theme(theme),
         windowWidth(windowWidth),
         windowHeight(windowHeight),
+        statPass(statPass),
         markRebuild_(std::move(markRebuild)) {}
 
   // Runs the update, then has the page built again (stat pass first) at the next frame.
@@ -76,6 +77,10 @@ class PageContext final : public RebuildRequester {
   ThemeColors theme;
   float windowWidth;  // logical pixels, as the breakpoints are
   float windowHeight;
+  // How many stat passes the page has run: the state changes only through a pass, so what a panel
+  // builds from the state stays valid while this count (and textGeneration()) stays the same.
+  // -1 when the drawer runs no passes (a rig drawing single panels): build afresh every frame.
+  long statPass;
 
  private:
   std::function<void()> markRebuild_;

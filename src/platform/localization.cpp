@@ -26,6 +26,7 @@ std::string upper(std::string_view s) {
 
 // The one Localization that the free tr() reads; owned by the application, set while it runs.
 const Localization* gActive = nullptr;
+std::uint64_t gTextGeneration = 0;
 
 }  // namespace
 
@@ -116,6 +117,7 @@ bool Localization::setLocale(std::string_view tag) {
     if (locale_ == tag) return true;
     locale_ = std::string(tag);
     current_ = find(l.table);
+    ++gTextGeneration;
     prefs_.setString(kLocalePrefKey, locale_);
     return true;
   }
@@ -191,9 +193,15 @@ std::vector<std::string> untranslatedKeys(std::span<const std::string> keys) {
 
 ActiveLocalization::ActiveLocalization(const Localization& l) : previous_(gActive) {
   gActive = &l;
+  ++gTextGeneration;
 }
 ActiveLocalization::~ActiveLocalization() {
   gActive = previous_;
+  ++gTextGeneration;
+}
+
+std::uint64_t textGeneration() {
+  return gTextGeneration;
 }
 
 }  // namespace vc

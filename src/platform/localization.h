@@ -2,6 +2,7 @@
 // The localization component: one translation table per language, keyed by the English text.
 // A key missing from the chosen table falls back to the English table, then to the key itself.
 // The chosen locale is stored in the preferences under "locale".
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -81,6 +82,10 @@ std::string translationText();
 
 const char* tr(const char* key);
 const char* tr(const std::string& key);
+
+// Changes whenever tr() may answer differently (another locale, another active Localization), so a
+// cache of translated texts knows when to build them again.
+std::uint64_t textGeneration();
 
 // The completeness check for keys held in tables rather than in literal calls of tr (those are
 // found by scanning the sources): every key of such a table that the Chinese or Japanese table lacks,

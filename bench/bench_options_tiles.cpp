@@ -1,8 +1,14 @@
 // The Options panel with every tile open (weapon "khaj", both set slots "witch"): one rebuild frame
-// of the whole page at 1600 x 1000, and the panel alone drawn in a frame (no stat pass).
+// of the whole page at 1600 x 1000, a redraw frame of the unchanged page (no stat pass) with its heap
+// allocations, and the panel alone drawn in a frame (no stat pass). The harness's item recorder is
+// set aside while frames are timed, so the figures are the page's own.
 #include <benchmark/benchmark.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
+#include <cstdint>
+
+#include "alloc_counter.h"
 #include "app/headless_ui.h"
 #include "engine/buildcalc.h"
 #include "engine/calcstate.h"
@@ -18,7 +24,7 @@ namespace vc {
 namespace {
 
 struct Rig {
-  Rig() : l10n(prefs), themes(prefs), h(HeadlessUi::Options{{1600, 7000}}) {
+  Rig() : l10n(prefs), themes(prefs), h(options()) {
     l10n.start("en_US.UTF-8");
     PageEnvironment env;
     env.themeId = [this] { return themes.themeId(); };
@@ -38,8 +44,17 @@ struct Rig {
     opened = opened && h.item("Bennet(burst)###chip") && h.item("HP+20% EM+73###chip");
     h.setDisplaySize({1600, 1000});
     h.frame();
+    recorder_ = h.context()->TestEngine;
+    h.context()->TestEngine = nullptr;
   }
-  void frame(const std::function<void()>& body) {
+  ~Rig() { h.context()->TestEngine = recorder_; }
+  static HeadlessUi::Options options() {
+    HeadlessUi::Options o;
+    o.displaySize = {1600, 7000};
+    return o;
+  }
+  template <class Body>
+  void frame(const Body& body) {
     ImGui::SetCurrentContext(h.context());
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {1600, 1000};
@@ -50,6 +65,7 @@ struct Rig {
     pageState.takeRebuildRequest();
     ui.takeAnimationRequest();
   }
+  void* recorder_ = nullptr;
   bool opened = true;
   MemoryPreferences prefs;
   Localization l10n;
@@ -73,26 +89,65 @@ void BM_PageRebuildFrameWithEveryOptionsTileOpen(benchmark::State& st) {
 }
 BENCHMARK(BM_PageRebuildFrameWithEveryOptionsTileOpen)->Unit(benchmark::kMicrosecond);
 
+// The same page drawn again unchanged (hover, animation): what the tiles built after the last stat
+// pass is reused, so the Options panel allocates nothing.
+void BM_PageRedrawFrameWithEveryOptionsTileOpen(benchmark::State& st) {
+  Rig rig;
+  ActiveLocalization active(rig.l10n);
+  if (!rig.opened) st.SkipWithError("the tiles did not open");
+  auto draw = [&] { rig.page->draw(rig.ui, rig.state, rig.pageState); };
+  for (int i = 0; i < 5; ++i) rig.frame(draw);  // past the first frames, which allocate what lasts
+  const std::uint64_t before = gAllocations.load();
+  std::uint64_t frames = 0;
+  for (auto _ : st) {
+    rig.frame(draw);
+    ++frames;
+  }
+  st.counters["allocs"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_PageRedrawFrameWithEveryOptionsTileOpen)->Unit(benchmark::kMicrosecond);
+
+// The panel alone in a window of its own, every tile open. A statPass of -1 (a rig's) builds what the
+// tiles show every frame; a fixed count draws what the first frame built, as a redraw does.
+void drawPanelFrame(Rig& rig, PageActions& hooks, long statPass) {
+  rig.frame([&] {
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({520, 1000});
+    ImGui::Begin("options", nullptr, ImGuiWindowFlags_NoDecoration);
+    ImGui::PushID("Usual Buffs");
+    ImGui::GetStateStorage()->SetInt(ImGui::GetID("open"), 2);
+    ImGui::PopID();
+    PageContext ctx(
+        rig.ui, rig.pageState, hooks, ThemeColors{}, 1600, 1000, [] {}, statPass);
+    drawOptionsPanel(ctx, rig.state, rig.pageState);
+    ImGui::End();
+  });
+}
+
 void BM_OptionsPanelAlone(benchmark::State& st) {
   Rig rig;
   ActiveLocalization active(rig.l10n);
   buildcalc(rig.state);
   PageActions hooks;
-  for (auto _ : st) {
-    rig.frame([&] {
-      ImGui::SetNextWindowPos({0, 0});
-      ImGui::SetNextWindowSize({520, 1000});
-      ImGui::Begin("options", nullptr, ImGuiWindowFlags_NoDecoration);
-      ImGui::PushID("Usual Buffs");
-      ImGui::GetStateStorage()->SetInt(ImGui::GetID("open"), 2);
-      ImGui::PopID();
-      PageContext ctx(rig.ui, rig.pageState, hooks, ThemeColors{}, 1600, 1000, [] {});
-      drawOptionsPanel(ctx, rig.state, rig.pageState);
-      ImGui::End();
-    });
-  }
+  for (auto _ : st) drawPanelFrame(rig, hooks, -1);
 }
 BENCHMARK(BM_OptionsPanelAlone)->Unit(benchmark::kMicrosecond);
+
+void BM_OptionsPanelAloneRedraw(benchmark::State& st) {
+  Rig rig;
+  ActiveLocalization active(rig.l10n);
+  buildcalc(rig.state);
+  PageActions hooks;
+  for (int i = 0; i < 5; ++i) drawPanelFrame(rig, hooks, 1);
+  const std::uint64_t before = gAllocations.load();
+  std::uint64_t frames = 0;
+  for (auto _ : st) {
+    drawPanelFrame(rig, hooks, 1);
+    ++frames;
+  }
+  st.counters["allocs"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_OptionsPanelAloneRedraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vc

@@ -8,6 +8,7 @@
 
 #include "engine/tables_game.h"
 #include "mainpage/gear_rows.h"
+#include "mainpage/options_cache.h"
 #include "mainpage/options_tiles.h"
 #include "mainpage/page_context.h"
 #include "platform/localization.h"
@@ -275,6 +276,11 @@ std::span<const ArtifactStackGroup> artifactStackGroups() {
 
 std::vector<OptionRow> shownArtifactRows(const CalcState& s) {
   std::vector<OptionRow> out;
+  appendShownRows(out, s);
+  return out;
+}
+
+void appendShownRows(std::vector<OptionRow>& out, const CalcState& s) {
   bool newLine = true;
   std::string_view splitSet;  // the set whose 4-piece chips stand in a block of their own
   for (const ArtifactSetRow& r : artifactSetRows()) {
@@ -292,7 +298,6 @@ std::vector<OptionRow> shownArtifactRows(const CalcState& s) {
       newLine = true;
     }
   }
-  return out;
 }
 
 std::vector<std::string_view> artifactOptionKeys() {
@@ -304,7 +309,19 @@ std::vector<std::string_view> artifactOptionKeys() {
 void drawArtifactOptionsTile(PageContext& ctx, CalcState& state, PageState& page) {
   sizedText(tr("Artifact Bonus"), 15.0f);
   ImGui::Dummy({0, px(10.0f)});
-  drawOptionRows(ctx, state, page, shownArtifactRows(state), RowColors{});
+  // The shown rows follow the state: chosen once per stat pass, like what they show.
+  struct Shown {
+    BuildKey key;
+    std::vector<OptionRow> rows;
+  };
+  Shown& shown = contextCache<Shown>(ImGui::GetID("artifact/shown"));
+  const BuildKey now = buildKey(ctx, state, 0.0f);
+  if (!buildHolds(shown.key, now)) {
+    shown.key = now;
+    shown.rows.clear();
+    appendShownRows(shown.rows, state);
+  }
+  drawOptionRows(ctx, state, page, shown.rows, RowColors{}, RowAlign::Start, &shown);
 }
 
 }  // namespace vc

@@ -34,6 +34,8 @@ std::span<const ArtifactStackGroup> artifactStackGroups();
 // What the tile shows for the state, in order, each marked whether it continues the line before:
 // the set rows whose condition holds and the stack chips of a set held in both slots.
 std::vector<OptionRow> shownArtifactRows(const CalcState& s);
+// The same, appended to `out`.
+void appendShownRows(std::vector<OptionRow>& out, const CalcState& s);
 // Every translation key of the tile.
 std::vector<std::string_view> artifactOptionKeys();
 

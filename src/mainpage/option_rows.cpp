@@ -23,21 +23,46 @@ std::string numberText(double v, NumberForm form) {
   return {};
 }
 
-std::string pieceText(const LabelPiece& piece, const CalcState& s) {
+namespace {
+
+void appendPieceText(std::string& out, const LabelPiece& piece, const CalcState& s) {
   switch (piece.kind) {
-    case PieceKind::Key:
-      return tr(std::string(piece.text));
+    case PieceKind::Key: {
+      // tr() takes a terminated key: copy it to the stack rather than into a new string.
+      char key[256];
+      if (piece.text.size() < sizeof key) {
+        piece.text.copy(key, piece.text.size());
+        key[piece.text.size()] = '\0';
+        out += tr(key);
+      } else {
+        out += tr(std::string(piece.text));
+      }
+      return;
+    }
     case PieceKind::Literal:
-      return std::string(piece.text);
+      out += piece.text;
+      return;
     case PieceKind::Value:
-      return piece.value ? numberText(piece.value(s), piece.form) : std::string();
+      if (piece.value) out += numberText(piece.value(s), piece.form);
+      return;
   }
-  return {};
+}
+
+}  // namespace
+
+std::string pieceText(const LabelPiece& piece, const CalcState& s) {
+  std::string out;
+  appendPieceText(out, piece, s);
+  return out;
+}
+
+void appendLabelText(std::string& out, const Label& label, const CalcState& s) {
+  for (const LabelPiece& p : label.parts()) appendPieceText(out, p, s);
 }
 
 std::string labelText(const Label& label, const CalcState& s) {
   std::string out;
-  for (const LabelPiece& p : label.parts()) out += pieceText(p, s);
+  appendLabelText(out, label, s);
   return out;
 }
 

@@ -86,6 +86,8 @@ constexpr Label label(P... parts) {
 
 // The label as shown: keys translated, values written in their form.
 std::string labelText(const Label& label, const CalcState& s);
+// The same, appended to `out` (a build reuses its strings).
+void appendLabelText(std::string& out, const Label& label, const CalcState& s);
 std::string pieceText(const LabelPiece& piece, const CalcState& s);
 std::string numberText(double v, NumberForm form);
 
@@ -318,9 +320,29 @@ struct RowColors {
 std::string choiceText(const OptionRow& row, int i);
 
 // Draws the rows that are shown, line by line: a row marked inLine() joins the line of the row before,
-// and a line wraps where the column ends.
+// and a line wraps where the column ends. What the rows show is built after a stat pass and kept
+// for the redraws that follow, under `cacheKey` in the current ID scope (the rows' address when
+// null: give a key of its own where the rows are not a lasting table).
 void drawOptionRows(PageContext& ctx, CalcState& s, PageState& page, std::span<const OptionRow> rows,
-                    const RowColors& colors, RowAlign align = RowAlign::Start);
+                    const RowColors& colors, RowAlign align = RowAlign::Start,
+                    const void* cacheKey = nullptr);
+
+// Puts the cursor at each slot of a wrapping row laid out earlier (layoutWrapRow), as WrapRow does,
+// for rows whose layout is kept between frames: call next() before each item and once after.
+class SlotPlacer {
+ public:
+  explicit SlotPlacer(std::span<const RowSlot> slots, float runSpacing = 6.0f);
+  void next();
+
+ private:
+  std::span<const RowSlot> slots_;
+  float runSpacing_;
+  ImVec2 origin_;
+  float lineTop_ = 0;
+  float lineBottom_ = 0;
+  int line_ = -1;
+  std::size_t index_ = 0;
+};
 
 // The translation keys of the rows' labels, for the completeness check.
 void collectKeys(std::span<const OptionRow> rows, std::vector<std::string_view>& keys);

@@ -3,10 +3,12 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "mainpage/option_rows.h"
+#include "mainpage/options_cache.h"
 #include "mainpage/page_context.h"
 #include "platform/localization.h"
 
@@ -22,68 +24,51 @@ constexpr float kIntegerFieldWidth = 110.0f;
 constexpr float kDecimalFieldWidth = 100.0f;
 constexpr float kCheckboxSize = 30.0f;  // the box and the gap before its caption
 constexpr float kCheckboxFont = 15.0f;
+constexpr float kItemSpacing = 8.0f;  // between the items of a line, as WrapRow spaces them
 
-// One drawn piece of a line: a row, or one chip of a row of choice chips.
+// One drawn piece of a line: a row, or one chip of a row of choice chips, with what it shows.
 struct LineItem {
-  const OptionRow* row;
-  int choice = -1;   // index into row->items for a choice chip
-  std::string text;  // chip label or caption, composed once per frame
+  const OptionRow* row = nullptr;
+  int choice = -1;      // index into row->items for a choice chip
+  std::string id;       // the control's key
+  std::string text;     // chip label or caption
+  std::string tooltip;  // chips
   float width = 0;
+  float height = 0;
+  float captionWidth = 0;              // slider, dropdown
+  std::vector<DropdownItem> dropdown;  // its items
+  // Slider: the value texts at the stored value and at both ends (what the slider measures).
+  struct ValueText {
+    int value = 0;
+    std::string text;
+  };
+  std::array<ValueText, 3> valueTexts{};
+  const CalcState* state = nullptr;
+};
+
+// A line of items and where each stands.
+struct BuiltLine {
+  std::size_t first = 0;
+  std::size_t count = 0;
+  float tallest = 0;
+};
+
+// What a block of rows shows, built after a stat pass and drawn again by the redraws that follow.
+struct BuiltRows {
+  BuildKey key;
+  const OptionRow* rows = nullptr;
+  std::size_t rowCount = 0;
+  RowAlign align = RowAlign::Start;
+  std::vector<LineItem> items;
+  std::vector<RowSlot> slots;  // one per item, by line
+  std::vector<BuiltLine> lines;
+  std::vector<float> widths;  // scratch of the layout
 };
 
 float chipItemWidth(std::string_view text, float avail) {
   // Room for the tick a selected chip shows, so a line does not move when a chip is switched; a
   // label wider than the column wraps inside its chip.
   return std::min(chipSize(text, true).x, avail);
-}
-
-std::vector<LineItem> lineItems(std::span<const OptionRow* const> rows, const CalcState& s, float avail) {
-  std::vector<LineItem> items;
-  const bool alone = rows.size() == 1;
-  for (const OptionRow* row : rows) {
-    switch (row->kind) {
-      case RowKind::SwitchChip:
-      case RowKind::DisplayChip: {
-        std::string text = labelText(row->label, s);
-        const float w = chipItemWidth(text, avail);
-        items.push_back({row, -1, std::move(text), w});
-        break;
-      }
-      case RowKind::ChoiceChips:
-        for (int i = 0; i < row->items.count; ++i) {
-          std::string text = choiceText(*row, i);
-          const float w = chipItemWidth(text, avail);
-          items.push_back({row, i, std::move(text), w});
-        }
-        break;
-      case RowKind::Slider: {
-        std::string text = labelText(row->label, s);
-        const float caption = textWidth(text, kCaptionSize) + px(kGap);
-        const float w = alone ? avail : std::min(avail, caption + px(kInlineSlider));
-        items.push_back({row, -1, std::move(text), w});
-        break;
-      }
-      case RowKind::Dropdown: {
-        std::string text = labelText(row->label, s);
-        const float w = textWidth(text, kCaptionSize) + px(kGap + kDropdownWidth);
-        items.push_back({row, -1, std::move(text), std::min(w, avail)});
-        break;
-      }
-      case RowKind::Checkbox: {
-        std::string text = labelText(row->label, s);
-        const float w = px(kCheckboxSize) + textWidth(text, kCheckboxFont);
-        items.push_back({row, -1, std::move(text), std::min(w, avail)});
-        break;
-      }
-      case RowKind::IntegerField:
-        items.push_back({row, -1, labelText(row->label, s), std::min(px(kIntegerFieldWidth), avail)});
-        break;
-      case RowKind::DecimalField:
-        items.push_back({row, -1, labelText(row->label, s), std::min(px(kDecimalFieldWidth), avail)});
-        break;
-    }
-  }
-  return items;
 }
 
 float itemHeight(const LineItem& it) {
@@ -104,125 +89,111 @@ float itemHeight(const LineItem& it) {
   return 0;
 }
 
-// A caption beside a control, centred on a control `height` high.
-void caption(std::string_view text, float height) {
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  drawText({at.x, at.y + (height - px(kCaptionSize)) * 0.5f}, text, kCaptionSize);
+// The slider's value label at a stored value: what the stop would store, as the handler would
+// write it.
+std::string sliderValueAt(const OptionRow& row, const CalcState& s, int v) {
+  CalcState after = s;
+  if (row.linkedSlider) {
+    row.linkedSlider(after, v);
+  } else if (row.count) {
+    after.*row.count = v;
+  }
+  return pieceText(row.valueLabel, after);
 }
 
-void drawItem(PageContext& ctx, CalcState& s, PageState& page, const LineItem& it, const RowColors& colors) {
-  const OptionRow& row = *it.row;
-  const std::string id(row.name);
-  switch (row.kind) {
-    case RowKind::SwitchChip:
-    case RowKind::DisplayChip: {
-      const bool selected = chipSelected(row, s);
-      const ChipColors& chipColors = row.chipColors ? *row.chipColors : colors.chip;
-      // A chip that toggles a count at its value (a theme) is one choice of a row, without a tick.
-      const bool choice = row.handler == HandlerKind::StackToggle;
-      if (choice ? choiceChip(id, it.text, selected, chipColors, tooltipText(row, s), it.width)
-                 : filterChip(id, it.text, selected, chipColors, tooltipText(row, s), it.width)) {
-        chipTapped(ctx, s, row, !selected);
+LineItem& addItem(BuiltRows& b, const OptionRow* row, int choice) {
+  b.items.emplace_back();
+  LineItem& it = b.items.back();
+  it.row = row;
+  it.choice = choice;
+  it.id.assign(row->name);
+  return it;
+}
+
+// The items of one line, appended to the build.
+void buildLine(BuiltRows& b, std::span<const OptionRow* const> rows, const CalcState& s, float avail) {
+  const bool alone = rows.size() == 1;
+  const std::size_t first = b.items.size();
+  for (const OptionRow* row : rows) {
+    switch (row->kind) {
+      case RowKind::SwitchChip:
+      case RowKind::DisplayChip: {
+        LineItem& it = addItem(b, row, -1);
+        appendLabelText(it.text, row->label, s);
+        it.tooltip = tooltipText(*row, s);
+        it.width = chipItemWidth(it.text, avail);
+        break;
       }
-      break;
-    }
-    case RowKind::ChoiceChips: {
-      const int value = row.items.at(it.choice);
-      if (choiceChip(id + "/" + it.text, it.text, s.*row.count == value,
-                     row.chipColors ? *row.chipColors : colors.chip)) {
-        choiceTapped(ctx, s, row, value);
+      case RowKind::ChoiceChips:
+        for (int i = 0; i < row->items.count; ++i) {
+          LineItem& it = addItem(b, row, i);
+          it.text = choiceText(*row, i);
+          it.id += '/';
+          it.id += it.text;
+          it.width = chipItemWidth(it.text, avail);
+        }
+        break;
+      case RowKind::Slider: {
+        LineItem& it = addItem(b, row, -1);
+        appendLabelText(it.text, row->label, s);
+        const float caption = textWidth(it.text, kCaptionSize) + px(kGap);
+        it.width = alone ? avail : std::min(avail, caption + px(kInlineSlider));
+        it.captionWidth = std::min(caption, it.width - px(kSliderMin));
+        if (row->valueLabel.kind == PieceKind::Value) {
+          const SliderSpec range = sliderRange(*row, s);
+          const int values[] = {s.*row->count, range.min, range.max};
+          for (std::size_t i = 0; i < it.valueTexts.size(); ++i)
+            it.valueTexts[i] = {values[i], sliderValueAt(*row, s, values[i])};
+          it.state = &s;
+        }
+        break;
       }
-      break;
-    }
-    case RowKind::Slider: {
-      const ImVec2 at = ImGui::GetCursorScreenPos();
-      const float captionW = std::min(textWidth(it.text, kCaptionSize) + px(kGap), it.width - px(kSliderMin));
-      caption(it.text, px(24.0f));
-      ImGui::SetCursorScreenPos({at.x + std::max(0.0f, captionW), at.y});
-      SliderValueText valueText;
-      if (row.valueLabel.kind == PieceKind::Value) {
-        // The label shows what the stop would store, as the handler would write it.
-        valueText = [&row, &s](int v) {
-          CalcState after = s;
-          if (row.linkedSlider) {
-            row.linkedSlider(after, v);
-          } else if (row.count) {
-            after.*row.count = v;
-          }
-          return pieceText(row.valueLabel, after);
-        };
+      case RowKind::Dropdown: {
+        LineItem& it = addItem(b, row, -1);
+        appendLabelText(it.text, row->label, s);
+        it.captionWidth = textWidth(it.text, kCaptionSize) + px(kGap);
+        it.width = std::min(it.captionWidth + px(kDropdownWidth), avail);
+        for (int i = 0; i < row->items.count; ++i)
+          it.dropdown.push_back({row->items.at(i), std::to_string(row->items.at(i))});
+        break;
       }
-      if (auto v = stopSlider(id, sliderRange(row, s), s.*row.count, it.width - captionW,
-                              SliderColors{colors.slider, withOpacity(colors.slider, 0.3f)}, valueText)) {
-        sliderMoved(ctx, s, row, *v);
+      case RowKind::Checkbox: {
+        LineItem& it = addItem(b, row, -1);
+        appendLabelText(it.text, row->label, s);
+        it.width = std::min(px(kCheckboxSize) + textWidth(it.text, kCheckboxFont), avail);
+        break;
       }
-      break;
-    }
-    case RowKind::Dropdown: {
-      const ImVec2 at = ImGui::GetCursorScreenPos();
-      const float captionW = textWidth(it.text, kCaptionSize) + px(kGap);
-      caption(it.text, ImGui::GetFrameHeight());
-      ImGui::SetCursorScreenPos({at.x + captionW, at.y});
-      std::vector<DropdownItem> items;
-      for (int i = 0; i < row.items.count; ++i)
-        items.push_back({row.items.at(i), std::to_string(row.items.at(i))});
-      if (auto code = dropdown(id, items, s.*row.count, std::max(px(40.0f), it.width - captionW))) {
-        dropdownChosen(ctx, s, row, *code);
+      case RowKind::IntegerField:
+      case RowKind::DecimalField: {
+        LineItem& it = addItem(b, row, -1);
+        appendLabelText(it.text, row->label, s);
+        const float w = row->kind == RowKind::IntegerField ? kIntegerFieldWidth : kDecimalFieldWidth;
+        it.width = std::min(px(w), avail);
+        break;
       }
-      break;
-    }
-    case RowKind::Checkbox: {
-      const bool ticked = s.*row.flag;
-      if (checkbox(id, ticked, it.text, colors.slider)) checkboxChanged(ctx, s, row, !ticked);
-      break;
-    }
-    case RowKind::IntegerField: {
-      std::string& text = (page.*row.text).text;
-      if (integerField(id, it.text, text, static_cast<std::size_t>(row.maxDigits), it.width)) {
-        fieldEdited(ctx, s, row, text);
-      }
-      break;
-    }
-    case RowKind::DecimalField: {
-      std::string& text = (page.*row.text).text;
-      if (decimalField(id, it.text, text, it.width)) fieldEdited(ctx, s, row, text);
-      break;
     }
   }
-}
-
-void drawLine(PageContext& ctx, CalcState& s, PageState& page, std::span<const OptionRow* const> rows,
-              const RowColors& colors, RowAlign align) {
-  const float avail = ImGui::GetContentRegionAvail().x;
-  std::vector<LineItem> items = lineItems(rows, s, avail);
-  std::vector<float> widths;
-  widths.reserve(items.size());
-  for (const LineItem& it : items) widths.push_back(it.width);
-  float tallest = 0;
-  for (const LineItem& it : items) tallest = std::max(tallest, itemHeight(it));
-  WrapRow wrap(std::move(widths), align);
-  for (const LineItem& it : items) {
-    wrap.next();
-    // Items of a line stand on its middle (a chip beside a 50-high field).
-    const float h = itemHeight(it);
-    if (h < tallest) {
-      const ImVec2 at = ImGui::GetCursorScreenPos();
-      ImGui::SetCursorScreenPos({at.x, at.y + (tallest - h) * 0.5f});
-    }
-    drawItem(ctx, s, page, it, colors);
+  BuiltLine line{first, b.items.size() - first, 0.0f};
+  b.widths.clear();
+  for (std::size_t i = first; i < b.items.size(); ++i) {
+    LineItem& it = b.items[i];
+    it.height = itemHeight(it);
+    line.tallest = std::max(line.tallest, it.height);
+    b.widths.push_back(it.width);
   }
-  wrap.next();  // below the last item
-  ImGui::Dummy({0.0f, 0.0f});
+  for (const RowSlot& slot : layoutWrapRow(b.widths, avail, px(kItemSpacing), b.align))
+    b.slots.push_back(slot);
+  b.lines.push_back(line);
 }
 
-}  // namespace
-
-void drawOptionRows(PageContext& ctx, CalcState& s, PageState& page, std::span<const OptionRow> rows,
-                    const RowColors& colors, RowAlign align) {
+void build(BuiltRows& b, std::span<const OptionRow> rows, const CalcState& s, float avail) {
+  b.items.clear();
+  b.slots.clear();
+  b.lines.clear();
   std::vector<const OptionRow*> line;
   auto flush = [&] {
     if (line.empty()) return;
-    drawLine(ctx, s, page, line, colors, align);
+    buildLine(b, line, s, avail);
     line.clear();
   };
   for (const OptionRow& row : rows) {
@@ -231,6 +202,141 @@ void drawOptionRows(PageContext& ctx, CalcState& s, PageState& page, std::span<c
     line.push_back(&row);
   }
   flush();
+}
+
+// A caption beside a control, centred on a control `height` high.
+void caption(std::string_view text, float height) {
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  drawText({at.x, at.y + (height - px(kCaptionSize)) * 0.5f}, text, kCaptionSize);
+}
+
+void drawItem(PageContext& ctx, CalcState& s, PageState& page, const LineItem& it, const RowColors& colors) {
+  const OptionRow& row = *it.row;
+  switch (row.kind) {
+    case RowKind::SwitchChip:
+    case RowKind::DisplayChip: {
+      const bool selected = chipSelected(row, s);
+      const ChipColors& chipColors = row.chipColors ? *row.chipColors : colors.chip;
+      // A chip that toggles a count at its value (a theme) is one choice of a row, without a tick.
+      const bool choice = row.handler == HandlerKind::StackToggle;
+      if (choice ? choiceChip(it.id, it.text, selected, chipColors, it.tooltip, it.width)
+                 : filterChip(it.id, it.text, selected, chipColors, it.tooltip, it.width)) {
+        chipTapped(ctx, s, row, !selected);
+      }
+      break;
+    }
+    case RowKind::ChoiceChips: {
+      const int value = row.items.at(it.choice);
+      if (choiceChip(it.id, it.text, s.*row.count == value, row.chipColors ? *row.chipColors : colors.chip)) {
+        choiceTapped(ctx, s, row, value);
+      }
+      break;
+    }
+    case RowKind::Slider: {
+      const ImVec2 at = ImGui::GetCursorScreenPos();
+      caption(it.text, px(24.0f));
+      ImGui::SetCursorScreenPos({at.x + std::max(0.0f, it.captionWidth), at.y});
+      SliderValueText valueText;
+      if (it.state) {
+        // One pointer, so the function holds it without allocating.
+        valueText = [item = &it](int v) {
+          for (const LineItem::ValueText& t : item->valueTexts) {
+            if (t.value == v) return t.text;
+          }
+          return sliderValueAt(*item->row, *item->state, v);
+        };
+      }
+      if (auto v = stopSlider(it.id, sliderRange(row, s), s.*row.count, it.width - it.captionWidth,
+                              SliderColors{colors.slider, withOpacity(colors.slider, 0.3f)}, valueText)) {
+        sliderMoved(ctx, s, row, *v);
+      }
+      break;
+    }
+    case RowKind::Dropdown: {
+      const ImVec2 at = ImGui::GetCursorScreenPos();
+      caption(it.text, ImGui::GetFrameHeight());
+      ImGui::SetCursorScreenPos({at.x + it.captionWidth, at.y});
+      if (auto code =
+              dropdown(it.id, it.dropdown, s.*row.count, std::max(px(40.0f), it.width - it.captionWidth))) {
+        dropdownChosen(ctx, s, row, *code);
+      }
+      break;
+    }
+    case RowKind::Checkbox: {
+      const bool ticked = s.*row.flag;
+      if (checkbox(it.id, ticked, it.text, colors.slider)) checkboxChanged(ctx, s, row, !ticked);
+      break;
+    }
+    case RowKind::IntegerField: {
+      std::string& text = (page.*row.text).text;
+      if (integerField(it.id, it.text, text, static_cast<std::size_t>(row.maxDigits), it.width)) {
+        fieldEdited(ctx, s, row, text);
+      }
+      break;
+    }
+    case RowKind::DecimalField: {
+      std::string& text = (page.*row.text).text;
+      if (decimalField(it.id, it.text, text, it.width)) fieldEdited(ctx, s, row, text);
+      break;
+    }
+  }
+}
+
+void drawLine(PageContext& ctx, CalcState& s, PageState& page, const BuiltRows& b, const BuiltLine& line,
+              const RowColors& colors) {
+  SlotPlacer place(std::span(b.slots).subspan(line.first, line.count));
+  for (std::size_t i = line.first; i < line.first + line.count; ++i) {
+    const LineItem& it = b.items[i];
+    place.next();
+    // Items of a line stand on its middle (a chip beside a 50-high field).
+    if (it.height < line.tallest) {
+      const ImVec2 at = ImGui::GetCursorScreenPos();
+      ImGui::SetCursorScreenPos({at.x, at.y + (line.tallest - it.height) * 0.5f});
+    }
+    drawItem(ctx, s, page, it, colors);
+  }
+  place.next();  // below the last item
+  ImGui::Dummy({0.0f, 0.0f});
+}
+
+}  // namespace
+
+void drawOptionRows(PageContext& ctx, CalcState& s, PageState& page, std::span<const OptionRow> rows,
+                    const RowColors& colors, RowAlign align, const void* cacheKey) {
+  const float avail = ImGui::GetContentRegionAvail().x;
+  BuiltRows& b = contextCache<BuiltRows>(ImGui::GetID(cacheKey ? cacheKey : rows.data()));
+  const BuildKey now = buildKey(ctx, s, avail);
+  if (!buildHolds(b.key, now) || b.rows != rows.data() || b.rowCount != rows.size() || b.align != align) {
+    b.key = now;
+    b.rows = rows.data();
+    b.rowCount = rows.size();
+    b.align = align;
+    build(b, rows, s, avail);
+  }
+  for (const BuiltLine& line : b.lines) drawLine(ctx, s, page, b, line, colors);
+}
+
+SlotPlacer::SlotPlacer(std::span<const RowSlot> slots, float runSpacing)
+    : slots_(slots), runSpacing_(px(runSpacing)), origin_(ImGui::GetCursorScreenPos()) {
+  lineTop_ = lineBottom_ = origin_.y;
+}
+
+void SlotPlacer::next() {
+  if (index_ > 0) lineBottom_ = std::max(lineBottom_, ImGui::GetItemRectMax().y);
+  if (index_ >= slots_.size()) {
+    ImGui::SetCursorScreenPos({origin_.x, lineBottom_ + runSpacing_});
+    return;
+  }
+  const RowSlot& slot = slots_[index_++];
+  if (slot.line != line_) {
+    if (line_ >= 0) lineTop_ = lineBottom_ + runSpacing_;
+    line_ = slot.line;
+  }
+  ImGui::SetCursorScreenPos({origin_.x + slot.x, lineTop_});
+}
+
+BuildKey buildKey(const PageContext& ctx, const CalcState& s, float width) {
+  return {ctx.statPass, textGeneration(), &ctx.hooks, &s, width, uiScale()};
 }
 
 }  // namespace vc

@@ -4,9 +4,11 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "mainpage/manual_adjusts.h"
+#include "mainpage/options_cache.h"
 #include "mainpage/options_tiles.h"
 #include "mainpage/page_context.h"
 #include "ui/widgets.h"
@@ -22,55 +24,83 @@ constexpr float kPairBox = 280.0f;  // the second item of the first four lines, 
 
 const RowColors kRed{};  // red shade 300 selected, red shade 200 behind
 
-// A field is as wide as its kind asks, or wider where its small label needs the room (in window pixels).
-float fieldPixels(const ChipFieldItem& it, const CalcState& s, float fieldWidth) {
-  return std::max(px(fieldWidth), textWidth(labelText(it.field.label, s), kFieldLabelSize) + px(12.0f));
+// What an item shows, composed after a stat pass and drawn again by the redraws that follow.
+struct BuiltItem {
+  std::string chipId;
+  std::string chipLabel;
+  std::string fieldId;
+  std::string fieldLabel;
+  float chipWidth = 0;
+  float fieldPixels = 0;
+  float box = 0;
+};
+
+struct BuiltLine {
+  BuildKey key;
+  const ChipFieldItem* items = nullptr;
+  std::vector<BuiltItem> built;
+  std::vector<RowSlot> slots;
+};
+
+void build(BuiltLine& b, std::span<const ChipFieldItem> items, const CalcState& s, float fieldWidth,
+           RowAlign align, bool pairBox, float avail) {
+  b.built.resize(items.size());
+  std::vector<float> widths;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const ChipFieldItem& it = items[i];
+    BuiltItem& out = b.built[i];
+    out.chipId.assign(it.chip.name);
+    out.fieldId.assign(it.field.name);
+    out.chipLabel.clear();
+    appendLabelText(out.chipLabel, it.chip.label, s);
+    out.fieldLabel.clear();
+    appendLabelText(out.fieldLabel, it.field.label, s);
+    out.chipWidth = chipWidth(out.chipLabel);
+    // A field is as wide as its kind asks, or wider where its small label needs the room (in window
+    // pixels).
+    out.fieldPixels = std::max(px(fieldWidth), textWidth(out.fieldLabel, kFieldLabelSize) + px(12.0f));
+    float w = out.chipWidth + px(14.0f) + px(kGap) + out.fieldPixels + px(kGap);
+    if (pairBox && i == 1) w = std::max(w, px(kPairBox));
+    out.box = w;
+    widths.push_back(w);
+  }
+  b.slots = layoutWrapRow(widths, avail, 0.0f, align);
 }
 
-float itemWidth(const ChipFieldItem& it, const CalcState& s, float fieldWidth) {
-  return chipWidth(labelText(it.chip.label, s)) + px(14.0f) + px(kGap) + fieldPixels(it, s, fieldWidth) +
-         px(kGap);
-}
-
-void drawItem(PageContext& ctx, CalcState& s, PageState& page, const ChipFieldItem& it, float fieldWidth,
-              float boxWidth) {
+void drawItem(PageContext& ctx, CalcState& s, PageState& page, const ChipFieldItem& it, const BuiltItem& b) {
   const ImVec2 at = ImGui::GetCursorScreenPos();
-  const std::string chipLabel = labelText(it.chip.label, s);
   // The chip stands centred on the 50-high field.
   ImGui::SetCursorScreenPos({at.x, at.y + px(11.0f)});
   const bool selected = chipSelected(it.chip, s);
-  const std::string chipId(it.chip.name);
-  if (filterChip(chipId, chipLabel, selected, kRed.chip)) chipTapped(ctx, s, it.chip, !selected);
-  const float fieldX = at.x + chipWidth(chipLabel) + px(14.0f) + px(kGap);
+  if (filterChip(b.chipId, b.chipLabel, selected, kRed.chip)) chipTapped(ctx, s, it.chip, !selected);
+  const float fieldX = at.x + b.chipWidth + px(14.0f) + px(kGap);
   ImGui::SetCursorScreenPos({fieldX, at.y});
-  const std::string fieldId(it.field.name);
-  const std::string fieldLabel = labelText(it.field.label, s);
   std::string& text = (page.*it.field.text).text;
-  const bool edited =
-      it.field.kind == RowKind::IntegerField
-          ? integerField(fieldId, fieldLabel, text, static_cast<std::size_t>(it.field.maxDigits),
-                         fieldPixels(it, s, fieldWidth))
-          : decimalField(fieldId, fieldLabel, text, fieldPixels(it, s, fieldWidth));
+  const bool edited = it.field.kind == RowKind::IntegerField
+                          ? integerField(b.fieldId, b.fieldLabel, text,
+                                         static_cast<std::size_t>(it.field.maxDigits), b.fieldPixels)
+                          : decimalField(b.fieldId, b.fieldLabel, text, b.fieldPixels);
   if (edited) fieldEdited(ctx, s, it.field, text);
   ImGui::SetCursorScreenPos(at);
-  ImGui::Dummy({boxWidth, px(50.0f)});
+  ImGui::Dummy({b.box, px(50.0f)});
 }
 
 void drawLine(PageContext& ctx, CalcState& s, PageState& page, std::span<const ChipFieldItem> items,
               float fieldWidth, RowAlign align, bool pairBox) {
-  std::vector<float> widths;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    float w = itemWidth(items[i], s, fieldWidth);
-    if (pairBox && i == 1) w = std::max(w, px(kPairBox));
-    widths.push_back(w);
+  const float avail = ImGui::GetContentRegionAvail().x;
+  BuiltLine& b = contextCache<BuiltLine>(ImGui::GetID(items.data()));
+  const BuildKey now = buildKey(ctx, s, avail);
+  if (!buildHolds(b.key, now) || b.items != items.data()) {
+    b.key = now;
+    b.items = items.data();
+    build(b, items, s, fieldWidth, align, pairBox, avail);
   }
-  const std::vector<float> boxes = widths;
-  WrapRow wrap(widths, align, 0.0f);
+  SlotPlacer place(b.slots);
   for (std::size_t i = 0; i < items.size(); ++i) {
-    wrap.next();
-    drawItem(ctx, s, page, items[i], fieldWidth, boxes[i]);
+    place.next();
+    drawItem(ctx, s, page, items[i], b.built[i]);
   }
-  wrap.next();
+  place.next();
   ImGui::Dummy({0.0f, 0.0f});
 }
 

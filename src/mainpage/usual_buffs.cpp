@@ -49,7 +49,7 @@ Label resonance(std::string_view party, std::string_view stat, std::string_view 
 }
 
 struct GroupSource {
-  std::string_view heading;
+  const char* heading;
   std::string_view hiddenFor;
   bool centred;
   std::vector<Row> rows;
@@ -212,6 +212,11 @@ std::vector<BuffGroup> makeGroups() {
   return groups;
 }
 
+// A member's own row is hidden while that member is the selected character.
+bool shown(const BuffGroup& g, const CalcState& s) {
+  return g.hiddenFor.empty() || s.character != g.hiddenFor;
+}
+
 }  // namespace
 
 std::span<const BuffGroup> usualBuffGroups() {
@@ -220,27 +225,27 @@ std::span<const BuffGroup> usualBuffGroups() {
 }
 
 std::vector<const BuffGroup*> shownBuffGroups(const CalcState& s) {
-  std::vector<const BuffGroup*> shown;
+  std::vector<const BuffGroup*> out;
   for (const BuffGroup& g : usualBuffGroups()) {
-    if (g.hiddenFor.empty() || s.character != g.hiddenFor) shown.push_back(&g);
+    if (shown(g, s)) out.push_back(&g);
   }
-  return shown;
+  return out;
 }
 
 std::vector<std::string_view> usualBuffKeys() {
   std::vector<std::string_view> keys;
   for (const BuffGroup& g : usualBuffGroups()) {
-    if (!g.heading.empty()) keys.push_back(g.heading);
+    if (g.heading) keys.push_back(g.heading);
     collectKeys(g.controls, keys);
   }
   return keys;
 }
 
 void drawUsualBuffsTile(PageContext& ctx, CalcState& state, PageState& page) {
-  for (const BuffGroup* g : shownBuffGroups(state)) {
-    if (!g->heading.empty()) sizedText(tr(std::string(g->heading)), 15.0f);
-    drawOptionRows(ctx, state, page, g->controls, RowColors{},
-                   g->centred ? RowAlign::Centre : RowAlign::Start);
+  for (const BuffGroup& g : usualBuffGroups()) {
+    if (!shown(g, state)) continue;
+    if (g.heading) sizedText(tr(g.heading), 15.0f);
+    drawOptionRows(ctx, state, page, g.controls, RowColors{}, g.centred ? RowAlign::Centre : RowAlign::Start);
     ImGui::Dummy({0, px(10.0f)});
   }
 }

@@ -11,9 +11,9 @@
 namespace vc {
 
 struct BuffGroup {
-  std::string_view heading{};    // translation key of the heading drawn above the group, if any
-  std::string_view hiddenFor{};  // the character whose own row this is: hidden while selected
-  bool centred = false;          // member rows centre their controls
+  const char* heading = nullptr;  // translation key of the heading drawn above the group, if any
+  std::string_view hiddenFor{};   // the character whose own row this is: hidden while selected
+  bool centred = false;           // member rows centre their controls
   std::vector<OptionRow> controls;
 };
 

@@ -65,18 +65,17 @@ struct BuiltRows {
   std::vector<float> widths;  // scratch of the layout
 };
 
-float chipItemWidth(std::string_view text, float avail) {
-  // Room for the tick a selected chip shows, so a line does not move when a chip is switched; a
-  // label wider than the column wraps inside its chip.
-  return std::min(chipSize(text, true).x, avail);
+// A chip's width and height in `avail`: room for the tick a selected chip shows, so a line does not
+// move when a chip is switched; a label wider than the column wraps inside its chip.
+void sizeChip(LineItem& it, float avail) {
+  const ImVec2 oneLine = chipSize(it.text, true);
+  it.width = std::min(oneLine.x, avail);
+  it.height = oneLine.x <= avail ? oneLine.y : chipSize(it.text, true, it.width).y;
 }
 
+// The height of an item that is not a chip.
 float itemHeight(const LineItem& it) {
   switch (it.row->kind) {
-    case RowKind::SwitchChip:
-    case RowKind::DisplayChip:
-    case RowKind::ChoiceChips:
-      return chipSize(it.text, true, it.width).y;
     case RowKind::Slider:
     case RowKind::Checkbox:
       return px(24.0f);
@@ -85,8 +84,9 @@ float itemHeight(const LineItem& it) {
     case RowKind::IntegerField:
     case RowKind::DecimalField:
       return px(50.0f);
+    default:
+      return it.height;
   }
-  return 0;
 }
 
 // The slider's value label at a stored value: what the stop would store, as the handler would
@@ -120,8 +120,8 @@ void buildLine(BuiltRows& b, std::span<const OptionRow* const> rows, const CalcS
       case RowKind::DisplayChip: {
         LineItem& it = addItem(b, row, -1);
         appendLabelText(it.text, row->label, s);
-        it.tooltip = tooltipText(*row, s);
-        it.width = chipItemWidth(it.text, avail);
+        it.tooltip = row->tooltip == TooltipForm::Label ? it.text : tooltipText(*row, s);
+        sizeChip(it, avail);
         break;
       }
       case RowKind::ChoiceChips:
@@ -130,7 +130,7 @@ void buildLine(BuiltRows& b, std::span<const OptionRow* const> rows, const CalcS
           it.text = choiceText(*row, i);
           it.id += '/';
           it.id += it.text;
-          it.width = chipItemWidth(it.text, avail);
+          sizeChip(it, avail);
         }
         break;
       case RowKind::Slider: {

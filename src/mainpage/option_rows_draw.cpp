@@ -43,10 +43,10 @@ struct LineItem {
     std::string text;
   };
   std::array<ValueText, 3> valueTexts{};
-  const CalcState* state = nullptr;
+  const CalcState* state = nullptr;  // a slider with a value label: the state of its other texts
 };
 
-// A line of items and where each stands.
+// A line: a run of the build's items (and of their slots), and its tallest item.
 struct BuiltLine {
   std::size_t first = 0;
   std::size_t count = 0;
@@ -59,7 +59,8 @@ struct BuiltRows {
   const OptionRow* rows = nullptr;
   std::size_t rowCount = 0;
   RowAlign align = RowAlign::Start;
-  std::vector<LineItem> items;
+  std::vector<LineItem> items;  // the first itemCount are this build's
+  std::size_t itemCount = 0;
   std::vector<RowSlot> slots;  // one per item, by line
   std::vector<BuiltLine> lines;
   std::vector<float> widths;  // scratch of the layout
@@ -102,18 +103,24 @@ std::string sliderValueAt(const OptionRow& row, const CalcState& s, int v) {
 }
 
 LineItem& addItem(BuiltRows& b, const OptionRow* row, int choice) {
-  b.items.emplace_back();
-  LineItem& it = b.items.back();
+  // The items of the last build are reused, so their strings keep their room.
+  if (b.itemCount == b.items.size()) b.items.emplace_back();
+  LineItem& it = b.items[b.itemCount++];
   it.row = row;
   it.choice = choice;
   it.id.assign(row->name);
+  it.text.clear();
+  it.tooltip.clear();
+  it.width = it.height = it.captionWidth = 0;
+  it.dropdown.clear();
+  it.state = nullptr;
   return it;
 }
 
 // The items of one line, appended to the build.
 void buildLine(BuiltRows& b, std::span<const OptionRow* const> rows, const CalcState& s, float avail) {
   const bool alone = rows.size() == 1;
-  const std::size_t first = b.items.size();
+  const std::size_t first = b.itemCount;
   for (const OptionRow* row : rows) {
     switch (row->kind) {
       case RowKind::SwitchChip:
@@ -173,9 +180,9 @@ void buildLine(BuiltRows& b, std::span<const OptionRow* const> rows, const CalcS
       }
     }
   }
-  BuiltLine line{first, b.items.size() - first, 0.0f};
+  BuiltLine line{first, b.itemCount - first, 0.0f};
   b.widths.clear();
-  for (std::size_t i = first; i < b.items.size(); ++i) {
+  for (std::size_t i = first; i < b.itemCount; ++i) {
     LineItem& it = b.items[i];
     it.height = itemHeight(it);
     line.tallest = std::max(line.tallest, it.height);
@@ -187,7 +194,7 @@ void buildLine(BuiltRows& b, std::span<const OptionRow* const> rows, const CalcS
 }
 
 void build(BuiltRows& b, std::span<const OptionRow> rows, const CalcState& s, float avail) {
-  b.items.clear();
+  b.itemCount = 0;
   b.slots.clear();
   b.lines.clear();
   std::vector<const OptionRow*> line;

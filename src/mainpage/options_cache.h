@@ -42,7 +42,8 @@ inline bool buildHolds(const BuildKey& built, const BuildKey& now) {
 template <class T>
 T& contextCache(ImGuiID id) {
   using Entries = std::unordered_map<ImGuiID, T>;
-  static std::unordered_map<ImGuiContext*, Entries> caches;
+  // Never destroyed: a context that outlives main() may still call its hook.
+  static auto& caches = *new std::unordered_map<ImGuiContext*, Entries>;
   ImGuiContext* g = ImGui::GetCurrentContext();
   auto it = caches.find(g);
   if (it == caches.end()) {

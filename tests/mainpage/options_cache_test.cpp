@@ -83,6 +83,23 @@ TEST(OptionsCache, AnotherLanguageShowsOnTheNextFrameWithoutAStatPass) {
   EXPECT_FALSE(rig.shows(usualBuffs));
 }
 
+// Hovering a chip is drawn by frames without a stat pass: its tooltip shows from what was built.
+TEST(OptionsCache, HoverShowsTheTooltipOnRedraws) {
+  MemoryPreferences prefs;
+  KhajRig rig(prefs, 1);
+  const std::string label = khajLabel(rig.state);
+  const auto item = rig.h.item(chip(label));
+  ASSERT_TRUE(item);
+  const long passes = rig.page->statPassRuns();
+  rig.h.moveMouse(item->center());
+  rig.h.frame();
+  EXPECT_EQ(rig.page->statPassRuns(), passes);
+  bool tooltip = false;
+  for (const UiText& t : rig.h.texts())
+    tooltip = tooltip || (t.text == label && t.window.starts_with("##Tooltip"));
+  EXPECT_TRUE(tooltip);
+}
+
 // A new page in a new window after another at the same pass count shows its own state, not what the
 // old one built (the two may even share addresses).
 TEST(OptionsCache, ANewPageNeverShowsAnOldPagesBuild) {

@@ -1,12 +1,14 @@
 // The Options panel with every tile open (weapon "khaj", both set slots "witch"): one rebuild frame
 // of the whole page at 1600 x 1000, a redraw frame of the unchanged page (no stat pass) with its heap
-// allocations, and the panel alone drawn in a frame (no stat pass). The harness's item recorder is
-// set aside while frames are timed, so the figures are the page's own.
+// allocations, and the panel alone in a frame: built afresh, and redrawn from what it built (with its
+// allocations). The harness's item recorder is set aside while frames are timed, so the figures are
+// the page's own.
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 #include <imgui_internal.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "alloc_counter.h"
 #include "app/headless_ui.h"
@@ -44,10 +46,10 @@ struct Rig {
     opened = opened && h.item("Bennet(burst)###chip") && h.item("HP+20% EM+73###chip");
     h.setDisplaySize({1600, 1000});
     h.frame();
-    recorder_ = h.context()->TestEngine;
+    recorder = h.context()->TestEngine;
     h.context()->TestEngine = nullptr;
   }
-  ~Rig() { h.context()->TestEngine = recorder_; }
+  ~Rig() { h.context()->TestEngine = recorder; }
   static HeadlessUi::Options options() {
     HeadlessUi::Options o;
     o.displaySize = {1600, 7000};
@@ -65,7 +67,7 @@ struct Rig {
     pageState.takeRebuildRequest();
     ui.takeAnimationRequest();
   }
-  void* recorder_ = nullptr;
+  void* recorder = nullptr;
   bool opened = true;
   MemoryPreferences prefs;
   Localization l10n;

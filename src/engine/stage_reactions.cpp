@@ -13,6 +13,7 @@ namespace vc {
 namespace {
 
 using S = const CalcState&;
+using K = const PassKeys&;
 
 // Numerator and denominator are integers; only the division is real.
 double amplifyingBonus(int em) {
@@ -32,67 +33,67 @@ double reactionBase(S s) {
 
 // ---- Terms of the multipliers, each a fraction that is 0 while its condition fails ----
 
-double amplifying(S s) {
+double amplifying(S s, K) {
   return s.amplifyingembonus;
 }
-double transformative(S s) {
+double transformative(S s, K) {
   return s.transformativeembonus;
 }
-double catalyze(S s) {
+double catalyze(S s, K) {
   return s.catalyzeembonus;
 }
-double thunderbird02(S s) {
+double thunderbird02(S s, K) {
   return s.thunderbird4On ? 0.2 : 0.0;
 }
-double thunderbird04(S s) {
+double thunderbird04(S s, K) {
   return s.thunderbird4On ? 0.4 : 0.0;
 }
-double witch04(S s) {
+double witch04(S s, K) {
   return s.witch4On ? 0.4 : 0.0;
 }
-double witch015(S s) {
+double witch015(S s, K) {
   return s.witch4On ? 0.15 : 0.0;
 }
-double flower(S s) {
+double flower(S s, K) {
   return s.flower4On ? 0.4 + 0.1 * s.flower4stack : 0.0;
 }
 
 // Baizhu's HP-scaling buff comes from his own max HP while he is selected, else from the HP the
 // user gives for a Baizhu teammate; at most one of the two cases is non-zero.
-double baizhuOwn(S s, double cap, double per100k) {
-  if (!s.allthingsareoftheearthOn || !isCharacter(s, "baizhu")) return 0.0;
+double baizhuOwn(S s, K k, double cap, double per100k) {
+  if (!s.allthingsareoftheearthOn || !k.isCharacter("baizhu")) return 0.0;
   return s.allHP >= 50000 ? cap : s.allHP * per100k / 100000;
 }
-double baizhuTeammate(S s, double cap, double per100k) {
-  if (!s.allthingsareoftheearthOn || isCharacter(s, "baizhu")) return 0.0;
+double baizhuTeammate(S s, K k, double cap, double per100k) {
+  if (!s.allthingsareoftheearthOn || k.isCharacter("baizhu")) return 0.0;
   return s.baizhuhp >= 50000 ? cap : s.baizhuhp * per100k / 100000;
 }
-double baizhuCatalyzeOwn(S s) {
-  return baizhuOwn(s, 0.4, 0.8);
+double baizhuCatalyzeOwn(S s, K k) {
+  return baizhuOwn(s, k, 0.4, 0.8);
 }
-double baizhuCatalyzeTeammate(S s) {
-  return baizhuTeammate(s, 0.4, 0.8);
+double baizhuCatalyzeTeammate(S s, K k) {
+  return baizhuTeammate(s, k, 0.4, 0.8);
 }
-double baizhuBloomOwn(S s) {
-  return baizhuOwn(s, 1.0, 2.0);
+double baizhuBloomOwn(S s, K k) {
+  return baizhuOwn(s, k, 1.0, 2.0);
 }
-double baizhuBloomTeammate(S s) {
-  return baizhuTeammate(s, 1.0, 2.0);
+double baizhuBloomTeammate(S s, K k) {
+  return baizhuTeammate(s, k, 1.0, 2.0);
 }
 
-double nilouHP(S s) {
+double nilouHP(S s, K) {
   if (!s.niloudreamydanceOn || s.allHP - 30000 <= 0) return 0.0;
   return std::min((s.allHP - 30000) * 0.00009, 4.0);
 }
 
-using Term = double (*)(S);
+using Term = double (*)(S, K);
 using Terms = std::array<Term, 5>;  // unused slots stay null
 
 // 100 x (1 + the terms, added in order).
-double multiplier(S s, const Terms& terms) {
+double multiplier(S s, K k, const Terms& terms) {
   double sum = 1.0;
   for (Term t : terms) {
-    if (t != nullptr) sum += t(s);
+    if (t != nullptr) sum += t(s, k);
   }
   return 100.0 * sum;
 }
@@ -145,38 +146,40 @@ constexpr double kSeaDyedFoamBase = 27000;
 
 }  // namespace
 
-void stageReactions(CalcState& s) {
+void stageReactions(CalcState& s, const PassKeys& k) {
   const int em = s.allEM;
   s.amplifyingembonus = amplifyingBonus(em);
   s.transformativeembonus = transformativeBonus(em);
   s.catalyzeembonus = catalyzeBonus(em);
   const double base = reactionBase(s);
 
-  s.aggravatemultiplier = multiplier(s, {catalyze, thunderbird02, baizhuCatalyzeOwn, baizhuCatalyzeTeammate});
+  s.aggravatemultiplier =
+      multiplier(s, k, {catalyze, thunderbird02, baizhuCatalyzeOwn, baizhuCatalyzeTeammate});
   const double aggravate = base * 2 * kAggravateFactor;
   s.aggravateflatdmg = s.aggravateOn ? aggravate * s.aggravatemultiplier / 100 : 0.0;
   s.aggravateflatdmgem100 =
-      s.aggravateOn ? aggravate * (1 + catalyzeBonus(em + 100) + thunderbird02(s)) : 0.0;
-  s.aggravateflatdmgem23 = s.aggravateOn ? aggravate * (1 + catalyzeBonus(em + 23) + thunderbird02(s)) : 0.0;
+      s.aggravateOn ? aggravate * (1 + catalyzeBonus(em + 100) + thunderbird02(s, k)) : 0.0;
+  s.aggravateflatdmgem23 =
+      s.aggravateOn ? aggravate * (1 + catalyzeBonus(em + 23) + thunderbird02(s, k)) : 0.0;
 
-  s.spreadmultiplier = multiplier(s, {catalyze, baizhuCatalyzeOwn, baizhuCatalyzeTeammate});
+  s.spreadmultiplier = multiplier(s, k, {catalyze, baizhuCatalyzeOwn, baizhuCatalyzeTeammate});
   const double spread = base * 2 * kSpreadFactor;
   s.spreadflatdmg = s.spreadOn ? spread * s.spreadmultiplier / 100 : 0.0;
   s.spreadflatdmgem100 = s.spreadOn ? spread * (1 + catalyzeBonus(em + 100)) : 0.0;
   s.spreadflatdmgem23 = s.spreadOn ? spread * (1 + catalyzeBonus(em + 23)) : 0.0;
 
   for (const DamagingReaction& r : kDamagingReactions) {
-    s.*r.multiplier = multiplier(s, r.terms);
+    s.*r.multiplier = multiplier(s, k, r.terms);
     s.*r.damage = base * r.factor * (s.*r.multiplier) / 100 * (s.*r.resmult);
   }
 
   // The main page shows the foam only while the set is on, so the last value may stay.
   if (s.oceanhued4On) s.seadyedfoamdmg = kSeaDyedFoamBase * s.enemyphysicalresmult;
 
-  s.vaporizemultiplier = multiplier(s, {amplifying, witch015});
-  s.meltmultiplier = multiplier(s, {amplifying, witch015});
+  s.vaporizemultiplier = multiplier(s, k, {amplifying, witch015});
+  s.meltmultiplier = multiplier(s, k, {amplifying, witch015});
 
-  s.swirlmultiplier = multiplier(s, {transformative});
+  s.swirlmultiplier = multiplier(s, k, {transformative});
   for (const SwirlDamage& d : kSwirlDamages) {
     s.*d.damage = base * kSwirlFactor * s.swirlmultiplier / 100 * (s.*d.resmult);
   }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/pass_keys.h"
+
 namespace vc {
 
 namespace {
@@ -67,6 +69,16 @@ constexpr CharacterInfo kCharacters[] = {
     {"diy", "images/diy.png", "images/diysplash.png", "diy", "diy", 17, "Custom Character", 0, &kGrey, false,
      false},
 };
+
+// The stat pass knows the characters by their position in this table.
+constexpr bool keysInCharacterOrder() {
+  if (std::size(kCharacters) != std::size(kCharacterKeys)) return false;
+  for (std::size_t i = 0; i < std::size(kCharacters); ++i) {
+    if (kCharacters[i].key != kCharacterKeys[i]) return false;
+  }
+  return true;
+}
+static_assert(keysInCharacterOrder());
 static_assert(std::size(kCharacters) == kThemeCount);
 
 // Theme id order (the index is the theme id).

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/pass_keys.h"
 #include "engine/tables_lookup.h"
 
 namespace vc {
@@ -20,7 +21,8 @@ constexpr int characterLevelIndex(int level) {
 // A row of one of the ascension-stat tables; real-valued even where the values are whole.
 struct CharLevelRow {
   std::string_view character;
-  std::array<double, 10> values;  // levels 1, 10, 20 ... 90
+  std::array<double, 10> values;                       // levels 1, 10, 20 ... 90
+  int index = keyPosition(kCharacterKeys, character);  // the key's position, for the stat pass
 };
 
 // Ascension-stat table: only some characters have a row; the others take the fallback.
@@ -33,6 +35,11 @@ struct CharLevelTable {
   // The row's value at level; the fallback for a character without a row or a level off the grid.
   double at(std::string_view character, int level) const;
   int atInt(std::string_view character, int level) const { return static_cast<int>(at(character, level)); }
+
+  // The same lookups by the keys of a stat pass.
+  const CharLevelRow* row(const PassKeys& k) const;
+  double at(const PassKeys& k) const;
+  int atInt(const PassKeys& k) const { return static_cast<int>(at(k)); }
 };
 
 extern const CharLevelTable cleveltoERpercentbychar;         // integer %, fallback 100
@@ -50,7 +57,8 @@ extern const CharLevelTable cleveltoDendroDMGpercentbychar;  // fallback 0
 // A row of a base stat table (integers).
 struct BaseStatRow {
   std::string_view character;
-  std::array<int, 10> values;  // levels 1, 10, 20 ... 90
+  std::array<int, 10> values;                          // levels 1, 10, 20 ... 90
+  int index = keyPosition(kCharacterKeys, character);  // the key's position, for the stat pass
 };
 
 // Base stat table: a row for every character key, "diy" included.
@@ -62,6 +70,10 @@ struct BaseStatTable {
   std::optional<int> find(std::string_view character, int level) const;
   // 0 for a character or level that the table lacks.
   int at(std::string_view character, int level) const { return find(character, level).value_or(0); }
+
+  // The same lookups by the keys of a stat pass.
+  const BaseStatRow* row(const PassKeys& k) const;
+  int at(const PassKeys& k) const;
 };
 
 extern const BaseStatTable cleveltobaseHPbychar;

@@ -1,0 +1,143 @@
+#pragma once
+// The keys a stat pass branches on, resolved once at the start of every pass from the state's named
+// fields (`character`, `weapon`, `level`, `weaponlv`), so the stages compare small numbers instead of
+// strings and index tables instead of searching them. Nothing is kept between passes: code that
+// assigns `state.character` or `state.weapon` directly needs no hook, the next pass sees the change.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace vc {
+
+struct CalcState;
+struct CharacterInfo;
+
+// The character keys in the order of `characterinfo()` and the weapon keys in the order of
+// `weaponCatalogue()`; each table checks at compile time that it agrees.
+inline constexpr std::string_view kCharacterKeys[] = {
+    "ganyu",    "yoimiya", "ayaka", "raiden",  "eula",      "hutao",  "itto",      "xiao",
+    "zhongli",  "yae",     "ayato", "xingqiu", "xiangling", "yelan",  "tartaglia", "kokomi",
+    "tighnari", "nilou",   "cyno",  "nahida",  "keqing",    "fischl", "wanderer",  "alhaitham",
+    "dehya",    "baizhu",  "jean",  "noelle",  "diy",
+};
+inline constexpr std::string_view kWeaponKeys[] = {
+    "amos",
+    "skywardharp",
+    "prototypecrescent",
+    "ironsting",
+    "thestringless",
+    "wanderingevenstar",
+    "theviridescenthunt",
+    "thunderingpulse",
+    "freedomsworn",
+    "atfd",
+    "kagura",
+    "rust",
+    "lionroar",
+    "mistsplitterreforged",
+    "tulaytullah",
+    "jadecutter",
+    "foliar",
+    "hunter",
+    "khaj",
+    "scarletsand",
+    "skywardblade",
+    "amenomakageuchi",
+    "blackclifflongsword",
+    "theblacksword",
+    "amber",
+    "moonglow",
+    "jadefall",
+    "ttds",
+    "engulfinglightning",
+    "elegyfortheend",
+    "catch",
+    "skywardspine",
+    "favoniuslance",
+    "sacrificialbow",
+    "homa",
+    "primordialjadewingedspear",
+    "deathmatch",
+    "dragonsbane",
+    "magicguide",
+    "dragonspine",
+    "crescentpike",
+    "brokenpines",
+    "redhorn",
+    "aqua",
+    "wolf",
+    "sealord",
+    "sacrificialfragments",
+    "hamayumi",
+    "serpent",
+    "whiteblind",
+    "widsith",
+    "polarstar",
+    "reedsea",
+    "slingshot",
+    "haran",
+    "lostprayer",
+    "blacktassel",
+    "harbinger",
+    "whitetassel",
+    "snowtomb",
+    "vortex",
+    "unforged",
+    "memoryofdust",
+    "skywardpride",
+    "skywardatlas",
+    "sacrificial",
+    "favoniuswarbow",
+    "favoniussword",
+};
+
+// A key that no row has: an unknown character or weapon, a level off its grid.
+inline constexpr int kNoKey = -1;
+
+// The position of key in keys, or kNoKey.
+template <std::size_t N>
+constexpr int keyPosition(const std::string_view (&keys)[N], std::string_view key) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (keys[i] == key) return static_cast<int>(i);
+  }
+  return kNoKey;
+}
+
+// A character or weapon named in the code: checked when compiled, so a misspelt key does not build.
+struct CharacterKey {
+  int index;
+  consteval CharacterKey(std::string_view key) : index(keyPosition(kCharacterKeys, key)) {
+    if (index == kNoKey) throw "not a character key";
+  }
+  template <std::size_t N>
+  consteval CharacterKey(const char (&key)[N]) : CharacterKey(std::string_view(key, N - 1)) {}
+};
+struct WeaponKey {
+  int index;
+  consteval WeaponKey(std::string_view key) : index(keyPosition(kWeaponKeys, key)) {
+    if (index == kNoKey) throw "not a weapon key";
+  }
+  template <std::size_t N>
+  consteval WeaponKey(const char (&key)[N]) : WeaponKey(std::string_view(key, N - 1)) {}
+};
+
+struct PassKeys {
+  int character = kNoKey;               // position in kCharacterKeys
+  int weapon = kNoKey;                  // position in kWeaponKeys
+  const CharacterInfo* info = nullptr;  // the character's row, null for an unknown key
+  int levelIndex = kNoKey;              // `level` on the character-level grid 1, 10, 20 ... 90
+  int weaponLevelIndex = kNoKey;        // `weaponlv` on the weapon-level grid 1, 5, 10 ... 90
+
+  bool isCharacter(CharacterKey c) const { return character == c.index; }
+  bool isWeapon(WeaponKey w) const { return weapon == w.index; }
+};
+
+// Resolves the keys of the state as it is now; cheap enough to run at the start of every pass.
+PassKeys resolvePassKeys(const CalcState& s);
+
+// The position of a character or weapon key (exact, case-sensitive), or kNoKey.
+int characterKeyIndex(std::string_view key);
+int weaponKeyIndex(std::string_view key);
+
+}  // namespace vc

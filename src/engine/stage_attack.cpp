@@ -209,7 +209,7 @@ void stageATK(CalcState& s, const PassKeys& k) {
   s.stat3atkfrommain = fromMain(s.basicatk, s.stat3mainatkpercent, s.artifact3mainstatcat);
   s.stat4atkfrommain = fromMain(s.basicatk, s.stat4mainatkpercent, s.artifact4mainstatcat);
   s.stat5atkfrommain = fromMain(s.basicatk, s.stat5mainatkpercent, s.artifact5mainstatcat);
-  s.bonusatk = sumTerms(s, k, kBonusATKTerms, sumTerms(s, k, kArtifactATKTerms));
+  s.bonusatk = sumTerms<kBonusATKTerms>(s, k, sumTerms<kArtifactATKTerms>(s, k));
   s.allatk = s.basicatk + s.bonusatk;
 }
 

@@ -151,7 +151,7 @@ void stageEnergyRecharge(CalcState& s, const PassKeys& k) {
   if (auto v = s.weapontoERpercent.findAt(k.weaponLevelIndex)) s.weaponERpercent = *v;
   s.stat3mainERpercent = a3ERpercentbyLVL.at(s.sstar, s.slv);
   s.stat3ERpercentfrommain = s.artifact3mainstatcat == 5 ? s.stat3mainERpercent : 0.0;
-  s.bonusERpercent = sumTerms(s, k, kBonusERTerms);
+  s.bonusERpercent = sumTerms<kBonusERTerms>(s, k);
   s.allERpercent = s.basicERpercent + s.bonusERpercent;
 }
 
@@ -176,7 +176,7 @@ void stageHP(CalcState& s, const PassKeys& k) {
   s.stat3hpfrommain = fromMain(s.basichp, s.stat3mainhppercent, s.artifact3mainstatcat, 1);
   s.stat4hpfrommain = fromMain(s.basichp, s.stat4mainhppercent, s.artifact4mainstatcat, 1);
   s.stat5hpfrommain = fromMain(s.basichp, s.stat5mainhppercent, s.artifact5mainstatcat, 1);
-  s.bonushp = sumTerms(s, k, kBonusHPTerms);
+  s.bonushp = sumTerms<kBonusHPTerms>(s, k);
   s.allHP = s.basichp + s.bonushp;
 }
 
@@ -201,7 +201,7 @@ void stageDEF(CalcState& s, const PassKeys& k) {
   s.stat3deffrommain = fromMain(s.basicdef, s.stat3maindefpercent, s.artifact3mainstatcat, 3);
   s.stat4deffrommain = fromMain(s.basicdef, s.stat4maindefpercent, s.artifact4mainstatcat, 3);
   s.stat5deffrommain = fromMain(s.basicdef, s.stat5maindefpercent, s.artifact5mainstatcat, 3);
-  s.bonusdef = sumTerms(s, k, kBonusDEFTerms);
+  s.bonusdef = sumTerms<kBonusDEFTerms>(s, k);
   s.alldef = s.basicdef + s.bonusdef;
 }
 
@@ -214,7 +214,7 @@ void stageEM(CalcState& s, const PassKeys& k) {
   s.stat4EMfrommain = s.artifact4mainstatcat == 4 ? s.stat4mainEM : 0;
   s.stat5EMfrommain = s.artifact5mainstatcat == 4 ? s.stat5mainEM : 0;
   s.basicEM = cleveltoEMbychar.atInt(k) + s.weaponEM;
-  s.bonusEM = sumTerms(s, k, kBonusEMTerms);
+  s.bonusEM = sumTerms<kBonusEMTerms>(s, k);
   s.nahidahighestemused = s.nahidauseownemOn ? s.basicEM + s.bonusEM : s.nahidapartyhighestem;
   s.nahidacompassionEM = k.isCharacter("nahida") && s.nahidaqillusoryheartOn && s.nahidacompassionOn
                              ? std::min(roundHalfAway(0.25 * s.nahidahighestemused), 250)

@@ -85,7 +85,7 @@ void stageCritShieldHealing(CalcState& s, const PassKeys& k) {
   s.weaponCRpercent = s.weapontoCRpercent.findAt(k.weaponLevelIndex).value_or(0.0);
   s.stat5mainCRpercent = a5CRbyLVL.at(s.cstar, s.clv);
   s.stat5CRpercentfrommain = s.artifact5mainstatcat == 5 ? s.stat5mainCRpercent : 0.0;
-  s.bonusCRpercent = sumTerms(s, k, kBonusCRTerms);
+  s.bonusCRpercent = sumTerms<kBonusCRTerms>(s, k);
   s.allCRpercent = s.basicCRpercent + s.bonusCRpercent;
 
   s.elementalburstCRpercent = k.isWeapon("catch") ? 4.5 + 1.5 * s.weaponref : 0.0;
@@ -94,14 +94,14 @@ void stageCritShieldHealing(CalcState& s, const PassKeys& k) {
   if (auto v = s.weapontoCDpercent.findAt(k.weaponLevelIndex)) s.weaponCDpercent = *v;
   s.stat5mainCDpercent = a5CDbyLVL.at(s.cstar, s.clv);
   s.stat5CDpercentfrommain = s.artifact5mainstatcat == 6 ? s.stat5mainCDpercent : 0.0;
-  s.bonusCDpercent = sumTerms(s, k, kBonusCDTerms);
+  s.bonusCDpercent = sumTerms<kBonusCDTerms>(s, k);
   s.allCDpercent = s.basicCDpercent + s.bonusCDpercent;
 
-  s.allshieldstrengthpercent = sumTerms(s, k, kShieldStrengthTerms);
+  s.allshieldstrengthpercent = sumTerms<kShieldStrengthTerms>(s, k);
 
   s.clevelHBpercent = cleveltoHBpercentbychar.at(k);
   s.stat5mainHBpercent = a5HBbyLVL.at(s.cstar, s.clv);
-  s.allHBpercent = sumTerms(s, k, kHealingBonusTerms);
+  s.allHBpercent = sumTerms<kHealingBonusTerms>(s, k);
   s.allincomingHBpercent = s.maiden4On ? 20.0 : 0.0;
 }
 

@@ -169,40 +169,40 @@ struct ElementBlock {
   int gobletCode;  // artifact4mainstatcat of a goblet of this element
   double CalcState::*gobletMain;
   double CalcState::*fromGoblet;
-  std::span<const StatTerm<double>> terms;
+  double (*addTerms)(S, K, double);  // the element's own terms, added to what comes before
   double CalcState::*total;
 };
 
 constexpr ElementBlock kElementBlocks[] = {
     {&cleveltoPhysicalDMGpercent, nullptr, &CalcState::clevelPhysicalDMGpercent,
      &CalcState::weapontoPhysicalDMGpercent, &CalcState::weaponPhysicalDMGpercent, &a4PhysicalDMGpercentbyLVL,
-     5, &CalcState::stat4mainPhysicalDMGpercent, &CalcState::stat4PhysicalDMGpercentfrommain, kPhysicalTerms,
-     &CalcState::allPhysicalDMGpercent},
+     5, &CalcState::stat4mainPhysicalDMGpercent, &CalcState::stat4PhysicalDMGpercentfrommain,
+     sumTerms<kPhysicalTerms>, &CalcState::allPhysicalDMGpercent},
     {&cleveltoPyroDMGpercent, nullptr, &CalcState::clevelPyroDMGpercent, &CalcState::weapontoPyroDMGpercent,
      &CalcState::weaponPyroDMGpercent, &a4ElementDMGpercentbyLVL, 6, &CalcState::stat4mainPyroDMGpercent,
-     &CalcState::stat4PyroDMGpercentfrommain, kPyroTerms, &CalcState::allPyroDMGpercent},
+     &CalcState::stat4PyroDMGpercentfrommain, sumTerms<kPyroTerms>, &CalcState::allPyroDMGpercent},
     {nullptr, &cleveltoHydroDMGpercentbychar, &CalcState::clevelHydroDMGpercent,
      &CalcState::weapontoHydroDMGpercent, &CalcState::weaponHydroDMGpercent, &a4ElementDMGpercentbyLVL, 7,
-     &CalcState::stat4mainHydroDMGpercent, &CalcState::stat4HydroDMGpercentfrommain, kHydroTerms,
+     &CalcState::stat4mainHydroDMGpercent, &CalcState::stat4HydroDMGpercentfrommain, sumTerms<kHydroTerms>,
      &CalcState::allHydroDMGpercent},
     {&cleveltoCryoDMGpercent, nullptr, &CalcState::clevelCryoDMGpercent, &CalcState::weapontoCryoDMGpercent,
      &CalcState::weaponCryoDMGpercent, &a4ElementDMGpercentbyLVL, 8, &CalcState::stat4mainCryoDMGpercent,
-     &CalcState::stat4CryoDMGpercentfrommain, kCryoTerms, &CalcState::allCryoDMGpercent},
+     &CalcState::stat4CryoDMGpercentfrommain, sumTerms<kCryoTerms>, &CalcState::allCryoDMGpercent},
     {&cleveltoElectroDMGpercent, nullptr, &CalcState::clevelElectroDMGpercent,
      &CalcState::weapontoElectroDMGpercent, &CalcState::weaponElectroDMGpercent, &a4ElementDMGpercentbyLVL, 9,
-     &CalcState::stat4mainElectroDMGpercent, &CalcState::stat4ElectroDMGpercentfrommain, kElectroTerms,
-     &CalcState::allElectroDMGpercent},
+     &CalcState::stat4mainElectroDMGpercent, &CalcState::stat4ElectroDMGpercentfrommain,
+     sumTerms<kElectroTerms>, &CalcState::allElectroDMGpercent},
     {&cleveltoAnemoDMGpercent, nullptr, &CalcState::clevelAnemoDMGpercent,
      &CalcState::weapontoAnemoDMGpercent, &CalcState::weaponAnemoDMGpercent, &a4ElementDMGpercentbyLVL, 10,
-     &CalcState::stat4mainAnemoDMGpercent, &CalcState::stat4AnemoDMGpercentfrommain, kAnemoTerms,
+     &CalcState::stat4mainAnemoDMGpercent, &CalcState::stat4AnemoDMGpercentfrommain, sumTerms<kAnemoTerms>,
      &CalcState::allAnemoDMGpercent},
     {nullptr, &cleveltoGeoDMGpercentbychar, &CalcState::clevelGeoDMGpercent,
      &CalcState::weapontoGeoDMGpercent, &CalcState::weaponGeoDMGpercent, &a4ElementDMGpercentbyLVL, 11,
-     &CalcState::stat4mainGeoDMGpercent, &CalcState::stat4GeoDMGpercentfrommain, kGeoTerms,
+     &CalcState::stat4mainGeoDMGpercent, &CalcState::stat4GeoDMGpercentfrommain, sumTerms<kGeoTerms>,
      &CalcState::allGeoDMGpercent},
     {nullptr, &cleveltoDendroDMGpercentbychar, &CalcState::clevelDendroDMGpercent,
      &CalcState::weapontoDendroDMGpercent, &CalcState::weaponDendroDMGpercent, &a4ElementDMGpercentbyLVL, 12,
-     &CalcState::stat4mainDendroDMGpercent, &CalcState::stat4DendroDMGpercentfrommain, kDendroTerms,
+     &CalcState::stat4mainDendroDMGpercent, &CalcState::stat4DendroDMGpercentfrommain, sumTerms<kDendroTerms>,
      &CalcState::allDendroDMGpercent},
 };
 
@@ -220,11 +220,7 @@ void stageElementBonus(CalcState& s, const PassKeys& k) {
     s.*e.gobletMain = e.goblet->at(s.gstar, s.glv);
     s.*e.fromGoblet = s.artifact4mainstatcat == e.gobletCode ? s.*e.gobletMain : 0.0;
 
-    double total = s.*e.clevel + s.*e.weapon + s.*e.fromGoblet;
-    for (const StatTerm<double>& t : e.terms) {
-      if (t.gate.holds(s, k)) total += t.value(s);
-    }
-    s.*e.total = total;
+    s.*e.total = e.addTerms(s, k, s.*e.clevel + s.*e.weapon + s.*e.fromGoblet);
   }
 }
 

@@ -188,12 +188,12 @@ double frostflakeBloomBonus(S s) {
 }  // namespace
 
 void stageAttackTypeBonus(CalcState& s, const PassKeys& k) {
-  s.allnormalatkDMGpercent = sumTerms(s, k, kNormalTerms);
-  s.allchargedatkDMGpercent = sumTerms(s, k, kChargedTerms);
-  s.allplungeatkDMGpercent = sumTerms(s, k, kPlungeTerms);
-  s.allelementalskillDMGpercent = sumTerms(s, k, kSkillTerms);
-  s.allelementalburstDMGpercent = sumTerms(s, k, kBurstTerms);
-  s.allDMGpercent = sumTerms(s, k, kEveryHitTerms);
+  s.allnormalatkDMGpercent = sumTerms<kNormalTerms>(s, k);
+  s.allchargedatkDMGpercent = sumTerms<kChargedTerms>(s, k);
+  s.allplungeatkDMGpercent = sumTerms<kPlungeTerms>(s, k);
+  s.allelementalskillDMGpercent = sumTerms<kSkillTerms>(s, k);
+  s.allelementalburstDMGpercent = sumTerms<kBurstTerms>(s, k);
+  s.allDMGpercent = sumTerms<kEveryHitTerms>(s, k);
   s.amosfrostflakebloomDMGpercent = frostflakeBloomBonus(s);
 }
 

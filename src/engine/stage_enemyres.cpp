@@ -83,24 +83,37 @@ constexpr StatTerm<int> kGeoReductions[] = {
     {when(&C::geo2On), [](S) { return 20; }},
 };
 
+// RES less every reduction that counts, in table order.
+template <const auto& reductions>
+int lessReductions(S s, K k, int res) {
+  forEachCountedTerm<reductions>(s, k, [&](int v) { res -= v; });
+  return res;
+}
+
 struct ElementResistance {
   int EnemyRes::*base;
-  std::span<const StatTerm<int>> reductions;
+  int (*lessReductions)(S, K, int);
   int CalcState::*res;
   double CalcState::*mult;
 };
 
 // In the key order of the enemy table.
 constexpr ElementResistance kElements[] = {
-    {&EnemyRes::physical, kPhysicalReductions, &CalcState::enemyphysicalres,
+    {&EnemyRes::physical, lessReductions<kPhysicalReductions>, &CalcState::enemyphysicalres,
      &CalcState::enemyphysicalresmult},
-    {&EnemyRes::pyro, kPyroReductions, &CalcState::enemypyrores, &CalcState::enemypyroresmult},
-    {&EnemyRes::hydro, kHydroReductions, &CalcState::enemyhydrores, &CalcState::enemyhydroresmult},
-    {&EnemyRes::dendro, kDendroReductions, &CalcState::enemydendrores, &CalcState::enemydendroresmult},
-    {&EnemyRes::electro, kElectroReductions, &CalcState::enemyelectrores, &CalcState::enemyelectroresmult},
-    {&EnemyRes::anemo, kAnemoReductions, &CalcState::enemyanemores, &CalcState::enemyanemoresmult},
-    {&EnemyRes::cryo, kCryoReductions, &CalcState::enemycryores, &CalcState::enemycryoresmult},
-    {&EnemyRes::geo, kGeoReductions, &CalcState::enemygeores, &CalcState::enemygeoresmult},
+    {&EnemyRes::pyro, lessReductions<kPyroReductions>, &CalcState::enemypyrores,
+     &CalcState::enemypyroresmult},
+    {&EnemyRes::hydro, lessReductions<kHydroReductions>, &CalcState::enemyhydrores,
+     &CalcState::enemyhydroresmult},
+    {&EnemyRes::dendro, lessReductions<kDendroReductions>, &CalcState::enemydendrores,
+     &CalcState::enemydendroresmult},
+    {&EnemyRes::electro, lessReductions<kElectroReductions>, &CalcState::enemyelectrores,
+     &CalcState::enemyelectroresmult},
+    {&EnemyRes::anemo, lessReductions<kAnemoReductions>, &CalcState::enemyanemores,
+     &CalcState::enemyanemoresmult},
+    {&EnemyRes::cryo, lessReductions<kCryoReductions>, &CalcState::enemycryores,
+     &CalcState::enemycryoresmult},
+    {&EnemyRes::geo, lessReductions<kGeoReductions>, &CalcState::enemygeores, &CalcState::enemygeoresmult},
 };
 
 // The default enemy stands in for an id the table lacks (only a hand-edited build record can
@@ -113,10 +126,7 @@ void stageEnemyResistance(CalcState& s, const PassKeys& k) {
   const EnemyType* enemy = findEnemyType(s.enemytype);
   if (enemy == nullptr) enemy = findEnemyType(kDefaultEnemyType);
   for (const ElementResistance& e : kElements) {
-    int res = enemy->res.*e.base;
-    for (const StatTerm<int>& r : e.reductions) {
-      if (r.gate.holds(s, k)) res -= r.value(s);
-    }
+    const int res = e.lessReductions(s, k, enemy->res.*e.base);
     s.*e.res = res;
     s.*e.mult = enemyresvtores(res);
   }

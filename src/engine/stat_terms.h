@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "engine/calcstate.h"
 #include "engine/pass_keys.h"
@@ -23,11 +25,6 @@ struct TermGate {
   int weapon = kAnyKey;
   bool CalcState::*on = nullptr;
   TermTest test = nullptr;
-
-  bool holds(const CalcState& s, const PassKeys& k) const {
-    return (character == kAnyKey || character == k.character) && (weapon == kAnyKey || weapon == k.weapon) &&
-           (on == nullptr || s.*on) && (test == nullptr || test(s, k));
-  }
 };
 
 inline constexpr TermGate kAlways{};
@@ -53,29 +50,54 @@ constexpr TermGate whenWeapon(WeaponKey w, TermTest test) {
 // A term's amount is a function of the state or, when it is one field read as it stands, that field.
 template <typename T>
 struct StatTerm {
+  using Value = T;
   TermGate gate;
   T (*amount)(const CalcState&) = nullptr;
   T CalcState::*field = nullptr;
 
   constexpr StatTerm(TermGate g, T (*a)(const CalcState&)) : gate(g), amount(a) {}
   constexpr StatTerm(TermGate g, T CalcState::*f) : gate(g), field(f) {}
-
-  T value(const CalcState& s) const { return field != nullptr ? s.*field : amount(s); }
 };
 
-// `start` lets one sum run on through a second table (the ATK sum adds its bonus terms after the
-// artifact terms in one left-to-right chain).
-template <typename T>
-T sumTerms(const CalcState& s, const PassKeys& k, std::span<const StatTerm<T>> terms, T start = T{}) {
-  T sum = start;
-  for (const StatTerm<T>& t : terms) {
-    if (t.gate.holds(s, k)) sum += t.value(s);
+// Calls add(value) for every term of the table that counts, in table order. The table is a template
+// argument so each row's condition and amount are known when compiled: a row costs a compare or
+// two and its amount is inlined, with no call through a pointer.
+template <const auto& terms, typename Add>
+inline void forEachCountedTerm(const CalcState& s, const PassKeys& k, Add&& add) {
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (
+        [&] {
+          constexpr auto t = terms[I];
+          if constexpr (t.gate.character != kAnyKey) {
+            if (k.character != t.gate.character) return;
+          }
+          if constexpr (t.gate.weapon != kAnyKey) {
+            if (k.weapon != t.gate.weapon) return;
+          }
+          if constexpr (t.gate.on != nullptr) {
+            if (!(s.*(t.gate.on))) return;
+          }
+          if constexpr (t.gate.test != nullptr) {
+            if (!t.gate.test(s, k)) return;
+          }
+          if constexpr (t.field != nullptr) {
+            add(s.*(t.field));
+          } else {
+            add(t.amount(s));
+          }
+        }(),
+        ...);
   }
-  return sum;
+  (std::make_index_sequence<std::size(terms)>{});
 }
-template <typename T, std::size_t N>
-T sumTerms(const CalcState& s, const PassKeys& k, const StatTerm<T> (&terms)[N], T start = T{}) {
-  return sumTerms(s, k, std::span<const StatTerm<T>>(terms), start);
+
+// The sum of a table's counting terms, left to right. `start` lets one sum run on through a second
+// table (the ATK sum adds its bonus terms after the artifact terms in one left-to-right chain).
+template <const auto& terms, typename T = typename std::remove_cvref_t<decltype(terms[0])>::Value>
+T sumTerms(const CalcState& s, const PassKeys& k, T start = T{}) {
+  T sum = start;
+  forEachCountedTerm<terms>(s, k, [&](T v) { sum += v; });
+  return sum;
 }
 
 // A half rounds away from zero (std::round's rule), unlike printf or nearbyint.

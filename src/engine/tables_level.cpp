@@ -72,20 +72,6 @@ static_assert(allRowsKnown(kER) && allRowsKnown(kHPPercent) && allRowsKnown(kDEF
               allRowsKnown(kHB) && allRowsKnown(kHydroDMG) && allRowsKnown(kGeoDMG) &&
               allRowsKnown(kDendroDMG));
 
-// The row of a character by its key's position: the row at that position when it is the one (the
-// base stat tables list every character in key order), else the first found. No table has two rows
-// of one character (a test checks that both lookups agree for every key).
-template <typename Row>
-const Row* rowAt(std::span<const Row> rows, int index) {
-  if (index == kNoKey) return nullptr;
-  const auto i = static_cast<std::size_t>(index);
-  if (i < rows.size() && rows[i].index == index) return &rows[i];
-  for (const auto& r : rows) {
-    if (r.index == index) return &r;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 const CharLevelTable cleveltoERpercentbychar{kER, 100};
@@ -114,16 +100,6 @@ double CharLevelTable::at(std::string_view character, int level) const {
   return r->values[static_cast<std::size_t>(i)];
 }
 
-const CharLevelRow* CharLevelTable::row(const PassKeys& k) const {
-  return rowAt(rows, k.character);
-}
-
-double CharLevelTable::at(const PassKeys& k) const {
-  const CharLevelRow* r = row(k);
-  if (r == nullptr || k.levelIndex < 0) return fallback;
-  return r->values[static_cast<std::size_t>(k.levelIndex)];
-}
-
 const BaseStatRow* BaseStatTable::row(std::string_view character) const {
   for (const auto& r : rows) {
     if (r.character == character) return &r;
@@ -136,16 +112,6 @@ std::optional<int> BaseStatTable::find(std::string_view character, int level) co
   const int i = characterLevelIndex(level);
   if (r == nullptr || i < 0) return std::nullopt;
   return r->values[static_cast<std::size_t>(i)];
-}
-
-const BaseStatRow* BaseStatTable::row(const PassKeys& k) const {
-  return rowAt(rows, k.character);
-}
-
-int BaseStatTable::at(const PassKeys& k) const {
-  const BaseStatRow* r = row(k);
-  if (r == nullptr || k.levelIndex < 0) return 0;
-  return r->values[static_cast<std::size_t>(k.levelIndex)];
 }
 
 }  // namespace vc

@@ -4,6 +4,7 @@
 // table's fallback (the value of a character without that ascension stat) or, for the base stat
 // tables, 0.
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -79,5 +80,36 @@ struct BaseStatTable {
 extern const BaseStatTable cleveltobaseHPbychar;
 extern const BaseStatTable cleveltobaseDEFbychar;
 extern const BaseStatTable cleveltobaseATKbychar;  // without the weapon
+
+// The row of a character by its key's position: the row at that position when it is the one (the
+// base stat tables list every character in key order), else the first found. No table has two rows
+// of one character (a test checks that both lookups agree for every key).
+template <typename Row>
+const Row* rowByKeyIndex(std::span<const Row> rows, int index) {
+  if (index == kNoKey) return nullptr;
+  const auto i = static_cast<std::size_t>(index);
+  if (i < rows.size() && rows[i].index == index) return &rows[i];
+  for (const auto& r : rows) {
+    if (r.index == index) return &r;
+  }
+  return nullptr;
+}
+
+inline const CharLevelRow* CharLevelTable::row(const PassKeys& k) const {
+  return rowByKeyIndex(rows, k.character);
+}
+inline double CharLevelTable::at(const PassKeys& k) const {
+  const CharLevelRow* r = row(k);
+  if (r == nullptr || k.levelIndex < 0) return fallback;
+  return r->values[static_cast<std::size_t>(k.levelIndex)];
+}
+inline const BaseStatRow* BaseStatTable::row(const PassKeys& k) const {
+  return rowByKeyIndex(rows, k.character);
+}
+inline int BaseStatTable::at(const PassKeys& k) const {
+  const BaseStatRow* r = row(k);
+  if (r == nullptr || k.levelIndex < 0) return 0;
+  return r->values[static_cast<std::size_t>(k.levelIndex)];
+}
 
 }  // namespace vc

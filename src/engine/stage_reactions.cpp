@@ -1,7 +1,6 @@
 // Reactions: the elemental-mastery bonuses, one multiplier per reaction, the damage of one trigger
 // of each transformative reaction and the flat additions of Aggravate and Spread.
 #include <algorithm>
-#include <array>
 
 #include "engine/calcstate.h"
 #include "engine/stat_stages.h"
@@ -87,14 +86,12 @@ double nilouHP(S s, K) {
 }
 
 using Term = double (*)(S, K);
-using Terms = std::array<Term, 5>;  // unused slots stay null
 
-// 100 x (1 + the terms, added in order).
-double multiplier(S s, K k, const Terms& terms) {
+// 100 x (1 + the terms, added in order). The terms are template arguments, so each is inlined.
+template <Term... terms>
+double multiplierOf(S s, K k) {
   double sum = 1.0;
-  for (Term t : terms) {
-    if (t != nullptr) sum += t(s, k);
-  }
+  ((sum += terms(s, k)), ...);
   return 100.0 * sum;
 }
 
@@ -105,22 +102,22 @@ struct DamagingReaction {
   double CalcState::*damage;
   double factor;
   double CalcState::*resmult;
-  Terms terms;
+  double (*computeMultiplier)(S, K);
 };
 
 using C = CalcState;
 // clang-format off
 constexpr DamagingReaction kDamagingReactions[] = {
-    {&C::superconductmultiplier,   &C::superconductdmg,    1,   &C::enemycryoresmult,     {transformative, thunderbird04}},
-    {&C::overloadedmultiplier,     &C::overloadeddmg,      4,   &C::enemypyroresmult,     {transformative, thunderbird04, witch04}},
-    {&C::bloommultiplier,          &C::bloomdmg,           4,   &C::enemydendroresmult,   {transformative, flower, baizhuBloomOwn, baizhuBloomTeammate}},
+    {&C::superconductmultiplier,   &C::superconductdmg,    1,   &C::enemycryoresmult,     multiplierOf<transformative, thunderbird04>},
+    {&C::overloadedmultiplier,     &C::overloadeddmg,      4,   &C::enemypyroresmult,     multiplierOf<transformative, thunderbird04, witch04>},
+    {&C::bloommultiplier,          &C::bloomdmg,           4,   &C::enemydendroresmult,   multiplierOf<transformative, flower, baizhuBloomOwn, baizhuBloomTeammate>},
     // Nilou's cores take the teammate case of Baizhu's buff only.
-    {&C::bountifulcoresmultiplier, &C::bountifulcoresdmg,  4,   &C::enemydendroresmult,   {transformative, nilouHP, flower, baizhuBloomTeammate}},
-    {&C::hyperbloommultiplier,     &C::hyperbloomdmg,      6,   &C::enemydendroresmult,   {transformative, thunderbird04, flower, baizhuBloomOwn, baizhuBloomTeammate}},
-    {&C::burgeonmultiplier,        &C::burgeondmg,         6,   &C::enemydendroresmult,   {transformative, witch04, flower, baizhuBloomOwn, baizhuBloomTeammate}},
-    {&C::burningmultiplier,        &C::burningdmg,         0.5, &C::enemypyroresmult,     {transformative, witch04, baizhuBloomOwn, baizhuBloomTeammate}},
-    {&C::electrochargedmultiplier, &C::electrochargeddmg,  2.4, &C::enemyelectroresmult,  {transformative, thunderbird04}},
-    {&C::shatteredmultiplier,      &C::shattereddmg,       3,   &C::enemyphysicalresmult, {transformative}},
+    {&C::bountifulcoresmultiplier, &C::bountifulcoresdmg,  4,   &C::enemydendroresmult,   multiplierOf<transformative, nilouHP, flower, baizhuBloomTeammate>},
+    {&C::hyperbloommultiplier,     &C::hyperbloomdmg,      6,   &C::enemydendroresmult,   multiplierOf<transformative, thunderbird04, flower, baizhuBloomOwn, baizhuBloomTeammate>},
+    {&C::burgeonmultiplier,        &C::burgeondmg,         6,   &C::enemydendroresmult,   multiplierOf<transformative, witch04, flower, baizhuBloomOwn, baizhuBloomTeammate>},
+    {&C::burningmultiplier,        &C::burningdmg,         0.5, &C::enemypyroresmult,     multiplierOf<transformative, witch04, baizhuBloomOwn, baizhuBloomTeammate>},
+    {&C::electrochargedmultiplier, &C::electrochargeddmg,  2.4, &C::enemyelectroresmult,  multiplierOf<transformative, thunderbird04>},
+    {&C::shatteredmultiplier,      &C::shattereddmg,       3,   &C::enemyphysicalresmult, multiplierOf<transformative>},
 };
 // clang-format on
 
@@ -154,7 +151,7 @@ void stageReactions(CalcState& s, const PassKeys& k) {
   const double base = reactionBase(s);
 
   s.aggravatemultiplier =
-      multiplier(s, k, {catalyze, thunderbird02, baizhuCatalyzeOwn, baizhuCatalyzeTeammate});
+      multiplierOf<catalyze, thunderbird02, baizhuCatalyzeOwn, baizhuCatalyzeTeammate>(s, k);
   const double aggravate = base * 2 * kAggravateFactor;
   s.aggravateflatdmg = s.aggravateOn ? aggravate * s.aggravatemultiplier / 100 : 0.0;
   s.aggravateflatdmgem100 =
@@ -162,24 +159,24 @@ void stageReactions(CalcState& s, const PassKeys& k) {
   s.aggravateflatdmgem23 =
       s.aggravateOn ? aggravate * (1 + catalyzeBonus(em + 23) + thunderbird02(s, k)) : 0.0;
 
-  s.spreadmultiplier = multiplier(s, k, {catalyze, baizhuCatalyzeOwn, baizhuCatalyzeTeammate});
+  s.spreadmultiplier = multiplierOf<catalyze, baizhuCatalyzeOwn, baizhuCatalyzeTeammate>(s, k);
   const double spread = base * 2 * kSpreadFactor;
   s.spreadflatdmg = s.spreadOn ? spread * s.spreadmultiplier / 100 : 0.0;
   s.spreadflatdmgem100 = s.spreadOn ? spread * (1 + catalyzeBonus(em + 100)) : 0.0;
   s.spreadflatdmgem23 = s.spreadOn ? spread * (1 + catalyzeBonus(em + 23)) : 0.0;
 
   for (const DamagingReaction& r : kDamagingReactions) {
-    s.*r.multiplier = multiplier(s, k, r.terms);
+    s.*r.multiplier = r.computeMultiplier(s, k);
     s.*r.damage = base * r.factor * (s.*r.multiplier) / 100 * (s.*r.resmult);
   }
 
   // The main page shows the foam only while the set is on, so the last value may stay.
   if (s.oceanhued4On) s.seadyedfoamdmg = kSeaDyedFoamBase * s.enemyphysicalresmult;
 
-  s.vaporizemultiplier = multiplier(s, k, {amplifying, witch015});
-  s.meltmultiplier = multiplier(s, k, {amplifying, witch015});
+  s.vaporizemultiplier = multiplierOf<amplifying, witch015>(s, k);
+  s.meltmultiplier = multiplierOf<amplifying, witch015>(s, k);
 
-  s.swirlmultiplier = multiplier(s, k, {transformative});
+  s.swirlmultiplier = multiplierOf<transformative>(s, k);
   for (const SwirlDamage& d : kSwirlDamages) {
     s.*d.damage = base * kSwirlFactor * s.swirlmultiplier / 100 * (s.*d.resmult);
   }

@@ -104,23 +104,28 @@ constexpr int keyPosition(const std::string_view (&keys)[N], std::string_view ke
   return kNoKey;
 }
 
+// Whether a table's rows carry exactly these keys, in this order (each keyed table checks it).
+template <typename Row, std::size_t N, std::size_t M>
+constexpr bool rowsFollowKeys(const Row (&rows)[N], const std::string_view (&keys)[M]) {
+  if (N != M) return false;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (rows[i].key != keys[i]) return false;
+  }
+  return true;
+}
+
 // A character or weapon named in the code: checked when compiled, so a misspelt key does not build.
-struct CharacterKey {
+template <const auto& keys>
+struct TableKey {
   int index;
-  consteval CharacterKey(std::string_view key) : index(keyPosition(kCharacterKeys, key)) {
-    if (index == kNoKey) throw "not a character key";
+  consteval TableKey(std::string_view key) : index(keyPosition(keys, key)) {
+    if (index == kNoKey) throw "not a key of this table";
   }
   template <std::size_t N>
-  consteval CharacterKey(const char (&key)[N]) : CharacterKey(std::string_view(key, N - 1)) {}
+  consteval TableKey(const char (&key)[N]) : TableKey(std::string_view(key, N - 1)) {}
 };
-struct WeaponKey {
-  int index;
-  consteval WeaponKey(std::string_view key) : index(keyPosition(kWeaponKeys, key)) {
-    if (index == kNoKey) throw "not a weapon key";
-  }
-  template <std::size_t N>
-  consteval WeaponKey(const char (&key)[N]) : WeaponKey(std::string_view(key, N - 1)) {}
-};
+using CharacterKey = TableKey<kCharacterKeys>;
+using WeaponKey = TableKey<kWeaponKeys>;
 
 struct PassKeys {
   int character = kNoKey;               // position in kCharacterKeys

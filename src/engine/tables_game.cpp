@@ -71,14 +71,7 @@ constexpr CharacterInfo kCharacters[] = {
 };
 
 // The stat pass knows the characters by their position in this table.
-constexpr bool keysInCharacterOrder() {
-  if (std::size(kCharacters) != std::size(kCharacterKeys)) return false;
-  for (std::size_t i = 0; i < std::size(kCharacters); ++i) {
-    if (kCharacters[i].key != kCharacterKeys[i]) return false;
-  }
-  return true;
-}
-static_assert(keysInCharacterOrder());
+static_assert(rowsFollowKeys(kCharacters, kCharacterKeys));
 static_assert(std::size(kCharacters) == kThemeCount);
 
 // Theme id order (the index is the theme id).

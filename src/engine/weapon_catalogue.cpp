@@ -156,14 +156,7 @@ constexpr WeaponCatalogueEntry kCatalogue[] = {
 static_assert(std::size(kCatalogue) == 68);
 
 // The stat pass knows the weapons by their position in this table.
-constexpr bool keysInCatalogueOrder() {
-  if (std::size(kCatalogue) != std::size(kWeaponKeys)) return false;
-  for (std::size_t i = 0; i < std::size(kCatalogue); ++i) {
-    if (kCatalogue[i].key != kWeaponKeys[i]) return false;
-  }
-  return true;
-}
-static_assert(keysInCatalogueOrder());
+static_assert(rowsFollowKeys(kCatalogue, kWeaponKeys));
 
 // What choosing a passive switch's own weapon does to it; choosing any other key switches it off.
 enum class OnChoosing { On, Off, Unchanged };

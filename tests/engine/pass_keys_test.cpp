@@ -1,17 +1,15 @@
 // The keys a stat pass resolves from the state: every character and weapon key finds its own row,
-// lookups by key position agree with lookups by name, and nothing is kept from an earlier pass.
+// and nothing is kept from an earlier pass. Level tables by key position: tables_level_test.cpp.
 #include "engine/pass_keys.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/buildcalc.h"
 #include "engine/calcstate.h"
 #include "engine/tables_game.h"
-#include "engine/tables_level.h"
 #include "engine/weapon_catalogue.h"
 
 using namespace vc;
@@ -61,38 +59,6 @@ TEST(PassKeys, ResolvedFromTheStateAsItStands) {
   EXPECT_EQ(k.info, nullptr);
   EXPECT_EQ(k.levelIndex, kNoKey);
   EXPECT_EQ(k.weaponLevelIndex, kNoKey);
-}
-
-TEST(PassKeys, LevelTablesAgreeWithLookupsByName) {
-  const CharLevelTable* ascension[] = {
-      &cleveltoERpercentbychar,        &cleveltoHPpercentbychar,
-      &cleveltodefpercentbychar,       &cleveltoEMbychar,
-      &cleveltoatkpercentbychar,       &cleveltoCRpercentbychar,
-      &cleveltoCDpercentbychar,        &cleveltoHBpercentbychar,
-      &cleveltoHydroDMGpercentbychar,  &cleveltoGeoDMGpercentbychar,
-      &cleveltoDendroDMGpercentbychar,
-  };
-  const BaseStatTable* base[] = {&cleveltobaseHPbychar, &cleveltobaseDEFbychar, &cleveltobaseATKbychar};
-  std::vector<std::string> keys;
-  for (const CharacterInfo& c : characterinfo()) keys.emplace_back(c.key);
-  keys.emplace_back("nosuch");
-  for (const std::string& key : keys) {
-    for (int level : {1, 10, 50, 80, 90, 0, 85}) {
-      CalcState s;
-      s.character = key;
-      s.level = level;
-      const PassKeys k = resolvePassKeys(s);
-      SCOPED_TRACE(key + " at " + std::to_string(level));
-      for (const CharLevelTable* t : ascension) {
-        EXPECT_EQ(t->row(k), t->row(key));
-        EXPECT_EQ(t->at(k), t->at(key, level));
-      }
-      for (const BaseStatTable* t : base) {
-        EXPECT_EQ(t->row(k), t->row(key));
-        EXPECT_EQ(t->at(k), t->at(key, level));
-      }
-    }
-  }
 }
 
 TEST(PassKeys, AssigningAKeyDirectlyCountsFromTheNextPass) {

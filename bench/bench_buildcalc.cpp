@@ -1,10 +1,15 @@
-// One stat pass over the default build, and over a build with every switch of the state on.
+// One stat pass over the default build, over a build with every switch of the state on, and over
+// every character's build in turn.
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
 
 #include "alloc_counter.h"
 #include "engine/buildcalc.h"
 #include "engine/calcstate.h"
 #include "engine/reset_buffs.h"
+#include "engine/tables_game.h"
 
 using namespace vc;
 
@@ -79,5 +84,27 @@ void BM_BuildcalcEverySwitchOn(benchmark::State& st) {
       static_cast<double>(gAllocations.load() - before) / static_cast<double>(st.iterations());
 }
 BENCHMARK(BM_BuildcalcEverySwitchOn);
+
+// One pass each over the builds of every character in turn, with its default weapon: the keys and
+// branches change from one pass to the next, as they do when a user flips between builds.
+void BM_BuildcalcAcrossCharacters(benchmark::State& st) {
+  std::vector<CalcState> builds;
+  for (const CharacterInfo& c : characterinfo()) {
+    CalcState& s = builds.emplace_back();
+    s.character = std::string(c.key);
+    buildcalc(s);
+  }
+  std::size_t i = 0;
+  const std::uint64_t before = gAllocations.load();
+  for (auto _ : st) {
+    CalcState& s = builds[i];
+    buildcalc(s);
+    benchmark::DoNotOptimize(s.allatk);
+    i = i + 1 == builds.size() ? 0 : i + 1;
+  }
+  st.counters["allocs"] =
+      static_cast<double>(gAllocations.load() - before) / static_cast<double>(st.iterations());
+}
+BENCHMARK(BM_BuildcalcAcrossCharacters);
 
 }  // namespace

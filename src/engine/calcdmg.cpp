@@ -206,7 +206,7 @@ double calcDMG(const CalcState& s, std::span<const HitPart> hits,
   for (int i = 0; i < ar.extraCount; ++i) base += attackExtra(s, ar.extras[i], mode, b);
 
   // 3. The Catch raises the CRIT Rate of bursts.
-  if (s.weapon == "catch" && attackType == AttackType::burst) bonusCR += 4.5 + 1.5 * s.weaponref;
+  if (attackType == AttackType::burst && s.weapon == "catch") bonusCR += 4.5 + 1.5 * s.weaponref;
 
   // 4. Crit factor.
   const double crit = critFactor(s, mode, bonusCD, bonusCR, b);

@@ -13,6 +13,8 @@ namespace vc {
 namespace {
 
 using S = const CalcState&;
+using K = const PassKeys&;
+using C = CalcState;
 
 // Hu Tao's Paramita Papilio: a share of max HP, capped at four times the base ATK.
 double paramitaTerm(S s) {
@@ -58,135 +60,121 @@ double sweepingTerm(S s) {
 
 // Artifact, weapon and ascension terms, in the order they are added.
 constexpr StatTerm<double> kArtifactATKTerms[] = {
-    {always, [](S s) { return s.weaponatkfromsub; }},
-    {always, [](S s) { return s.stat1atkfromsub; }},
-    {[](S s) { return s.stat1atkOn; }, [](S s) { return double(s.stat1atk); }},
-    {always, [](S s) { return double(s.stat2mainatk); }},
-    {always, [](S s) { return s.stat2atkfromsub; }},
-    {always, [](S s) { return s.stat3atkfrommain; }},
-    {always, [](S s) { return s.stat3atkfromsub; }},
-    {[](S s) { return s.stat3atkOn; }, [](S s) { return double(s.stat3atk); }},
-    {always, [](S s) { return s.stat4atkfrommain; }},
-    {always, [](S s) { return s.stat4atkfromsub; }},
-    {[](S s) { return s.stat4atkOn; }, [](S s) { return double(s.stat4atk); }},
-    {always, [](S s) { return s.stat5atkfrommain; }},
-    {always, [](S s) { return s.stat5atkfromsub; }},
-    {[](S s) { return s.stat5atkOn; }, [](S s) { return double(s.stat5atk); }},
-    {always, [](S s) { return s.basicatk * s.clevelatkpercent / 100; }},
+    {kAlways, &C::weaponatkfromsub},
+    {kAlways, &C::stat1atkfromsub},
+    {when(&C::stat1atkOn), [](S s) { return double(s.stat1atk); }},
+    {kAlways, [](S s) { return double(s.stat2mainatk); }},
+    {kAlways, &C::stat2atkfromsub},
+    {kAlways, &C::stat3atkfrommain},
+    {kAlways, &C::stat3atkfromsub},
+    {when(&C::stat3atkOn), [](S s) { return double(s.stat3atk); }},
+    {kAlways, &C::stat4atkfrommain},
+    {kAlways, &C::stat4atkfromsub},
+    {when(&C::stat4atkOn), [](S s) { return double(s.stat4atk); }},
+    {kAlways, &C::stat5atkfrommain},
+    {kAlways, &C::stat5atkfromsub},
+    {when(&C::stat5atkOn), [](S s) { return double(s.stat5atk); }},
+    {kAlways, [](S s) { return s.basicatk * s.clevelatkpercent / 100; }},
 };
 
 // Bonus terms, added after the artifact terms. R is the refinement.
 constexpr StatTerm<double> kBonusATKTerms[] = {
-    /* 1 */ {[](S s) { return s.prototypecrescentpassiveOn; },
+    /* 1 */ {when(&C::prototypecrescentpassiveOn),
              [](S s) { return s.basicatk * (9 * s.weaponref + 27) / 100.0; }},
     /* 2 */
-    {[](S s) { return s.deathmatchpassive1On; },
-     [](S s) { return s.basicatk * (4 * s.weaponref + 12) / 100.0; }},
+    {when(&C::deathmatchpassive1On), [](S s) { return s.basicatk * (4 * s.weaponref + 12) / 100.0; }},
     /* 3 */
-    {[](S s) { return s.deathmatchpassive2On; },
-     [](S s) { return s.basicatk * (6 * s.weaponref + 18) / 100.0; }},
-    /* 4 */ {[](S s) { return s.pyro2On; }, [](S s) { return s.basicatk * 25 / 100.0; }},
-    /* 5 */ {[](S s) { return s.tena4pOn; }, [](S s) { return s.basicatk * 20 / 100.0; }},
-    /* 6 */ {[](S s) { return s.nob4pOn; }, [](S s) { return s.basicatk * 20 / 100.0; }},
-    /* 7 */ {[](S s) { return s.gladiator2On; }, [](S s) { return s.basicatk * 18 / 100.0; }},
-    /* 8 */ {[](S s) { return s.reminiscenceofshime2On; }, [](S s) { return s.basicatk * 18 / 100.0; }},
-    /* 9 */ {[](S s) { return s.echo2On; }, [](S s) { return s.basicatk * 18 / 100.0; }},
-    /* 10 */ {[](S s) { return s.vermillion2On; }, [](S s) { return s.basicatk * 18 / 100.0; }},
+    {when(&C::deathmatchpassive2On), [](S s) { return s.basicatk * (6 * s.weaponref + 18) / 100.0; }},
+    /* 4 */ {when(&C::pyro2On), [](S s) { return s.basicatk * 25 / 100.0; }},
+    /* 5 */ {when(&C::tena4pOn), [](S s) { return s.basicatk * 20 / 100.0; }},
+    /* 6 */ {when(&C::nob4pOn), [](S s) { return s.basicatk * 20 / 100.0; }},
+    /* 7 */ {when(&C::gladiator2On), [](S s) { return s.basicatk * 18 / 100.0; }},
+    /* 8 */ {when(&C::reminiscenceofshime2On), [](S s) { return s.basicatk * 18 / 100.0; }},
+    /* 9 */ {when(&C::echo2On), [](S s) { return s.basicatk * 18 / 100.0; }},
+    /* 10 */ {when(&C::vermillion2On), [](S s) { return s.basicatk * 18 / 100.0; }},
     /* 11 */
-    {[](S s) { return s.vermillion4On; },
-     [](S s) { return s.basicatk * (10 * s.vermillion4stack + 8) / 100.0; }},
+    {when(&C::vermillion4On), [](S s) { return s.basicatk * (10 * s.vermillion4stack + 8) / 100.0; }},
     /* 12 */
-    {[](S s) { return isWeapon(s, "whiteblind"); },
+    {whenWeapon("whiteblind"),
      [](S s) { return s.basicatk * ((4.5 + 1.5 * s.weaponref) * s.whiteblindstack) / 100; }},
-    /* 13 */ {[](S s) { return s.royal4On; }, [](S s) { return s.basicatk * 20 / 100.0; }},
-    /* 14 */ {[](S s) { return s.dragonslayerOn; }, [](S s) { return s.basicatk * 48 / 100.0; }},
+    /* 13 */ {when(&C::royal4On), [](S s) { return s.basicatk * 20 / 100.0; }},
+    /* 14 */ {when(&C::dragonslayerOn), [](S s) { return s.basicatk * 48 / 100.0; }},
     /* 15 */
-    {[](S s) { return s.bennetqOn; },
+    {when(&C::bennetqOn),
      [](S s) {
        return s.bennetbasicatk * (bennetqlvtoratio.at(s.bennetqlv) + (s.bennetc1On ? 20 : 0)) / 100;
      }},
     /* 16 */
-    {[](S s) { return s.kujoeOn; }, [](S s) { return s.kujobasicatk * kujoelvtoratio.at(s.kujoelv) / 100; }},
-    /* 17 */ {[](S s) { return s.manualatkOn; }, [](S s) { return double(s.manualatk); }},
+    {when(&C::kujoeOn), [](S s) { return s.kujobasicatk * kujoelvtoratio.at(s.kujoelv) / 100; }},
+    /* 17 */ {when(&C::manualatkOn), [](S s) { return double(s.manualatk); }},
     /* 18 */
-    {[](S s) { return s.manualatkpercentOn; }, [](S s) { return s.basicatk * s.manualatkpercent / 100.0; }},
+    {when(&C::manualatkpercentOn), [](S s) { return s.basicatk * s.manualatkpercent / 100.0; }},
     /* 19 */
-    {[](S s) { return s.blackclifflongswordpassiveOn; },
+    {when(&C::blackclifflongswordpassiveOn),
      [](S s) { return (3 * s.weaponref + 9) * s.basicatk / 100.0 * s.blackclifflongswordstack; }},
     /* 20 */
-    {[](S s) { return s.primordialjadewingedspearpassive1On; },
+    {when(&C::primordialjadewingedspearpassive1On),
      [](S s) { return s.basicatk * (2.5 + 0.7 * s.weaponref) / 100 * s.primordialjadewingedspearstack; }},
     /* 21 */
-    {[](S s) { return s.thunderingpulsepassive1On; },
-     [](S s) { return (5 * s.weaponref + 15) * s.basicatk / 100.0; }},
+    {when(&C::thunderingpulsepassive1On), [](S s) { return (5 * s.weaponref + 15) * s.basicatk / 100.0; }},
     /* 22 */
-    {[](S s) { return s.jadecutterpassiveOn; },
-     [](S s) { return s.allHP * (0.9 + 0.3 * s.weaponref) / 100; }},
+    {when(&C::jadecutterpassiveOn), [](S s) { return s.allHP * (0.9 + 0.3 * s.weaponref) / 100; }},
     /* 23 */
-    {[](S s) { return isWeapon(s, "homa"); }, [](S s) { return s.allHP * (0.6 + 0.2 * s.weaponref) / 100; }},
+    {whenWeapon("homa"), [](S s) { return s.allHP * (0.6 + 0.2 * s.weaponref) / 100; }},
     /* 24 */
-    {[](S s) { return isWeapon(s, "homa") && s.hpbelow50On; },
-     [](S s) { return s.allHP * (0.8 + 0.2 * s.weaponref) / 100; }},
+    {whenWeapon("homa", &C::hpbelow50On), [](S s) { return s.allHP * (0.8 + 0.2 * s.weaponref) / 100; }},
     /* 25 */
-    {[](S s) { return isWeapon(s, "widsith") && s.widsiththeme == 1; },
+    {whenWeapon("widsith", [](S s, K) { return s.widsiththeme == 1; }),
      [](S s) { return (15 * s.weaponref + 45) * s.basicatk / 100.0; }},
-    /* 26 */ {[](S s) { return isCharacter(s, "hutao") && s.hutaoeparamitaOn; }, paramitaTerm},
-    /* 27 */ {[](S s) { return s.engulfinglightningpassive1On; }, engulfingTerm},
+    /* 26 */ {whenCharacter("hutao", &C::hutaoeparamitaOn), paramitaTerm},
+    /* 27 */ {when(&C::engulfinglightningpassive1On), engulfingTerm},
     /* 28 */
-    {[](S s) { return isWeapon(s, "brokenpines"); },
-     [](S s) { return s.basicatk * (4 * s.weaponref + 12) / 100.0; }},
+    {whenWeapon("brokenpines"), [](S s) { return s.basicatk * (4 * s.weaponref + 12) / 100.0; }},
     /* 29 */
-    {[](S s) { return s.brokenpinespassive2On; },
-     [](S s) { return (5 * s.weaponref + 15) * s.basicatk / 100.0; }},
-    /* 30 */ {[](S s) { return s.pale4On; }, [](S s) { return s.basicatk * (9 * s.pale4stack) / 100.0; }},
+    {when(&C::brokenpinespassive2On), [](S s) { return (5 * s.weaponref + 15) * s.basicatk / 100.0; }},
+    /* 30 */ {when(&C::pale4On), [](S s) { return s.basicatk * (9 * s.pale4stack) / 100.0; }},
     /* 31 */
-    {[](S s) { return isWeapon(s, "wolf"); },
-     [](S s) { return (5 * s.weaponref + 15) * s.basicatk / 100.0; }},
+    {whenWeapon("wolf"), [](S s) { return (5 * s.weaponref + 15) * s.basicatk / 100.0; }},
     /* 32 */
-    {[](S s) { return isWeapon(s, "wolf") && s.wolfpassive2On; },
+    {whenWeapon("wolf", &C::wolfpassive2On),
      [](S s) { return s.basicatk * (10 * s.weaponref + 30) / 100.0; }},
     /* 33 */
-    {[](S s) { return isWeapon(s, "unforged") || isWeapon(s, "memoryofdust"); },
+    {when([](S, K k) { return k.isWeapon("unforged") || k.isWeapon("memoryofdust"); }),
      [](S s) {
        return (s.weaponref + 3) * s.basicatk * s.unforgedstack * (s.unforgedshieldOn ? 2 : 1) / 100.0;
      }},
     /* 34 */
-    {[](S s) { return isWeapon(s, "vortex"); },
+    {whenWeapon("vortex"),
      [](S s) { return (s.weaponref + 3) * s.basicatk * s.vortexstack * (s.vortexshieldOn ? 2 : 1) / 100.0; }},
-    /* 35 */ {[](S s) { return isWeapon(s, "polarstar"); }, polarStarTerm},
+    /* 35 */ {whenWeapon("polarstar"), polarStarTerm},
     /* 36 */
-    {[](S s) { return isCharacter(s, "itto") && s.ittoqroyaldescentOn; },
+    {whenCharacter("itto", &C::ittoqroyaldescentOn),
      [](S s) { return s.alldef * s.ittoqdef2atkratio / 100; }},
     /* 37 */
-    {[](S s) { return isCharacter(s, "xiangling") && s.xianglingsuperhotOn; },
-     [](S s) { return s.basicatk * 10 / 100.0; }},
-    /* 38 */ {[](S s) { return s.elegyfortheendbuffOn || s.freedomswornbuffOn; }, partyWeaponTerm},
+    {whenCharacter("xiangling", &C::xianglingsuperhotOn), [](S s) { return s.basicatk * 10 / 100.0; }},
+    /* 38 */ {when([](S s, K) { return s.elegyfortheendbuffOn || s.freedomswornbuffOn; }), partyWeaponTerm},
     /* 39 */
-    {[](S s) { return s.glideddream4On; },
-     [](S s) { return s.basicatk * 14 * s.glideddream4sameelementnum / 100.0; }},
+    {when(&C::glideddream4On), [](S s) { return s.basicatk * 14 * s.glideddream4sameelementnum / 100.0; }},
     /* 40 */
-    {[](S s) { return isWeapon(s, "scarletsand"); },
+    {whenWeapon("scarletsand"),
      [](S s) {
        int r = s.weaponref;
        return ((13 * r + 39) * s.allEM + (7 * r + 21) * s.allEM * s.scarletsandstack) / 100.0;
      }},
     /* 41 */
-    {[](S s) { return isWeapon(s, "wanderingevenstar"); },
-     [](S s) { return (6 * s.weaponref + 18) * s.allEM / 100.0; }},
+    {whenWeapon("wanderingevenstar"), [](S s) { return (6 * s.weaponref + 18) * s.allEM / 100.0; }},
     /* 42 */
-    {[](S s) { return isCharacter(s, "keqing") && s.keqingc4On; },
-     [](S s) { return s.basicatk * 25 / 100.0; }},
+    {whenCharacter("keqing", &C::keqingc4On), [](S s) { return s.basicatk * 25 / 100.0; }},
     /* 43 */
-    {[](S s) { return isCharacter(s, "wanderer") && s.wandererjadepyroOn; },
-     [](S s) { return s.basicatk * 30 / 100.0; }},
+    {whenCharacter("wanderer", &C::wandererjadepyroOn), [](S s) { return s.basicatk * 30 / 100.0; }},
     /* 44 */
-    {[](S s) { return isWeapon(s, "reedsea") && s.reedseapassive1On; },
+    {whenWeapon("reedsea", &C::reedseapassive1On),
      [](S s) { return (5 * s.weaponref + 15) * s.basicatk / 100.0; }},
     /* 45 */
-    {[](S s) { return isWeapon(s, "reedsea") && s.reedseapassive2On; },
+    {whenWeapon("reedsea", &C::reedseapassive2On),
      [](S s) { return (5 * s.weaponref + 15) * s.basicatk / 100.0; }},
-    /* 46 */ {[](S s) { return s.nymph4On; }, nymphTerm},
-    /* 47 */ {[](S s) { return isCharacter(s, "noelle") && s.noelleqsweepingOn; }, sweepingTerm},
+    /* 46 */ {when(&C::nymph4On), nymphTerm},
+    /* 47 */ {whenCharacter("noelle", &C::noelleqsweepingOn), sweepingTerm},
 };
 
 double fromSub(int base, double percent, bool on) {
@@ -198,17 +186,17 @@ double fromMain(int base, double value, int code) {
 
 }  // namespace
 
-void stageATK(CalcState& s) {
-  s.clevelatk = cleveltobaseATKbychar.at(s.character, s.level);
-  s.weaponbasicatk = s.weapontoatk.atInt(s.weaponlv);
+void stageATK(CalcState& s, const PassKeys& k) {
+  s.clevelatk = cleveltobaseATKbychar.at(k);
+  s.weaponbasicatk = static_cast<int>(s.weapontoatk.findAt(k.weaponLevelIndex).value_or(0.0));
   s.basicatk = s.clevelatk + s.weaponbasicatk + (s.manualbasicatkOn ? s.manualbasicatk : 0);
   s.stat1atkfromsub = fromSub(s.basicatk, s.stat1atkpercent, s.stat1atkpercentOn);
   s.stat2atkfromsub = fromSub(s.basicatk, s.stat2atkpercent, s.stat2atkpercentOn);
   s.stat3atkfromsub = fromSub(s.basicatk, s.stat3atkpercent, s.stat3atkpercentOn);
   s.stat4atkfromsub = fromSub(s.basicatk, s.stat4atkpercent, s.stat4atkpercentOn);
   s.stat5atkfromsub = fromSub(s.basicatk, s.stat5atkpercent, s.stat5atkpercentOn);
-  s.clevelatkpercent = cleveltoatkpercentbychar.at(s.character, s.level);
-  if (auto v = s.weapontoatkpercent.find(s.weaponlv)) {
+  s.clevelatkpercent = cleveltoatkpercentbychar.at(k);
+  if (auto v = s.weapontoatkpercent.findAt(k.weaponLevelIndex)) {
     s.weaponatkpercent = *v;
     s.weaponatkfromsub = s.basicatk * s.weaponatkpercent / 100;
   } else {
@@ -221,7 +209,7 @@ void stageATK(CalcState& s) {
   s.stat3atkfrommain = fromMain(s.basicatk, s.stat3mainatkpercent, s.artifact3mainstatcat);
   s.stat4atkfrommain = fromMain(s.basicatk, s.stat4mainatkpercent, s.artifact4mainstatcat);
   s.stat5atkfrommain = fromMain(s.basicatk, s.stat5mainatkpercent, s.artifact5mainstatcat);
-  s.bonusatk = sumTerms(s, kBonusATKTerms, sumTerms(s, kArtifactATKTerms));
+  s.bonusatk = sumTerms<kBonusATKTerms>(s, k, sumTerms<kArtifactATKTerms>(s, k));
   s.allatk = s.basicatk + s.bonusatk;
 }
 

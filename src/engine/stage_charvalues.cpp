@@ -6,19 +6,19 @@
 
 namespace vc {
 
-void stageCharacterValues(CalcState& s) {
-  if (isCharacter(s, "ganyu")) {
+void stageCharacterValues(CalcState& s, const PassKeys& k) {
+  if (k.isCharacter("ganyu")) {
     s.ganyueqilinhp = s.allHP * s.ganyueqilinhpratio / 100;
-  } else if (isCharacter(s, "raiden")) {
+  } else if (k.isCharacter("raiden")) {
     // Below 100 % energy recharge the bonus turns negative and the burst restores less.
     s.raidenenergyrestorationbonus = (s.allERpercent - 100) * 0.6;
     s.raidenenergyrestorationtotal =
         (1 + s.raidenenergyrestorationbonus / 100) * s.raidenqenergyrestorationbase;
-  } else if (isCharacter(s, "zhongli")) {
+  } else if (k.isCharacter("zhongli")) {
     s.zhonglieshieldtotal =
         (s.zhonglieshieldbaseabsorption + s.zhonglieadditionalshieldabsorption / 100 * s.allHP) *
         (1 + s.allshieldstrengthpercent / 100) * 1.5;
-  } else if (isCharacter(s, "kokomi")) {
+  } else if (k.isCharacter("kokomi")) {
     const double healing = 1 + s.allHBpercent / 100 + s.allincomingHBpercent / 100;
     s.kokomiekurageregen = (s.allHP * (s.kokomiekurageregenratio + (s.kokomic2On ? 4.5 : 0.0)) / 100 +
                             s.kokomiekurageregenplus) *

@@ -13,96 +13,95 @@ namespace vc {
 namespace {
 
 using S = const CalcState&;
+using K = const PassKeys&;
+using C = CalcState;
 
 constexpr StatTerm<double> kBonusCRTerms[] = {
-    {always, [](S s) { return s.weaponCRpercent; }},
-    {always, [](S s) { return s.stat5CRpercentfrommain; }},
-    {[](S s) { return s.stat1CRpercentOn; }, [](S s) { return s.stat1CRpercent; }},
-    {[](S s) { return s.stat2CRpercentOn; }, [](S s) { return s.stat2CRpercent; }},
-    {[](S s) { return s.stat3CRpercentOn; }, [](S s) { return s.stat3CRpercent; }},
-    {[](S s) { return s.stat4CRpercentOn; }, [](S s) { return s.stat4CRpercent; }},
-    {[](S s) { return s.stat5CRpercentOn; }, [](S s) { return s.stat5CRpercent; }},
-    {[](S s) { return isCharacter(s, "ganyu") && s.ganyuundividedheartOn; }, [](S) { return 20.0; }},
-    {[](S s) { return s.skywardbladepassive1On; }, [](S s) { return double(s.weaponref + 3); }},
-    {[](S s) { return s.skywardspinepassive1On; }, [](S s) { return double(2 * s.weaponref + 6); }},
-    {[](S s) { return s.blizzard4cryoOn; }, [](S) { return 20.0; }},
-    {[](S s) { return s.blizzard4frozenOn; }, [](S) { return 20.0; }},
-    {[](S s) { return s.cryo2On; }, [](S) { return 15.0; }},
-    {[](S s) { return s.manualCRpercentOn; }, [](S s) { return double(s.manualCRpercent); }},
+    {kAlways, &C::weaponCRpercent},
+    {kAlways, &C::stat5CRpercentfrommain},
+    {when(&C::stat1CRpercentOn), &C::stat1CRpercent},
+    {when(&C::stat2CRpercentOn), &C::stat2CRpercent},
+    {when(&C::stat3CRpercentOn), &C::stat3CRpercent},
+    {when(&C::stat4CRpercentOn), &C::stat4CRpercent},
+    {when(&C::stat5CRpercentOn), &C::stat5CRpercent},
+    {whenCharacter("ganyu", &C::ganyuundividedheartOn), [](S) { return 20.0; }},
+    {when(&C::skywardbladepassive1On), [](S s) { return double(s.weaponref + 3); }},
+    {when(&C::skywardspinepassive1On), [](S s) { return double(2 * s.weaponref + 6); }},
+    {when(&C::blizzard4cryoOn), [](S) { return 20.0; }},
+    {when(&C::blizzard4frozenOn), [](S) { return 20.0; }},
+    {when(&C::cryo2On), [](S) { return 15.0; }},
+    {when(&C::manualCRpercentOn), [](S s) { return double(s.manualCRpercent); }},
     // Hu Tao's own constellation: counts only while she is selected, though its value stays stored.
-    {[](S s) { return isCharacter(s, "hutao") && s.hutaoc6On; }, [](S) { return 100.0; }},
-    {[](S s) { return isWeapon(s, "harbinger"); }, [](S s) { return 3.5 * s.weaponref + 10.5; }},
-    {[](S s) { return isCharacter(s, "kokomi"); }, [](S) { return -100.0; }},
-    {[](S s) { return isCharacter(s, "nilou") && s.nilouc6On; },
-     [](S s) { return std::min(s.allHP * 0.0006, 30.0); }},
-    {[](S s) { return isCharacter(s, "keqing") && s.keqingdignityOn; }, [](S) { return 15.0; }},
-    {[](S s) { return isCharacter(s, "wanderer") && s.wandererjadecryoOn; }, [](S) { return 20.0; }},
-    {[](S s) { return isWeapon(s, "foliar"); }, [](S s) { return double(s.weaponref + 3); }},
-    {[](S s) { return isCharacter(s, "alhaitham") && s.alhaithamc6On; }, [](S) { return 10.0; }},
+    {whenCharacter("hutao", &C::hutaoc6On), [](S) { return 100.0; }},
+    {whenWeapon("harbinger"), [](S s) { return 3.5 * s.weaponref + 10.5; }},
+    {whenCharacter("kokomi"), [](S) { return -100.0; }},
+    {whenCharacter("nilou", &C::nilouc6On), [](S s) { return std::min(s.allHP * 0.0006, 30.0); }},
+    {whenCharacter("keqing", &C::keqingdignityOn), [](S) { return 15.0; }},
+    {whenCharacter("wanderer", &C::wandererjadecryoOn), [](S) { return 20.0; }},
+    {whenWeapon("foliar"), [](S s) { return double(s.weaponref + 3); }},
+    {whenCharacter("alhaitham", &C::alhaithamc6On), [](S) { return 10.0; }},
 };
 
 constexpr StatTerm<double> kBonusCDTerms[] = {
-    {always, [](S s) { return s.weaponCDpercent; }},
-    {always, [](S s) { return s.stat5CDpercentfrommain; }},
-    {[](S s) { return s.stat1CDpercentOn; }, [](S s) { return s.stat1CDpercent; }},
-    {[](S s) { return s.stat2CDpercentOn; }, [](S s) { return s.stat2CDpercent; }},
-    {[](S s) { return s.stat3CDpercentOn; }, [](S s) { return s.stat3CDpercent; }},
-    {[](S s) { return s.stat4CDpercentOn; }, [](S s) { return s.stat4CDpercent; }},
-    {[](S s) { return s.stat5CDpercentOn; }, [](S s) { return s.stat5CDpercent; }},
-    {[](S s) { return s.skywardharppassive1On; }, [](S s) { return double(5 * s.weaponref + 15); }},
-    {[](S s) { return s.kujouc6On; }, [](S) { return 60.0; }},
-    {[](S s) { return s.gorouc6On && s.goroue1On; }, [](S) { return 10.0; }},
-    {[](S s) { return s.gorouc6On && s.goroue3On; }, [](S) { return 30.0; }},
-    {[](S s) { return s.faruzanc6On; }, [](S) { return 40.0; }},
-    {[](S s) { return isCharacter(s, "nilou") && s.nilouc6On; },
-     [](S s) { return std::min(s.allHP * 0.0012, 60.0); }},
-    {[](S s) { return s.manualCDpercentOn; }, [](S s) { return double(s.manualCDpercent); }},
-    {[](S s) { return isCharacter(s, "alhaitham") && s.alhaithamc6On; }, [](S) { return 70.0; }},
+    {kAlways, &C::weaponCDpercent},
+    {kAlways, &C::stat5CDpercentfrommain},
+    {when(&C::stat1CDpercentOn), &C::stat1CDpercent},
+    {when(&C::stat2CDpercentOn), &C::stat2CDpercent},
+    {when(&C::stat3CDpercentOn), &C::stat3CDpercent},
+    {when(&C::stat4CDpercentOn), &C::stat4CDpercent},
+    {when(&C::stat5CDpercentOn), &C::stat5CDpercent},
+    {when(&C::skywardharppassive1On), [](S s) { return double(5 * s.weaponref + 15); }},
+    {when(&C::kujouc6On), [](S) { return 60.0; }},
+    {when([](S s, K) { return s.gorouc6On && s.goroue1On; }), [](S) { return 10.0; }},
+    {when([](S s, K) { return s.gorouc6On && s.goroue3On; }), [](S) { return 30.0; }},
+    {when(&C::faruzanc6On), [](S) { return 40.0; }},
+    {whenCharacter("nilou", &C::nilouc6On), [](S s) { return std::min(s.allHP * 0.0012, 60.0); }},
+    {when(&C::manualCDpercentOn), [](S s) { return double(s.manualCDpercent); }},
+    {whenCharacter("alhaitham", &C::alhaithamc6On), [](S) { return 70.0; }},
 };
 
 constexpr StatTerm<double> kShieldStrengthTerms[] = {
-    {[](S s) { return s.tenacity4On; }, [](S) { return 30.0; }},
-    {[](S s) { return s.geo2On; }, [](S) { return 15.0; }},
-    {[](S s) { return s.bolide2On; }, [](S) { return 35.0; }},
-    {[](S s) { return isWeapon(s, "vortex"); }, [](S s) { return double(5 * s.weaponref + 15); }},
-    {[](S s) { return isCharacter(s, "zhongli") && s.zhonglieOn; },
-     [](S s) { return double(5 * s.zhongliresonantwavesstack); }},
+    {when(&C::tenacity4On), [](S) { return 30.0; }},
+    {when(&C::geo2On), [](S) { return 15.0; }},
+    {when(&C::bolide2On), [](S) { return 35.0; }},
+    {whenWeapon("vortex"), [](S s) { return double(5 * s.weaponref + 15); }},
+    {whenCharacter("zhongli", &C::zhonglieOn), [](S s) { return double(5 * s.zhongliresonantwavesstack); }},
 };
 
 constexpr StatTerm<double> kHealingBonusTerms[] = {
-    {always, [](S s) { return s.clevelHBpercent; }},
-    {[](S s) { return isCharacter(s, "kokomi"); }, [](S) { return 25.0; }},
-    {[](S s) { return s.oceanhued2On; }, [](S) { return 15.0; }},
-    {[](S s) { return isWeapon(s, "moonglow"); }, [](S s) { return 7.5 + 2.5 * s.weaponref; }},
-    {[](S s) { return s.artifact5mainstatcat == 7; }, [](S s) { return s.stat5mainHBpercent; }},
-    {[](S s) { return s.maiden2On; }, [](S) { return 15.0; }},
-    {[](S s) { return isCharacter(s, "baizhu") && s.baizhufivefortunes1On; }, [](S) { return 20.0; }},
+    {kAlways, &C::clevelHBpercent},
+    {whenCharacter("kokomi"), [](S) { return 25.0; }},
+    {when(&C::oceanhued2On), [](S) { return 15.0; }},
+    {whenWeapon("moonglow"), [](S s) { return 7.5 + 2.5 * s.weaponref; }},
+    {when([](S s, K) { return s.artifact5mainstatcat == 7; }), &C::stat5mainHBpercent},
+    {when(&C::maiden2On), [](S) { return 15.0; }},
+    {whenCharacter("baizhu", &C::baizhufivefortunes1On), [](S) { return 20.0; }},
 };
 
 }  // namespace
 
-void stageCritShieldHealing(CalcState& s) {
-  s.basicCRpercent = cleveltoCRpercentbychar.at(s.character, s.level);
-  s.weaponCRpercent = s.weapontoCRpercent.find(s.weaponlv).value_or(0.0);
+void stageCritShieldHealing(CalcState& s, const PassKeys& k) {
+  s.basicCRpercent = cleveltoCRpercentbychar.at(k);
+  s.weaponCRpercent = s.weapontoCRpercent.findAt(k.weaponLevelIndex).value_or(0.0);
   s.stat5mainCRpercent = a5CRbyLVL.at(s.cstar, s.clv);
   s.stat5CRpercentfrommain = s.artifact5mainstatcat == 5 ? s.stat5mainCRpercent : 0.0;
-  s.bonusCRpercent = sumTerms(s, kBonusCRTerms);
+  s.bonusCRpercent = sumTerms<kBonusCRTerms>(s, k);
   s.allCRpercent = s.basicCRpercent + s.bonusCRpercent;
 
-  s.elementalburstCRpercent = isWeapon(s, "catch") ? 4.5 + 1.5 * s.weaponref : 0.0;
+  s.elementalburstCRpercent = k.isWeapon("catch") ? 4.5 + 1.5 * s.weaponref : 0.0;
 
-  s.basicCDpercent = cleveltoCDpercentbychar.at(s.character, s.level);
-  if (auto v = s.weapontoCDpercent.find(s.weaponlv)) s.weaponCDpercent = *v;
+  s.basicCDpercent = cleveltoCDpercentbychar.at(k);
+  if (auto v = s.weapontoCDpercent.findAt(k.weaponLevelIndex)) s.weaponCDpercent = *v;
   s.stat5mainCDpercent = a5CDbyLVL.at(s.cstar, s.clv);
   s.stat5CDpercentfrommain = s.artifact5mainstatcat == 6 ? s.stat5mainCDpercent : 0.0;
-  s.bonusCDpercent = sumTerms(s, kBonusCDTerms);
+  s.bonusCDpercent = sumTerms<kBonusCDTerms>(s, k);
   s.allCDpercent = s.basicCDpercent + s.bonusCDpercent;
 
-  s.allshieldstrengthpercent = sumTerms(s, kShieldStrengthTerms);
+  s.allshieldstrengthpercent = sumTerms<kShieldStrengthTerms>(s, k);
 
-  s.clevelHBpercent = cleveltoHBpercentbychar.at(s.character, s.level);
+  s.clevelHBpercent = cleveltoHBpercentbychar.at(k);
   s.stat5mainHBpercent = a5HBbyLVL.at(s.cstar, s.clv);
-  s.allHBpercent = sumTerms(s, kHealingBonusTerms);
+  s.allHBpercent = sumTerms<kHealingBonusTerms>(s, k);
   s.allincomingHBpercent = s.maiden4On ? 20.0 : 0.0;
 }
 

@@ -15,6 +15,8 @@ namespace vc {
 namespace {
 
 using S = const CalcState&;
+using K = const PassKeys&;
+using C = CalcState;
 
 int R(S s) {
   return s.weaponref;
@@ -22,18 +24,10 @@ int R(S s) {
 
 // ---- Terms shared by the seven elements ----
 
-bool mistsplitterOn(S s) {
-  return s.mistsplitterreforgedpassive1On;
-}
-bool haranOn(S s) {
-  return isWeapon(s, "haran");
-}
-bool hunterOn(S s) {
-  return isWeapon(s, "hunter");
-}
-bool kazuhaOn(S s) {
-  return s.kazuhatOn;
-}
+constexpr TermGate mistsplitterOn = when(&C::mistsplitterreforgedpassive1On);
+constexpr TermGate haranOn = whenWeapon("haran");
+constexpr TermGate hunterOn = whenWeapon("hunter");
+constexpr TermGate kazuhaOn = when(&C::kazuhatOn);
 double weaponElementBonus(S s) {
   return 3.0 * R(s) + 9;
 }
@@ -42,9 +36,8 @@ double kazuhaBonus(S s) {
 }
 
 // The emblem only strengthens the selected character's own element.
-bool emblemOn(S s, std::string_view element) {
-  const CharacterInfo* info = findCharacter(s.character);
-  return s.mistsplitterreforgedpassive2On && info != nullptr && info->element == element;
+bool emblemOn(S s, K k, std::string_view element) {
+  return s.mistsplitterreforgedpassive2On && k.info != nullptr && k.info->element == element;
 }
 double emblemBonus(S s) {
   switch (s.mistsplitterreforgedstack) {
@@ -58,23 +51,23 @@ double emblemBonus(S s) {
 }
 
 constexpr StatTerm<double> kPhysicalTerms[] = {
-    {[](S s) { return s.pale2On; }, [](S s) { return 25.0 + (s.pale4On && s.pale4stack == 2 ? 25 : 0); }},
-    {[](S s) { return isCharacter(s, "eula") && s.eulac1On; }, [](S) { return 30.0; }},
-    {[](S s) { return s.blood2On; }, [](S) { return 25.0; }},
-    {[](S s) { return s.mikasOn; }, [](S s) { return 10.0 * s.mikascount; }},
+    {when(&C::pale2On), [](S s) { return 25.0 + (s.pale4On && s.pale4stack == 2 ? 25 : 0); }},
+    {whenCharacter("eula", &C::eulac1On), [](S) { return 30.0; }},
+    {when(&C::blood2On), [](S) { return 25.0; }},
+    {when(&C::mikasOn), [](S s) { return 10.0 * s.mikascount; }},
 };
 
 constexpr StatTerm<double> kPyroTerms[] = {
-    /* 1 */ {[](S s) { return isCharacter(s, "yoimiya"); }, [](S s) { return 2.0 * s.yoimiyatricksstack; }},
-    /* 2 */ {[](S s) { return isCharacter(s, "yoimiya") && s.yoimiyabonfiresOn; }, [](S) { return 25.0; }},
+    /* 1 */ {whenCharacter("yoimiya"), [](S s) { return 2.0 * s.yoimiyatricksstack; }},
+    /* 2 */ {whenCharacter("yoimiya", &C::yoimiyabonfiresOn), [](S) { return 25.0; }},
     /* 3 */ {mistsplitterOn, weaponElementBonus},
     /* 4 */ {haranOn, weaponElementBonus},
-    /* 5 */ {[](S s) { return emblemOn(s, "pyro"); }, emblemBonus},
+    /* 5 */ {when([](S s, K k) { return emblemOn(s, k, "pyro"); }), emblemBonus},
     /* 6 */
-    {[](S s) { return s.witch2On; }, [](S s) { return 15 + (s.witch4On ? 7.5 * s.witch4stack : 0.0); }},
-    /* 7 */ {[](S s) { return isCharacter(s, "hutao") && s.hpbelow50On; }, [](S) { return 33.0; }},
+    {when(&C::witch2On), [](S s) { return 15 + (s.witch4On ? 7.5 * s.witch4stack : 0.0); }},
+    /* 7 */ {whenCharacter("hutao", &C::hpbelow50On), [](S) { return 33.0; }},
     /* 8 */ {kazuhaOn, kazuhaBonus},
-    /* 9 */ {[](S s) { return isCharacter(s, "xiangling") && s.xianglingc6On; }, [](S) { return 15.0; }},
+    /* 9 */ {whenCharacter("xiangling", &C::xianglingc6On), [](S) { return 15.0; }},
     /* 10 */ {hunterOn, weaponElementBonus},
 };
 
@@ -95,73 +88,72 @@ constexpr StatTerm<double> kHydroTerms[] = {
     /* 1 */ {mistsplitterOn, weaponElementBonus},
     /* 2 */ {haranOn, weaponElementBonus},
     /* 3 */ {kazuhaOn, kazuhaBonus},
-    /* 4 */ {[](S s) { return s.heartofdepth2On; }, [](S) { return 15.0; }},
-    /* 5 */ {[](S s) { return s.nymph2On; }, [](S) { return 15.0; }},
-    /* 6 */ {[](S s) { return s.nymph4On; }, nymphStacks},
-    /* 7 */ {[](S s) { return emblemOn(s, "hydro"); }, emblemBonus},
-    /* 8 */ {[](S s) { return isCharacter(s, "xingqiu") && s.xingqiubladesOn; }, [](S) { return 20.0; }},
-    /* 9 */ {[](S s) { return isCharacter(s, "kokomi") && s.kokomic6On; }, [](S) { return 40.0; }},
+    /* 4 */ {when(&C::heartofdepth2On), [](S) { return 15.0; }},
+    /* 5 */ {when(&C::nymph2On), [](S) { return 15.0; }},
+    /* 6 */ {when(&C::nymph4On), nymphStacks},
+    /* 7 */ {when([](S s, K k) { return emblemOn(s, k, "hydro"); }), emblemBonus},
+    /* 8 */ {whenCharacter("xingqiu", &C::xingqiubladesOn), [](S) { return 20.0; }},
+    /* 9 */ {whenCharacter("kokomi", &C::kokomic6On), [](S) { return 40.0; }},
     /* 10 */ {hunterOn, weaponElementBonus},
 };
 
 constexpr StatTerm<double> kCryoTerms[] = {
-    /* 1 */ {[](S s) { return s.blizzard2On; }, [](S) { return 15.0; }},
+    /* 1 */ {when(&C::blizzard2On), [](S) { return 15.0; }},
     /* 2 */ {kazuhaOn, kazuhaBonus},
-    /* 3 */ {[](S s) { return isCharacter(s, "ganyu") && s.ganyuharmonyOn; }, [](S) { return 20.0; }},
-    /* 4 */ {[](S s) { return isCharacter(s, "ayaka") && s.ayakakantenOn; }, [](S) { return 18.0; }},
-    /* 5 */ {[](S s) { return s.shenheqOn; }, [](S) { return 15.0; }},
+    /* 3 */ {whenCharacter("ganyu", &C::ganyuharmonyOn), [](S) { return 20.0; }},
+    /* 4 */ {whenCharacter("ayaka", &C::ayakakantenOn), [](S) { return 18.0; }},
+    /* 5 */ {when(&C::shenheqOn), [](S) { return 15.0; }},
     /* 6 */ {mistsplitterOn, weaponElementBonus},
     /* 7 */ {haranOn, weaponElementBonus},
-    /* 8 */ {[](S s) { return emblemOn(s, "cryo"); }, emblemBonus},
+    /* 8 */ {when([](S s, K k) { return emblemOn(s, k, "cryo"); }), emblemBonus},
     /* 9 */ {hunterOn, weaponElementBonus},
 };
 
 constexpr StatTerm<double> kElectroTerms[] = {
     /* 1 */ {kazuhaOn, kazuhaBonus},
-    /* 2 */ {[](S s) { return s.thunderbird2On; }, [](S) { return 15.0; }},
+    /* 2 */ {when(&C::thunderbird2On), [](S) { return 15.0; }},
     /* 3 */ {mistsplitterOn, weaponElementBonus},
     /* 4 */ {haranOn, weaponElementBonus},
-    /* 5 */ {[](S s) { return emblemOn(s, "electro"); }, emblemBonus},
-    /* 6 */ {[](S s) { return isCharacter(s, "raiden"); }, [](S s) { return (s.allERpercent - 100) * 0.4; }},
-    /* 7 */ {[](S s) { return s.yaec4On && isCharacter(s, "yae"); }, [](S) { return 20.0; }},
+    /* 5 */ {when([](S s, K k) { return emblemOn(s, k, "electro"); }), emblemBonus},
+    /* 6 */ {whenCharacter("raiden"), [](S s) { return (s.allERpercent - 100) * 0.4; }},
+    /* 7 */ {whenCharacter("yae", &C::yaec4On), [](S) { return 20.0; }},
     /* 8 */ {hunterOn, weaponElementBonus},
     /* 9 */
-    {[](S s) { return isCharacter(s, "cyno") && s.cynoc2On; }, [](S s) { return 10.0 * s.cynoc2stack; }},
+    {whenCharacter("cyno", &C::cynoc2On), [](S s) { return 10.0 * s.cynoc2stack; }},
     /* 10 */
-    {[](S s) { return isCharacter(s, "keqing") && s.keqingc6On; }, [](S s) { return 6.0 * s.keqingc6stack; }},
+    {whenCharacter("keqing", &C::keqingc6On), [](S s) { return 6.0 * s.keqingc6stack; }},
 };
 
 constexpr StatTerm<double> kAnemoTerms[] = {
-    /* 1 */ {[](S s) { return s.viridescent2On; }, [](S) { return 15.0; }},
-    /* 2 */ {[](S s) { return s.desert2On; }, [](S) { return 15.0; }},
+    /* 1 */ {when(&C::viridescent2On), [](S) { return 15.0; }},
+    /* 2 */ {when(&C::desert2On), [](S) { return 15.0; }},
     /* 3 */ {mistsplitterOn, weaponElementBonus},
     /* 4 */ {haranOn, weaponElementBonus},
-    /* 5 */ {[](S s) { return emblemOn(s, "anemo"); }, emblemBonus},
+    /* 5 */ {when([](S s, K k) { return emblemOn(s, k, "anemo"); }), emblemBonus},
     /* 6 */ {hunterOn, weaponElementBonus},
-    /* 7 */ {[](S s) { return s.faruzanqOn; }, [](S s) { return faruzanqlvtoratio.at(s.faruzanqlv); }},
+    /* 7 */ {when(&C::faruzanqOn), [](S s) { return faruzanqlvtoratio.at(s.faruzanqlv); }},
 };
 
 constexpr StatTerm<double> kGeoTerms[] = {
     /* 1 */ {mistsplitterOn, weaponElementBonus},
     /* 2 */ {haranOn, weaponElementBonus},
-    /* 3 */ {[](S s) { return emblemOn(s, "geo"); }, emblemBonus},
-    /* 4 */ {[](S s) { return s.husk4On; }, [](S s) { return 6.0 * s.husk4stack; }},
-    /* 5 */ {[](S s) { return s.goroue3On; }, [](S) { return 15.0; }},
-    /* 6 */ {[](S s) { return s.archaic2On; }, [](S) { return 15.0; }},
+    /* 3 */ {when([](S s, K k) { return emblemOn(s, k, "geo"); }), emblemBonus},
+    /* 4 */ {when(&C::husk4On), [](S s) { return 6.0 * s.husk4stack; }},
+    /* 5 */ {when(&C::goroue3On), [](S) { return 15.0; }},
+    /* 6 */ {when(&C::archaic2On), [](S) { return 15.0; }},
     /* 7 */ {hunterOn, weaponElementBonus},
 };
 
 constexpr StatTerm<double> kDendroTerms[] = {
     /* 1 */ {mistsplitterOn, weaponElementBonus},
     /* 2 */ {haranOn, weaponElementBonus},
-    /* 3 */ {[](S s) { return emblemOn(s, "dendro"); }, emblemBonus},
+    /* 3 */ {when([](S s, K k) { return emblemOn(s, k, "dendro"); }), emblemBonus},
     /* 4 */ {hunterOn, weaponElementBonus},
-    /* 5 */ {[](S s) { return s.deepwood2On; }, [](S) { return 15.0; }},
-    /* 6 */ {[](S s) { return isCharacter(s, "tighnari") && s.tighnaric2On; }, [](S) { return 20.0; }},
+    /* 5 */ {when(&C::deepwood2On), [](S) { return 15.0; }},
+    /* 6 */ {whenCharacter("tighnari", &C::tighnaric2On), [](S) { return 20.0; }},
     /* 7 */
-    {[](S s) { return isCharacter(s, "alhaitham") && s.alhaithamc4On; },
-     [](S s) { return 10.0 * s.alhaithamc4stack; }},
-    /* 8 */ {[](S s) { return isCharacter(s, "baizhu") && s.baizhufivefortunes2On; }, [](S) { return 25.0; }},
+    {whenCharacter("alhaitham", &C::alhaithamc4On), [](S s) { return 10.0 * s.alhaithamc4stack; }},
+    /* 8 */ {whenCharacter("baizhu", &C::baizhufivefortunes2On), [](S) { return 25.0; }},
 };
 
 // One element block. The character's ascension bonus comes either from a level table (an entry for
@@ -177,62 +169,58 @@ struct ElementBlock {
   int gobletCode;  // artifact4mainstatcat of a goblet of this element
   double CalcState::*gobletMain;
   double CalcState::*fromGoblet;
-  std::span<const StatTerm<double>> terms;
+  double (*addTerms)(S, K, double);  // the element's own terms, added to what comes before
   double CalcState::*total;
 };
 
 constexpr ElementBlock kElementBlocks[] = {
     {&cleveltoPhysicalDMGpercent, nullptr, &CalcState::clevelPhysicalDMGpercent,
      &CalcState::weapontoPhysicalDMGpercent, &CalcState::weaponPhysicalDMGpercent, &a4PhysicalDMGpercentbyLVL,
-     5, &CalcState::stat4mainPhysicalDMGpercent, &CalcState::stat4PhysicalDMGpercentfrommain, kPhysicalTerms,
-     &CalcState::allPhysicalDMGpercent},
+     5, &CalcState::stat4mainPhysicalDMGpercent, &CalcState::stat4PhysicalDMGpercentfrommain,
+     sumTerms<kPhysicalTerms>, &CalcState::allPhysicalDMGpercent},
     {&cleveltoPyroDMGpercent, nullptr, &CalcState::clevelPyroDMGpercent, &CalcState::weapontoPyroDMGpercent,
      &CalcState::weaponPyroDMGpercent, &a4ElementDMGpercentbyLVL, 6, &CalcState::stat4mainPyroDMGpercent,
-     &CalcState::stat4PyroDMGpercentfrommain, kPyroTerms, &CalcState::allPyroDMGpercent},
+     &CalcState::stat4PyroDMGpercentfrommain, sumTerms<kPyroTerms>, &CalcState::allPyroDMGpercent},
     {nullptr, &cleveltoHydroDMGpercentbychar, &CalcState::clevelHydroDMGpercent,
      &CalcState::weapontoHydroDMGpercent, &CalcState::weaponHydroDMGpercent, &a4ElementDMGpercentbyLVL, 7,
-     &CalcState::stat4mainHydroDMGpercent, &CalcState::stat4HydroDMGpercentfrommain, kHydroTerms,
+     &CalcState::stat4mainHydroDMGpercent, &CalcState::stat4HydroDMGpercentfrommain, sumTerms<kHydroTerms>,
      &CalcState::allHydroDMGpercent},
     {&cleveltoCryoDMGpercent, nullptr, &CalcState::clevelCryoDMGpercent, &CalcState::weapontoCryoDMGpercent,
      &CalcState::weaponCryoDMGpercent, &a4ElementDMGpercentbyLVL, 8, &CalcState::stat4mainCryoDMGpercent,
-     &CalcState::stat4CryoDMGpercentfrommain, kCryoTerms, &CalcState::allCryoDMGpercent},
+     &CalcState::stat4CryoDMGpercentfrommain, sumTerms<kCryoTerms>, &CalcState::allCryoDMGpercent},
     {&cleveltoElectroDMGpercent, nullptr, &CalcState::clevelElectroDMGpercent,
      &CalcState::weapontoElectroDMGpercent, &CalcState::weaponElectroDMGpercent, &a4ElementDMGpercentbyLVL, 9,
-     &CalcState::stat4mainElectroDMGpercent, &CalcState::stat4ElectroDMGpercentfrommain, kElectroTerms,
-     &CalcState::allElectroDMGpercent},
+     &CalcState::stat4mainElectroDMGpercent, &CalcState::stat4ElectroDMGpercentfrommain,
+     sumTerms<kElectroTerms>, &CalcState::allElectroDMGpercent},
     {&cleveltoAnemoDMGpercent, nullptr, &CalcState::clevelAnemoDMGpercent,
      &CalcState::weapontoAnemoDMGpercent, &CalcState::weaponAnemoDMGpercent, &a4ElementDMGpercentbyLVL, 10,
-     &CalcState::stat4mainAnemoDMGpercent, &CalcState::stat4AnemoDMGpercentfrommain, kAnemoTerms,
+     &CalcState::stat4mainAnemoDMGpercent, &CalcState::stat4AnemoDMGpercentfrommain, sumTerms<kAnemoTerms>,
      &CalcState::allAnemoDMGpercent},
     {nullptr, &cleveltoGeoDMGpercentbychar, &CalcState::clevelGeoDMGpercent,
      &CalcState::weapontoGeoDMGpercent, &CalcState::weaponGeoDMGpercent, &a4ElementDMGpercentbyLVL, 11,
-     &CalcState::stat4mainGeoDMGpercent, &CalcState::stat4GeoDMGpercentfrommain, kGeoTerms,
+     &CalcState::stat4mainGeoDMGpercent, &CalcState::stat4GeoDMGpercentfrommain, sumTerms<kGeoTerms>,
      &CalcState::allGeoDMGpercent},
     {nullptr, &cleveltoDendroDMGpercentbychar, &CalcState::clevelDendroDMGpercent,
      &CalcState::weapontoDendroDMGpercent, &CalcState::weaponDendroDMGpercent, &a4ElementDMGpercentbyLVL, 12,
-     &CalcState::stat4mainDendroDMGpercent, &CalcState::stat4DendroDMGpercentfrommain, kDendroTerms,
+     &CalcState::stat4mainDendroDMGpercent, &CalcState::stat4DendroDMGpercentfrommain, sumTerms<kDendroTerms>,
      &CalcState::allDendroDMGpercent},
 };
 
 }  // namespace
 
-void stageElementBonus(CalcState& s) {
+void stageElementBonus(CalcState& s, const PassKeys& k) {
   for (const ElementBlock& e : kElementBlocks) {
     if (e.levelTable != nullptr) {
       if (const auto v = e.levelTable->find(s.level)) s.*e.clevel = *v;
     } else {
-      s.*e.clevel = e.characterTable->at(s.character, s.level);
+      s.*e.clevel = e.characterTable->at(k);
     }
     // A weapon without this secondary stat leaves what the weapon catalogue set.
-    if (const auto v = (s.*e.weaponCurve).find(s.weaponlv)) s.*e.weapon = *v;
+    if (const auto v = (s.*e.weaponCurve).findAt(k.weaponLevelIndex)) s.*e.weapon = *v;
     s.*e.gobletMain = e.goblet->at(s.gstar, s.glv);
     s.*e.fromGoblet = s.artifact4mainstatcat == e.gobletCode ? s.*e.gobletMain : 0.0;
 
-    double total = s.*e.clevel + s.*e.weapon + s.*e.fromGoblet;
-    for (const StatTerm<double>& t : e.terms) {
-      if (t.counts(s)) total += t.amount(s);
-    }
-    s.*e.total = total;
+    s.*e.total = e.addTerms(s, k, s.*e.clevel + s.*e.weapon + s.*e.fromGoblet);
   }
 }
 

@@ -14,16 +14,18 @@ namespace vc {
 namespace {
 
 using S = const CalcState&;
+using K = const PassKeys&;
+using C = CalcState;
 
 int R(S s) {
   return s.weaponref;
 }
 
 // Gladiator's 4-piece only helps sword, claymore and polearm users.
-bool meleeWeaponUser(S s) {
-  const CharacterInfo* info = findCharacter(s.character);
-  return info == nullptr || (info->wtype != "bow" && info->wtype != "catalyst");
+bool meleeWeaponUser(K k) {
+  return k.info == nullptr || (k.info->wtype != "bow" && k.info->wtype != "catalyst");
 }
+// Only while a teammate Raiden's skill is on.
 int burstEnergy(S s) {
   const CharacterInfo* info = findCharacter(s.character);
   return info == nullptr ? 0 : info->energy;
@@ -42,9 +44,7 @@ double thunderingPulseStack(S s) {
 double xiaoBane(S s) {
   return s.xiaoqbanedmgbonus;
 }
-bool xiaoBaneOn(S s) {
-  return isCharacter(s, "xiao") && s.xiaoqbaneOn;
-}
+constexpr TermGate xiaoBaneOn = whenCharacter("xiao", &C::xiaoqbaneOn);
 double freedomSwornParty(S s) {
   return 4 * s.freedomswornref + 12;
 }
@@ -56,130 +56,124 @@ double glowStacks(S s) {
 }
 
 constexpr StatTerm<double> kNormalTerms[] = {
-    /* 1 */ {[](S s) { return s.amospassive1On; }, [](S s) { return 3.0 * R(s) + 9; }},
-    /* 2 */ {[](S s) { return s.amospassive2On; }, [](S s) { return double((2 * R(s) + 6) * s.amosstack); }},
-    /* 3 */ {[](S s) { return s.rustpassiveOn; }, [](S s) { return 10.0 * R(s) + 30; }},
-    /* 4 */ {[](S s) { return s.reminiscenceofshime4On; }, [](S) { return 50.0; }},
-    /* 5 */ {[](S s) { return s.desert4On; }, [](S) { return 40.0; }},
-    /* 6 */ {[](S s) { return isCharacter(s, "ayaka") && s.ayakaamatsumiOn; }, [](S) { return 30.0; }},
-    /* 7 */ {[](S s) { return s.gladiator4On && meleeWeaponUser(s); }, [](S) { return 35.0; }},
-    /* 8 */ {[](S s) { return s.thunderingpulsepassive2On; }, thunderingPulseStack},
-    /* 9 */ {[](S s) { return s.theblackswordpassiveOn; }, [](S s) { return 5.0 * R(s) + 15; }},
-    /* 10 */ {[](S s) { return s.shenheeholdOn; }, [](S) { return 15.0; }},
-    /* 11 */ {[](S s) { return s.yunjinc2On; }, [](S) { return 15.0; }},
-    /* 12 */ {[](S s) { return s.bolide4On; }, [](S) { return 40.0; }},
+    /* 1 */ {when(&C::amospassive1On), [](S s) { return 3.0 * R(s) + 9; }},
+    /* 2 */ {when(&C::amospassive2On), [](S s) { return double((2 * R(s) + 6) * s.amosstack); }},
+    /* 3 */ {when(&C::rustpassiveOn), [](S s) { return 10.0 * R(s) + 30; }},
+    /* 4 */ {when(&C::reminiscenceofshime4On), [](S) { return 50.0; }},
+    /* 5 */ {when(&C::desert4On), [](S) { return 40.0; }},
+    /* 6 */ {whenCharacter("ayaka", &C::ayakaamatsumiOn), [](S) { return 30.0; }},
+    /* 7 */ {when([](S s, K k) { return s.gladiator4On && meleeWeaponUser(k); }), [](S) { return 35.0; }},
+    /* 8 */ {when(&C::thunderingpulsepassive2On), thunderingPulseStack},
+    /* 9 */ {when(&C::theblackswordpassiveOn), [](S s) { return 5.0 * R(s) + 15; }},
+    /* 10 */ {when(&C::shenheeholdOn), [](S) { return 15.0; }},
+    /* 11 */ {when(&C::yunjinc2On), [](S) { return 15.0; }},
+    /* 12 */ {when(&C::bolide4On), [](S) { return 40.0; }},
     /* 13 */ {xiaoBaneOn, xiaoBane},
     /* 14 */
-    {[](S s) { return isWeapon(s, "hamayumi"); },
-     [](S s) { return s.hamayumienergyfullOn ? 8.0 * R(s) + 24 : 4.0 * R(s) + 12; }},
-    /* 15 */ {[](S s) { return isWeapon(s, "whitetassel"); }, [](S s) { return 6.0 * R(s) + 18; }},
+    {whenWeapon("hamayumi"), [](S s) { return s.hamayumienergyfullOn ? 8.0 * R(s) + 24 : 4.0 * R(s) + 12; }},
+    /* 15 */ {whenWeapon("whitetassel"), [](S s) { return 6.0 * R(s) + 18; }},
     /* 16 */
-    {[](S s) { return isWeapon(s, "haran"); }, [](S s) { return double((5 * R(s) + 15) * s.haranstack); }},
+    {whenWeapon("haran"), [](S s) { return double((5 * R(s) + 15) * s.haranstack); }},
     /* 17 */
-    {[](S s) { return isCharacter(s, "ayato") && s.ayatoqsuiyuuOn; },
-     [](S s) { return s.ayatoqsuiyuunormalatkbonus; }},
-    /* 18 */ {[](S s) { return s.heartofdepth4On; }, [](S) { return 30.0; }},
-    /* 19 */ {[](S s) { return s.freedomswornbuffOn; }, freedomSwornParty},
-    /* 20 */ {[](S s) { return isWeapon(s, "slingshot"); }, [](S s) { return 6.0 * R(s) + 30; }},
+    {whenCharacter("ayato", &C::ayatoqsuiyuuOn), [](S s) { return s.ayatoqsuiyuunormalatkbonus; }},
+    /* 18 */ {when(&C::heartofdepth4On), [](S) { return 30.0; }},
+    /* 19 */ {when(&C::freedomswornbuffOn), freedomSwornParty},
+    /* 20 */ {whenWeapon("slingshot"), [](S s) { return 6.0 * R(s) + 30; }},
     /* 21 */
-    {[](S s) { return isWeapon(s, "tulaytullah"); },
-     [](S s) { return (3.6 + 1.2 * R(s)) * s.tulaytullahstack; }},
+    {whenWeapon("tulaytullah"), [](S s) { return (3.6 + 1.2 * R(s)) * s.tulaytullahstack; }},
 };
 
 constexpr StatTerm<double> kChargedTerms[] = {
-    /* 1 */ {[](S s) { return s.desert4On; }, [](S) { return 40.0; }},
-    /* 2 */ {[](S s) { return s.reminiscenceofshime4On; }, [](S) { return 50.0; }},
-    /* 3 */ {[](S s) { return s.amospassive1On; }, [](S s) { return 3.0 * R(s) + 9; }},
-    /* 4 */ {[](S s) { return s.amospassive2On; }, [](S s) { return double((2 * R(s) + 6) * s.amosstack); }},
+    /* 1 */ {when(&C::desert4On), [](S) { return 40.0; }},
+    /* 2 */ {when(&C::reminiscenceofshime4On), [](S) { return 50.0; }},
+    /* 3 */ {when(&C::amospassive1On), [](S s) { return 3.0 * R(s) + 9; }},
+    /* 4 */ {when(&C::amospassive2On), [](S s) { return double((2 * R(s) + 6) * s.amosstack); }},
     // Rust trades charged damage for normal damage, so this term can take the total below zero.
-    /* 5 */ {[](S s) { return s.rustpassiveOn; }, [](S) { return -10.0; }},
-    /* 6 */ {[](S s) { return isCharacter(s, "ayaka") && s.ayakaamatsumiOn; }, [](S) { return 30.0; }},
-    /* 7 */ {[](S s) { return isCharacter(s, "ayaka") && s.ayakac6On; }, [](S) { return 298.0; }},
-    /* 8 */ {[](S s) { return s.troupe4On; }, [](S) { return 35.0; }},
-    /* 9 */ {[](S s) { return s.theblackswordpassiveOn; }, [](S s) { return 5.0 * R(s) + 15; }},
-    /* 10 */ {[](S s) { return s.shenheeholdOn; }, [](S) { return 15.0; }},
-    /* 11 */ {[](S s) { return s.bolide4On; }, [](S) { return 40.0; }},
-    /* 12 */ {[](S s) { return s.heartofdepth4On; }, [](S) { return 30.0; }},
+    /* 5 */ {when(&C::rustpassiveOn), [](S) { return -10.0; }},
+    /* 6 */ {whenCharacter("ayaka", &C::ayakaamatsumiOn), [](S) { return 30.0; }},
+    /* 7 */ {whenCharacter("ayaka", &C::ayakac6On), [](S) { return 298.0; }},
+    /* 8 */ {when(&C::troupe4On), [](S) { return 35.0; }},
+    /* 9 */ {when(&C::theblackswordpassiveOn), [](S s) { return 5.0 * R(s) + 15; }},
+    /* 10 */ {when(&C::shenheeholdOn), [](S) { return 15.0; }},
+    /* 11 */ {when(&C::bolide4On), [](S) { return 40.0; }},
+    /* 12 */ {when(&C::heartofdepth4On), [](S) { return 30.0; }},
     /* 13 */ {xiaoBaneOn, xiaoBane},
     /* 14 */
-    {[](S s) { return isWeapon(s, "hamayumi"); },
-     [](S s) { return s.hamayumienergyfullOn ? 6.0 * R(s) + 18 : 3.0 * R(s) + 9; }},
-    /* 15 */ {[](S s) { return s.freedomswornbuffOn; }, freedomSwornParty},
-    /* 16 */ {[](S s) { return isCharacter(s, "tighnari"); }, tighnariScholarlyBlade},
-    /* 17 */ {[](S s) { return isWeapon(s, "slingshot"); }, [](S s) { return 6.0 * R(s) + 30; }},
-    /* 18 */ {[](S s) { return isCharacter(s, "noelle") && s.noellec2On; }, [](S) { return 15.0; }},
+    {whenWeapon("hamayumi"), [](S s) { return s.hamayumienergyfullOn ? 6.0 * R(s) + 18 : 3.0 * R(s) + 9; }},
+    /* 15 */ {when(&C::freedomswornbuffOn), freedomSwornParty},
+    /* 16 */ {whenCharacter("tighnari"), tighnariScholarlyBlade},
+    /* 17 */ {whenWeapon("slingshot"), [](S s) { return 6.0 * R(s) + 30; }},
+    /* 18 */ {whenCharacter("noelle", &C::noellec2On), [](S) { return 15.0; }},
 };
 
 constexpr StatTerm<double> kPlungeTerms[] = {
-    {[](S s) { return s.desert4On; }, [](S) { return 40.0; }},
-    {[](S s) { return s.reminiscenceofshime4On; }, [](S) { return 50.0; }},
-    {[](S s) { return s.shenheeholdOn; }, [](S) { return 15.0; }},
+    {when(&C::desert4On), [](S) { return 40.0; }},
+    {when(&C::reminiscenceofshime4On), [](S) { return 50.0; }},
+    {when(&C::shenheeholdOn), [](S) { return 15.0; }},
     {xiaoBaneOn, xiaoBane},
-    {[](S s) { return s.freedomswornbuffOn; }, freedomSwornParty},
+    {when(&C::freedomswornbuffOn), freedomSwornParty},
 };
 
 constexpr StatTerm<double> kSkillTerms[] = {
-    /* 1 */ {[](S s) { return s.shenheepressOn; }, [](S) { return 15.0; }},
-    /* 2 */ {[](S s) { return isCharacter(s, "yae"); }, [](S s) { return s.allEM * 0.15; }},
-    /* 3 */ {[](S s) { return isWeapon(s, "polarstar"); }, [](S s) { return 3.0 * R(s) + 9; }},
+    /* 1 */ {when(&C::shenheepressOn), [](S) { return 15.0; }},
+    /* 2 */ {whenCharacter("yae"), [](S s) { return s.allEM * 0.15; }},
+    /* 3 */ {whenWeapon("polarstar"), [](S s) { return 3.0 * R(s) + 9; }},
     /* 4 */
-    {[](S s) { return isCharacter(s, "xiao"); }, [](S s) { return double(s.xiaodissolutioneonpercent); }},
+    {whenCharacter("xiao"), [](S s) { return double(s.xiaodissolutioneonpercent); }},
     /* 5 */
-    {[](S s) { return isWeapon(s, "kagura"); }, [](S s) { return double((3 * R(s) + 9) * s.kagurastack); }},
-    /* 6 */ {[](S s) { return isWeapon(s, "thestringless"); }, [](S s) { return 6.0 * R(s) + 18; }},
-    /* 7 */ {[](S s) { return s.glow4On; }, glowStacks},
+    {whenWeapon("kagura"), [](S s) { return double((3 * R(s) + 9) * s.kagurastack); }},
+    /* 6 */ {whenWeapon("thestringless"), [](S s) { return 6.0 * R(s) + 18; }},
+    /* 7 */ {when(&C::glow4On), glowStacks},
 };
 
 constexpr StatTerm<double> kBurstTerms[] = {
-    /* 1 */ {[](S s) { return s.royal2On; }, [](S) { return 20.0; }},
-    /* 2 */ {[](S s) { return s.tsuba4On; }, [](S s) { return std::min(s.allERpercent / 4, 75.0); }},
-    /* 3 */ {[](S s) { return isWeapon(s, "catch"); }, [](S s) { return 4.0 * R(s) + 12; }},
-    /* 4 */ {[](S s) { return isWeapon(s, "polarstar"); }, [](S s) { return 3.0 * R(s) + 9; }},
+    /* 1 */ {when(&C::royal2On), [](S) { return 20.0; }},
+    /* 2 */ {when(&C::tsuba4On), [](S s) { return std::min(s.allERpercent / 4, 75.0); }},
+    /* 3 */ {whenWeapon("catch"), [](S s) { return 4.0 * R(s) + 12; }},
+    /* 4 */ {whenWeapon("polarstar"), [](S s) { return 3.0 * R(s) + 9; }},
     /* 5 */
-    {[](S s) { return isCharacter(s, "raiden"); }, [](S s) { return 90 * s.raidenetranscendencebuff; }},
+    {whenCharacter("raiden"), [](S s) { return 90 * s.raidenetranscendencebuff; }},
     // A teammate Raiden's skill scales with the selected character's own burst cost.
     /* 6 */
-    {[](S s) { return !isCharacter(s, "raiden") && s.raideneOn; },
+    {when([](S s, K k) { return !k.isCharacter("raiden") && s.raideneOn; }),
      [](S s) { return burstEnergy(s) * raidenelvtoratio.at(s.raidenelv); }},
-    /* 7 */ {[](S s) { return isWeapon(s, "sealord"); }, [](S s) { return 3.0 * R(s) + 9; }},
-    /* 8 */ {[](S s) { return s.shenheepressOn; }, [](S) { return 15.0; }},
-    /* 9 */ {[](S s) { return isWeapon(s, "thestringless"); }, [](S s) { return 6.0 * R(s) + 18; }},
-    /* 10 */ {[](S s) { return isCharacter(s, "tighnari"); }, tighnariScholarlyBlade},
-    /* 11 */ {[](S s) { return s.glow4On; }, glowStacks},
+    /* 7 */ {whenWeapon("sealord"), [](S s) { return 3.0 * R(s) + 9; }},
+    /* 8 */ {when(&C::shenheepressOn), [](S) { return 15.0; }},
+    /* 9 */ {whenWeapon("thestringless"), [](S s) { return 6.0 * R(s) + 18; }},
+    /* 10 */ {whenCharacter("tighnari"), tighnariScholarlyBlade},
+    /* 11 */ {when(&C::glow4On), glowStacks},
 };
 
 constexpr StatTerm<double> kEveryHitTerms[] = {
-    /* 1 */ {[](S s) { return s.monaqOn; }, [](S s) { return monaqlvtoratio.at(s.monaqlv); }},
-    /* 2 */ {[](S s) { return s.thundersoother4On; }, [](S) { return 35.0; }},
-    /* 3 */ {[](S s) { return s.primordialjadewingedspearpassive2On; }, [](S s) { return 3.0 * R(s) + 9; }},
-    /* 4 */ {[](S s) { return s.dragonsbanepassiveOn; }, [](S s) { return 4.0 * R(s) + 16; }},
-    /* 5 */ {[](S s) { return s.manualDMGpercentOn; }, [](S s) { return double(s.manualDMGpercent); }},
-    /* 6 */ {[](S s) { return isWeapon(s, "skywardpride"); }, [](S s) { return 2.0 * R(s) + 6; }},
+    /* 1 */ {when(&C::monaqOn), [](S s) { return monaqlvtoratio.at(s.monaqlv); }},
+    /* 2 */ {when(&C::thundersoother4On), [](S) { return 35.0; }},
+    /* 3 */ {when(&C::primordialjadewingedspearpassive2On), [](S s) { return 3.0 * R(s) + 9; }},
+    /* 4 */ {when(&C::dragonsbanepassiveOn), [](S s) { return 4.0 * R(s) + 16; }},
+    /* 5 */ {when(&C::manualDMGpercentOn), [](S s) { return double(s.manualDMGpercent); }},
+    /* 6 */ {whenWeapon("skywardpride"), [](S s) { return 2.0 * R(s) + 6; }},
     /* 7 */
-    {[](S s) { return isWeapon(s, "lostprayer"); },
-     [](S s) { return double((2 * R(s) + 6) * s.lostprayerstack); }},
-    /* 8 */ {[](S s) { return isWeapon(s, "skywardatlas"); }, [](S s) { return 3.0 * R(s) + 9; }},
+    {whenWeapon("lostprayer"), [](S s) { return double((2 * R(s) + 6) * s.lostprayerstack); }},
+    /* 8 */ {whenWeapon("skywardatlas"), [](S s) { return 3.0 * R(s) + 9; }},
     /* 9 */
-    {[](S s) { return isWeapon(s, "serpent"); }, [](S s) { return double((R(s) + 5) * s.serpentstack); }},
-    /* 10 */ {[](S s) { return s.geo2On; }, [](S) { return 15.0; }},
+    {whenWeapon("serpent"), [](S s) { return double((R(s) + 5) * s.serpentstack); }},
+    /* 10 */ {when(&C::geo2On), [](S) { return 15.0; }},
     /* 11 */ {xiaoBaneOn, [](S s) { return double(s.xiaoconquerorofevilpercent); }},
     /* 12 */
-    {[](S s) { return isWeapon(s, "kagura") && s.kagurastack == 3; }, [](S s) { return 3.0 * R(s) + 9; }},
+    {whenWeapon("kagura", [](S s, K) { return s.kagurastack == 3; }), [](S s) { return 3.0 * R(s) + 9; }},
     /* 13 */
-    {[](S s) { return isWeapon(s, "widsith") && s.widsiththeme == 2; }, [](S s) { return 12.0 * R(s) + 36; }},
-    /* 14 */ {[](S s) { return isWeapon(s, "aqua"); }, [](S s) { return 5.0 * R(s) + 15; }},
+    {whenWeapon("widsith", [](S s, K) { return s.widsiththeme == 2; }), [](S s) { return 12.0 * R(s) + 36; }},
+    /* 14 */ {whenWeapon("aqua"), [](S s) { return 5.0 * R(s) + 15; }},
     /* 15 */
-    {[](S s) { return isCharacter(s, "yelan") && s.yelanadaptOn; }, [](S s) { return s.yelanadaptpercent; }},
-    /* 16 */ {[](S s) { return isWeapon(s, "freedomsworn"); }, [](S s) { return 7.5 + 2.5 * R(s); }},
+    {whenCharacter("yelan", &C::yelanadaptOn), &C::yelanadaptpercent},
+    /* 16 */ {whenWeapon("freedomsworn"), [](S s) { return 7.5 + 2.5 * R(s); }},
     /* 17 */
-    {[](S s) { return isWeapon(s, "ironsting"); }, [](S s) { return (4.5 + 1.5 * R(s)) * s.ironstingstack; }},
+    {whenWeapon("ironsting"), [](S s) { return (4.5 + 1.5 * R(s)) * s.ironstingstack; }},
     /* 18 */
-    {[](S s) { return isWeapon(s, "atfd"); },
-     [](S s) { return double((4 * R(s) + 6) * (4 - s.atfdsameelementnum)); }},
-    /* 19 */ {[](S s) { return s.magicguidepassiveOn; }, [](S s) { return 3.0 * R(s) + 9; }},
-    /* 20 */ {[](S s) { return isWeapon(s, "lionroar"); }, [](S s) { return 4.0 * R(s) + 16; }},
+    {whenWeapon("atfd"), [](S s) { return double((4 * R(s) + 6) * (4 - s.atfdsameelementnum)); }},
+    /* 19 */ {when(&C::magicguidepassiveOn), [](S s) { return 3.0 * R(s) + 9; }},
+    /* 20 */ {whenWeapon("lionroar"), [](S s) { return 4.0 * R(s) + 16; }},
     /* 21 */
-    {[](S s) { return isWeapon(s, "jadefall"); },
+    {whenWeapon("jadefall"),
      [](S s) { return std::min(s.allHP / 1000 * (0.1 + 0.2 * R(s)), 8.0 * R(s) + 4); }},
 };
 
@@ -193,13 +187,13 @@ double frostflakeBloomBonus(S s) {
 
 }  // namespace
 
-void stageAttackTypeBonus(CalcState& s) {
-  s.allnormalatkDMGpercent = sumTerms(s, kNormalTerms);
-  s.allchargedatkDMGpercent = sumTerms(s, kChargedTerms);
-  s.allplungeatkDMGpercent = sumTerms(s, kPlungeTerms);
-  s.allelementalskillDMGpercent = sumTerms(s, kSkillTerms);
-  s.allelementalburstDMGpercent = sumTerms(s, kBurstTerms);
-  s.allDMGpercent = sumTerms(s, kEveryHitTerms);
+void stageAttackTypeBonus(CalcState& s, const PassKeys& k) {
+  s.allnormalatkDMGpercent = sumTerms<kNormalTerms>(s, k);
+  s.allchargedatkDMGpercent = sumTerms<kChargedTerms>(s, k);
+  s.allplungeatkDMGpercent = sumTerms<kPlungeTerms>(s, k);
+  s.allelementalskillDMGpercent = sumTerms<kSkillTerms>(s, k);
+  s.allelementalburstDMGpercent = sumTerms<kBurstTerms>(s, k);
+  s.allDMGpercent = sumTerms<kEveryHitTerms>(s, k);
   s.amosfrostflakebloomDMGpercent = frostflakeBloomBonus(s);
 }
 

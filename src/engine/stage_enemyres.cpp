@@ -14,6 +14,8 @@ namespace vc {
 namespace {
 
 using S = const CalcState&;
+using K = const PassKeys&;
+using C = CalcState;
 
 // Eula's Icetide decrease is a real in the talent table; the RES arithmetic is on integers, so it
 // is cut toward zero.
@@ -28,77 +30,90 @@ int shenheBurstDecrease(S s) {
 }
 
 constexpr StatTerm<int> kPhysicalReductions[] = {
-    {[](S s) { return isCharacter(s, "eula") && s.eulaegrimheart1On; }, icetideDecrease},
-    {[](S s) { return s.zhonglieOn; }, [](S) { return 20; }},
-    {[](S s) { return s.manualresdebuffOn; }, manualDecrease},
-    {[](S s) { return s.superconductOn; }, [](S) { return 40; }},
-    {[](S s) { return s.shenheqOn; }, shenheBurstDecrease},
+    {whenCharacter("eula", &C::eulaegrimheart1On), icetideDecrease},
+    {when(&C::zhonglieOn), [](S) { return 20; }},
+    {when(&C::manualresdebuffOn), manualDecrease},
+    {when(&C::superconductOn), [](S) { return 40; }},
+    {when(&C::shenheqOn), shenheBurstDecrease},
 };
 constexpr StatTerm<int> kPyroReductions[] = {
-    {[](S s) { return s.zhonglieOn; }, [](S) { return 20; }},
-    {[](S s) { return s.vsetOn; }, [](S) { return 40; }},
-    {[](S s) { return isCharacter(s, "xiangling") && s.xianglingc1On; }, [](S) { return 15; }},
-    {[](S s) { return s.manualresdebuffOn; }, manualDecrease},
+    {when(&C::zhonglieOn), [](S) { return 20; }},
+    {when(&C::vsetOn), [](S) { return 40; }},
+    {whenCharacter("xiangling", &C::xianglingc1On), [](S) { return 15; }},
+    {when(&C::manualresdebuffOn), manualDecrease},
 };
 constexpr StatTerm<int> kHydroReductions[] = {
-    {[](S s) { return s.zhonglieOn; }, [](S) { return 20; }},
-    {[](S s) { return s.vsetOn; }, [](S) { return 40; }},
-    {[](S s) { return isCharacter(s, "xingqiu") && s.xingqiuc2On; }, [](S) { return 15; }},
-    {[](S s) { return isCharacter(s, "nilou") && s.nilouc2On; }, [](S) { return 35; }},
-    {[](S s) { return s.manualresdebuffOn; }, manualDecrease},
+    {when(&C::zhonglieOn), [](S) { return 20; }},
+    {when(&C::vsetOn), [](S) { return 40; }},
+    {whenCharacter("xingqiu", &C::xingqiuc2On), [](S) { return 15; }},
+    {whenCharacter("nilou", &C::nilouc2On), [](S) { return 35; }},
+    {when(&C::manualresdebuffOn), manualDecrease},
 };
 constexpr StatTerm<int> kDendroReductions[] = {
-    {[](S s) { return s.zhonglieOn; }, [](S) { return 20; }},
+    {when(&C::zhonglieOn), [](S) { return 20; }},
     // Worn by this character or by a party member: the same debuff, counted once.
-    {[](S s) { return s.deepwood4setOn || s.deepwood4On; }, [](S) { return 30; }},
-    {[](S s) { return isCharacter(s, "nilou") && s.nilouc2On; }, [](S) { return 35; }},
-    {[](S s) { return s.manualresdebuffOn; }, manualDecrease},
+    {when([](S s, K) { return s.deepwood4setOn || s.deepwood4On; }), [](S) { return 30; }},
+    {whenCharacter("nilou", &C::nilouc2On), [](S) { return 35; }},
+    {when(&C::manualresdebuffOn), manualDecrease},
 };
 constexpr StatTerm<int> kElectroReductions[] = {
-    {[](S s) { return s.zhonglieOn; }, [](S) { return 20; }},
-    {[](S s) { return s.vsetOn; }, [](S) { return 40; }},
-    {[](S s) { return s.manualresdebuffOn; }, manualDecrease},
+    {when(&C::zhonglieOn), [](S) { return 20; }},
+    {when(&C::vsetOn), [](S) { return 40; }},
+    {when(&C::manualresdebuffOn), manualDecrease},
 };
 // Eula's Grimheart and Jean's and Ganyu's constellations are their own options: a switch left on
 // after changing character must not keep shredding.
 constexpr StatTerm<int> kAnemoReductions[] = {
-    {[](S s) { return s.zhonglieOn; }, [](S) { return 20; }},
-    {[](S s) { return s.faruzanqOn; }, [](S) { return 30; }},
-    {[](S s) { return isCharacter(s, "jean") && s.jeanc4On; }, [](S) { return 40; }},
-    {[](S s) { return s.manualresdebuffOn; }, manualDecrease},
+    {when(&C::zhonglieOn), [](S) { return 20; }},
+    {when(&C::faruzanqOn), [](S) { return 30; }},
+    {whenCharacter("jean", &C::jeanc4On), [](S) { return 40; }},
+    {when(&C::manualresdebuffOn), manualDecrease},
 };
 constexpr StatTerm<int> kCryoReductions[] = {
-    {[](S s) { return isCharacter(s, "ganyu") && s.ganyuc1On; }, [](S) { return 15; }},
-    {[](S s) { return isCharacter(s, "eula") && s.eulaegrimheart1On; }, icetideDecrease},
-    {[](S s) { return s.vsetOn; }, [](S) { return 40; }},
-    {[](S s) { return s.zhonglieOn; }, [](S) { return 20; }},
-    {[](S s) { return s.manualresdebuffOn; }, manualDecrease},
-    {[](S s) { return s.shenheqOn; }, shenheBurstDecrease},
+    {whenCharacter("ganyu", &C::ganyuc1On), [](S) { return 15; }},
+    {whenCharacter("eula", &C::eulaegrimheart1On), icetideDecrease},
+    {when(&C::vsetOn), [](S) { return 40; }},
+    {when(&C::zhonglieOn), [](S) { return 20; }},
+    {when(&C::manualresdebuffOn), manualDecrease},
+    {when(&C::shenheqOn), shenheBurstDecrease},
 };
 constexpr StatTerm<int> kGeoReductions[] = {
-    {[](S s) { return s.zhonglieOn; }, [](S) { return 20; }},
-    {[](S s) { return s.manualresdebuffOn; }, manualDecrease},
-    {[](S s) { return s.geo2On; }, [](S) { return 20; }},
+    {when(&C::zhonglieOn), [](S) { return 20; }},
+    {when(&C::manualresdebuffOn), manualDecrease},
+    {when(&C::geo2On), [](S) { return 20; }},
 };
+
+// RES less every reduction that counts, in table order.
+template <const auto& reductions>
+int lessReductions(S s, K k, int res) {
+  forEachCountedTerm<reductions>(s, k, [&](int v) { res -= v; });
+  return res;
+}
 
 struct ElementResistance {
   int EnemyRes::*base;
-  std::span<const StatTerm<int>> reductions;
+  int (*lessReductions)(S, K, int);
   int CalcState::*res;
   double CalcState::*mult;
 };
 
 // In the key order of the enemy table.
 constexpr ElementResistance kElements[] = {
-    {&EnemyRes::physical, kPhysicalReductions, &CalcState::enemyphysicalres,
+    {&EnemyRes::physical, lessReductions<kPhysicalReductions>, &CalcState::enemyphysicalres,
      &CalcState::enemyphysicalresmult},
-    {&EnemyRes::pyro, kPyroReductions, &CalcState::enemypyrores, &CalcState::enemypyroresmult},
-    {&EnemyRes::hydro, kHydroReductions, &CalcState::enemyhydrores, &CalcState::enemyhydroresmult},
-    {&EnemyRes::dendro, kDendroReductions, &CalcState::enemydendrores, &CalcState::enemydendroresmult},
-    {&EnemyRes::electro, kElectroReductions, &CalcState::enemyelectrores, &CalcState::enemyelectroresmult},
-    {&EnemyRes::anemo, kAnemoReductions, &CalcState::enemyanemores, &CalcState::enemyanemoresmult},
-    {&EnemyRes::cryo, kCryoReductions, &CalcState::enemycryores, &CalcState::enemycryoresmult},
-    {&EnemyRes::geo, kGeoReductions, &CalcState::enemygeores, &CalcState::enemygeoresmult},
+    {&EnemyRes::pyro, lessReductions<kPyroReductions>, &CalcState::enemypyrores,
+     &CalcState::enemypyroresmult},
+    {&EnemyRes::hydro, lessReductions<kHydroReductions>, &CalcState::enemyhydrores,
+     &CalcState::enemyhydroresmult},
+    {&EnemyRes::dendro, lessReductions<kDendroReductions>, &CalcState::enemydendrores,
+     &CalcState::enemydendroresmult},
+    {&EnemyRes::electro, lessReductions<kElectroReductions>, &CalcState::enemyelectrores,
+     &CalcState::enemyelectroresmult},
+    {&EnemyRes::anemo, lessReductions<kAnemoReductions>, &CalcState::enemyanemores,
+     &CalcState::enemyanemoresmult},
+    {&EnemyRes::cryo, lessReductions<kCryoReductions>, &CalcState::enemycryores,
+     &CalcState::enemycryoresmult},
+    {&EnemyRes::geo, lessReductions<kGeoReductions>, &CalcState::enemygeores, &CalcState::enemygeoresmult},
 };
 
 // The default enemy stands in for an id the table lacks (only a hand-edited build record can
@@ -107,14 +122,11 @@ constexpr int kDefaultEnemyType = 1;
 
 }  // namespace
 
-void stageEnemyResistance(CalcState& s) {
+void stageEnemyResistance(CalcState& s, const PassKeys& k) {
   const EnemyType* enemy = findEnemyType(s.enemytype);
   if (enemy == nullptr) enemy = findEnemyType(kDefaultEnemyType);
   for (const ElementResistance& e : kElements) {
-    int res = enemy->res.*e.base;
-    for (const StatTerm<int>& r : e.reductions) {
-      if (r.counts(s)) res -= r.amount(s);
-    }
+    const int res = e.lessReductions(s, k, enemy->res.*e.base);
     s.*e.res = res;
     s.*e.mult = enemyresvtores(res);
   }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/calcstate.h"
+#include "engine/pass_keys.h"
 #include "engine/reset_buffs.h"
 #include "engine/stat_stages.h"
 #include "engine/tables_level.h"
@@ -18,6 +19,7 @@ namespace {
 struct DefaultWeapon {
   std::string_view character;
   std::string_view weapon;
+  int index = keyPosition(kCharacterKeys, character);  // the character key's position
 };
 
 // The weapon a character gets when it is selected; "diy" has none.
@@ -56,28 +58,53 @@ constexpr DefaultWeapon kDefaultWeapons[] = {
 // character's own and do not count as outside buffs.
 struct OwnerBoundBuff {
   bool CalcState::*on;
-  std::string_view owner;
+  CharacterKey owner;
 };
 constexpr OwnerBoundBuff kOwnerBoundBuffs[] = {
     {&CalcState::allthingsareoftheearthOn, "baizhu"},
     {&CalcState::raideneOn, "raiden"},
 };
 
-const DefaultWeapon* findDefaultWeapon(std::string_view character) {
+constexpr bool defaultWeaponKeysKnown() {
   for (const DefaultWeapon& row : kDefaultWeapons) {
-    if (row.character == character) return &row;
+    if (row.index == kNoKey) return false;
+  }
+  return true;
+}
+static_assert(defaultWeaponKeysKnown());
+
+const DefaultWeapon* findDefaultWeapon(int character) {
+  for (const DefaultWeapon& row : kDefaultWeapons) {
+    if (row.index == character) return &row;
   }
   return nullptr;
 }
 
+// Talent rows the frame reads, found once (the tables never change).
+struct FrameRows {
+  const TalentRow* ittoDef2Atk = ittotalentlvtoratio.findRow("Royal Descent:Behold, Itto the Evil DEF2ATK");
+  const TalentRow* xiaoBane = xiaotalentlvtoratio.findRow("Bane of All Evil DMG Bonus");
+  const TalentRow* ayatoNamisen = ayatotalentlvtoratio.findRow("Namisen DMG Bonus");
+  const TalentRow* ayatoSuiyuu = ayatotalentlvtoratio.findRow("Suiyuu NormalATK DMG Bonus");
+  const TalentRow* raidenTranscendence = raidentalentlvtoratio.findRow("transcendencebuff");
+  const TalentRow* eulaIcetide = eulatalentlvtoratio.findRow("Icetide RES Decrease");
+};
+const FrameRows& frameRows() {
+  static const FrameRows rows;
+  return rows;
+}
+double rowAt(const TalentRow* row, int level) {
+  return row ? row->at(level) : 0.0;
+}
+
 // Buffs and debuffs from outside the character are exactly what "Reset Buffs" clears: the party
 // switches and the manual adjusts.
-bool anyOutsideBuff(const CalcState& s) {
+bool anyOutsideBuff(const CalcState& s, int character) {
   for (auto on : buffSwitches()) {
     if (!(s.*on)) continue;
     const auto owned = std::find_if(std::begin(kOwnerBoundBuffs), std::end(kOwnerBoundBuffs),
                                     [&](const OwnerBoundBuff& b) { return b.on == on; });
-    if (owned != std::end(kOwnerBoundBuffs) && s.character == owned->owner) continue;
+    if (owned != std::end(kOwnerBoundBuffs) && character == owned->owner.index) continue;
     return true;
   }
   return false;
@@ -85,28 +112,30 @@ bool anyOutsideBuff(const CalcState& s) {
 
 }  // namespace
 
-void runPassFrame(CalcState& s) {
+PassKeys runPassFrame(CalcState& s) {
   // 1. Default weapon on a change of character, unless a loader has just installed its own weapon.
-  if (const DefaultWeapon* row = findDefaultWeapon(s.character); row && s.lastcharacter != row->character) {
+  const int character = characterKeyIndex(s.character);
+  if (const DefaultWeapon* row = findDefaultWeapon(character); row && s.lastcharacter != row->character) {
     if (!s.keepweaponOn) weaponstatcontrol(s, row->weapon);
     s.lastcharacter = std::string(row->character);
   }
+  const PassKeys k = resolvePassKeys(s);
   // 2. The latch covers exactly one pass.
   s.keepweaponOn = false;
   // 3.
-  s.anybuffOn = anyOutsideBuff(s);
+  s.anybuffOn = anyOutsideBuff(s, k.character);
   // 4. Talent values that stages before the talent stage need, at the current talent levels.
-  s.ittoqdef2atkratio = ittotalentlvtoratio.at("Royal Descent:Behold, Itto the Evil DEF2ATK", s.eburstlv);
-  s.xiaoqbanedmgbonus = xiaotalentlvtoratio.at("Bane of All Evil DMG Bonus", s.eburstlv);
-  s.ayatoenamisenbonus = ayatotalentlvtoratio.at("Namisen DMG Bonus", s.eskilllv);
-  s.ayatoqsuiyuunormalatkbonus = ayatotalentlvtoratio.at("Suiyuu NormalATK DMG Bonus", s.eburstlv);
-  if (s.character == "raiden")
-    s.raidenetranscendencebuff = raidentalentlvtoratio.at("transcendencebuff", s.eskilllv);
-  if (s.character == "eula")
-    s.eulaeicetideresdecrease = eulatalentlvtoratio.at("Icetide RES Decrease", s.eskilllv);
+  const FrameRows& rows = frameRows();
+  s.ittoqdef2atkratio = rowAt(rows.ittoDef2Atk, s.eburstlv);
+  s.xiaoqbanedmgbonus = rowAt(rows.xiaoBane, s.eburstlv);
+  s.ayatoenamisenbonus = rowAt(rows.ayatoNamisen, s.eskilllv);
+  s.ayatoqsuiyuunormalatkbonus = rowAt(rows.ayatoSuiyuu, s.eburstlv);
+  if (k.isCharacter("raiden")) s.raidenetranscendencebuff = rowAt(rows.raidenTranscendence, s.eskilllv);
+  if (k.isCharacter("eula")) s.eulaeicetideresdecrease = rowAt(rows.eulaIcetide, s.eskilllv);
   // 5. No upper bound here: the shown total is the plain sum (up to 160).
-  s.enemydefdebuff = s.enemydefinput + (s.character == "ayaka" && s.ayakac4On ? 30 : 0) +
+  s.enemydefdebuff = s.enemydefinput + (k.isCharacter("ayaka") && s.ayakac4On ? 30 : 0) +
                      (s.nahidaconstellation2On1 ? 30 : 0);
+  return k;
 }
 
 }  // namespace vc

@@ -532,6 +532,9 @@ constexpr TalentCopy kBaizhu[] = {
     {&S::baizhuqshieldhealingfix, "Seamless Shield Healing Fix", kBurst},
 };
 
+// Every branch is a character's, so comparing key positions finds what comparing keys finds.
+constexpr bool branchKeysKnown();
+
 constexpr TalentBranch kTalentBranches[] = {
     {"yoimiya", yoimiyatalentlvtoratio, kYoimiya},
     {"ganyu", ganyutalentlvtoratio, kGanyu},
@@ -562,6 +565,14 @@ constexpr TalentBranch kTalentBranches[] = {
     {"jean", jeantalentlvtoratio, kJean},
     {"baizhu", baizhutalentlvtoratio, kBaizhu},
 };
+
+constexpr bool branchKeysKnown() {
+  for (const TalentBranch& b : kTalentBranches) {
+    if (b.index == kNoKey) return false;
+  }
+  return true;
+}
+static_assert(branchKeysKnown());
 
 int talentLevel(const CalcState& s, Talent t) {
   switch (t) {
@@ -622,12 +633,12 @@ std::span<const TalentBranch> talentBranches() {
   return kTalentBranches;
 }
 
-void stageTalentMultipliers(CalcState& s) {
+void stageTalentMultipliers(CalcState& s, const PassKeys& k) {
   // The first branch whose key equals the character runs; "diy" has none and writes nothing.
   const auto& resolved = resolvedRows();
   for (std::size_t i = 0; i < std::size(kTalentBranches); ++i) {
     const TalentBranch& b = kTalentBranches[i];
-    if (b.character != s.character) continue;
+    if (b.index != k.character) continue;
     for (std::size_t k = 0; k < b.copies.size(); ++k) {
       s.*b.copies[k].var = copyValue(s, b.table, b.copies[k], resolved[i][k]);
     }

@@ -6,12 +6,15 @@
 #include <span>
 #include <string_view>
 
+#include "engine/pass_keys.h"
+
 namespace vc {
 
 struct CalcState;
 struct TalentTable;
 
 void stageTalentMultipliers(CalcState& s);
+void stageTalentMultipliers(CalcState& s, const PassKeys& k);
 
 // Which talent's level picks the value of a row.
 enum class Talent { kNormalAtk, kSkill, kBurst };
@@ -35,6 +38,7 @@ struct TalentBranch {
   std::string_view character;
   const TalentTable& table;
   std::span<const TalentCopy> copies;
+  int index = keyPosition(kCharacterKeys, character);  // the key's position, for the stat pass
 };
 
 // Every branch, in the order the stage compares the selected character with their keys.

@@ -23,6 +23,8 @@ enum class WeaponCurve : std::uint8_t {
 
 // The constant table behind a curve.
 LookupTable weaponCurveTable(WeaponCurve curve);
+// Its values at the weapon levels 1, 5, 10 ... 90; null for Empty or a value outside the enumeration.
+const double* weaponCurveValues(WeaponCurve curve);
 
 // A weapon curve holder of the state. Choosing a weapon replaces the curve it holds; readers look it
 // up at `weaponlv` on every use.
@@ -35,6 +37,12 @@ struct WeaponCurveHolder {
   double at(int weaponlv, double fallback = 0.0) const { return table().at(weaponlv, fallback); }
   int atInt(int weaponlv, int fallback = 0) const { return table().atInt(weaponlv, fallback); }
   bool empty() const { return curve == WeaponCurve::Empty; }
+  // find() for the stat pass, by the position of `weaponlv` on the weapon-level grid (-1: off it).
+  std::optional<double> findAt(int levelIndex) const {
+    const double* v = weaponCurveValues(curve);
+    if (v == nullptr || levelIndex < 0) return std::nullopt;
+    return v[levelIndex];
+  }
   bool operator==(const WeaponCurveHolder&) const = default;
 };
 

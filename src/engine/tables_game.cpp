@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/pass_keys.h"
+
 namespace vc {
 
 namespace {
@@ -67,6 +69,9 @@ constexpr CharacterInfo kCharacters[] = {
     {"diy", "images/diy.png", "images/diysplash.png", "diy", "diy", 17, "Custom Character", 0, &kGrey, false,
      false},
 };
+
+// The stat pass knows the characters by their position in this table.
+static_assert(rowsFollowKeys(kCharacters, kCharacterKeys));
 static_assert(std::size(kCharacters) == kThemeCount);
 
 // Theme id order (the index is the theme id).

@@ -58,6 +58,20 @@ constexpr CharLevelRow kDendroDMG[] = {
     {"alhaitham", {0, 0, 0, 0, 0, 7.2, 14.4, 14.4, 21.6, 28.8}},
 };
 
+// Every row's key is a character key, so looking a row up by the key's position finds what looking
+// it up by name finds.
+template <typename Row, std::size_t N>
+constexpr bool allRowsKnown(const Row (&rows)[N]) {
+  for (const Row& r : rows) {
+    if (r.index == kNoKey) return false;
+  }
+  return true;
+}
+static_assert(allRowsKnown(kER) && allRowsKnown(kHPPercent) && allRowsKnown(kDEFPercent) &&
+              allRowsKnown(kEM) && allRowsKnown(kATKPercent) && allRowsKnown(kCR) && allRowsKnown(kCD) &&
+              allRowsKnown(kHB) && allRowsKnown(kHydroDMG) && allRowsKnown(kGeoDMG) &&
+              allRowsKnown(kDendroDMG));
+
 }  // namespace
 
 const CharLevelTable cleveltoERpercentbychar{kER, 100};

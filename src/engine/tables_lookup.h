@@ -26,8 +26,12 @@ inline constexpr std::array<int, 90> kAllCharacterLevels = [] {
   return keys;
 }();
 
-// Position of key in keys, or -1.
+// Position of key in keys, or -1. Keys are distinct; a dense grid (1, 2, 3 ...) answers without a
+// search, which the stat pass's lookups by level rely on.
 constexpr int keyIndex(std::span<const int> keys, int key) {
+  if (!keys.empty() && key >= keys[0] && static_cast<std::size_t>(key - keys[0]) < keys.size() &&
+      keys[static_cast<std::size_t>(key - keys[0])] == key)
+    return key - keys[0];
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (keys[i] == key) return static_cast<int>(i);
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/calcstate.h"
+#include "engine/pass_keys.h"
 
 namespace vc {
 
@@ -154,6 +155,9 @@ constexpr WeaponCatalogueEntry kCatalogue[] = {
 };
 static_assert(std::size(kCatalogue) == 68);
 
+// The stat pass knows the weapons by their position in this table.
+static_assert(rowsFollowKeys(kCatalogue, kWeaponKeys));
+
 // What choosing a passive switch's own weapon does to it; choosing any other key switches it off.
 enum class OnChoosing { On, Off, Unchanged };
 
@@ -257,6 +261,14 @@ void resetWeaponStatValues(WeaponValues& w) {
 }
 
 }  // namespace
+
+const double* weaponCurveValues(WeaponCurve curve) {
+  const auto c = static_cast<std::size_t>(curve);
+  if (curve == C::Zero) return kZero.data();
+  if (curve >= C::B1 && curve <= C::B11) return kBaseAtk[c - static_cast<std::size_t>(C::B1)].data();
+  if (curve >= C::S1 && curve <= C::S28) return kSecondary[c - static_cast<std::size_t>(C::S1)].data();
+  return nullptr;
+}
 
 LookupTable weaponCurveTable(WeaponCurve curve) {
   const auto c = static_cast<std::size_t>(curve);

@@ -1,7 +1,11 @@
 #include "engine/weapon_extra_hits.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/calcdmg.h"
 #include "engine/calcstate.h"
+#include "engine/pass_keys.h"
 
 namespace vc {
 
@@ -27,16 +31,28 @@ constexpr WeaponExtraHit kExtraHits[] = {
 };
 // clang-format on
 
+// The weapon of each hit by its key's position; kAnyWeapon for a hit of every pass.
+constexpr int kAnyWeapon = -2;
+constexpr auto kHitWeapons = [] {
+  std::array<int, std::size(kExtraHits)> at{};
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    at[i] = kExtraHits[i].weapon.empty() ? kAnyWeapon : keyPosition(kWeaponKeys, kExtraHits[i].weapon);
+  }
+  return at;
+}();
+static_assert(std::find(kHitWeapons.begin(), kHitWeapons.end(), kNoKey) == kHitWeapons.end());
+
 }  // namespace
 
 std::span<const WeaponExtraHit> weaponExtraHits() {
   return kExtraHits;
 }
 
-void weaponextrahits(CalcState& s) {
+void weaponextrahits(CalcState& s, const PassKeys& k) {
   const int r = s.weaponref;
-  for (const WeaponExtraHit& hit : kExtraHits) {
-    if (!hit.weapon.empty() && s.weapon != hit.weapon) continue;
+  for (std::size_t i = 0; i < std::size(kExtraHits); ++i) {
+    const WeaponExtraHit& hit = kExtraHits[i];
+    if (kHitWeapons[i] != kAnyWeapon && kHitWeapons[i] != k.weapon) continue;
     // Through the formula, so the extra hits follow every hit's rules: the crit-rate clamp, Mika's
     // Physical CRIT DMG, the bounded DEF reduction.
     // On the stack: the pass allocates nothing.

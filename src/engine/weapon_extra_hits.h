@@ -27,5 +27,8 @@ struct WeaponExtraHit {
 std::span<const WeaponExtraHit> weaponExtraHits();
 
 void weaponextrahits(CalcState& s);
+// With the keys the pass resolved.
+struct PassKeys;
+void weaponextrahits(CalcState& s, const PassKeys& k);
 
 }  // namespace vc

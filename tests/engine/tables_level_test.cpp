@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/calcstate.h"
+#include "engine/pass_keys.h"
 #include "engine/tables_game.h"
 
 using namespace vc;
@@ -49,16 +52,19 @@ TEST(AscensionTables, ValuesAndFallbacks) {
   EXPECT_EQ(cleveltoEMbychar.atInt("nahida", 90), 115);
 }
 
+const CharLevelTable* const kAscensionTables[] = {
+    &cleveltoERpercentbychar,        &cleveltoHPpercentbychar,
+    &cleveltodefpercentbychar,       &cleveltoEMbychar,
+    &cleveltoatkpercentbychar,       &cleveltoCRpercentbychar,
+    &cleveltoCDpercentbychar,        &cleveltoHBpercentbychar,
+    &cleveltoHydroDMGpercentbychar,  &cleveltoGeoDMGpercentbychar,
+    &cleveltoDendroDMGpercentbychar,
+};
+const BaseStatTable* const kBaseStatTables[] = {&cleveltobaseHPbychar, &cleveltobaseDEFbychar,
+                                                &cleveltobaseATKbychar};
+
 TEST(AscensionTables, LowLevelsEqualTheFallback) {
-  const CharLevelTable* tables[] = {
-      &cleveltoERpercentbychar,        &cleveltoHPpercentbychar,
-      &cleveltodefpercentbychar,       &cleveltoEMbychar,
-      &cleveltoatkpercentbychar,       &cleveltoCRpercentbychar,
-      &cleveltoCDpercentbychar,        &cleveltoHBpercentbychar,
-      &cleveltoHydroDMGpercentbychar,  &cleveltoGeoDMGpercentbychar,
-      &cleveltoDendroDMGpercentbychar,
-  };
-  for (const CharLevelTable* t : tables) {
+  for (const CharLevelTable* t : kAscensionTables) {
     for (const auto& row : t->rows) {
       SCOPED_TRACE(std::string(row.character));
       ASSERT_TRUE(hasCharacter(row.character));
@@ -195,6 +201,31 @@ TEST(BaseStats, UnknownCharacterOrLevelGivesZero) {
   EXPECT_EQ(cleveltobaseDEFbychar.at("ganyu", -1), 0);
   EXPECT_EQ(characterLevelIndex(90), 9);
   EXPECT_EQ(characterLevelIndex(89), -1);
+}
+
+// The stat pass finds rows by the character key's position and the level's grid index; it must find
+// what a lookup by name finds, for every key, an unknown one and levels off the grid.
+TEST(LevelTables, LookupsByKeyPositionAgreeWithLookupsByName) {
+  std::vector<std::string> keys;
+  for (const CharacterInfo& c : characterinfo()) keys.emplace_back(c.key);
+  keys.emplace_back("nosuch");
+  for (const std::string& key : keys) {
+    for (int level : {1, 10, 50, 80, 90, 0, 85}) {
+      CalcState s;
+      s.character = key;
+      s.level = level;
+      const PassKeys k = resolvePassKeys(s);
+      SCOPED_TRACE(key + " at " + std::to_string(level));
+      for (const CharLevelTable* t : kAscensionTables) {
+        EXPECT_EQ(t->row(k), t->row(key));
+        EXPECT_EQ(t->at(k), t->at(key, level));
+      }
+      for (const BaseStatTable* t : kBaseStatTables) {
+        EXPECT_EQ(t->row(k), t->row(key));
+        EXPECT_EQ(t->at(k), t->at(key, level));
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include "engine/pass_keys.h"
+
+#include "engine/calcstate.h"
+#include "engine/tables_game.h"
+#include "engine/tables_lookup.h"
+
+namespace vc {
+
+namespace {
+
+// Keys are found through a small open-addressed hash table built when compiled, so resolving a key
+// costs one hash and usually one comparison rather than a walk over every key.
+constexpr std::uint32_t keyHash(std::string_view key) {
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (char c : key) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 16777619u;
+  }
+  return h;
+}
+
+constexpr std::size_t kSlots = 256;  // a power of two, well above either key count
+
+template <std::size_t N>
+constexpr std::array<std::int8_t, kSlots> hashSlots(const std::string_view (&keys)[N]) {
+  static_assert(N < kSlots / 2 && N < 128);
+  std::array<std::int8_t, kSlots> slots{};
+  slots.fill(-1);
+  for (std::size_t i = 0; i < N; ++i) {
+    std::size_t at = keyHash(keys[i]) & (kSlots - 1);
+    while (slots[at] >= 0) at = (at + 1) & (kSlots - 1);
+    slots[at] = static_cast<std::int8_t>(i);
+  }
+  return slots;
+}
+
+constexpr auto kCharacterSlots = hashSlots(kCharacterKeys);
+constexpr auto kWeaponSlots = hashSlots(kWeaponKeys);
+
+template <std::size_t N>
+int lookup(const std::array<std::int8_t, kSlots>& slots, const std::string_view (&keys)[N],
+           std::string_view key) {
+  for (std::size_t at = keyHash(key) & (kSlots - 1);; at = (at + 1) & (kSlots - 1)) {
+    const int i = slots[at];
+    if (i < 0) return kNoKey;
+    if (keys[i] == key) return i;
+  }
+}
+
+}  // namespace
+
+int characterKeyIndex(std::string_view key) {
+  return lookup(kCharacterSlots, kCharacterKeys, key);
+}
+
+int weaponKeyIndex(std::string_view key) {
+  return lookup(kWeaponSlots, kWeaponKeys, key);
+}
+
+PassKeys resolvePassKeys(const CalcState& s) {
+  PassKeys k;
+  k.character = characterKeyIndex(s.character);
+  k.weapon = weaponKeyIndex(s.weapon);
+  if (k.character != kNoKey) k.info = &characterinfo()[static_cast<std::size_t>(k.character)];
+  k.levelIndex = keyIndex(kCharacterLevels, s.level);
+  k.weaponLevelIndex = keyIndex(kWeaponLevels, s.weaponlv);
+  return k;
+}
+
+}  // namespace vc

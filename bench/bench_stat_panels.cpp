@@ -1,12 +1,24 @@
 // The four stat panel models (legend items and segments of every block) for a build with every
-// source the panels list switched on. The page rebuild frame that draws them is in
-// bench_mainpage.cpp.
+// source the panels list switched on, and the third and fourth columns' own panels (the four stat
+// panels, the damage column) drawn on redraw frames, with their heap allocations. The whole page's
+// frames are in bench_mainpage.cpp.
 #include <benchmark/benchmark.h>
+#include <imgui.h>
 
 #include "../tests/support/stat_panel_builds.h"
+#include "alloc_counter.h"
 #include "damage/stat_panels.h"
 #include "engine/buildcalc.h"
 #include "engine/calcstate.h"
+#include "mainpage/page_context.h"
+#include "mainpage/panel_cache.h"
+#include "mainpage/panels.h"
+#include "platform/fonts.h"
+#include "platform/localization.h"
+#include "platform/preferences.h"
+#include "ui/page_state.h"
+#include "ui/ui.h"
+#include "ui/ui_context.h"
 
 using namespace vc;
 
@@ -34,5 +46,80 @@ void BM_StatPanelModels(benchmark::State& st) {
   st.counters["items"] = static_cast<double>(items);
 }
 BENCHMARK(BM_StatPanelModels)->Unit(benchmark::kMicrosecond);
+
+// One column of panels in a window of the page's column width, drawn after one stat pass: every
+// frame but the first is a redraw (same pass, same texts).
+struct ColumnRig {
+  using DrawFn = void (*)(PageContext&, CalcState&, PageState&);
+  ColumnRig(CalcState s, std::initializer_list<DrawFn> panels)
+      : l10n(prefs), state(std::move(s)), draws(panels) {
+    l10n.start("en_US.UTF-8");
+    FontconfigLocator fonts;
+    ctx.loadFonts(fonts, FontOptions{});
+    ImGuiIO& io = ImGui::GetIO();
+    for (int k = 0; k < ImGuiKey_COUNT; ++k) io.KeyMap[k] = k;
+  }
+  void frame() {
+    ImGui::SetCurrentContext(ctx.context());
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = {460, 6000};
+    io.DeltaTime = 1.0f / 60.0f;
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize(io.DisplaySize);
+    ImGui::Begin("column", nullptr, ImGuiWindowFlags_NoDecoration);
+    PageContext pc(ui, page, actions, {}, 460, 6000, {}, 1);
+    pc.panelCaches = &caches;
+    for (DrawFn draw : draws) draw(pc, state, page);
+    ImGui::End();
+    ImGui::Render();
+    ui.takeAnimationRequest();
+  }
+  MemoryPreferences prefs;
+  Localization l10n;
+  UiContext ctx;
+  Ui ui;
+  CalcState state;
+  PageState page;
+  PageActions actions;
+  PanelCaches caches;  // the page's own in the app
+  std::vector<DrawFn> draws;
+};
+
+void runRedraws(benchmark::State& st, ColumnRig& rig) {
+  ActiveLocalization active(rig.l10n);
+  for (int i = 0; i < 5; ++i) rig.frame();  // past the first frames, which allocate what lasts
+  const std::uint64_t before = gAllocations.load();
+  std::uint64_t frames = 0;
+  for (auto _ : st) {
+    rig.frame();
+    ++frames;
+  }
+  st.counters["allocs"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+}
+
+CalcState defaultBuild() {
+  CalcState s;
+  buildcalc(s);
+  return s;
+}
+
+void BM_StatPanelsRedraw(benchmark::State& st) {
+  ColumnRig rig(defaultBuild(), {drawBasicPanel, drawCritPanel, drawDamageplusPanel, drawReactionPanel});
+  runRedraws(st, rig);
+}
+BENCHMARK(BM_StatPanelsRedraw)->Unit(benchmark::kMicrosecond);
+
+void BM_StatPanelsRedrawEverySourceOn(benchmark::State& st) {
+  ColumnRig rig(everySourceOn(), {drawBasicPanel, drawCritPanel, drawDamageplusPanel, drawReactionPanel});
+  runRedraws(st, rig);
+}
+BENCHMARK(BM_StatPanelsRedrawEverySourceOn)->Unit(benchmark::kMicrosecond);
+
+void BM_DamageColumnRedraw(benchmark::State& st) {
+  ColumnRig rig(defaultBuild(), {drawDamageColumn});
+  runRedraws(st, rig);
+}
+BENCHMARK(BM_DamageColumnRedraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,15 +1,20 @@
 // The damage column: the selected character's normal-attack, skill and burst panels (tiles whose
 // titles are rows with values and bars) and the reactions panel, drawn from the damage model.
+// The model and its shown texts are built after a stat pass and kept in the page's cache
+// (mainpage/panel_cache.h) for the frames that follow; only the bars' easing runs anew.
 #include "damage/damage_column.h"
 
 #include <imgui.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <variant>
 
 #include "engine/calcstate.h"
 #include "mainpage/page_context.h"
+#include "mainpage/panel_cache.h"
 #include "mainpage/panels.h"
 #include "mainpage/result_rows.h"
 #include "platform/localization.h"
@@ -17,6 +22,44 @@
 #include "ui/widgets.h"
 
 namespace vc {
+
+// The column as drawn: the model with every text translated and composed.
+struct DamageColumnShown {
+  struct Row {
+    int number = 0;
+    RowContent content;
+    DamageRowTexts texts;  // for a three-value row
+  };
+  struct Group {
+    int tile = 0;
+    int titleRows = 1;
+    bool startsOpen = false;
+    std::vector<Row> rows;
+  };
+  struct Panel {
+    int number = 0;  // its part of the rows' keys
+    std::string title;
+    std::vector<Group> groups;
+  };
+  struct Line {
+    ReactionLine line;
+    std::string copy;  // caption and value, for "Copy"
+  };
+  struct Reaction {
+    int number = 0;
+    std::string label;
+    std::vector<Line> lines;
+    std::optional<DamageRowValues> three;
+    DamageRowTexts threeTexts;
+    float gapAfter = 0.0f;
+  };
+
+  PanelCacheKey key;
+  std::string character;
+  std::vector<Panel> panels;
+  std::string reactionsTitle;
+  std::vector<Reaction> reactions;
+};
 
 namespace {
 
@@ -39,13 +82,15 @@ void drawTextBar(PageContext& ctx, const RowKey& key, const TextBarRow& row) {
   statBarSegment(ctx.ui, "bar", row.color, row.barWidth);
 }
 
-void drawRow(PageContext& ctx, const RowKey& key, const ColumnRow& row) {
+using Shown = DamageColumnShown;
+
+void drawRow(PageContext& ctx, const RowKey& key, const Shown::Row& row) {
   const RowKey own{key.character, key.panel, row.number};
   std::visit(
       [&](const auto& c) {
         using T = std::decay_t<decltype(c)>;
         if constexpr (std::is_same_v<T, DamageRowValues>) {
-          drawDamageRow(ctx, own, c);
+          drawDamageRow(ctx, own, c, row.texts);
         } else if constexpr (std::is_same_v<T, StatValueBar>) {
           drawStatValueBar(ctx, own, c);
         } else {
@@ -55,24 +100,36 @@ void drawRow(PageContext& ctx, const RowKey& key, const ColumnRow& row) {
       row.content);
 }
 
-void drawGroup(PageContext& ctx, const RowKey& panel, const ColumnGroup& g) {
+// A tile's title rows, drawn by the tile inside its header.
+struct TileTitle {
+  PageContext& ctx;
+  const RowKey& panel;
+  const Shown::Group& group;
+  std::size_t rows;
+  void operator()() const {
+    for (std::size_t i = 0; i < rows; ++i) {
+      if (i > 0) gap(kGap);
+      drawRow(ctx, panel, group.rows[i]);
+    }
+  }
+};
+
+void drawGroup(PageContext& ctx, const RowKey& panel, const Shown::Group& g) {
   if (g.tile == 0) {
-    for (const ColumnRow& r : g.rows) drawRow(ctx, panel, r);
+    for (const Shown::Row& r : g.rows) drawRow(ctx, panel, r);
     gap(kGap);
     return;
   }
-  const std::size_t titleRows = std::min<std::size_t>(static_cast<std::size_t>(g.titleRows), g.rows.size());
+  const TileTitle title{ctx, panel, g,
+                        std::min<std::size_t>(static_cast<std::size_t>(g.titleRows), g.rows.size())};
   // A tile's open state is kept per character, panel and tile.
   RowScope scope(panel);
-  const std::string id = "tile" + std::to_string(g.tile);
-  const auto title = [&] {
-    for (std::size_t i = 0; i < titleRows; ++i) {
-      if (i > 0) gap(kGap);
-      drawRow(ctx, panel, g.rows[i]);
-    }
-  };
-  if (beginExpansionTile(id, g.startsOpen ? TileStart::Open : TileStart::Closed, title)) {
-    for (std::size_t i = titleRows; i < g.rows.size(); ++i) {
+  char id[24];
+  std::snprintf(id, sizeof id, "tile%d", g.tile);
+  // Handed over by reference: a std::function holding a single reference keeps it in place, where a
+  // larger capture would be copied to the heap every frame.
+  if (beginExpansionTile(id, g.startsOpen ? TileStart::Open : TileStart::Closed, [&title] { title(); })) {
+    for (std::size_t i = title.rows; i < g.rows.size(); ++i) {
       drawRow(ctx, panel, g.rows[i]);
       gap(kGap);
     }
@@ -81,10 +138,10 @@ void drawGroup(PageContext& ctx, const RowKey& panel, const ColumnGroup& g) {
   gap(kGap);
 }
 
-void drawReactionRow(PageContext& ctx, const ReactionRow& row) {
+void drawReactionRow(PageContext& ctx, const Shown::Reaction& row) {
   const RowKey key{"reactions", 0, row.number};
   if (row.three) {
-    drawDamageRow(ctx, key, *row.three);
+    drawDamageRow(ctx, key, *row.three, row.threeTexts);
     gap(row.gapAfter);
     return;
   }
@@ -94,7 +151,7 @@ void drawReactionRow(PageContext& ctx, const ReactionRow& row) {
   float contentW = textWidth(row.label, kText);
   float contentH = line + spacing;
   for (std::size_t i = 0; i < row.lines.size(); ++i) {
-    const ReactionLine& l = row.lines[i];
+    const ReactionLine& l = row.lines[i].line;
     contentW = std::max({contentW, textWidth(l.caption, kText) + textWidth(l.text, kText),
                          px(static_cast<float>(l.barWidth))});
     contentH += (i > 0 ? px(5.0f) + spacing : 0.0f) + line + spacing + px(kBarHeight) + spacing;
@@ -103,14 +160,15 @@ void drawReactionRow(PageContext& ctx, const ReactionRow& row) {
   if (beginSidewaysScroll("row", contentW + px(4.0f), contentH)) {
     selectableText(row.label, kText);
     for (std::size_t i = 0; i < row.lines.size(); ++i) {
-      const ReactionLine& l = row.lines[i];
+      const ReactionLine& l = row.lines[i].line;
       if (i > 0) gap(5.0f);
       ImGui::PushID(static_cast<int>(i));
       const ImVec2 pos = ImGui::GetCursorScreenPos();
-      const float w = textWidth(l.caption, kText) + textWidth(l.text, kText);
+      const float captionW = textWidth(l.caption, kText);
+      const float w = captionW + textWidth(l.text, kText);
       drawText(pos, l.caption, kText, kBlack);
-      drawText({pos.x + textWidth(l.caption, kText), pos.y}, l.text, kText, l.color);
-      offerCopy(pos, {pos.x + w, pos.y + px(kText)}, l.caption + l.text);
+      drawText({pos.x + captionW, pos.y}, l.text, kText, l.color);
+      offerCopy(pos, {pos.x + w, pos.y + px(kText)}, row.lines[i].copy);
       ImGui::Dummy({w, line});
       statBarSegment(ctx.ui, "bar", l.color, l.barWidth);
       ImGui::PopID();
@@ -120,22 +178,80 @@ void drawReactionRow(PageContext& ctx, const ReactionRow& row) {
   gap(row.gapAfter);
 }
 
+void fill(Shown& out, const CalcState& state, int dmgScale) {
+  DamageColumnModel model = buildDamageColumn(state, dmgScale, translate);
+  out.character = state.character;
+  out.panels.clear();
+  out.panels.reserve(model.panels.size());
+  for (DamagePanelModel& p : model.panels) {
+    Shown::Panel& panel = out.panels.emplace_back();
+    panel.number = static_cast<int>(p.panel) + 1;
+    panel.title = tr(std::string(p.titleKey));
+    panel.groups.reserve(p.groups.size());
+    for (ColumnGroup& g : p.groups) {
+      Shown::Group& group = panel.groups.emplace_back();
+      group.tile = g.tile;
+      group.titleRows = g.titleRows;
+      group.startsOpen = g.startsOpen;
+      group.rows.reserve(g.rows.size());
+      for (ColumnRow& r : g.rows) {
+        Shown::Row& row = group.rows.emplace_back();
+        row.number = r.number;
+        if (const auto* values = std::get_if<DamageRowValues>(&r.content))
+          row.texts = damageRowTexts(*values);
+        row.content = std::move(r.content);
+      }
+    }
+  }
+  out.reactionsTitle = tr("Elemental Reactions Panel");
+  out.reactions.clear();
+  out.reactions.reserve(model.reactions.size());
+  for (ReactionRow& r : model.reactions) {
+    Shown::Reaction& row = out.reactions.emplace_back();
+    row.number = r.number;
+    row.label = std::move(r.label);
+    row.lines.reserve(r.lines.size());
+    for (ReactionLine& l : r.lines) {
+      std::string copy = l.caption + l.text;
+      row.lines.push_back({std::move(l), std::move(copy)});
+    }
+    if (r.three) row.threeTexts = damageRowTexts(*r.three);
+    row.three = std::move(r.three);
+    row.gapAfter = r.gapAfter;
+  }
+}
+
+void drawShown(PageContext& ctx, const Shown& shown) {
+  // Tiles and bars keep their state per character, panel and row.
+  for (const Shown::Panel& p : shown.panels) {
+    const RowKey panel{shown.character, p.number, 0};
+    PanelBox box;
+    panelTitle(p.title);
+    gap(kGap);
+    for (const Shown::Group& g : p.groups) drawGroup(ctx, panel, g);
+  }
+  PanelBox box;
+  panelTitle(shown.reactionsTitle);
+  gap(kGap);
+  for (const Shown::Reaction& r : shown.reactions) drawReactionRow(ctx, r);
+}
+
 }  // namespace
 
 void drawDamageColumn(PageContext& ctx, CalcState& state, PageState& page) {
-  const DamageColumnModel model = buildDamageColumn(state, page.dmgScale, translate);
-  // Tiles and bars keep their state per character, panel and row.
-  for (const DamagePanelModel& p : model.panels) {
-    const RowKey panel{state.character, static_cast<int>(p.panel) + 1, 0};
-    PanelBox box;
-    panelTitle(tr(std::string(p.titleKey)));
-    gap(kGap);
-    for (const ColumnGroup& g : p.groups) drawGroup(ctx, panel, g);
+  if (ctx.panelCaches == nullptr) {
+    Shown fresh;
+    fill(fresh, state, page.dmgScale);
+    drawShown(ctx, fresh);
+    return;
   }
-  PanelBox box;
-  panelTitle(tr("Elemental Reactions Panel"));
-  gap(kGap);
-  for (const ReactionRow& r : model.reactions) drawReactionRow(ctx, r);
+  auto& shown = ctx.panelCaches->damageColumn;
+  if (!shown) shown = std::make_shared<Shown>();
+  if (!shown->key.matches(ctx, page.dmgScale, state.character)) {
+    shown->key.set(ctx, page.dmgScale, state.character);
+    fill(*shown, state, page.dmgScale);
+  }
+  drawShown(ctx, *shown);
 }
 
 }  // namespace vc

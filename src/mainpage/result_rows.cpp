@@ -57,17 +57,31 @@ RowScope::~RowScope() {
   ImGui::PopID();
 }
 
+DamageRowTexts damageRowTexts(const DamageRowValues& row) {
+  DamageRowTexts t;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const ResultColumn& c = row.columns[i];
+    t.captions[i] = std::string(tr(std::string(c.caption))) + ":";
+    if (i > 0) t.line += ' ';
+    t.line += t.captions[i];
+    t.line += c.text;
+  }
+  return t;
+}
+
 void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& row) {
-  std::string captions[3];
-  std::string line;  // the values line as one text, for "Copy"
+  drawDamageRow(ctx, key, row, damageRowTexts(row));
+}
+
+void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& row,
+                   const DamageRowTexts& texts) {
+  const auto& captions = texts.captions;
   float lineW = 0;
   double widths[3];
   std::uint32_t colors[3];
   float maxBar = 0;
   for (int i = 0; i < 3; ++i) {
     const ResultColumn& c = row.columns[static_cast<std::size_t>(i)];
-    captions[i] = std::string(tr(std::string(c.caption))) + ":";
-    line += (i > 0 ? " " : "") + captions[i] + c.text;
     lineW += textWidth(captions[i], kText) + textWidth(c.text, kText) + px(i < 2 ? 10.0f : 0.0f);
     widths[i] = c.barWidth;
     colors[i] = c.color;
@@ -91,7 +105,7 @@ void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& r
       textAt({x, y}, c.text, kText, c.color);
       x += textWidth(c.text, kText) + px(10.0f);
     }
-    offerCopy({pos.x, y}, {pos.x + lineW, y + lineH}, line);
+    offerCopy({pos.x, y}, {pos.x + lineW, y + lineH}, texts.line);
     ImGui::Dummy({contentW, 2.0f * lineH});
     ImGui::SetCursorScreenPos({pos.x, pos.y + 2.0f * lineH + px(2.0f)});
     damageBars(ctx.ui, "bars", widths, colors);
@@ -193,8 +207,10 @@ void drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const St
     IdScope row(segments[i].row);
     statBarSegment(ctx.ui, "segment", segments[i].color, segments[i].width);
     // The segment as an item of its own, named by its block and row, so it can be found and hovered.
-    const std::string name = "##" + std::string(blockId) + "." + std::to_string(segments[i].row);
-    ImGui::ItemAdd({ImGui::GetItemRectMin(), ImGui::GetItemRectMax()}, ImGui::GetID(name.c_str()));
+    char name[96];
+    std::snprintf(name, sizeof name, "##%.*s.%d", static_cast<int>(std::min<std::size_t>(blockId.size(), 64)),
+                  blockId.data(), segments[i].row);
+    ImGui::ItemAdd({ImGui::GetItemRectMin(), ImGui::GetItemRectMax()}, ImGui::GetID(name));
   }
   ImGui::PopStyleVar();
   if (under != nullptr) under->draw(ctx.ui, {origin.x, origin.y + px(l.underTop)});

@@ -5,6 +5,7 @@
 // page's scales; the numbers never do.
 #include <imgui.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -45,9 +46,19 @@ class RowScope {
 // whatever it returns.
 bool beginSidewaysScroll(const char* id, float contentWidth, float contentHeight);
 
+// The texts a damage row shows besides its values: each caption translated and followed by ":", and
+// the values line as one text for "Copy". A panel that keeps its rows between frames keeps these too.
+struct DamageRowTexts {
+  std::array<std::string, 3> captions;
+  std::string line;
+};
+DamageRowTexts damageRowTexts(const DamageRowValues& row);
+
 // Draws a computed row; it scrolls sideways when it is wider than its space. Its texts are
 // selectable.
 void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& row);
+void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& row,
+                   const DamageRowTexts& texts);
 void drawStatValueBar(PageContext& ctx, const RowKey& key, const StatValueBar& bar);
 
 // The page's row builders: compute with the damage subsystem, then draw.

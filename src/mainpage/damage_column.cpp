@@ -138,6 +138,10 @@ void drawGroup(PageContext& ctx, const RowKey& panel, const Shown::Group& g) {
   gap(kGap);
 }
 
+float lineWidth(const ReactionLine& l) {
+  return textWidth(l.caption, kText) + textWidth(l.text, kText);
+}
+
 void drawReactionRow(PageContext& ctx, const Shown::Reaction& row) {
   const RowKey key{"reactions", 0, row.number};
   if (row.three) {
@@ -152,8 +156,7 @@ void drawReactionRow(PageContext& ctx, const Shown::Reaction& row) {
   float contentH = line + spacing;
   for (std::size_t i = 0; i < row.lines.size(); ++i) {
     const ReactionLine& l = row.lines[i].line;
-    contentW = std::max({contentW, textWidth(l.caption, kText) + textWidth(l.text, kText),
-                         px(static_cast<float>(l.barWidth))});
+    contentW = std::max({contentW, lineWidth(l), px(static_cast<float>(l.barWidth))});
     contentH += (i > 0 ? px(5.0f) + spacing : 0.0f) + line + spacing + px(kBarHeight) + spacing;
   }
   RowScope scope(key);
@@ -165,7 +168,7 @@ void drawReactionRow(PageContext& ctx, const Shown::Reaction& row) {
       ImGui::PushID(static_cast<int>(i));
       const ImVec2 pos = ImGui::GetCursorScreenPos();
       const float captionW = textWidth(l.caption, kText);
-      const float w = captionW + textWidth(l.text, kText);
+      const float w = lineWidth(l);
       drawText(pos, l.caption, kText, kBlack);
       drawText({pos.x + captionW, pos.y}, l.text, kText, l.color);
       offerCopy(pos, {pos.x + w, pos.y + px(kText)}, row.lines[i].copy);

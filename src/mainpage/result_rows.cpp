@@ -4,8 +4,10 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/calcstate.h"
 #include "mainpage/page_context.h"
@@ -77,12 +79,15 @@ void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& r
                    const DamageRowTexts& texts) {
   const auto& captions = texts.captions;
   float lineW = 0;
+  float captionW[3], valueW[3];  // measured once: text measuring is most of a row's cost
   double widths[3];
   std::uint32_t colors[3];
   float maxBar = 0;
   for (int i = 0; i < 3; ++i) {
     const ResultColumn& c = row.columns[static_cast<std::size_t>(i)];
-    lineW += textWidth(captions[i], kText) + textWidth(c.text, kText) + px(i < 2 ? 10.0f : 0.0f);
+    captionW[i] = textWidth(captions[i], kText);
+    valueW[i] = textWidth(c.text, kText);
+    lineW += captionW[i] + valueW[i] + px(i < 2 ? 10.0f : 0.0f);
     widths[i] = c.barWidth;
     colors[i] = c.color;
     maxBar = std::max(maxBar, px(static_cast<float>(c.barWidth)));
@@ -101,9 +106,9 @@ void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& r
     for (int i = 0; i < 3; ++i) {
       const ResultColumn& c = row.columns[static_cast<std::size_t>(i)];
       textAt({x, y}, captions[i], kText, kBlack);
-      x += textWidth(captions[i], kText);
+      x += captionW[i];
       textAt({x, y}, c.text, kText, c.color);
-      x += textWidth(c.text, kText) + px(10.0f);
+      x += valueW[i] + px(10.0f);
     }
     offerCopy({pos.x, y}, {pos.x + lineW, y + lineH}, texts.line);
     ImGui::Dummy({contentW, 2.0f * lineH});
@@ -189,6 +194,20 @@ StatRowsLayout layoutStatRows(std::size_t items, std::size_t segments, const Sta
   return l;
 }
 
+// A segment's item name, "##" + block id + "." + row, written in place: it is made for every
+// segment of every frame.
+struct SegmentName {
+  char text[96];
+  const char* of(std::string_view blockId, int row) {
+    const std::size_t idLen = std::min<std::size_t>(blockId.size(), 64);
+    text[0] = text[1] = '#';
+    std::memcpy(text + 2, blockId.data(), idLen);
+    text[2 + idLen] = '.';
+    *std::to_chars(text + 3 + idLen, text + sizeof text - 1, row).ptr = '\0';
+    return text;
+  }
+};
+
 void drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const StatLegendItem> items,
                   std::span<const BarSegment> segments, const StatBarUnderRow* under, const StatRowsLayout& l,
                   float contentW) {
@@ -207,10 +226,9 @@ void drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const St
     IdScope row(segments[i].row);
     statBarSegment(ctx.ui, "segment", segments[i].color, segments[i].width);
     // The segment as an item of its own, named by its block and row, so it can be found and hovered.
-    char name[96];
-    std::snprintf(name, sizeof name, "##%.*s.%d", static_cast<int>(std::min<std::size_t>(blockId.size(), 64)),
-                  blockId.data(), segments[i].row);
-    ImGui::ItemAdd({ImGui::GetItemRectMin(), ImGui::GetItemRectMax()}, ImGui::GetID(name));
+    SegmentName name;
+    ImGui::ItemAdd({ImGui::GetItemRectMin(), ImGui::GetItemRectMax()},
+                   ImGui::GetID(name.of(blockId, segments[i].row)));
   }
   ImGui::PopStyleVar();
   if (under != nullptr) under->draw(ctx.ui, {origin.x, origin.y + px(l.underTop)});

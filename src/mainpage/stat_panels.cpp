@@ -54,7 +54,7 @@ void centredText(const std::string& text, float size) {
   // panel's edge. Either way nothing runs past the panel.
   const float fitted = width > avail ? size * avail / width : size;
   if (fitted >= kSmallestFittedText) {
-    centreNext(textWidth(text, fitted));
+    centreNext(fitted == size ? width : textWidth(text, fitted));
     selectableText(text, fitted);
     return;
   }

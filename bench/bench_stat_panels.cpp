@@ -48,11 +48,14 @@ void BM_StatPanelModels(benchmark::State& st) {
 BENCHMARK(BM_StatPanelModels)->Unit(benchmark::kMicrosecond);
 
 // One column of panels in a window of the page's column width, drawn after one stat pass: every
-// frame but the first is a redraw (same pass, same texts).
+// frame but the first is a redraw (same pass, same texts). A window as tall as the page's shows the
+// column's top; a tall one shows all of it.
+const ImVec2 kPageColumn{460, 1000}, kTallColumn{460, 6000};
+
 struct ColumnRig {
   using DrawFn = void (*)(PageContext&, CalcState&, PageState&);
-  ColumnRig(CalcState s, std::initializer_list<DrawFn> panels)
-      : l10n(prefs), state(std::move(s)), draws(panels) {
+  ColumnRig(CalcState s, ImVec2 size, std::initializer_list<DrawFn> panels)
+      : size(size), l10n(prefs), state(std::move(s)), draws(panels) {
     l10n.start("en_US.UTF-8");
     FontconfigLocator fonts;
     ctx.loadFonts(fonts, FontOptions{});
@@ -62,19 +65,20 @@ struct ColumnRig {
   void frame() {
     ImGui::SetCurrentContext(ctx.context());
     ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = {460, 6000};
+    io.DisplaySize = size;
     io.DeltaTime = 1.0f / 60.0f;
     ImGui::NewFrame();
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize(io.DisplaySize);
     ImGui::Begin("column", nullptr, ImGuiWindowFlags_NoDecoration);
-    PageContext pc(ui, page, actions, {}, 460, 6000, {}, 1);
+    PageContext pc(ui, page, actions, {}, size.x, size.y, {}, 1);
     pc.panelCaches = &caches;
     for (DrawFn draw : draws) draw(pc, state, page);
     ImGui::End();
     ImGui::Render();
     ui.takeAnimationRequest();
   }
+  ImVec2 size;
   MemoryPreferences prefs;
   Localization l10n;
   UiContext ctx;
@@ -104,22 +108,37 @@ CalcState defaultBuild() {
   return s;
 }
 
+const std::initializer_list<ColumnRig::DrawFn> kStatPanels = {drawBasicPanel, drawCritPanel,
+                                                              drawDamageplusPanel, drawReactionPanel};
+
 void BM_StatPanelsRedraw(benchmark::State& st) {
-  ColumnRig rig(defaultBuild(), {drawBasicPanel, drawCritPanel, drawDamageplusPanel, drawReactionPanel});
+  ColumnRig rig(defaultBuild(), kPageColumn, kStatPanels);
   runRedraws(st, rig);
 }
 BENCHMARK(BM_StatPanelsRedraw)->Unit(benchmark::kMicrosecond);
 
-void BM_StatPanelsRedrawEverySourceOn(benchmark::State& st) {
-  ColumnRig rig(everySourceOn(), {drawBasicPanel, drawCritPanel, drawDamageplusPanel, drawReactionPanel});
+void BM_StatPanelsRedrawAllInView(benchmark::State& st) {
+  ColumnRig rig(defaultBuild(), kTallColumn, kStatPanels);
   runRedraws(st, rig);
 }
-BENCHMARK(BM_StatPanelsRedrawEverySourceOn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StatPanelsRedrawAllInView)->Unit(benchmark::kMicrosecond);
+
+void BM_StatPanelsRedrawEverySourceOnAllInView(benchmark::State& st) {
+  ColumnRig rig(everySourceOn(), kTallColumn, kStatPanels);
+  runRedraws(st, rig);
+}
+BENCHMARK(BM_StatPanelsRedrawEverySourceOnAllInView)->Unit(benchmark::kMicrosecond);
 
 void BM_DamageColumnRedraw(benchmark::State& st) {
-  ColumnRig rig(defaultBuild(), {drawDamageColumn});
+  ColumnRig rig(defaultBuild(), kPageColumn, {drawDamageColumn});
   runRedraws(st, rig);
 }
 BENCHMARK(BM_DamageColumnRedraw)->Unit(benchmark::kMicrosecond);
+
+void BM_DamageColumnRedrawAllInView(benchmark::State& st) {
+  ColumnRig rig(defaultBuild(), kTallColumn, {drawDamageColumn});
+  runRedraws(st, rig);
+}
+BENCHMARK(BM_DamageColumnRedrawAllInView)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

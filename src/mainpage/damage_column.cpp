@@ -84,15 +84,15 @@ void drawTextBar(PageContext& ctx, const RowKey& key, const TextBarRow& row) {
 
 using Shown = DamageColumnShown;
 
-void drawRow(PageContext& ctx, const RowKey& key, const Shown::Row& row) {
+void drawRow(PageContext& ctx, const RowKey& key, const Shown::Row& row, Offscreen offscreen) {
   const RowKey own{key.character, key.panel, row.number};
   std::visit(
       [&](const auto& c) {
         using T = std::decay_t<decltype(c)>;
         if constexpr (std::is_same_v<T, DamageRowValues>) {
-          drawDamageRow(ctx, own, c, row.texts);
+          drawDamageRow(ctx, own, c, row.texts, offscreen);
         } else if constexpr (std::is_same_v<T, StatValueBar>) {
-          drawStatValueBar(ctx, own, c);
+          drawStatValueBar(ctx, own, c, offscreen);
         } else {
           drawTextBar(ctx, own, c);
         }
@@ -106,22 +106,23 @@ struct TileTitle {
   const RowKey& panel;
   const Shown::Group& group;
   std::size_t rows;
+  Offscreen offscreen;
   void operator()() const {
     for (std::size_t i = 0; i < rows; ++i) {
       if (i > 0) gap(kGap);
-      drawRow(ctx, panel, group.rows[i]);
+      drawRow(ctx, panel, group.rows[i], offscreen);
     }
   }
 };
 
-void drawGroup(PageContext& ctx, const RowKey& panel, const Shown::Group& g) {
+void drawGroup(PageContext& ctx, const RowKey& panel, const Shown::Group& g, Offscreen offscreen) {
   if (g.tile == 0) {
-    for (const Shown::Row& r : g.rows) drawRow(ctx, panel, r);
+    for (const Shown::Row& r : g.rows) drawRow(ctx, panel, r, offscreen);
     gap(kGap);
     return;
   }
-  const TileTitle title{ctx, panel, g,
-                        std::min<std::size_t>(static_cast<std::size_t>(g.titleRows), g.rows.size())};
+  const TileTitle title{
+      ctx, panel, g, std::min<std::size_t>(static_cast<std::size_t>(g.titleRows), g.rows.size()), offscreen};
   // A tile's open state is kept per character, panel and tile.
   RowScope scope(panel);
   char id[24];
@@ -130,7 +131,7 @@ void drawGroup(PageContext& ctx, const RowKey& panel, const Shown::Group& g) {
   // larger capture would be copied to the heap every frame.
   if (beginExpansionTile(id, g.startsOpen ? TileStart::Open : TileStart::Closed, [&title] { title(); })) {
     for (std::size_t i = title.rows; i < g.rows.size(); ++i) {
-      drawRow(ctx, panel, g.rows[i]);
+      drawRow(ctx, panel, g.rows[i], offscreen);
       gap(kGap);
     }
     endExpansionTile();
@@ -142,10 +143,10 @@ float lineWidth(const ReactionLine& l) {
   return textWidth(l.caption, kText) + textWidth(l.text, kText);
 }
 
-void drawReactionRow(PageContext& ctx, const Shown::Reaction& row) {
+void drawReactionRow(PageContext& ctx, const Shown::Reaction& row, Offscreen offscreen) {
   const RowKey key{"reactions", 0, row.number};
   if (row.three) {
-    drawDamageRow(ctx, key, *row.three, row.threeTexts);
+    drawDamageRow(ctx, key, *row.three, row.threeTexts, offscreen);
     gap(row.gapAfter);
     return;
   }
@@ -160,7 +161,7 @@ void drawReactionRow(PageContext& ctx, const Shown::Reaction& row) {
     contentH += (i > 0 ? px(5.0f) + spacing : 0.0f) + line + spacing + px(kBarHeight) + spacing;
   }
   RowScope scope(key);
-  if (beginSidewaysScroll("row", contentW + px(4.0f), contentH)) {
+  if (SidewaysScroll view{"row", contentW + px(4.0f), contentH, offscreen}) {
     selectableText(row.label, kText);
     for (std::size_t i = 0; i < row.lines.size(); ++i) {
       const ReactionLine& l = row.lines[i].line;
@@ -177,7 +178,6 @@ void drawReactionRow(PageContext& ctx, const Shown::Reaction& row) {
       ImGui::PopID();
     }
   }
-  ImGui::EndChild();
   gap(row.gapAfter);
 }
 
@@ -224,19 +224,19 @@ void fill(Shown& out, const CalcState& state, int dmgScale) {
   }
 }
 
-void drawShown(PageContext& ctx, const Shown& shown) {
+void drawShown(PageContext& ctx, const Shown& shown, Offscreen offscreen) {
   // Tiles and bars keep their state per character, panel and row.
   for (const Shown::Panel& p : shown.panels) {
     const RowKey panel{shown.character, p.number, 0};
     PanelBox box;
     panelTitle(p.title);
     gap(kGap);
-    for (const Shown::Group& g : p.groups) drawGroup(ctx, panel, g);
+    for (const Shown::Group& g : p.groups) drawGroup(ctx, panel, g, offscreen);
   }
   PanelBox box;
   panelTitle(shown.reactionsTitle);
   gap(kGap);
-  for (const Shown::Reaction& r : shown.reactions) drawReactionRow(ctx, r);
+  for (const Shown::Reaction& r : shown.reactions) drawReactionRow(ctx, r, offscreen);
 }
 
 }  // namespace
@@ -245,16 +245,19 @@ void drawDamageColumn(PageContext& ctx, CalcState& state, PageState& page) {
   if (ctx.panelCaches == nullptr) {
     Shown fresh;
     fill(fresh, state, page.dmgScale);
-    drawShown(ctx, fresh);
+    drawShown(ctx, fresh, Offscreen::Draw);
     return;
   }
   auto& shown = ctx.panelCaches->damageColumn;
   if (!shown) shown = std::make_shared<Shown>();
+  // Rows out of view are left out only when the frame before drew the same rows.
+  Offscreen offscreen = Offscreen::Skip;
   if (!shown->key.matches(ctx, page.dmgScale, state.character)) {
     shown->key.set(ctx, page.dmgScale, state.character);
     fill(*shown, state, page.dmgScale);
+    offscreen = Offscreen::Draw;
   }
-  drawShown(ctx, *shown);
+  drawShown(ctx, *shown, offscreen);
 }
 
 }  // namespace vc

@@ -17,7 +17,8 @@ namespace vc {
 class PageContext;
 
 // The inputs a cached model was built from. The state changes only through a stat pass, so the
-// pass count stands for all of it; the character is kept as well because rows are keyed by it.
+// pass count stands for all of it; the character is kept as well because rows are keyed by it, and
+// the display scale because the bars ease towards widths in pixels.
 class PanelCacheKey {
  public:
   // Whether a model built under this key may be drawn again now: never in a context that runs no
@@ -29,7 +30,8 @@ class PanelCacheKey {
  private:
   long statPass_ = -1;
   std::uint64_t textGeneration_ = 0;
-  int scale_ = 0;  // the bar scale the model reads (statScale or dmgScale)
+  int scale_ = 0;         // the bar scale the model reads (statScale or dmgScale)
+  float uiScale_ = 0.0f;  // the bars' targets are in pixels
   std::string character_;
 };
 

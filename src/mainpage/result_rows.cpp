@@ -29,14 +29,21 @@ void textAt(ImVec2 pos, std::string_view text, float size, std::uint32_t color) 
 
 }  // namespace
 
-bool beginSidewaysScroll(const char* id, float contentWidth, float contentHeight) {
+SidewaysScroll::SidewaysScroll(const char* id, float contentWidth, float contentHeight, Offscreen offscreen) {
   const float avail = std::max(1.0f, ImGui::GetContentRegionAvail().x);
   const bool scrolls = contentWidth > avail;
   const float h = contentHeight + (scrolls ? ImGui::GetStyle().ScrollbarSize : 0.0f);
+  // The child window takes its size floored; empty space in its place takes the same room.
+  const ImVec2 size = ImFloor(ImVec2(avail, h));
+  if (offscreen == Offscreen::Skip && !ImGui::IsRectVisible(size)) {
+    ImGui::Dummy(size);
+    return;
+  }
+  begun_ = true;
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
   ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
-  const bool open = ImGui::BeginChild(
-      id, {avail, h}, false, ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+  open_ = ImGui::BeginChild(id, size, false,
+                            ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
   ImGui::PopStyleColor();
   ImGui::PopStyleVar();
   // The wheel scrolls the page; with Shift held it scrolls a wide row sideways.
@@ -44,7 +51,10 @@ bool beginSidewaysScroll(const char* id, float contentWidth, float contentHeight
   if (scrolls && io.KeyShift && io.MouseWheel != 0.0f && ImGui::IsWindowHovered()) {
     ImGui::SetScrollX(ImGui::GetScrollX() - io.MouseWheel * px(40.0f));
   }
-  return open;
+}
+
+SidewaysScroll::~SidewaysScroll() {
+  if (begun_) ImGui::EndChild();
 }
 
 RowScope::RowScope(const RowKey& key) {
@@ -76,7 +86,7 @@ void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& r
 }
 
 void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& row,
-                   const DamageRowTexts& texts) {
+                   const DamageRowTexts& texts, Offscreen offscreen) {
   const auto& captions = texts.captions;
   float lineW = 0;
   float captionW[3], valueW[3];  // measured once: text measuring is most of a row's cost
@@ -97,7 +107,7 @@ void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& r
   const float contentW = std::max({labelW, lineW, maxBar}) + px(4.0f);
   const float contentH = 2.0f * lineH + px(2.0f + kBar + 6.0f);
   RowScope scope(key);
-  if (beginSidewaysScroll("row", contentW, contentH)) {
+  if (SidewaysScroll view{"row", contentW, contentH, offscreen}) {
     const ImVec2 pos = ImGui::GetCursorScreenPos();
     textAt(pos, row.label, kText, row.labelColor);
     offerCopy(pos, {pos.x + labelW, pos.y + lineH}, row.label);
@@ -115,18 +125,16 @@ void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& r
     ImGui::SetCursorScreenPos({pos.x, pos.y + 2.0f * lineH + px(2.0f)});
     damageBars(ctx.ui, "bars", widths, colors);
   }
-  ImGui::EndChild();
 }
 
-void drawStatValueBar(PageContext& ctx, const RowKey& key, const StatValueBar& bar) {
+void drawStatValueBar(PageContext& ctx, const RowKey& key, const StatValueBar& bar, Offscreen offscreen) {
   const float contentW =
       std::max(textWidth(bar.label, kText), px(static_cast<float>(bar.barWidth))) + px(4.0f);
   RowScope scope(key);
-  if (beginSidewaysScroll("row", contentW, px(kLine + 2.0f + kBar + 6.0f))) {
+  if (SidewaysScroll view{"row", contentW, px(kLine + 2.0f + kBar + 6.0f), offscreen}) {
     selectableText(bar.label, kText);
     statBarSegment(ctx.ui, "bar", bar.color, bar.barWidth);
   }
-  ImGui::EndChild();
 }
 
 void builddamagebarwithcritB(PageContext& ctx, const RowKey& key, const CalcState& s, const PageState& page,
@@ -240,7 +248,7 @@ void drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const St
 }  // namespace
 
 void drawStatBar(PageContext& ctx, const std::string& id, std::span<const StatLegendItem> items,
-                 std::span<const BarSegment> segments, const StatBarUnderRow* under) {
+                 std::span<const BarSegment> segments, const StatBarUnderRow* under, Offscreen offscreen) {
   const StatRowsLayout layout = layoutStatRows(items.size(), segments.size(), under);
   if (layout.height == 0.0f) return;
   float legendW = 0, barsW = 0;
@@ -249,11 +257,10 @@ void drawStatBar(PageContext& ctx, const std::string& id, std::span<const StatLe
   if (under != nullptr) barsW = std::max(barsW, px(under->width));
   const float contentW = std::max(legendW, barsW) + px(4.0f);
   IdScope scope(id);
-  if (beginSidewaysScroll("stat", contentW, px(layout.height + 2.0f))) {
+  if (SidewaysScroll view{"stat", contentW, px(layout.height + 2.0f), offscreen}) {
     scrollSidewaysWithWheel();
     drawStatRows(ctx, id, items, segments, under, layout, contentW);
   }
-  ImGui::EndChild();
 }
 
 }  // namespace vc

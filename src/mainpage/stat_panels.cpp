@@ -139,21 +139,21 @@ void fill(ShownStatPanel& out, StatPanel model) {
   }
 }
 
-void drawBlock(PageContext& ctx, const ShownSection& section) {
+void drawBlock(PageContext& ctx, const ShownSection& section, Offscreen offscreen) {
   const StatBlock& block = *section.block;
   const StatBarUnderRow kokomi{kKokomiLineWidth, kKokomiLineHeight, drawKokomiLine};
-  drawStatBar(ctx, block.id, section.items, block.segments, block.kokomiLine ? &kokomi : nullptr);
+  drawStatBar(ctx, block.id, section.items, block.segments, block.kokomiLine ? &kokomi : nullptr, offscreen);
 }
 
 // A block inset by 10 on every side, spanning the rest of the panel's width.
-void drawInsetBlock(PageContext& ctx, const ShownSection& block) {
+void drawInsetBlock(PageContext& ctx, const ShownSection& block, Offscreen offscreen) {
   gap(kInset);
   ImGui::Indent(px(kInset));
   ImGuiWindow* w = ImGui::GetCurrentWindow();
   const float oldWorkMax = w->WorkRect.Max.x, oldContentMax = w->ContentRegionRect.Max.x;
   w->WorkRect.Max.x -= px(kInset);
   w->ContentRegionRect.Max.x -= px(kInset);
-  drawBlock(ctx, block);
+  drawBlock(ctx, block, offscreen);
   w->WorkRect.Max.x = oldWorkMax;
   w->ContentRegionRect.Max.x = oldContentMax;
   ImGui::Unindent(px(kInset));
@@ -165,7 +165,7 @@ enum class Layout {
   OneInsetColumn,  // Damageplus, Reaction: one inset around all sections
 };
 
-void drawPanel(PageContext& ctx, const ShownStatPanel& panel, Layout layout) {
+void drawPanel(PageContext& ctx, const ShownStatPanel& panel, Layout layout, Offscreen offscreen) {
   PanelBox box;
   ImGui::PushID(panel.titleKey.data());
   centredText(panel.title, kTitleSize);
@@ -177,9 +177,9 @@ void drawPanel(PageContext& ctx, const ShownStatPanel& panel, Layout layout) {
     if (section.header) centredText(*section.header, kHeaderSize);
     if (section.block) {
       if (layout == Layout::InsetBlocks) {
-        drawInsetBlock(ctx, section);
+        drawInsetBlock(ctx, section, offscreen);
       } else {
-        drawBlock(ctx, section);
+        drawBlock(ctx, section, offscreen);
       }
     }
     if (section.gapAfter > 0) gap(section.gapAfter);
@@ -202,17 +202,20 @@ void drawCachedPanel(PageContext& ctx, const CalcState& state, const PageState& 
   if (ctx.panelCaches == nullptr) {
     ShownStatPanel fresh;
     fill(fresh, model(state, page.statScale));
-    drawPanel(ctx, fresh, layout);
+    drawPanel(ctx, fresh, layout, Offscreen::Draw);
     return;
   }
   auto& shown = ctx.panelCaches->statPanels;
   if (!shown) shown = std::make_shared<StatPanelsShown>();
   ShownStatPanel& panel = shown->panels[slot];
+  // Blocks out of view are left out only when the frame before drew the same blocks.
+  Offscreen offscreen = Offscreen::Skip;
   if (!panel.key.matches(ctx, page.statScale, state.character)) {
     panel.key.set(ctx, page.statScale, state.character);
     fill(panel, model(state, page.statScale));
+    offscreen = Offscreen::Draw;
   }
-  drawPanel(ctx, panel, layout);
+  drawPanel(ctx, panel, layout, offscreen);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "damage/stat_panels.h"
 #include "engine/buildcalc.h"
 #include "engine/calcstate.h"
+#include "engine/tables_game.h"
 #include "mainpage/page_context.h"
 #include "mainpage/panel_cache.h"
 #include "mainpage/panels.h"
@@ -71,7 +72,7 @@ struct ColumnRig {
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize(io.DisplaySize);
     ImGui::Begin("column", nullptr, ImGuiWindowFlags_NoDecoration);
-    PageContext pc(ui, page, actions, {}, size.x, size.y, {}, 1);
+    PageContext pc(ui, page, actions, {}, size.x, size.y, {}, pass);
     pc.panelCaches = &caches;
     for (DrawFn draw : draws) draw(pc, state, page);
     ImGui::End();
@@ -87,6 +88,7 @@ struct ColumnRig {
   PageState page;
   PageActions actions;
   PanelCaches caches;  // the page's own in the app
+  long pass = 1;       // the page's stat-pass count
   std::vector<DrawFn> draws;
 };
 
@@ -140,5 +142,29 @@ void BM_DamageColumnRedrawAllInView(benchmark::State& st) {
   runRedraws(st, rig);
 }
 BENCHMARK(BM_DamageColumnRedrawAllInView)->Unit(benchmark::kMicrosecond);
+
+// Every character's column in turn, a build and a redraw each: the most any redraw allocated
+// (after one round that allocates what lasts).
+void BM_DamageColumnRedrawEveryCharacter(benchmark::State& st) {
+  ColumnRig rig(defaultBuild(), kTallColumn, {drawDamageColumn});
+  ActiveLocalization active(rig.l10n);
+  std::uint64_t most = 0;
+  auto round = [&] {
+    most = 0;
+    for (const CharacterInfo& c : characterinfo()) {
+      rig.state.character = std::string(c.key);
+      buildcalc(rig.state);
+      ++rig.pass;
+      rig.frame();  // builds
+      const std::uint64_t before = gAllocations.load();
+      rig.frame();
+      most = std::max(most, gAllocations.load() - before);
+    }
+  };
+  round();
+  for (auto _ : st) round();
+  st.counters["most allocs"] = static_cast<double>(most);
+}
+BENCHMARK(BM_DamageColumnRedrawEveryCharacter)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

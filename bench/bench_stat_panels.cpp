@@ -14,6 +14,7 @@
 #include "mainpage/page_context.h"
 #include "mainpage/panel_cache.h"
 #include "mainpage/panels.h"
+#include "page_rig.h"
 #include "platform/fonts.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
@@ -58,19 +59,12 @@ struct ColumnRig {
   ColumnRig(CalcState s, ImVec2 size, std::initializer_list<DrawFn> panels)
       : size(size), l10n(prefs), state(std::move(s)), draws(panels) {
     l10n.start("en_US.UTF-8");
-    FontconfigLocator fonts;
-    ctx.loadFonts(fonts, FontOptions{});
-    ImGuiIO& io = ImGui::GetIO();
-    for (int k = 0; k < ImGuiKey_COUNT; ++k) io.KeyMap[k] = k;
+    loadBenchFonts(ctx);
   }
   void frame() {
-    ImGui::SetCurrentContext(ctx.context());
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = size;
-    io.DeltaTime = 1.0f / 60.0f;
-    ImGui::NewFrame();
+    newBenchFrame(ctx, size);
     ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize(io.DisplaySize);
+    ImGui::SetNextWindowSize(size);
     ImGui::Begin("column", nullptr, ImGuiWindowFlags_NoDecoration);
     PageContext pc(ui, page, actions, {}, size.x, size.y, {}, pass);
     pc.panelCaches = &caches;
@@ -94,14 +88,7 @@ struct ColumnRig {
 
 void runRedraws(benchmark::State& st, ColumnRig& rig) {
   ActiveLocalization active(rig.l10n);
-  for (int i = 0; i < 5; ++i) rig.frame();  // past the first frames, which allocate what lasts
-  const std::uint64_t before = gAllocations.load();
-  std::uint64_t frames = 0;
-  for (auto _ : st) {
-    rig.frame();
-    ++frames;
-  }
-  st.counters["allocs"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+  countAllocationsPerFrame(st, [&rig] { rig.frame(); });
 }
 
 CalcState defaultBuild() {

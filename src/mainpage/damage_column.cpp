@@ -7,7 +7,6 @@
 #include <imgui.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <variant>
@@ -32,6 +31,7 @@ struct DamageColumnShown {
   };
   struct Group {
     int tile = 0;
+    std::string id;  // the tile's key: "tile" and its number
     int titleRows = 1;
     bool startsOpen = false;
     std::vector<Row> rows;
@@ -125,11 +125,9 @@ void drawGroup(PageContext& ctx, const RowKey& panel, const Shown::Group& g, Off
       ctx, panel, g, std::min<std::size_t>(static_cast<std::size_t>(g.titleRows), g.rows.size()), offscreen};
   // A tile's open state is kept per character, panel and tile.
   RowScope scope(panel);
-  char id[24];
-  std::snprintf(id, sizeof id, "tile%d", g.tile);
   // Handed over by reference: a std::function holding a single reference keeps it in place, where a
   // larger capture would be copied to the heap every frame.
-  if (beginExpansionTile(id, g.startsOpen ? TileStart::Open : TileStart::Closed, [&title] { title(); })) {
+  if (beginExpansionTile(g.id, g.startsOpen ? TileStart::Open : TileStart::Closed, [&title] { title(); })) {
     for (std::size_t i = title.rows; i < g.rows.size(); ++i) {
       drawRow(ctx, panel, g.rows[i], offscreen);
       gap(kGap);
@@ -194,6 +192,7 @@ void fill(Shown& out, const CalcState& state, int dmgScale) {
     for (ColumnGroup& g : p.groups) {
       Shown::Group& group = panel.groups.emplace_back();
       group.tile = g.tile;
+      group.id = "tile" + std::to_string(g.tile);
       group.titleRows = g.titleRows;
       group.startsOpen = g.startsOpen;
       group.rows.reserve(g.rows.size());

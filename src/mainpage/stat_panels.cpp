@@ -102,8 +102,8 @@ void drawKokomiLine(Ui& ui, ImVec2 pos) {
 struct StatPanelsShown {
   struct Section {
     std::optional<std::string> header;
-    std::optional<StatBlock> block;
-    std::vector<StatLegendItem> items;  // the block's legend
+    std::optional<StatBlock> block;     // its segments; its legend is in `items`
+    std::vector<StatLegendItem> items;  // the block's legend, as shown
     float gapAfter = 0.0f;
   };
   struct Panel {
@@ -134,6 +134,7 @@ void fill(ShownStatPanel& out, StatPanel model) {
         shown.items.push_back({e.color, shownText(e.label), std::move(e.value)});
       }
       shown.block = std::move(section.block);
+      shown.block->items.clear();
     }
     shown.gapAfter = section.gapAfter;
   }
@@ -146,14 +147,14 @@ void drawBlock(PageContext& ctx, const ShownSection& section, Offscreen offscree
 }
 
 // A block inset by 10 on every side, spanning the rest of the panel's width.
-void drawInsetBlock(PageContext& ctx, const ShownSection& block, Offscreen offscreen) {
+void drawInsetBlock(PageContext& ctx, const ShownSection& section, Offscreen offscreen) {
   gap(kInset);
   ImGui::Indent(px(kInset));
   ImGuiWindow* w = ImGui::GetCurrentWindow();
   const float oldWorkMax = w->WorkRect.Max.x, oldContentMax = w->ContentRegionRect.Max.x;
   w->WorkRect.Max.x -= px(kInset);
   w->ContentRegionRect.Max.x -= px(kInset);
-  drawBlock(ctx, block, offscreen);
+  drawBlock(ctx, section, offscreen);
   w->WorkRect.Max.x = oldWorkMax;
   w->ContentRegionRect.Max.x = oldContentMax;
   ImGui::Unindent(px(kInset));

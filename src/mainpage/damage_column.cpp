@@ -179,46 +179,49 @@ void drawReactionRow(PageContext& ctx, const Shown::Reaction& row, Offscreen off
   gap(row.gapAfter);
 }
 
+// Takes a new model, keeping the buffers of the last one's texts where it can.
 void fill(Shown& out, const CalcState& state, int dmgScale) {
   DamageColumnModel model = buildDamageColumn(state, dmgScale, translate);
-  out.character = state.character;
-  out.panels.clear();
-  out.panels.reserve(model.panels.size());
-  for (DamagePanelModel& p : model.panels) {
-    Shown::Panel& panel = out.panels.emplace_back();
+  out.character.assign(state.character);
+  out.panels.resize(model.panels.size());
+  for (std::size_t i = 0; i < model.panels.size(); ++i) {
+    DamagePanelModel& p = model.panels[i];
+    Shown::Panel& panel = out.panels[i];
     panel.number = static_cast<int>(p.panel) + 1;
-    panel.title = tr(std::string(p.titleKey));
-    panel.groups.reserve(p.groups.size());
-    for (ColumnGroup& g : p.groups) {
-      Shown::Group& group = panel.groups.emplace_back();
+    panel.title.assign(tr(std::string(p.titleKey)));
+    panel.groups.resize(p.groups.size());
+    for (std::size_t j = 0; j < p.groups.size(); ++j) {
+      ColumnGroup& g = p.groups[j];
+      Shown::Group& group = panel.groups[j];
       group.tile = g.tile;
-      group.id = "tile" + std::to_string(g.tile);
+      group.id.assign("tile").append(std::to_string(g.tile));
       group.titleRows = g.titleRows;
       group.startsOpen = g.startsOpen;
-      group.rows.reserve(g.rows.size());
-      for (ColumnRow& r : g.rows) {
-        Shown::Row& row = group.rows.emplace_back();
-        row.number = r.number;
-        if (const auto* values = std::get_if<DamageRowValues>(&r.content))
-          row.texts = damageRowTexts(*values);
-        row.content = std::move(r.content);
+      group.rows.resize(g.rows.size());
+      for (std::size_t k = 0; k < g.rows.size(); ++k) {
+        Shown::Row& row = group.rows[k];
+        row.number = g.rows[k].number;
+        row.content = std::move(g.rows[k].content);
+        if (const auto* values = std::get_if<DamageRowValues>(&row.content))
+          setDamageRowTexts(row.texts, *values);
       }
     }
   }
-  out.reactionsTitle = tr("Elemental Reactions Panel");
-  out.reactions.clear();
-  out.reactions.reserve(model.reactions.size());
-  for (ReactionRow& r : model.reactions) {
-    Shown::Reaction& row = out.reactions.emplace_back();
+  out.reactionsTitle.assign(tr("Elemental Reactions Panel"));
+  out.reactions.resize(model.reactions.size());
+  for (std::size_t i = 0; i < model.reactions.size(); ++i) {
+    ReactionRow& r = model.reactions[i];
+    Shown::Reaction& row = out.reactions[i];
     row.number = r.number;
     row.label = std::move(r.label);
-    row.lines.reserve(r.lines.size());
-    for (ReactionLine& l : r.lines) {
-      std::string copy = l.caption + l.text;
-      row.lines.push_back({std::move(l), std::move(copy)});
+    row.lines.resize(r.lines.size());
+    for (std::size_t k = 0; k < r.lines.size(); ++k) {
+      Shown::Line& line = row.lines[k];
+      line.line = std::move(r.lines[k]);
+      line.copy.assign(line.line.caption).append(line.line.text);
     }
-    if (r.three) row.threeTexts = damageRowTexts(*r.three);
     row.three = std::move(r.three);
+    if (row.three) setDamageRowTexts(row.threeTexts, *row.three);
     row.gapAfter = r.gapAfter;
   }
 }

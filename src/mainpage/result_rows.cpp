@@ -69,15 +69,21 @@ RowScope::~RowScope() {
   ImGui::PopID();
 }
 
-DamageRowTexts damageRowTexts(const DamageRowValues& row) {
-  DamageRowTexts t;
+void setDamageRowTexts(DamageRowTexts& t, const DamageRowValues& row) {
+  t.line.clear();
   for (std::size_t i = 0; i < 3; ++i) {
     const ResultColumn& c = row.columns[i];
-    t.captions[i] = std::string(tr(std::string(c.caption))) + ":";
+    t.captions[i].assign(tr(std::string(c.caption)));
+    t.captions[i] += ':';
     if (i > 0) t.line += ' ';
     t.line += t.captions[i];
     t.line += c.text;
   }
+}
+
+DamageRowTexts damageRowTexts(const DamageRowValues& row) {
+  DamageRowTexts t;
+  setDamageRowTexts(t, row);
   return t;
 }
 
@@ -89,7 +95,7 @@ void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& r
                    const DamageRowTexts& texts, Offscreen offscreen) {
   const auto& captions = texts.captions;
   float lineW = 0;
-  float captionW[3], valueW[3];  // measured once: text measuring is most of a row's cost
+  float captionW[3], valueW[3];  // measured once for the layout and the drawing
   double widths[3];
   std::uint32_t colors[3];
   float maxBar = 0;

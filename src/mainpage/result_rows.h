@@ -71,6 +71,8 @@ struct DamageRowTexts {
   std::string line;
 };
 DamageRowTexts damageRowTexts(const DamageRowValues& row);
+// The same into `texts`, whose buffers a rebuild reuses.
+void setDamageRowTexts(DamageRowTexts& texts, const DamageRowValues& row);
 
 // Draws a computed row; it scrolls sideways when it is wider than its space. Its texts are
 // selectable.

@@ -37,14 +37,14 @@ constexpr float kHeaderSize = 15.0f;
 constexpr float kInset = 10.0f;
 constexpr float kSmallestFittedText = 12.0f;
 
-std::string shownText(const PanelText& t) {
-  std::string out = tr(std::string(t.key));
+// Writes a text as shown into `out`, whose buffer a rebuild reuses.
+void setShownText(std::string& out, const PanelText& t) {
+  out.assign(tr(std::string(t.key)));
   out += t.tail;
   if (!t.key2.empty()) {
     out += tr(std::string(t.key2));
     out += t.tail2;
   }
-  return out;
 }
 
 void centredText(const std::string& text, float size) {
@@ -120,22 +120,31 @@ namespace {
 using ShownSection = StatPanelsShown::Section;
 using ShownStatPanel = StatPanelsShown::Panel;
 
+// Takes a new model, keeping the buffers of the last one's texts where it can.
 void fill(ShownStatPanel& out, StatPanel model) {
   out.titleKey = model.title;
-  out.title = tr(std::string(model.title));
-  out.sections.clear();
-  out.sections.reserve(model.sections.size());
-  for (PanelSection& section : model.sections) {
-    ShownSection& shown = out.sections.emplace_back();
-    if (section.header) shown.header = shownText(*section.header);
-    if (section.block) {
-      shown.items.reserve(section.block->items.size());
-      for (LegendEntry& e : section.block->items) {
-        shown.items.push_back({e.color, shownText(e.label), std::move(e.value)});
-      }
-      shown.block = std::move(section.block);
-      shown.block->items.clear();
+  out.title.assign(tr(std::string(model.title)));
+  out.sections.resize(model.sections.size());
+  for (std::size_t i = 0; i < model.sections.size(); ++i) {
+    PanelSection& section = model.sections[i];
+    ShownSection& shown = out.sections[i];
+    if (section.header) {
+      if (!shown.header) shown.header.emplace();
+      setShownText(*shown.header, *section.header);
+    } else {
+      shown.header.reset();
     }
+    shown.items.resize(section.block ? section.block->items.size() : 0);
+    if (section.block) {
+      for (std::size_t k = 0; k < shown.items.size(); ++k) {
+        LegendEntry& e = section.block->items[k];
+        shown.items[k].color = e.color;
+        setShownText(shown.items[k].label, e.label);
+        shown.items[k].value = std::move(e.value);
+      }
+      section.block->items.clear();
+    }
+    shown.block = std::move(section.block);
     shown.gapAfter = section.gapAfter;
   }
 }

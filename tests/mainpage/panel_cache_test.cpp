@@ -87,6 +87,32 @@ TEST(PanelCache, AChangeThroughAHandlerShowsAtTheNextFrame) {
   EXPECT_NE(firstNonCritValue(rig.h), nonCrit);
 }
 
+TEST(PanelCache, SectionsComeAndGoWithThePasses) {
+  // A new pass's panels take the place of the last ones': nothing of a section left out stays.
+  MemoryPreferences prefs;
+  PageRig rig(prefs, kTall);
+  ASSERT_FALSE(rig.h.showsText("Shield Strength"));
+  rig.pageState.requestRebuild([&] {
+    rig.state.geo2On = true;
+    rig.state.maiden2On = true;
+    rig.state.royal2On = true;
+  });
+  rig.h.frame();
+  EXPECT_TRUE(rig.h.showsText("Elemental Burst Damage:20.0%"));
+  EXPECT_TRUE(rig.h.showsText("Shield Strength:15.0%"));
+  EXPECT_TRUE(rig.h.showsText("Healing Bonus+Incoming Healing Bonus:15.0% +0.0% =15.0%"));
+  rig.pageState.requestRebuild([&] {
+    rig.state.geo2On = false;
+    rig.state.maiden2On = false;
+    rig.state.royal2On = false;
+  });
+  rig.h.frame();
+  EXPECT_FALSE(rig.h.showsText("Elemental Burst Damage")) << "the section stays, without its header";
+  EXPECT_FALSE(rig.h.showsText("Shield Strength"));
+  EXPECT_FALSE(rig.h.showsText("Healing Bonus"));
+  EXPECT_TRUE(rig.h.showsText("Energy Recharge:"));
+}
+
 TEST(PanelCache, AnotherLanguageShowsAtTheNextFrame) {
   MemoryPreferences prefs;
   PageRig rig(prefs, kTall);

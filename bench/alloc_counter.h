@@ -1,6 +1,7 @@
 #pragma once
 // Counts every heap allocation of the benchmark program that includes it (operator new, and ImGui's
 // allocator): a benchmark reports gAllocations per iteration. Include it in one file per program.
+#include <benchmark/benchmark.h>
 #include <imgui.h>
 
 #include <atomic>
@@ -47,3 +48,17 @@ void operator delete[](void* p, std::size_t) noexcept {
   std::free(p);
 }
 #pragma GCC diagnostic pop
+
+// Draws `frame` for every iteration, after a few frames that allocate what lasts, and reports the
+// heap allocations per frame as the counter "allocs".
+template <class Frame>
+void countAllocationsPerFrame(benchmark::State& st, Frame frame) {
+  for (int i = 0; i < 5; ++i) frame();
+  const std::uint64_t before = gAllocations.load();
+  std::uint64_t frames = 0;
+  for (auto _ : st) {
+    frame();
+    ++frames;
+  }
+  st.counters["allocs"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+}

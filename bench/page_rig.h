@@ -17,13 +17,27 @@
 
 namespace vc {
 
+// The application's fonts on a bare context, with the keys mapped as the window does.
+inline void loadBenchFonts(UiContext& ctx) {
+  FontconfigLocator fonts;
+  ctx.loadFonts(fonts, FontOptions{});
+  ImGuiIO& io = ImGui::GetIO();
+  for (int k = 0; k < ImGuiKey_COUNT; ++k) io.KeyMap[k] = k;
+}
+
+// Starts a frame of `ctx` at 60 frames a second.
+inline void newBenchFrame(UiContext& ctx, ImVec2 size) {
+  ImGui::SetCurrentContext(ctx.context());
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = size;
+  io.DeltaTime = 1.0f / 60.0f;
+  ImGui::NewFrame();
+}
+
 struct BenchPageRig {
   explicit BenchPageRig(ImVec2 size = {1600, 1000}) : size(size), l10n(prefs), themes(prefs) {
     l10n.start("en_US.UTF-8");
-    FontconfigLocator fonts;
-    ctx.loadFonts(fonts, FontOptions{});
-    ImGuiIO& io = ImGui::GetIO();
-    for (int k = 0; k < ImGuiKey_COUNT; ++k) io.KeyMap[k] = k;
+    loadBenchFonts(ctx);
     PageEnvironment env;
     env.themeId = [this] { return themes.themeId(); };
     env.setThemeId = [this](int id) { themes.setThemeId(id); };
@@ -31,11 +45,7 @@ struct BenchPageRig {
     for (int i = 0; i < 3; ++i) frame();
   }
   void frame() {
-    ImGui::SetCurrentContext(ctx.context());
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = size;
-    io.DeltaTime = 1.0f / 60.0f;
-    ImGui::NewFrame();
+    newBenchFrame(ctx, size);
     page->draw(ui, state, pageState);
     ui.dialogs().draw(ui, state, pageState);
     ImGui::Render();

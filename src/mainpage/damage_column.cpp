@@ -1,15 +1,19 @@
 // The damage column: the selected character's normal-attack, skill and burst panels (tiles whose
 // titles are rows with values and bars) and the reactions panel, drawn from the damage model.
+// The model and its shown texts are built after a stat pass and kept in the page's cache
+// (mainpage/panel_cache.h) for the frames that follow; only the bars' easing runs anew.
 #include "damage/damage_column.h"
 
 #include <imgui.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <variant>
 
 #include "engine/calcstate.h"
 #include "mainpage/page_context.h"
+#include "mainpage/panel_cache.h"
 #include "mainpage/panels.h"
 #include "mainpage/result_rows.h"
 #include "platform/localization.h"
@@ -17,6 +21,45 @@
 #include "ui/widgets.h"
 
 namespace vc {
+
+// The column as drawn: the model with every text translated and composed.
+struct DamageColumnShown {
+  struct Row {
+    int number = 0;
+    RowContent content;
+    DamageRowTexts texts;  // for a three-value row
+  };
+  struct Group {
+    int tile = 0;
+    std::string id;  // the tile's key: "tile" and its number
+    int titleRows = 1;
+    bool startsOpen = false;
+    std::vector<Row> rows;
+  };
+  struct Panel {
+    int number = 0;  // its part of the rows' keys
+    std::string title;
+    std::vector<Group> groups;
+  };
+  struct Line {
+    ReactionLine line;
+    std::string copy;  // caption and value, for "Copy"
+  };
+  struct Reaction {
+    int number = 0;
+    std::string label;
+    std::vector<Line> lines;
+    std::optional<DamageRowValues> three;
+    DamageRowTexts threeTexts;
+    float gapAfter = 0.0f;
+  };
+
+  PanelCacheKey key;
+  std::string character;
+  std::vector<Panel> panels;
+  std::string reactionsTitle;
+  std::vector<Reaction> reactions;
+};
 
 namespace {
 
@@ -39,15 +82,17 @@ void drawTextBar(PageContext& ctx, const RowKey& key, const TextBarRow& row) {
   statBarSegment(ctx.ui, "bar", row.color, row.barWidth);
 }
 
-void drawRow(PageContext& ctx, const RowKey& key, const ColumnRow& row) {
+using Shown = DamageColumnShown;
+
+void drawRow(PageContext& ctx, const RowKey& key, const Shown::Row& row, Offscreen offscreen) {
   const RowKey own{key.character, key.panel, row.number};
   std::visit(
       [&](const auto& c) {
         using T = std::decay_t<decltype(c)>;
         if constexpr (std::is_same_v<T, DamageRowValues>) {
-          drawDamageRow(ctx, own, c);
+          drawDamageRow(ctx, own, c, row.texts, offscreen);
         } else if constexpr (std::is_same_v<T, StatValueBar>) {
-          drawStatValueBar(ctx, own, c);
+          drawStatValueBar(ctx, own, c, offscreen);
         } else {
           drawTextBar(ctx, own, c);
         }
@@ -55,25 +100,36 @@ void drawRow(PageContext& ctx, const RowKey& key, const ColumnRow& row) {
       row.content);
 }
 
-void drawGroup(PageContext& ctx, const RowKey& panel, const ColumnGroup& g) {
+// A tile's title rows, drawn by the tile inside its header.
+struct TileTitle {
+  PageContext& ctx;
+  const RowKey& panel;
+  const Shown::Group& group;
+  std::size_t rows;
+  Offscreen offscreen;
+  void operator()() const {
+    for (std::size_t i = 0; i < rows; ++i) {
+      if (i > 0) gap(kGap);
+      drawRow(ctx, panel, group.rows[i], offscreen);
+    }
+  }
+};
+
+void drawGroup(PageContext& ctx, const RowKey& panel, const Shown::Group& g, Offscreen offscreen) {
   if (g.tile == 0) {
-    for (const ColumnRow& r : g.rows) drawRow(ctx, panel, r);
+    for (const Shown::Row& r : g.rows) drawRow(ctx, panel, r, offscreen);
     gap(kGap);
     return;
   }
-  const std::size_t titleRows = std::min<std::size_t>(static_cast<std::size_t>(g.titleRows), g.rows.size());
+  const TileTitle title{
+      ctx, panel, g, std::min<std::size_t>(static_cast<std::size_t>(g.titleRows), g.rows.size()), offscreen};
   // A tile's open state is kept per character, panel and tile.
   RowScope scope(panel);
-  const std::string id = "tile" + std::to_string(g.tile);
-  const auto title = [&] {
-    for (std::size_t i = 0; i < titleRows; ++i) {
-      if (i > 0) gap(kGap);
-      drawRow(ctx, panel, g.rows[i]);
-    }
-  };
-  if (beginExpansionTile(id, g.startsOpen ? TileStart::Open : TileStart::Closed, title)) {
-    for (std::size_t i = titleRows; i < g.rows.size(); ++i) {
-      drawRow(ctx, panel, g.rows[i]);
+  // Handed over by reference: a std::function holding a single reference keeps it in place, where a
+  // larger capture would be copied to the heap every frame.
+  if (beginExpansionTile(g.id, g.startsOpen ? TileStart::Open : TileStart::Closed, [&title] { title(); })) {
+    for (std::size_t i = title.rows; i < g.rows.size(); ++i) {
+      drawRow(ctx, panel, g.rows[i], offscreen);
       gap(kGap);
     }
     endExpansionTile();
@@ -81,10 +137,14 @@ void drawGroup(PageContext& ctx, const RowKey& panel, const ColumnGroup& g) {
   gap(kGap);
 }
 
-void drawReactionRow(PageContext& ctx, const ReactionRow& row) {
+float lineWidth(const ReactionLine& l) {
+  return textWidth(l.caption, kText) + textWidth(l.text, kText);
+}
+
+void drawReactionRow(PageContext& ctx, const Shown::Reaction& row, Offscreen offscreen) {
   const RowKey key{"reactions", 0, row.number};
   if (row.three) {
-    drawDamageRow(ctx, key, *row.three);
+    drawDamageRow(ctx, key, *row.three, row.threeTexts, offscreen);
     gap(row.gapAfter);
     return;
   }
@@ -94,48 +154,112 @@ void drawReactionRow(PageContext& ctx, const ReactionRow& row) {
   float contentW = textWidth(row.label, kText);
   float contentH = line + spacing;
   for (std::size_t i = 0; i < row.lines.size(); ++i) {
-    const ReactionLine& l = row.lines[i];
-    contentW = std::max({contentW, textWidth(l.caption, kText) + textWidth(l.text, kText),
-                         px(static_cast<float>(l.barWidth))});
+    const ReactionLine& l = row.lines[i].line;
+    contentW = std::max({contentW, lineWidth(l), px(static_cast<float>(l.barWidth))});
     contentH += (i > 0 ? px(5.0f) + spacing : 0.0f) + line + spacing + px(kBarHeight) + spacing;
   }
   RowScope scope(key);
-  if (beginSidewaysScroll("row", contentW + px(4.0f), contentH)) {
+  if (SidewaysScroll view{"row", contentW + px(4.0f), contentH, offscreen}) {
     selectableText(row.label, kText);
     for (std::size_t i = 0; i < row.lines.size(); ++i) {
-      const ReactionLine& l = row.lines[i];
+      const ReactionLine& l = row.lines[i].line;
       if (i > 0) gap(5.0f);
       ImGui::PushID(static_cast<int>(i));
       const ImVec2 pos = ImGui::GetCursorScreenPos();
-      const float w = textWidth(l.caption, kText) + textWidth(l.text, kText);
+      const float captionW = textWidth(l.caption, kText);
+      const float w = lineWidth(l);
       drawText(pos, l.caption, kText, kBlack);
-      drawText({pos.x + textWidth(l.caption, kText), pos.y}, l.text, kText, l.color);
-      offerCopy(pos, {pos.x + w, pos.y + px(kText)}, l.caption + l.text);
+      drawText({pos.x + captionW, pos.y}, l.text, kText, l.color);
+      offerCopy(pos, {pos.x + w, pos.y + px(kText)}, row.lines[i].copy);
       ImGui::Dummy({w, line});
       statBarSegment(ctx.ui, "bar", l.color, l.barWidth);
       ImGui::PopID();
     }
   }
-  ImGui::EndChild();
   gap(row.gapAfter);
+}
+
+// Takes a new model, keeping the buffers of the last one's texts where it can.
+void fill(Shown& out, const CalcState& state, int dmgScale) {
+  DamageColumnModel model = buildDamageColumn(state, dmgScale, translate);
+  out.character.assign(state.character);
+  out.panels.resize(model.panels.size());
+  for (std::size_t i = 0; i < model.panels.size(); ++i) {
+    DamagePanelModel& p = model.panels[i];
+    Shown::Panel& panel = out.panels[i];
+    panel.number = static_cast<int>(p.panel) + 1;
+    panel.title.assign(tr(std::string(p.titleKey)));
+    panel.groups.resize(p.groups.size());
+    for (std::size_t j = 0; j < p.groups.size(); ++j) {
+      ColumnGroup& g = p.groups[j];
+      Shown::Group& group = panel.groups[j];
+      group.tile = g.tile;
+      group.id.assign("tile").append(std::to_string(g.tile));
+      group.titleRows = g.titleRows;
+      group.startsOpen = g.startsOpen;
+      group.rows.resize(g.rows.size());
+      for (std::size_t k = 0; k < g.rows.size(); ++k) {
+        Shown::Row& row = group.rows[k];
+        row.number = g.rows[k].number;
+        row.content = std::move(g.rows[k].content);
+        if (const auto* values = std::get_if<DamageRowValues>(&row.content))
+          setDamageRowTexts(row.texts, *values);
+      }
+    }
+  }
+  out.reactionsTitle.assign(tr("Elemental Reactions Panel"));
+  out.reactions.resize(model.reactions.size());
+  for (std::size_t i = 0; i < model.reactions.size(); ++i) {
+    ReactionRow& r = model.reactions[i];
+    Shown::Reaction& row = out.reactions[i];
+    row.number = r.number;
+    row.label = std::move(r.label);
+    row.lines.resize(r.lines.size());
+    for (std::size_t k = 0; k < r.lines.size(); ++k) {
+      Shown::Line& line = row.lines[k];
+      line.line = std::move(r.lines[k]);
+      line.copy.assign(line.line.caption).append(line.line.text);
+    }
+    row.three = std::move(r.three);
+    if (row.three) setDamageRowTexts(row.threeTexts, *row.three);
+    row.gapAfter = r.gapAfter;
+  }
+}
+
+void drawShown(PageContext& ctx, const Shown& shown, Offscreen offscreen) {
+  // Tiles and bars keep their state per character, panel and row.
+  for (const Shown::Panel& p : shown.panels) {
+    const RowKey panel{shown.character, p.number, 0};
+    PanelBox box;
+    panelTitle(p.title);
+    gap(kGap);
+    for (const Shown::Group& g : p.groups) drawGroup(ctx, panel, g, offscreen);
+  }
+  PanelBox box;
+  panelTitle(shown.reactionsTitle);
+  gap(kGap);
+  for (const Shown::Reaction& r : shown.reactions) drawReactionRow(ctx, r, offscreen);
 }
 
 }  // namespace
 
 void drawDamageColumn(PageContext& ctx, CalcState& state, PageState& page) {
-  const DamageColumnModel model = buildDamageColumn(state, page.dmgScale, translate);
-  // Tiles and bars keep their state per character, panel and row.
-  for (const DamagePanelModel& p : model.panels) {
-    const RowKey panel{state.character, static_cast<int>(p.panel) + 1, 0};
-    PanelBox box;
-    panelTitle(tr(std::string(p.titleKey)));
-    gap(kGap);
-    for (const ColumnGroup& g : p.groups) drawGroup(ctx, panel, g);
+  if (ctx.panelCaches == nullptr) {
+    Shown fresh;
+    fill(fresh, state, page.dmgScale);
+    drawShown(ctx, fresh, Offscreen::Draw);
+    return;
   }
-  PanelBox box;
-  panelTitle(tr("Elemental Reactions Panel"));
-  gap(kGap);
-  for (const ReactionRow& r : model.reactions) drawReactionRow(ctx, r);
+  auto& shown = ctx.panelCaches->damageColumn;
+  if (!shown) shown = std::make_shared<Shown>();
+  // Rows out of view are left out only when the frame before drew the same rows.
+  Offscreen offscreen = Offscreen::Skip;
+  if (!shown->key.matches(ctx, page.dmgScale, state.character)) {
+    shown->key.set(ctx, page.dmgScale, state.character);
+    fill(*shown, state, page.dmgScale);
+    offscreen = Offscreen::Draw;
+  }
+  drawShown(ctx, *shown, offscreen);
 }
 
 }  // namespace vc

@@ -72,6 +72,7 @@ void MainPage::draw(Ui& ui, CalcState& state, PageState& page) {
   PageContext ctx(ui, page, hooks_, colors, vp->WorkSize.x / scale, vp->WorkSize.y / scale,
                   [this] { rebuildPending_ = true; }, statPassRuns_);
 
+  ctx.panelCaches = &panelCaches_;
   drawBody(ctx, state, page);
   drawAppBar(ctx, state);
   drawSpeedDial(ctx, state);

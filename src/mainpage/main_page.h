@@ -15,6 +15,7 @@
 
 #include "mainpage/grid_layout.h"
 #include "mainpage/page_context.h"
+#include "mainpage/panel_cache.h"
 #include "mainpage/swipe_detector.h"
 #include "ui/overlays.h"
 #include "ui/ui.h"
@@ -113,6 +114,7 @@ class MainPage {
   AnchorPlace anchors_[static_cast<int>(Anchor::Count)];
   ImRect columnRects_[5];
   ImDrawListSplitter columnSplit_;  // reused: its buffers stay from frame to frame
+  PanelCaches panelCaches_;         // the stat panels' and damage column's models between passes
 };
 
 }  // namespace vc

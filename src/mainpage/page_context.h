@@ -14,6 +14,7 @@ namespace vc {
 
 struct CalcState;
 class PageContext;
+class PanelCaches;
 
 struct ThemeColors {
   std::uint32_t primary = 0xFF2196F3;
@@ -81,6 +82,8 @@ class PageContext final : public RebuildRequester {
   // builds from the state stays valid while this count (and textGeneration()) stays the same.
   // -1 when the drawer runs no passes (a rig drawing single panels): build afresh every frame.
   long statPass;
+  // Where panels keep what they build from the state between passes (the page's own); null: none.
+  PanelCaches* panelCaches = nullptr;
 
  private:
   std::function<void()> markRebuild_;

@@ -4,8 +4,10 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/calcstate.h"
 #include "mainpage/page_context.h"
@@ -27,14 +29,21 @@ void textAt(ImVec2 pos, std::string_view text, float size, std::uint32_t color) 
 
 }  // namespace
 
-bool beginSidewaysScroll(const char* id, float contentWidth, float contentHeight) {
+SidewaysScroll::SidewaysScroll(const char* id, float contentWidth, float contentHeight, Offscreen offscreen) {
   const float avail = std::max(1.0f, ImGui::GetContentRegionAvail().x);
   const bool scrolls = contentWidth > avail;
   const float h = contentHeight + (scrolls ? ImGui::GetStyle().ScrollbarSize : 0.0f);
+  // The child window takes its size floored; empty space in its place takes the same room.
+  const ImVec2 size = ImFloor(ImVec2(avail, h));
+  if (offscreen == Offscreen::Skip && !ImGui::IsRectVisible(size)) {
+    ImGui::Dummy(size);
+    return;
+  }
+  begun_ = true;
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
   ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
-  const bool open = ImGui::BeginChild(
-      id, {avail, h}, false, ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+  open_ = ImGui::BeginChild(id, size, false,
+                            ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
   ImGui::PopStyleColor();
   ImGui::PopStyleVar();
   // The wheel scrolls the page; with Shift held it scrolls a wide row sideways.
@@ -42,7 +51,10 @@ bool beginSidewaysScroll(const char* id, float contentWidth, float contentHeight
   if (scrolls && io.KeyShift && io.MouseWheel != 0.0f && ImGui::IsWindowHovered()) {
     ImGui::SetScrollX(ImGui::GetScrollX() - io.MouseWheel * px(40.0f));
   }
-  return open;
+}
+
+SidewaysScroll::~SidewaysScroll() {
+  if (begun_) ImGui::EndChild();
 }
 
 RowScope::RowScope(const RowKey& key) {
@@ -57,18 +69,41 @@ RowScope::~RowScope() {
   ImGui::PopID();
 }
 
+void setDamageRowTexts(DamageRowTexts& t, const DamageRowValues& row) {
+  t.line.clear();
+  for (std::size_t i = 0; i < 3; ++i) {
+    const ResultColumn& c = row.columns[i];
+    t.captions[i].assign(tr(std::string(c.caption)));
+    t.captions[i] += ':';
+    if (i > 0) t.line += ' ';
+    t.line += t.captions[i];
+    t.line += c.text;
+  }
+}
+
+DamageRowTexts damageRowTexts(const DamageRowValues& row) {
+  DamageRowTexts t;
+  setDamageRowTexts(t, row);
+  return t;
+}
+
 void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& row) {
-  std::string captions[3];
-  std::string line;  // the values line as one text, for "Copy"
+  drawDamageRow(ctx, key, row, damageRowTexts(row));
+}
+
+void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& row,
+                   const DamageRowTexts& texts, Offscreen offscreen) {
+  const auto& captions = texts.captions;
   float lineW = 0;
+  float captionW[3], valueW[3];  // measured once for the layout and the drawing
   double widths[3];
   std::uint32_t colors[3];
   float maxBar = 0;
   for (int i = 0; i < 3; ++i) {
     const ResultColumn& c = row.columns[static_cast<std::size_t>(i)];
-    captions[i] = std::string(tr(std::string(c.caption))) + ":";
-    line += (i > 0 ? " " : "") + captions[i] + c.text;
-    lineW += textWidth(captions[i], kText) + textWidth(c.text, kText) + px(i < 2 ? 10.0f : 0.0f);
+    captionW[i] = textWidth(captions[i], kText);
+    valueW[i] = textWidth(c.text, kText);
+    lineW += captionW[i] + valueW[i] + px(i < 2 ? 10.0f : 0.0f);
     widths[i] = c.barWidth;
     colors[i] = c.color;
     maxBar = std::max(maxBar, px(static_cast<float>(c.barWidth)));
@@ -78,7 +113,7 @@ void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& r
   const float contentW = std::max({labelW, lineW, maxBar}) + px(4.0f);
   const float contentH = 2.0f * lineH + px(2.0f + kBar + 6.0f);
   RowScope scope(key);
-  if (beginSidewaysScroll("row", contentW, contentH)) {
+  if (SidewaysScroll view{"row", contentW, contentH, offscreen}) {
     const ImVec2 pos = ImGui::GetCursorScreenPos();
     textAt(pos, row.label, kText, row.labelColor);
     offerCopy(pos, {pos.x + labelW, pos.y + lineH}, row.label);
@@ -87,27 +122,25 @@ void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& r
     for (int i = 0; i < 3; ++i) {
       const ResultColumn& c = row.columns[static_cast<std::size_t>(i)];
       textAt({x, y}, captions[i], kText, kBlack);
-      x += textWidth(captions[i], kText);
+      x += captionW[i];
       textAt({x, y}, c.text, kText, c.color);
-      x += textWidth(c.text, kText) + px(10.0f);
+      x += valueW[i] + px(10.0f);
     }
-    offerCopy({pos.x, y}, {pos.x + lineW, y + lineH}, line);
+    offerCopy({pos.x, y}, {pos.x + lineW, y + lineH}, texts.line);
     ImGui::Dummy({contentW, 2.0f * lineH});
     ImGui::SetCursorScreenPos({pos.x, pos.y + 2.0f * lineH + px(2.0f)});
     damageBars(ctx.ui, "bars", widths, colors);
   }
-  ImGui::EndChild();
 }
 
-void drawStatValueBar(PageContext& ctx, const RowKey& key, const StatValueBar& bar) {
+void drawStatValueBar(PageContext& ctx, const RowKey& key, const StatValueBar& bar, Offscreen offscreen) {
   const float contentW =
       std::max(textWidth(bar.label, kText), px(static_cast<float>(bar.barWidth))) + px(4.0f);
   RowScope scope(key);
-  if (beginSidewaysScroll("row", contentW, px(kLine + 2.0f + kBar + 6.0f))) {
+  if (SidewaysScroll view{"row", contentW, px(kLine + 2.0f + kBar + 6.0f), offscreen}) {
     selectableText(bar.label, kText);
     statBarSegment(ctx.ui, "bar", bar.color, bar.barWidth);
   }
-  ImGui::EndChild();
 }
 
 void builddamagebarwithcritB(PageContext& ctx, const RowKey& key, const CalcState& s, const PageState& page,
@@ -175,6 +208,20 @@ StatRowsLayout layoutStatRows(std::size_t items, std::size_t segments, const Sta
   return l;
 }
 
+// A segment's item name, "##" + block id + "." + row, written in place: it is made for every
+// segment of every frame.
+struct SegmentName {
+  char text[96];
+  const char* of(std::string_view blockId, int row) {
+    const std::size_t idLen = std::min<std::size_t>(blockId.size(), 64);
+    text[0] = text[1] = '#';
+    std::memcpy(text + 2, blockId.data(), idLen);
+    text[2 + idLen] = '.';
+    *std::to_chars(text + 3 + idLen, text + sizeof text - 1, row).ptr = '\0';
+    return text;
+  }
+};
+
 void drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const StatLegendItem> items,
                   std::span<const BarSegment> segments, const StatBarUnderRow* under, const StatRowsLayout& l,
                   float contentW) {
@@ -193,8 +240,9 @@ void drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const St
     IdScope row(segments[i].row);
     statBarSegment(ctx.ui, "segment", segments[i].color, segments[i].width);
     // The segment as an item of its own, named by its block and row, so it can be found and hovered.
-    const std::string name = "##" + std::string(blockId) + "." + std::to_string(segments[i].row);
-    ImGui::ItemAdd({ImGui::GetItemRectMin(), ImGui::GetItemRectMax()}, ImGui::GetID(name.c_str()));
+    SegmentName name;
+    ImGui::ItemAdd({ImGui::GetItemRectMin(), ImGui::GetItemRectMax()},
+                   ImGui::GetID(name.of(blockId, segments[i].row)));
   }
   ImGui::PopStyleVar();
   if (under != nullptr) under->draw(ctx.ui, {origin.x, origin.y + px(l.underTop)});
@@ -206,7 +254,7 @@ void drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const St
 }  // namespace
 
 void drawStatBar(PageContext& ctx, const std::string& id, std::span<const StatLegendItem> items,
-                 std::span<const BarSegment> segments, const StatBarUnderRow* under) {
+                 std::span<const BarSegment> segments, const StatBarUnderRow* under, Offscreen offscreen) {
   const StatRowsLayout layout = layoutStatRows(items.size(), segments.size(), under);
   if (layout.height == 0.0f) return;
   float legendW = 0, barsW = 0;
@@ -215,11 +263,10 @@ void drawStatBar(PageContext& ctx, const std::string& id, std::span<const StatLe
   if (under != nullptr) barsW = std::max(barsW, px(under->width));
   const float contentW = std::max(legendW, barsW) + px(4.0f);
   IdScope scope(id);
-  if (beginSidewaysScroll("stat", contentW, px(layout.height + 2.0f))) {
+  if (SidewaysScroll view{"stat", contentW, px(layout.height + 2.0f), offscreen}) {
     scrollSidewaysWithWheel();
     drawStatRows(ctx, id, items, segments, under, layout, contentW);
   }
-  ImGui::EndChild();
 }
 
 }  // namespace vc

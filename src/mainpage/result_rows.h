@@ -5,6 +5,7 @@
 // page's scales; the numbers never do.
 #include <imgui.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -40,15 +41,46 @@ class RowScope {
   RowScope& operator=(const RowScope&) = delete;
 };
 
+// Whether a row wholly outside the view may be left out of a frame, laid out as empty space of
+// its size. Only on a frame that draws again what the frame before drew: its bars are already
+// easing towards what it shows, and their easing follows the clock, so a row scrolled back into
+// view shows what it would have shown had it been drawn all along.
+enum class Offscreen { Draw, Skip };
+
 // A child window as wide as the space left and as tall as its content, with a sideways scroll bar
-// only when the content is wider; Shift and the wheel scroll it. End it with ImGui::EndChild()
-// whatever it returns.
-bool beginSidewaysScroll(const char* id, float contentWidth, float contentHeight);
+// only when the content is wider; Shift and the wheel scroll it. Draw the content while it is
+// true; it ends the child window when it goes.
+class SidewaysScroll {
+ public:
+  SidewaysScroll(const char* id, float contentWidth, float contentHeight,
+                 Offscreen offscreen = Offscreen::Draw);
+  ~SidewaysScroll();
+  SidewaysScroll(const SidewaysScroll&) = delete;
+  SidewaysScroll& operator=(const SidewaysScroll&) = delete;
+  explicit operator bool() const { return open_; }
+
+ private:
+  bool begun_ = false;
+  bool open_ = false;
+};
+
+// The texts a damage row shows besides its values: each caption translated and followed by ":", and
+// the values line as one text for "Copy". A panel that keeps its rows between frames keeps these too.
+struct DamageRowTexts {
+  std::array<std::string, 3> captions;
+  std::string line;
+};
+DamageRowTexts damageRowTexts(const DamageRowValues& row);
+// The same into `texts`, whose buffers a rebuild reuses.
+void setDamageRowTexts(DamageRowTexts& texts, const DamageRowValues& row);
 
 // Draws a computed row; it scrolls sideways when it is wider than its space. Its texts are
 // selectable.
 void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& row);
-void drawStatValueBar(PageContext& ctx, const RowKey& key, const StatValueBar& bar);
+void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& row,
+                   const DamageRowTexts& texts, Offscreen offscreen = Offscreen::Draw);
+void drawStatValueBar(PageContext& ctx, const RowKey& key, const StatValueBar& bar,
+                      Offscreen offscreen = Offscreen::Draw);
 
 // The page's row builders: compute with the damage subsystem, then draw.
 void builddamagebarwithcritB(PageContext& ctx, const RowKey& key, const CalcState& s, const PageState& page,
@@ -85,6 +117,7 @@ struct StatBarUnderRow {
 // appearing before it does not make it start from its neighbour's width. Right-clicking a legend
 // text offers "Copy".
 void drawStatBar(PageContext& ctx, const std::string& id, std::span<const StatLegendItem> items,
-                 std::span<const BarSegment> segments, const StatBarUnderRow* under = nullptr);
+                 std::span<const BarSegment> segments, const StatBarUnderRow* under = nullptr,
+                 Offscreen offscreen = Offscreen::Draw);
 
 }  // namespace vc

@@ -2,6 +2,9 @@
 // Crit, Damageplus and Reaction. What they show comes from damage/stat_panels.h; this file lays
 // it out: a centred title, then per section a centred header and a block of legend and bar rows.
 // Titles, headers and legend texts offer "Copy" on a right-click.
+//
+// The panels' models and their shown texts are built after a stat pass and kept in the page's
+// cache (mainpage/panel_cache.h) for the frames that follow; only the bars' easing runs anew.
 #include "damage/stat_panels.h"
 
 #include <imgui.h>
@@ -9,11 +12,15 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/calcstate.h"
 #include "engine/tables_colors.h"
 #include "mainpage/page_context.h"
+#include "mainpage/panel_cache.h"
 #include "mainpage/panels.h"
 #include "mainpage/result_rows.h"
 #include "platform/localization.h"
@@ -30,14 +37,14 @@ constexpr float kHeaderSize = 15.0f;
 constexpr float kInset = 10.0f;
 constexpr float kSmallestFittedText = 12.0f;
 
-std::string shownText(const PanelText& t) {
-  std::string out = tr(std::string(t.key));
+// Writes a text as shown into `out`, whose buffer a rebuild reuses.
+void setShownText(std::string& out, const PanelText& t) {
+  out.assign(tr(std::string(t.key)));
   out += t.tail;
   if (!t.key2.empty()) {
     out += tr(std::string(t.key2));
     out += t.tail2;
   }
-  return out;
 }
 
 void centredText(const std::string& text, float size) {
@@ -47,7 +54,7 @@ void centredText(const std::string& text, float size) {
   // panel's edge. Either way nothing runs past the panel.
   const float fitted = width > avail ? size * avail / width : size;
   if (fitted >= kSmallestFittedText) {
-    centreNext(textWidth(text, fitted));
+    centreNext(fitted == size ? width : textWidth(text, fitted));
     selectableText(text, fitted);
     return;
   }
@@ -89,23 +96,74 @@ void drawKokomiLine(Ui& ui, ImVec2 pos) {
   if (n >= 3) dl->AddConvexPolyFilled(blue.data(), n, toImColor(kBlue.shade(300)));
 }
 
-void drawBlock(PageContext& ctx, const StatBlock& block) {
-  std::vector<StatLegendItem> items;
-  items.reserve(block.items.size());
-  for (const LegendEntry& e : block.items) items.push_back({e.color, shownText(e.label), e.value});
-  StatBarUnderRow kokomi{kKokomiLineWidth, kKokomiLineHeight, drawKokomiLine};
-  drawStatBar(ctx, block.id, items, block.segments, block.kokomiLine ? &kokomi : nullptr);
+}  // namespace
+
+// The four panels as drawn: their models with every text translated and composed.
+struct StatPanelsShown {
+  struct Section {
+    std::optional<std::string> header;
+    std::optional<StatBlock> block;     // its segments; its legend is in `items`
+    std::vector<StatLegendItem> items;  // the block's legend, as shown
+    float gapAfter = 0.0f;
+  };
+  struct Panel {
+    PanelCacheKey key;
+    std::string_view titleKey;
+    std::string title;
+    std::vector<Section> sections;
+  };
+  std::array<Panel, 4> panels;  // basic, crit, damageplus, reaction
+};
+
+namespace {
+
+using ShownSection = StatPanelsShown::Section;
+using ShownStatPanel = StatPanelsShown::Panel;
+
+// Takes a new model, keeping the buffers of the last one's texts where it can.
+void fill(ShownStatPanel& out, StatPanel model) {
+  out.titleKey = model.title;
+  out.title.assign(tr(std::string(model.title)));
+  out.sections.resize(model.sections.size());
+  for (std::size_t i = 0; i < model.sections.size(); ++i) {
+    PanelSection& section = model.sections[i];
+    ShownSection& shown = out.sections[i];
+    if (section.header) {
+      if (!shown.header) shown.header.emplace();
+      setShownText(*shown.header, *section.header);
+    } else {
+      shown.header.reset();
+    }
+    shown.items.resize(section.block ? section.block->items.size() : 0);
+    if (section.block) {
+      for (std::size_t k = 0; k < shown.items.size(); ++k) {
+        LegendEntry& e = section.block->items[k];
+        shown.items[k].color = e.color;
+        setShownText(shown.items[k].label, e.label);
+        shown.items[k].value = std::move(e.value);
+      }
+      section.block->items.clear();
+    }
+    shown.block = std::move(section.block);
+    shown.gapAfter = section.gapAfter;
+  }
+}
+
+void drawBlock(PageContext& ctx, const ShownSection& section, Offscreen offscreen) {
+  const StatBlock& block = *section.block;
+  const StatBarUnderRow kokomi{kKokomiLineWidth, kKokomiLineHeight, drawKokomiLine};
+  drawStatBar(ctx, block.id, section.items, block.segments, block.kokomiLine ? &kokomi : nullptr, offscreen);
 }
 
 // A block inset by 10 on every side, spanning the rest of the panel's width.
-void drawInsetBlock(PageContext& ctx, const StatBlock& block) {
+void drawInsetBlock(PageContext& ctx, const ShownSection& section, Offscreen offscreen) {
   gap(kInset);
   ImGui::Indent(px(kInset));
   ImGuiWindow* w = ImGui::GetCurrentWindow();
   const float oldWorkMax = w->WorkRect.Max.x, oldContentMax = w->ContentRegionRect.Max.x;
   w->WorkRect.Max.x -= px(kInset);
   w->ContentRegionRect.Max.x -= px(kInset);
-  drawBlock(ctx, block);
+  drawBlock(ctx, section, offscreen);
   w->WorkRect.Max.x = oldWorkMax;
   w->ContentRegionRect.Max.x = oldContentMax;
   ImGui::Unindent(px(kInset));
@@ -117,21 +175,21 @@ enum class Layout {
   OneInsetColumn,  // Damageplus, Reaction: one inset around all sections
 };
 
-void drawPanel(PageContext& ctx, const StatPanel& panel, Layout layout) {
+void drawPanel(PageContext& ctx, const ShownStatPanel& panel, Layout layout, Offscreen offscreen) {
   PanelBox box;
-  ImGui::PushID(panel.title.data());
-  centredText(tr(std::string(panel.title)), kTitleSize);
+  ImGui::PushID(panel.titleKey.data());
+  centredText(panel.title, kTitleSize);
   gap(kInset);
   if (layout == Layout::OneInsetColumn) ImGui::Indent(px(kInset));
   for (std::size_t i = 0; i < panel.sections.size(); ++i) {
-    const PanelSection& section = panel.sections[i];
+    const ShownSection& section = panel.sections[i];
     ImGui::PushID(static_cast<int>(i));
-    if (section.header) centredText(shownText(*section.header), kHeaderSize);
+    if (section.header) centredText(*section.header, kHeaderSize);
     if (section.block) {
       if (layout == Layout::InsetBlocks) {
-        drawInsetBlock(ctx, *section.block);
+        drawInsetBlock(ctx, section, offscreen);
       } else {
-        drawBlock(ctx, *section.block);
+        drawBlock(ctx, section, offscreen);
       }
     }
     if (section.gapAfter > 0) gap(section.gapAfter);
@@ -144,19 +202,45 @@ void drawPanel(PageContext& ctx, const StatPanel& panel, Layout layout) {
   ImGui::PopID();
 }
 
+enum Slot { kBasic, kCrit, kDamageplus, kReaction };
+using ModelFn = StatPanel (*)(const CalcState&, int);
+
+// Draws a panel from the page's cache, building it first when a pass, the language or the stat
+// scale changed since; without a cache, from a model built for this frame.
+void drawCachedPanel(PageContext& ctx, const CalcState& state, const PageState& page, Slot slot,
+                     ModelFn model, Layout layout) {
+  if (ctx.panelCaches == nullptr) {
+    ShownStatPanel fresh;
+    fill(fresh, model(state, page.statScale));
+    drawPanel(ctx, fresh, layout, Offscreen::Draw);
+    return;
+  }
+  auto& shown = ctx.panelCaches->statPanels;
+  if (!shown) shown = std::make_shared<StatPanelsShown>();
+  ShownStatPanel& panel = shown->panels[slot];
+  // Blocks out of view are left out only when the frame before drew the same blocks.
+  Offscreen offscreen = Offscreen::Skip;
+  if (!panel.key.matches(ctx, page.statScale, state.character)) {
+    panel.key.set(ctx, page.statScale, state.character);
+    fill(panel, model(state, page.statScale));
+    offscreen = Offscreen::Draw;
+  }
+  drawPanel(ctx, panel, layout, offscreen);
+}
+
 }  // namespace
 
 void drawBasicPanel(PageContext& ctx, CalcState& state, PageState& page) {
-  drawPanel(ctx, basicPanel(state, page.statScale), Layout::InsetBlocks);
+  drawCachedPanel(ctx, state, page, kBasic, basicPanel, Layout::InsetBlocks);
 }
 void drawCritPanel(PageContext& ctx, CalcState& state, PageState& page) {
-  drawPanel(ctx, critPanel(state, page.statScale), Layout::InsetBlocks);
+  drawCachedPanel(ctx, state, page, kCrit, critPanel, Layout::InsetBlocks);
 }
 void drawDamageplusPanel(PageContext& ctx, CalcState& state, PageState& page) {
-  drawPanel(ctx, damageplusPanel(state, page.statScale), Layout::OneInsetColumn);
+  drawCachedPanel(ctx, state, page, kDamageplus, damageplusPanel, Layout::OneInsetColumn);
 }
 void drawReactionPanel(PageContext& ctx, CalcState& state, PageState& page) {
-  drawPanel(ctx, reactionPanel(state, page.statScale), Layout::OneInsetColumn);
+  drawCachedPanel(ctx, state, page, kReaction, reactionPanel, Layout::OneInsetColumn);
 }
 
 }  // namespace vc

@@ -56,7 +56,9 @@ TEST(DamageColumnUi, TileOpensByClickAndByEnterAndStaysOpenWhileItsTitleChanges)
   MemoryPreferences prefs;
   PageRig rig(prefs, kTall);
   select(rig, "raiden");
+  // The state changes only before a stat pass: the column keeps its rows until the next one.
   rig.state.raidenqresolvestack = 0;
+  rig.page->markRebuild();
   rig.h.frame();
   // Closed: only the title row of the burst tile carries the Resolve part.
   EXPECT_EQ(textsContaining(rig.h, "Resolve Bonus"), 1);
@@ -70,6 +72,7 @@ TEST(DamageColumnUi, TileOpensByClickAndByEnterAndStaysOpenWhileItsTitleChanges)
   // New stacks change every label; the tile stays open and the rows keep their identities, so
   // their bars ease from the old widths.
   rig.state.raidenqresolvestack = 40;
+  rig.page->markRebuild();
   rig.h.frame();
   EXPECT_EQ(textsContaining(rig.h, "Resolve Bonus"), 10);
   EXPECT_TRUE(rig.h.showsText(formatFixed(40 * rig.state.raidenqresolvebonus, 2) + "%)"));

@@ -1,0 +1,249 @@
+// The stat panels and the damage column keep what they build between stat passes: a handler's
+// change, another language and either bar scale show at the next frame, and a redraw that leaves out
+// what is out of view shows exactly what a full drawing shows.
+#include "mainpage/panel_cache.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/headless_ui.h"
+#include "damage/stat_panels.h"
+#include "engine/buildcalc.h"
+#include "mainpage/page_context.h"
+#include "mainpage/panels.h"
+#include "page_fixture.h"
+#include "platform/localization.h"
+#include "platform/preferences.h"
+
+using namespace vc;
+
+namespace {
+
+// A window tall enough that both columns show whole.
+const ImVec2 kTall{1600, 4000};
+
+// The first text drawn that starts with `prefix`.
+std::string textStartingWith(const HeadlessUi& h, std::string_view prefix) {
+  for (const UiText& t : h.texts()) {
+    if (t.text.starts_with(prefix)) return t.text;
+  }
+  return {};
+}
+
+// The values line of the first damage row: "Non-Crit:..." up to the first value.
+std::string firstNonCritValue(const HeadlessUi& h) {
+  const std::vector<UiText>& texts = h.texts();
+  for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
+    if (texts[i].text == std::string(tr("Non-Crit")) + ":") return texts[i + 1].text;
+  }
+  return {};
+}
+
+// The Basic panel's ATK line as the state's last pass has it.
+std::string atkHeader(const CalcState& state, const PageState& page) {
+  for (const PanelSection& s : basicPanel(state, page.statScale).sections) {
+    if (s.header && s.header->key == "ATK") return s.header->english();
+  }
+  return {};
+}
+
+float itemWidth(const HeadlessUi& h, std::string_view label) {
+  const auto item = h.item(label);
+  return item ? item->rect.GetWidth() : -1.0f;
+}
+
+// Lets every bar finish easing.
+void settle(PageRig& rig) {
+  rig.h.setFrameTime(1.0f);
+  rig.h.frame();
+  rig.h.setFrameTime(1.0f / 60.0f);
+  rig.h.frame();
+}
+
+TEST(PanelCache, AChangeThroughAHandlerShowsAtTheNextFrame) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, kTall);
+  const std::string atk = textStartingWith(rig.h, "ATK:");
+  const std::string nonCrit = firstNonCritValue(rig.h);
+  ASSERT_FALSE(atk.empty());
+  ASSERT_FALSE(nonCrit.empty());
+
+  // Written without a pass the state is not what the page shows: redraws reuse the last pass's
+  // panels (the page's handlers always run a pass).
+  rig.state.manualatkOn = true;
+  rig.state.manualatk = 300;
+  rig.h.frame();
+  EXPECT_EQ(textStartingWith(rig.h, "ATK:"), atk);
+
+  rig.pageState.requestRebuild([&] { rig.state.manualatk = 500; });
+  rig.h.frame();
+  EXPECT_NE(textStartingWith(rig.h, "ATK:"), atk);
+  EXPECT_EQ(textStartingWith(rig.h, "ATK:"), atkHeader(rig.state, rig.pageState));
+  EXPECT_NE(firstNonCritValue(rig.h), nonCrit);
+}
+
+TEST(PanelCache, SectionsComeAndGoWithThePasses) {
+  // A new pass's panels take the place of the last ones': nothing of a section left out stays.
+  MemoryPreferences prefs;
+  PageRig rig(prefs, kTall);
+  ASSERT_FALSE(rig.h.showsText("Shield Strength"));
+  rig.pageState.requestRebuild([&] {
+    rig.state.geo2On = true;
+    rig.state.maiden2On = true;
+    rig.state.royal2On = true;
+  });
+  rig.h.frame();
+  EXPECT_TRUE(rig.h.showsText("Elemental Burst Damage:20.0%"));
+  EXPECT_TRUE(rig.h.showsText("Shield Strength:15.0%"));
+  EXPECT_TRUE(rig.h.showsText("Healing Bonus+Incoming Healing Bonus:15.0% +0.0% =15.0%"));
+  rig.pageState.requestRebuild([&] {
+    rig.state.geo2On = false;
+    rig.state.maiden2On = false;
+    rig.state.royal2On = false;
+  });
+  rig.h.frame();
+  EXPECT_FALSE(rig.h.showsText("Elemental Burst Damage")) << "the section stays, without its header";
+  EXPECT_FALSE(rig.h.showsText("Shield Strength"));
+  EXPECT_FALSE(rig.h.showsText("Healing Bonus"));
+  EXPECT_TRUE(rig.h.showsText("Energy Recharge:"));
+}
+
+TEST(PanelCache, AnotherLanguageShowsAtTheNextFrame) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, kTall);
+  ASSERT_TRUE(rig.h.showsText("Basic Panel"));
+  ASSERT_TRUE(rig.h.showsText("Elemental Reactions Panel"));
+  const long passes = rig.page->statPassRuns();
+
+  ASSERT_TRUE(rig.l10n.setLocale("zh-CN"));
+  rig.h.frame();
+  for (const char* key : {"Basic Panel", "Crit Panel", "Normal ATK DMG Panel", "Elemental Reactions Panel"}) {
+    EXPECT_NE(std::string(tr(key)), key);
+    EXPECT_TRUE(rig.h.showsText(tr(key))) << key;
+    EXPECT_FALSE(rig.h.showsText(key)) << key;
+  }
+  EXPECT_FALSE(firstNonCritValue(rig.h).empty()) << "the rows' captions are translated too";
+  EXPECT_EQ(rig.page->statPassRuns(), passes) << "a language needs no stat pass";
+}
+
+TEST(PanelCache, EitherBarScaleShowsAtTheNextFrame) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, kTall);
+  settle(rig);
+  const float atk = itemWidth(rig.h, "##atk.0");
+  const float bars = itemWidth(rig.h, "##bars");
+  ASSERT_GT(atk, 10.0f);
+  ASSERT_GT(bars, 10.0f);
+
+  // Set as the page's own fields, without a pass: the panels read them whenever they change.
+  rig.pageState.statScale = 5;
+  settle(rig);
+  EXPECT_NEAR(itemWidth(rig.h, "##atk.0"), atk / 2, 1.0f);
+  EXPECT_FLOAT_EQ(itemWidth(rig.h, "##bars"), bars);
+
+  rig.pageState.dmgScale = 5;
+  settle(rig);
+  EXPECT_NEAR(itemWidth(rig.h, "##bars"), bars / 2, 1.0f);
+}
+
+// The two columns in one scrolled window with a cache of their own; `pass` stands for the page's
+// stat-pass count.
+class ScrolledColumns : public ::testing::Test {
+ protected:
+  static constexpr float kWidth = 460, kHeight = 700;
+
+  ScrolledColumns() : l10n(prefs), active((l10n.start("en_US.UTF-8"), l10n)) {
+    state.character = "raiden";
+    buildcalc(state);
+    h.setDraw([this](Ui& ui) {
+      ImGui::SetNextWindowPos({0, 0});
+      ImGui::SetNextWindowSize({kWidth, kHeight});
+      ImGui::Begin("columns", nullptr, ImGuiWindowFlags_NoDecoration);
+      ImGui::SetScrollY(scrollY);
+      PageContext ctx(ui, page, actions, {}, kWidth, kHeight, {}, pass);
+      ctx.panelCaches = &caches;
+      drawBasicPanel(ctx, state, page);
+      drawCritPanel(ctx, state, page);
+      drawDamageplusPanel(ctx, state, page);
+      drawReactionPanel(ctx, state, page);
+      drawDamageColumn(ctx, state, page);
+      scrollMaxY = ImGui::GetScrollMaxY();
+      ImGui::End();
+      rowWindows = 0;
+      for (const ImGuiWindow* w : ImGui::GetCurrentContext()->Windows) rowWindows += w->Active ? 1 : 0;
+      if (passEveryFrame) ++pass;
+    });
+    h.frame();
+  }
+
+  // What shows inside the window: texts and items, with where they stand.
+  using Shown = std::vector<std::tuple<std::string, float, float, float>>;
+  Shown inView() const {
+    Shown out;
+    auto visible = [](ImVec2 min) { return min.y >= 10.0f && min.y <= kHeight - 10.0f; };
+    for (const UiText& t : h.texts()) {
+      if (visible(t.pos)) out.emplace_back(t.text, t.pos.x, t.pos.y, 0.0f);
+    }
+    for (const UiItem& i : h.allItems()) {
+      if (visible(i.rect.Min) && !i.label.empty()) {
+        out.emplace_back(i.label, i.rect.Min.x, i.rect.Min.y, i.rect.GetWidth());
+      }
+    }
+    return out;
+  }
+
+  MemoryPreferences prefs;
+  Localization l10n;
+  ActiveLocalization active;
+  HeadlessUi h{HeadlessUi::Options{{kWidth, kHeight}, {}, 1.0f}};
+  CalcState state;
+  PageState page;
+  PageActions actions;
+  PanelCaches caches;
+  long pass = 1;
+  bool passEveryFrame = true;
+  float scrollY = 0.0f;
+  float scrollMaxY = 0.0f;
+  int rowWindows = 0;  // the windows drawn in the last frame: one per row or block in the end
+};
+
+TEST_F(ScrolledColumns, ARedrawThatLeavesOutWhatIsOutOfViewShowsWhatAFullDrawingShows) {
+  for (float y : {0.0f, 800.0f, 1600.0f}) {
+    scrollY = y;
+    // Every frame a pass: everything is drawn.
+    passEveryFrame = true;
+    h.frame();
+    h.frame();
+    const Shown full = inView();
+    const int fullWindows = rowWindows;
+    const float fullMax = scrollMaxY;
+    ASSERT_GT(fullMax, 1600.0f);
+    // The same pass again: rows out of view are left out.
+    passEveryFrame = false;
+    h.frame();
+    h.frame();
+    EXPECT_EQ(inView(), full) << "scrolled to " << y;
+    EXPECT_EQ(scrollMaxY, fullMax);
+    EXPECT_LT(rowWindows, fullWindows) << "rows out of view were left out";
+  }
+}
+
+TEST_F(ScrolledColumns, WithoutPassesEveryFrameIsBuiltAfresh) {
+  // A context that runs no passes (-1): a change of the state shows at once.
+  passEveryFrame = false;
+  pass = -1;
+  h.frame();
+  const std::string atk = textStartingWith(h, "ATK:");
+  state.manualatkOn = true;
+  state.manualatk = 500;
+  buildcalc(state);
+  h.frame();
+  EXPECT_NE(textStartingWith(h, "ATK:"), atk);
+}
+
+}  // namespace

@@ -163,7 +163,7 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
   for (const CharacterInfo& info : characterinfo()) {
     if (info.spoiler && !state.unreleasedmodeOn) continue;
     const std::string id = "character-" + std::string(info.key);
-    Tile t{id.c_str(), std::nullopt, info.key, tr(std::string(info.key))};
+    Tile t{id.c_str(), std::nullopt, info.key, tr(info.key)};
     if (drawTile(t, state.character == info.key, theme)) {
       const std::string key(info.key);
       const int color = info.color;

@@ -86,14 +86,24 @@ void drawElementEmblem(ImDrawList* dl, ImVec2 centre, float radius, std::string_
   centredText(dl, centre, radius * 1.1f, radius * 1.5f, text, toImColor(kWhite));
 }
 
-std::string weaponPictureName(std::string_view weapon) {
+namespace {
+// The names as views of the key or of the translation table, for drawing without a copy.
+std::string_view weaponNameView(std::string_view weapon) {
   const std::string_view label = weaponLabel(weapon);
-  return label.empty() ? std::string(weapon) : tr(std::string(label));
+  return label.empty() ? weapon : std::string_view(tr(label));
+}
+std::string_view setNameView(std::string_view set) {
+  const std::string_view label = artifactSetLabel(set);
+  return label.empty() ? set : std::string_view(tr(label));
+}
+}  // namespace
+
+std::string weaponPictureName(std::string_view weapon) {
+  return std::string(weaponNameView(weapon));
 }
 
 std::string setPictureName(std::string_view set) {
-  const std::string_view label = artifactSetLabel(set);
-  return label.empty() ? std::string(set) : tr(std::string(label));
+  return std::string(setNameView(set));
 }
 
 void drawWeaponPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view weapon) {
@@ -107,7 +117,7 @@ void drawWeaponPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view 
                               toImColor(sw.shade(300)), toImColor(sw.shade(300)));
   const ImVec2 c(min.x + w * 0.5f, min.y + h * 0.42f);
   if (!label.empty()) drawTypeGlyph(dl, c, std::min(w, h) * 0.3f, type, toImColor(sw.shade(800)));
-  const std::string name = weaponPictureName(weapon);
+  const std::string_view name = weaponNameView(weapon);
   centredText(dl, {c.x, min.y + h * 0.86f}, std::min(w, h) * 0.09f, w * 0.9f, name, toImColor(sw.shade(900)));
 }
 
@@ -120,7 +130,7 @@ void drawSetPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view set
   dl->AddCircleFilled(c, r, toImColor(sw.shade(400)), 40);
   dl->AddCircle(c, r * 1.12f, toImColor(sw.shade(700)), 40, std::max(1.5f, r / 15));
   if (!label.empty()) centredText(dl, c, r * 0.9f, r * 1.6f, initialsOf(set), toImColor(kWhite));
-  const std::string name = setPictureName(set);
+  const std::string_view name = setNameView(set);
   centredText(dl, {c.x, min.y + h * 0.87f}, std::min(w, h) * 0.1f, w * 0.92f, name, toImColor(sw.shade(900)));
 }
 

@@ -35,25 +35,43 @@ void drawTextAt(ImDrawList*, ImVec2 pos, std::string_view text, float size, std:
   drawText(pos, text, size, argb);
 }
 
-// The wrap width of a chip's label, or 0 when it fits on one line.
-float chipWrapWidth(std::string_view label, bool check, float maxWidth) {
+// A chip's measures: its size, and the wrap width and height of its label (wrap 0: one line).
+struct ChipLayout {
+  ImVec2 size;
+  float wrap = 0;
+  float textH = 0;
+};
+
+ChipLayout chipLayout(std::string_view label, bool check, float maxWidth) {
+  // The label is measured once: a row of chips measures each one for its place and again to draw.
+  const float textW = textWidth(label, kChipFont);
   const float pad = px(2.0f * kChipPadX) + px(check ? kChipCheckWidth : 0.0f);
-  if (maxWidth <= 0 || textWidth(label, kChipFont) + pad <= maxWidth) return 0;
+  ChipLayout l;
+  if (maxWidth <= 0 || textW + pad <= maxWidth) {
+    l.size = {textW + pad, px(kChipHeight)};
+    l.textH = px(kChipFont);
+    return l;
+  }
   // A sliver of room would put every glyph on a line of its own: keep a sensible minimum.
-  return std::max(maxWidth - pad, px(40.0f));
+  l.wrap = std::max(maxWidth - pad, px(40.0f));
+  const ImVec2 text = wrappedTextSize(label, kChipFont, l.wrap);
+  // The padding above and below the text is what a one-line chip has.
+  l.size = {text.x + pad, std::max(px(kChipHeight), text.y + px(kChipHeight - kChipFont))};
+  l.textH = text.y;
+  return l;
 }
 
 bool chip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors,
           std::string_view tooltip, bool showCheck, float maxWidth) {
   const bool check = showCheck && selected;
   if (maxWidth <= 0) maxWidth = ImGui::GetContentRegionAvail().x;
-  const float wrap = chipWrapWidth(label, check, maxWidth);
-  const ImVec2 size = chipSize(label, check, maxWidth);
+  const ChipLayout layout = chipLayout(label, check, maxWidth);
+  const float wrap = layout.wrap;
+  const ImVec2 size = layout.size;
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   IdScope scope(id);
   // The shown label goes first so the chip can be found by its text; "###" keeps it out of the ID.
-  const std::string full = std::string(label) + "###chip";
-  bool pressed = ImGui::InvisibleButton(full.c_str(), size);
+  bool pressed = ImGui::InvisibleButton(labelWithId(label, "###chip"), size);
   // Space or Enter taps the chip that has the keyboard focus (a click also gives it the focus).
   if (ImGui::IsItemFocused() && ImGui::GetActiveID() == 0 &&
       (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Space), false) ||
@@ -68,7 +86,7 @@ bool chip(WidgetId id, std::string_view label, bool selected, const ChipColors& 
   const ImVec2 max(pos.x + size.x, pos.y + size.y);
   dl->AddRectFilled(pos, max, toImColor(fill), px(8.0f));
   float x = pos.x + px(kChipPadX);
-  const float textH = wrap > 0 ? wrappedTextSize(label, kChipFont, wrap).y : px(kChipFont);
+  const float textH = layout.textH;
   const float textY = pos.y + (size.y - textH) * 0.5f;
   if (check) {
     // The tick stands beside the first line.
@@ -90,6 +108,13 @@ bool chip(WidgetId id, std::string_view label, bool selected, const ChipColors& 
 }  // namespace
 
 // ---- Identity --------------------------------------------------------------------------------
+
+const char* labelWithId(std::string_view shown, std::string_view idPart) {
+  static std::string buffer;
+  buffer.assign(shown);
+  buffer.append(idPart);
+  return buffer.c_str();
+}
 
 void WidgetId::push() const {
   if (key_) {
@@ -163,6 +188,24 @@ std::uint32_t withContrast(std::uint32_t argb, std::uint32_t background, double 
 
 // ---- Text ------------------------------------------------------------------------------------
 
+ShortText& ShortText::operator<<(std::string_view s) {
+  std::size_t n = std::min(s.size(), buf_.size() - 1 - size_);
+  // Never half a UTF-8 sequence: back off continuation bytes when cut.
+  if (n < s.size()) {
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  }
+  std::copy_n(s.data(), n, buf_.data() + size_);
+  size_ += n;
+  buf_[size_] = '\0';
+  return *this;
+}
+
+ShortText& ShortText::operator<<(int v) {
+  char digits[16];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
+  return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
+}
+
 namespace {
 // A size worked out from a window dragged down to a sliver can reach zero, go negative or be NaN;
 // ImGui aborts on such a scale, so text that small is drawn at a speck of a size instead.
@@ -220,7 +263,14 @@ void centreNext(float width) {
 
 std::vector<RowSlot> layoutWrapRow(std::span<const float> widths, float avail, float spacing,
                                    RowAlign align) {
-  std::vector<RowSlot> slots(widths.size());
+  std::vector<RowSlot> slots;
+  layoutWrapRow(widths, avail, spacing, align, slots);
+  return slots;
+}
+
+void layoutWrapRow(std::span<const float> widths, float avail, float spacing, RowAlign align,
+                   std::vector<RowSlot>& slots) {
+  slots.assign(widths.size(), RowSlot{});
   std::size_t lineStart = 0;
   int line = 0;
   float x = 0;
@@ -246,14 +296,31 @@ std::vector<RowSlot> layoutWrapRow(std::span<const float> widths, float avail, f
   if (align == RowAlign::EndBlock) {
     for (RowSlot& slot : slots) slot.x += std::max(0.0f, avail - widest);
   }
-  return slots;
 }
 
-WrapRow::WrapRow(std::vector<float> widths, RowAlign align, float spacing, float runSpacing)
-    : widths_(std::move(widths)), runSpacing_(px(runSpacing)) {
+namespace {
+// The slot buffers of the rows being drawn, by nesting depth, kept from frame to frame.
+std::vector<std::vector<RowSlot>>& wrapRowPool() {
+  static std::vector<std::vector<RowSlot>> pool;
+  return pool;
+}
+std::size_t gWrapRowDepth = 0;
+std::vector<RowSlot>& takeWrapRowSlots() {
+  auto& pool = wrapRowPool();
+  if (pool.size() <= gWrapRowDepth) pool.resize(gWrapRowDepth + 1);
+  return pool[gWrapRowDepth++];
+}
+}  // namespace
+
+WrapRow::WrapRow(std::span<const float> widths, RowAlign align, float spacing, float runSpacing)
+    : slots_(takeWrapRowSlots()), runSpacing_(px(runSpacing)) {
   origin_ = ImGui::GetCursorScreenPos();
-  slots_ = layoutWrapRow(widths_, ImGui::GetContentRegionAvail().x, px(spacing), align);
+  layoutWrapRow(widths, ImGui::GetContentRegionAvail().x, px(spacing), align, slots_);
   lineTop_ = lineBottom_ = origin_.y;
+}
+
+WrapRow::~WrapRow() {
+  --gWrapRowDepth;
 }
 
 void WrapRow::next() {
@@ -278,13 +345,7 @@ float chipWidth(std::string_view label) {
 }
 
 ImVec2 chipSize(std::string_view label, bool check, float maxWidth) {
-  const float checkW = px(check ? kChipCheckWidth : 0.0f);
-  const float wrap = chipWrapWidth(label, check, maxWidth);
-  if (wrap <= 0) return {chipWidth(label) + checkW, px(kChipHeight)};
-  const ImVec2 text = wrappedTextSize(label, kChipFont, wrap);
-  // The padding above and below the text is what a one-line chip has.
-  return {text.x + px(2.0f * kChipPadX) + checkW,
-          std::max(px(kChipHeight), text.y + px(kChipHeight - kChipFont))};
+  return chipLayout(label, check, maxWidth).size;
 }
 
 bool filterChip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors,
@@ -304,8 +365,8 @@ bool checkbox(WidgetId id, bool checked, std::string_view label, std::uint32_t c
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   const float labelW = label.empty() ? 0.0f : px(kGap) + textWidth(label, kFont);
   IdScope scope(id);
-  const std::string full = std::string(label) + "###checkbox";
-  const bool pressed = ImGui::InvisibleButton(full.c_str(), {px(kTarget) + labelW, px(kTarget)});
+  const bool pressed =
+      ImGui::InvisibleButton(labelWithId(label, "###checkbox"), {px(kTarget) + labelW, px(kTarget)});
   const bool hovered = ImGui::IsItemHovered();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float inset = px((kTarget - kBox) * 0.5f);
@@ -680,7 +741,9 @@ std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, in
   const float frameH = ImGui::GetFrameHeight();
   const float natural = ImGui::GetFontSize() / uiScale();
   float padX = ImGui::GetStyle().FramePadding.x;
-  const bool fits = !shown || textWidth(shown->label, natural) <= width - frameH - 2 * padX;
+  // The label at the natural size, measured once: the sizes below scale it.
+  const float naturalW = shown ? textWidth(shown->label, natural) : 0.0f;
+  const bool fits = !shown || naturalW <= width - frameH - 2 * padX;
   if (!fits) padX = px(4.0f);
   const float arrowW = fits ? frameH : px(kDropdownArrow);
   const float room = std::max(1.0f, width - arrowW - 2 * padX);
@@ -693,9 +756,11 @@ std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, in
   bool wrap = false;
   ImVec2 textPos = pos;
   if (shown) {
-    const float w = textWidth(shown->label, size);
-    if (w > room) size = std::max(kDropdownMinText, size * room / w);
-    wrap = textWidth(shown->label, size) > room + 0.5f;
+    const float w = naturalW;
+    if (w > room) {
+      size = std::max(kDropdownMinText, size * room / w);
+      wrap = textWidth(shown->label, size) > room + 0.5f;
+    }
     const float h = wrap ? wrappedTextSize(shown->label, size, room).y : px(size);
     textPos = {pos.x + padX, pos.y + (frameH - h) / 2};
   }
@@ -723,8 +788,7 @@ std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, in
     for (const auto& it : items) {
       ImGui::PushID(it.code);
       const bool sel = it.code == current;
-      const std::string label = it.label + "###item";
-      if (ImGui::Selectable(label.c_str(), sel) && !sel) chosen = it.code;
+      if (ImGui::Selectable(labelWithId(it.label, "###item"), sel) && !sel) chosen = it.code;
       if (sel) ImGui::SetItemDefaultFocus();
       ImGui::PopID();
     }

@@ -13,6 +13,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -71,6 +72,10 @@ class WidgetId {
   int row_ = 0;
 };
 
+// "shown###id" as ImGui takes it, for an item found by its shown text but keyed by `idPart` alone.
+// Built in one buffer reused call to call, so no frame allocates for it: valid until the next call.
+const char* labelWithId(std::string_view shown, std::string_view idPart);
+
 // The ID scope of one widget or row while it lives.
 class IdScope {
  public:
@@ -91,6 +96,23 @@ ImVec4 toImVec4(std::uint32_t argb);
 std::uint32_t withOpacity(std::uint32_t argb, float opacity);
 
 // ---- Text -------------------------------------------------------------------------------------
+
+// A short text (a caption, a value) put together without the heap, for texts drawn every frame.
+// What does not fit its buffer is cut at a whole character.
+class ShortText {
+ public:
+  ShortText() = default;
+  explicit ShortText(std::string_view s) { *this << s; }
+  ShortText& operator<<(std::string_view s);
+  ShortText& operator<<(int v);
+  std::string_view view() const { return {buf_.data(), size_}; }
+  operator std::string_view() const { return view(); }
+  const char* c_str() const { return buf_.data(); }
+
+ private:
+  std::array<char, 256> buf_{};
+  std::size_t size_ = 0;
+};
 
 // Text at a font size in logical pixels (15 for body text, 20 for titles ...).
 void sizedText(std::string_view text, float size, std::uint32_t argb = kBlack);
@@ -132,18 +154,23 @@ enum class RowAlign {
 // Places items of the given widths in lines no wider than `avail`, `spacing` apart; an item wider
 // than `avail` gets a line of its own. Each line is aligned as asked.
 std::vector<RowSlot> layoutWrapRow(std::span<const float> widths, float avail, float spacing, RowAlign align);
+// The same into `slots`, whose buffer is reused.
+void layoutWrapRow(std::span<const float> widths, float avail, float spacing, RowAlign align,
+                   std::vector<RowSlot>& slots);
 
 // Draws a row of items that wraps: tell it the widths first, then call next() before each item. The
 // spacings are logical pixels.
 class WrapRow {
  public:
-  explicit WrapRow(std::vector<float> widths, RowAlign align = RowAlign::Start, float spacing = 8.0f,
+  explicit WrapRow(std::span<const float> widths, RowAlign align = RowAlign::Start, float spacing = 8.0f,
                    float runSpacing = 6.0f);
+  ~WrapRow();
+  WrapRow(const WrapRow&) = delete;
+  WrapRow& operator=(const WrapRow&) = delete;
   void next();
 
  private:
-  std::vector<float> widths_;
-  std::vector<RowSlot> slots_;
+  std::vector<RowSlot>& slots_;  // one of a pool, by nesting depth: its buffer is reused frame to frame
   float runSpacing_;
   ImVec2 origin_;
   float lineTop_ = 0;

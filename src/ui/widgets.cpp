@@ -7,7 +7,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "ui/ui_context.h"
 
@@ -472,15 +474,22 @@ void paintSlider(const Track& t, float trackW, float at, int ticks, int shownTic
   const float tx = t.x0 + (t.x1 - t.x0) * at;
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float track = px(2.0f), r = px(kThumb);
-  dl->AddRectFilled({t.x0, t.cy - track}, {t.x1, t.cy + track}, toImColor(colors.inactive), track);
-  dl->AddRectFilled({t.x0, t.cy - track}, {tx, t.cy + track}, toImColor(colors.active), track);
-  if (ticks > 0 && ticks <= 20) {
-    for (int i = 0; i <= ticks; ++i) {
-      const float sx = t.x0 + (t.x1 - t.x0) * static_cast<float>(i) / static_cast<float>(ticks);
-      dl->AddCircleFilled({sx, t.cy}, px(1.2f), toImColor(i <= shownTick ? 0x99FFFFFF : 0x66000000));
+  const float thumb = (t.active || t.hovered) ? r + px(1.0f) : r;
+  // Some twenty sliders with up to 21 dots each stand still on most frames.
+  ShapeKey key;
+  key << t.x0 << t.x1 << t.cy << tx << track << thumb << px(1.2f) << ticks << shownTick << colors.active
+      << colors.inactive;
+  drawCachedShape(ImGui::GetItemID(), key, [&] {
+    dl->AddRectFilled({t.x0, t.cy - track}, {t.x1, t.cy + track}, toImColor(colors.inactive), track);
+    dl->AddRectFilled({t.x0, t.cy - track}, {tx, t.cy + track}, toImColor(colors.active), track);
+    if (ticks > 0 && ticks <= 20) {
+      for (int i = 0; i <= ticks; ++i) {
+        const float sx = t.x0 + (t.x1 - t.x0) * static_cast<float>(i) / static_cast<float>(ticks);
+        dl->AddCircleFilled({sx, t.cy}, px(1.2f), toImColor(i <= shownTick ? 0x99FFFFFF : 0x66000000));
+      }
     }
-  }
-  dl->AddCircleFilled({tx, t.cy}, (t.active || t.hovered) ? r + px(1.0f) : r, toImColor(colors.active));
+    dl->AddCircleFilled({tx, t.cy}, thumb, toImColor(colors.active));
+  });
   drawTextAt(dl, {t.pos.x + trackW + px(6.0f), t.cy - px(7.0f)}, label, kSliderFont, kBlack);
   ImGui::SameLine(0, 0);
   ImGui::Dummy({labelW, px(kSliderHeight)});
@@ -796,6 +805,81 @@ std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, in
   }
   ImGui::PopStyleColor(2);
   return chosen;
+}
+
+// ---- Cached shapes ---------------------------------------------------------------------------
+
+void ShapeKey::append(const void* p, std::size_t n) {
+  if (size_ + n > bytes_.size()) {
+    full_ = true;
+    return;
+  }
+  std::memcpy(bytes_.data() + size_, p, n);
+  size_ += n;
+}
+
+struct ShapeEntry {
+  std::array<std::byte, 160> key{};
+  std::size_t keySize = 0;
+  bool valid = false;
+  std::vector<ImDrawVert> vtx;
+  std::vector<ImDrawIdx> idx;  // from the shape's first vertex
+};
+
+namespace {
+// By the shape's ID; node-based, so an entry stays where it is while others are added.
+std::unordered_map<ImGuiID, ShapeEntry>& shapeEntries() {
+  static std::unordered_map<ImGuiID, ShapeEntry> entries;
+  return entries;
+}
+}  // namespace
+
+CachedShape::CachedShape(ImGuiID id, const ShapeKey& asked) : dl_(ImGui::GetWindowDrawList()) {
+  // What the draw list makes of the same calls: anti-aliasing, fringe, curve and circle tolerances,
+  // and the atlas's white pixel the fills use.
+  const ImDrawListSharedData* data = dl_->_Data;
+  ShapeKey key = asked;
+  key << dl_->Flags << dl_->_FringeScale << data->TexUvWhitePixel << data->CurveTessellationTol
+      << data->CircleSegmentMaxError << data->TexUvLines;
+  if (key.full()) return;  // drawn afresh every frame
+  const auto bytes = key.bytes();
+  ShapeEntry& e = shapeEntries()[id];
+  if (e.valid && e.keySize == bytes.size() && std::memcmp(e.key.data(), bytes.data(), bytes.size()) == 0) {
+    replayed_ = true;
+    if (e.vtx.empty()) return;
+    const int nv = static_cast<int>(e.vtx.size()), ni = static_cast<int>(e.idx.size());
+    dl_->PrimReserve(ni, nv);
+    const unsigned base = dl_->_VtxCurrentIdx;
+    std::memcpy(dl_->_VtxWritePtr, e.vtx.data(), e.vtx.size() * sizeof(ImDrawVert));
+    for (int i = 0; i < ni; ++i)
+      dl_->_IdxWritePtr[i] = static_cast<ImDrawIdx>(base + e.idx[static_cast<std::size_t>(i)]);
+    dl_->_VtxWritePtr += nv;
+    dl_->_IdxWritePtr += ni;
+    dl_->_VtxCurrentIdx += static_cast<unsigned>(nv);
+    return;
+  }
+  e.valid = false;
+  std::copy(bytes.begin(), bytes.end(), e.key.begin());
+  e.keySize = bytes.size();
+  entry_ = &e;
+  vtx0_ = dl_->VtxBuffer.Size;
+  idx0_ = dl_->IdxBuffer.Size;
+  cmd0_ = dl_->CmdBuffer.Size;
+  vtxIdx0_ = dl_->_VtxCurrentIdx;
+  vtxOffset0_ = dl_->_CmdHeader.VtxOffset;
+}
+
+CachedShape::~CachedShape() {
+  if (replayed_ || !entry_) return;
+  // Kept only when it went whole into the draw list's current command.
+  if (dl_->CmdBuffer.Size != cmd0_ || dl_->_CmdHeader.VtxOffset != vtxOffset0_) return;
+  ShapeEntry& e = *entry_;
+  e.vtx.assign(dl_->VtxBuffer.Data + vtx0_, dl_->VtxBuffer.Data + dl_->VtxBuffer.Size);
+  e.idx.resize(static_cast<std::size_t>(dl_->IdxBuffer.Size - idx0_));
+  for (std::size_t i = 0; i < e.idx.size(); ++i) {
+    e.idx[i] = static_cast<ImDrawIdx>(dl_->IdxBuffer.Data[idx0_ + static_cast<int>(i)] - vtxIdx0_);
+  }
+  e.valid = true;
 }
 
 // ---- Bars and legends ------------------------------------------------------------------------

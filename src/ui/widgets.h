@@ -20,6 +20,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "ui/theme_style.h"
@@ -338,6 +339,58 @@ float legendItemWidth(std::string_view label, std::string_view value);
 // Three bars 20 high laid over each other from the left edge, crit at the back, expectation, then
 // non-crit in front; each eases to its new width. The bars' item is "##bars" in the ID's scope.
 void damageBars(Ui& ui, WidgetId id, const double widths[3], const std::uint32_t colors[3]);
+
+// ---- Cached shapes ----------------------------------------------------------------------------
+
+// Every value a drawn shape is made from (corners, radii, colours, counts), as bytes.
+class ShapeKey {
+ public:
+  template <class T>
+  requires std::is_trivially_copyable_v<T> && std::has_unique_object_representations_v<T> ShapeKey&
+  operator<<(const T& v) {
+    append(&v, sizeof v);
+    return *this;
+  }
+  ShapeKey& operator<<(float v) {
+    append(&v, sizeof v);
+    return *this;
+  }
+  ShapeKey& operator<<(ImVec2 v) { return *this << v.x << v.y; }
+  std::span<const std::byte> bytes() const { return {bytes_.data(), size_}; }
+  bool full() const { return full_; }
+
+ private:
+  void append(const void* p, std::size_t n);
+  std::array<std::byte, 128> bytes_{};
+  std::size_t size_ = 0;
+  bool full_ = false;
+};
+
+// A shape of fills and strokes (no text) drawn into the window's draw list, whose vertices are kept
+// and copied back in later frames while its key and the draw list's settings stay the same: the same
+// pixels as drawing it again, at the cost of a copy. Draw the shape only when replayed() is false.
+class CachedShape {
+ public:
+  CachedShape(ImGuiID id, const ShapeKey& key);
+  ~CachedShape();
+  CachedShape(const CachedShape&) = delete;
+  CachedShape& operator=(const CachedShape&) = delete;
+  bool replayed() const { return replayed_; }
+
+ private:
+  ImDrawList* dl_;
+  struct ShapeEntry* entry_ = nullptr;
+  bool replayed_ = false;
+  int vtx0_ = 0, idx0_ = 0, cmd0_ = 0;
+  unsigned vtxIdx0_ = 0, vtxOffset0_ = 0;
+};
+
+// Draws the shape with `draw` (fills and strokes only), or copies its vertices of an earlier frame.
+template <class Draw>
+void drawCachedShape(ImGuiID id, const ShapeKey& key, Draw&& draw) {
+  CachedShape shape(id, key);
+  if (!shape.replayed()) draw();
+}
 
 // ---- Panel box --------------------------------------------------------------------------------
 

@@ -54,9 +54,14 @@ bool raisedButton(const char* key, const char* label, Icon icon, const ThemeColo
   const bool pressed = ImGui::InvisibleButton((ShortText(label) << "###action." << key).c_str(), {w, h});
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const std::uint32_t fill = ImGui::IsItemHovered() ? withOpacity(theme.primary, 0.88f) : theme.primary;
-  dl->AddRectFilled(pos + px(ImVec2(0, 2)), pos + ImVec2(w, h + px(2.0f)), toImColor(0x30000000), px(20.0f));
-  dl->AddRectFilled(pos, pos + ImVec2(w, h), toImColor(fill), px(20.0f));
-  drawIcon(dl, icon, pos + ImVec2(px(16.0f + 12.0f), h * 0.5f), px(20.0f), kWhite);
+  ShapeKey shape;
+  shape << pos << w << h << px(1.0f) << fill << icon;
+  drawCachedShape(ImGui::GetItemID(), shape, [&] {
+    dl->AddRectFilled(pos + px(ImVec2(0, 2)), pos + ImVec2(w, h + px(2.0f)), toImColor(0x30000000),
+                      px(20.0f));
+    dl->AddRectFilled(pos, pos + ImVec2(w, h), toImColor(fill), px(20.0f));
+    drawIcon(dl, icon, pos + ImVec2(px(16.0f + 12.0f), h * 0.5f), px(20.0f), kWhite);
+  });
   drawText(pos + px(ImVec2(16.0f + 24.0f + 8.0f, (kButtonHeight - 15.0f) * 0.5f)), label, 15.0f, kWhite);
 
   return pressed;

@@ -109,11 +109,15 @@ void drawPiecePart(PageContext& ctx, CalcState& s, const ArtifactSlotInfo& slot,
   const ImVec2 p = ImGui::GetCursorScreenPos();
   // The piece icon answers a tap with a console line only.
   if (ImGui::InvisibleButton((ShortText("##icon") << n).c_str(), {icon, icon})) std::puts("Card tapped.");
-  const float shadow = px(1.0f);
-  dl->AddRectFilled({p.x + shadow, p.y + shadow}, {p.x + icon + shadow, p.y + icon + shadow},
-                    toImColor(withOpacity(kBlack, 0.15f)), px(10.0f));
-  dl->AddRectFilled(p, {p.x + icon, p.y + icon}, toImColor(kWhite), px(10.0f));
-  drawPieceIcon(dl, {p.x + icon / 2, p.y + icon / 2}, icon, slot.piece);
+  ShapeKey key;
+  key << p << icon << px(1.0f) << slot.piece;
+  drawCachedShape(ImGui::GetItemID(), key, [&] {
+    const float shadow = px(1.0f);
+    dl->AddRectFilled({p.x + shadow, p.y + shadow}, {p.x + icon + shadow, p.y + icon + shadow},
+                      toImColor(withOpacity(kBlack, 0.15f)), px(10.0f));
+    dl->AddRectFilled(p, {p.x + icon, p.y + icon}, toImColor(kWhite), px(10.0f));
+    drawPieceIcon(dl, {p.x + icon / 2, p.y + icon / 2}, icon, slot.piece);
+  });
 
   const float size = kLabelSize * scale;
   const char* label = tr(slot.label);
@@ -156,10 +160,14 @@ void drawSubstatCard(PageContext& ctx, const CalcState& s, const ArtifactSlotInf
   const bool tapped = ImGui::InvisibleButton((ShortText("##substats") << n).c_str(), size);
   const bool hovered = ImGui::IsItemHovered();
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  const float shadow = px(1.0f);
-  dl->AddRectFilled({p.x + shadow, p.y + shadow}, {p.x + size.x + shadow, p.y + size.y + shadow},
-                    toImColor(withOpacity(kBlack, 0.15f)), px(4.0f));
-  dl->AddRectFilled(p, {p.x + size.x, p.y + size.y}, toImColor(hovered ? 0xFFF5F5F5 : kWhite), px(4.0f));
+  ShapeKey key;
+  key << p << size << px(1.0f) << hovered;
+  drawCachedShape(ImGui::GetItemID(), key, [&] {
+    const float shadow = px(1.0f);
+    dl->AddRectFilled({p.x + shadow, p.y + shadow}, {p.x + size.x + shadow, p.y + size.y + shadow},
+                      toImColor(withOpacity(kBlack, 0.15f)), px(4.0f));
+    dl->AddRectFilled(p, {p.x + size.x, p.y + size.y}, toImColor(hovered ? 0xFFF5F5F5 : kWhite), px(4.0f));
+  });
 
   const std::vector<std::string>& lines = cardLines(ctx, s, slot, n);
   // An imported piece may list more lines than fit: they shrink together. A line wider than the card

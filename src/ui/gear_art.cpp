@@ -79,9 +79,13 @@ void drawTypeGlyph(ImDrawList* dl, ImVec2 c, float s, std::string_view type, ImU
 
 void drawElementEmblem(ImDrawList* dl, ImVec2 centre, float radius, std::string_view element) {
   const MaterialSwatch& sw = elementtocolor(element);
-  dl->AddCircleFilled(centre, radius, toImColor(sw.shade(500)), 48);
-  dl->AddCircle(centre, radius * 0.82f, toImColor(withOpacity(kWhite, 0.6f)), 48,
-                std::max(1.5f, radius / 20));
+  ShapeKey key;
+  key << centre << radius << sw.shade(500);
+  drawCachedShape(dl, key, [&] {
+    dl->AddCircleFilled(centre, radius, toImColor(sw.shade(500)), 48);
+    dl->AddCircle(centre, radius * 0.82f, toImColor(withOpacity(kWhite, 0.6f)), 48,
+                  std::max(1.5f, radius / 20));
+  });
   std::string text = element == "diy" ? "DIY" : initialsOf(element).substr(0, 1);
   centredText(dl, centre, radius * 1.1f, radius * 1.5f, text, toImColor(kWhite));
 }

@@ -86,18 +86,21 @@ bool chip(WidgetId id, std::string_view label, bool selected, const ChipColors& 
   std::uint32_t fill = selected ? colors.selected : colors.background;
   if (hovered) fill = withOpacity(fill, 0.85f);
   const ImVec2 max(pos.x + size.x, pos.y + size.y);
-  dl->AddRectFilled(pos, max, toImColor(fill), px(8.0f));
   float x = pos.x + px(kChipPadX);
   const float textH = layout.textH;
   const float textY = pos.y + (size.y - textH) * 0.5f;
-  if (check) {
-    // The tick stands beside the first line.
-    const float tickY = wrap > 0 ? textY : pos.y + (size.y - px(kChipFont)) * 0.5f;
+  // The tick stands beside the first line.
+  const float tickY = wrap > 0 ? textY : pos.y + (size.y - px(kChipFont)) * 0.5f;
+  ShapeKey key;
+  key << pos << max << fill << check << x << tickY << px(1.0f);
+  drawCachedShape(ImGui::GetItemID(), key, [&] {
+    dl->AddRectFilled(pos, max, toImColor(fill), px(8.0f));
+    if (!check) return;
     const ImVec2 pts[3] = {
         {x, tickY + px(7.0f)}, {x + px(4.0f), tickY + px(11.0f)}, {x + px(10.0f), tickY + px(3.0f)}};
     dl->AddPolyline(pts, 3, toImColor(kBlack), 0, px(2.0f));
-    x += px(kChipCheckWidth);
-  }
+  });
+  if (check) x += px(kChipCheckWidth);
   if (wrap > 0) {
     drawWrappedText({x, textY}, label, kChipFont, wrap, kBlack);
   } else {
@@ -823,7 +826,8 @@ struct ShapeEntry {
   std::size_t keySize = 0;
   bool valid = false;
   std::vector<ImDrawVert> vtx;
-  std::vector<ImDrawIdx> idx;  // from the shape's first vertex
+  std::vector<ImDrawIdx> idx;  // as last written, for a first vertex at `base`
+  unsigned base = 0;
 };
 
 namespace {
@@ -834,13 +838,25 @@ std::unordered_map<ImGuiID, ShapeEntry>& shapeEntries() {
 }
 }  // namespace
 
-CachedShape::CachedShape(ImGuiID id, const ShapeKey& asked) : dl_(ImGui::GetWindowDrawList()) {
+ImGuiID nextShapeId() {
+  static int frame = -1;
+  static unsigned order = 0;
+  if (ImGui::GetFrameCount() != frame) {
+    frame = ImGui::GetFrameCount();
+    order = 0;
+  }
+  ++order;
+  return ImHashData(&order, sizeof order, 0x5348u);
+}
+
+CachedShape::CachedShape(ImGuiID id, const ShapeKey& asked, ImDrawList* dl)
+    : dl_(dl ? dl : ImGui::GetWindowDrawList()) {
   // What the draw list makes of the same calls: anti-aliasing, fringe, curve and circle tolerances,
   // and the atlas's white pixel the fills use.
   const ImDrawListSharedData* data = dl_->_Data;
   ShapeKey key = asked;
-  key << dl_->Flags << dl_->_FringeScale << data->TexUvWhitePixel << data->CurveTessellationTol
-      << data->CircleSegmentMaxError << data->TexUvLines;
+  key << ImGui::GetCurrentContext() << dl_->Flags << dl_->_FringeScale << data->TexUvWhitePixel
+      << data->CurveTessellationTol << data->CircleSegmentMaxError << data->TexUvLines;
   if (key.full()) return;  // drawn afresh every frame
   const auto bytes = key.bytes();
   ShapeEntry& e = shapeEntries()[id];
@@ -851,8 +867,12 @@ CachedShape::CachedShape(ImGuiID id, const ShapeKey& asked) : dl_(ImGui::GetWind
     dl_->PrimReserve(ni, nv);
     const unsigned base = dl_->_VtxCurrentIdx;
     std::memcpy(dl_->_VtxWritePtr, e.vtx.data(), e.vtx.size() * sizeof(ImDrawVert));
-    for (int i = 0; i < ni; ++i)
-      dl_->_IdxWritePtr[i] = static_cast<ImDrawIdx>(base + e.idx[static_cast<std::size_t>(i)]);
+    // A page that draws the same things puts the shape at the same vertex index every frame.
+    if (base != e.base) {
+      for (ImDrawIdx& i : e.idx) i = static_cast<ImDrawIdx>(i - e.base + base);
+      e.base = base;
+    }
+    std::memcpy(dl_->_IdxWritePtr, e.idx.data(), e.idx.size() * sizeof(ImDrawIdx));
     dl_->_VtxWritePtr += nv;
     dl_->_IdxWritePtr += ni;
     dl_->_VtxCurrentIdx += static_cast<unsigned>(nv);
@@ -875,10 +895,8 @@ CachedShape::~CachedShape() {
   if (dl_->CmdBuffer.Size != cmd0_ || dl_->_CmdHeader.VtxOffset != vtxOffset0_) return;
   ShapeEntry& e = *entry_;
   e.vtx.assign(dl_->VtxBuffer.Data + vtx0_, dl_->VtxBuffer.Data + dl_->VtxBuffer.Size);
-  e.idx.resize(static_cast<std::size_t>(dl_->IdxBuffer.Size - idx0_));
-  for (std::size_t i = 0; i < e.idx.size(); ++i) {
-    e.idx[i] = static_cast<ImDrawIdx>(dl_->IdxBuffer.Data[idx0_ + static_cast<int>(i)] - vtxIdx0_);
-  }
+  e.idx.assign(dl_->IdxBuffer.Data + idx0_, dl_->IdxBuffer.Data + dl_->IdxBuffer.Size);
+  e.base = vtxIdx0_;
   e.valid = true;
 }
 

@@ -371,7 +371,8 @@ class ShapeKey {
 // pixels as drawing it again, at the cost of a copy. Draw the shape only when replayed() is false.
 class CachedShape {
  public:
-  CachedShape(ImGuiID id, const ShapeKey& key);
+  // Into `dl`, the current window's draw list by default.
+  CachedShape(ImGuiID id, const ShapeKey& key, ImDrawList* dl = nullptr);
   ~CachedShape();
   CachedShape(const CachedShape&) = delete;
   CachedShape& operator=(const CachedShape&) = delete;
@@ -389,6 +390,15 @@ class CachedShape {
 template <class Draw>
 void drawCachedShape(ImGuiID id, const ShapeKey& key, Draw&& draw) {
   CachedShape shape(id, key);
+  if (!shape.replayed()) draw();
+}
+// An ID for a shape that has none of its own: its place in the order of this frame's such shapes,
+// the same from frame to frame while the page draws the same things. The key decides the rest.
+ImGuiID nextShapeId();
+// The same for a shape drawn into `dl`, keyed by its order.
+template <class Draw>
+void drawCachedShape(ImDrawList* dl, const ShapeKey& key, Draw&& draw) {
+  CachedShape shape(nextShapeId(), key, dl);
   if (!shape.replayed()) draw();
 }
 

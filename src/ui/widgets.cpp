@@ -242,8 +242,44 @@ void drawText(ImVec2 pos, std::string_view text, float size, std::uint32_t argb)
   ImGui::SetWindowFontScale(1.0f);
 }
 
+namespace {
+// Layouts measure the same short texts several times a frame (a chip for its row, then to draw it)
+// and again every frame: the widths are kept, by text, font and size. A font that gains glyphs
+// (the atlas is rebuilt with them) measures anew.
+struct KnownWidth {
+  const ImFont* font = nullptr;
+  const ImFontGlyph* glyphs = nullptr;
+  int glyphCount = 0;
+  float size = 0;
+  std::size_t hash = 0;
+  std::uint32_t length = 0;
+  float width = 0;
+  std::array<char, 48> text{};
+};
+}  // namespace
+
 float textWidth(std::string_view text, float size) {
-  return ImGui::GetFont()->CalcTextSizeA(px(size), FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
+  ImFont* font = ImGui::GetFont();
+  const float fontSize = px(size);
+  auto measure = [&] {
+    return font->CalcTextSizeA(fontSize, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
+  };
+  static std::array<KnownWidth, 1024> known;
+  if (text.size() > known[0].text.size()) return measure();
+  const std::size_t hash = std::hash<std::string_view>{}(text);
+  std::uint32_t sizeBits;
+  std::memcpy(&sizeBits, &fontSize, sizeof sizeBits);
+  KnownWidth& k = known[(hash ^ (sizeBits * 0x9E3779B1u)) & (known.size() - 1)];
+  if (k.hash == hash && k.size == fontSize && k.font == font && k.glyphs == font->Glyphs.Data &&
+      k.glyphCount == font->Glyphs.Size && k.length == text.size() &&
+      std::memcmp(k.text.data(), text.data(), text.size()) == 0) {
+    return k.width;
+  }
+  k = {
+      font,     font->Glyphs.Data, font->Glyphs.Size, fontSize, hash, static_cast<std::uint32_t>(text.size()),
+      measure()};
+  std::memcpy(k.text.data(), text.data(), text.size());
+  return k.width;
 }
 
 ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth) {

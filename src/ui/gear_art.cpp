@@ -117,10 +117,14 @@ void drawWeaponPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view 
   const std::string_view type = entry ? entry->type : weapon;
   const MaterialSwatch& sw = label.empty() ? kGrey : swatchForKey(type);
   const float w = max.x - min.x, h = max.y - min.y;
-  dl->AddRectFilledMultiColor(min, max, toImColor(sw.shade(100)), toImColor(sw.shade(100)),
-                              toImColor(sw.shade(300)), toImColor(sw.shade(300)));
   const ImVec2 c(min.x + w * 0.5f, min.y + h * 0.42f);
-  if (!label.empty()) drawTypeGlyph(dl, c, std::min(w, h) * 0.3f, type, toImColor(sw.shade(800)));
+  ShapeKey key;
+  key << min << max << sw.shade(100) << sw.shade(300) << sw.shade(800) << label.empty() << type;
+  drawCachedShape(dl, key, [&] {
+    dl->AddRectFilledMultiColor(min, max, toImColor(sw.shade(100)), toImColor(sw.shade(100)),
+                                toImColor(sw.shade(300)), toImColor(sw.shade(300)));
+    if (!label.empty()) drawTypeGlyph(dl, c, std::min(w, h) * 0.3f, type, toImColor(sw.shade(800)));
+  });
   const std::string_view name = weaponNameView(weapon);
   centredText(dl, {c.x, min.y + h * 0.86f}, std::min(w, h) * 0.09f, w * 0.9f, name, toImColor(sw.shade(900)));
 }
@@ -131,8 +135,12 @@ void drawSetPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view set
   const float w = max.x - min.x, h = max.y - min.y;
   const ImVec2 c(min.x + w * 0.5f, min.y + h * 0.42f);
   const float r = std::min(w, h) * 0.3f;
-  dl->AddCircleFilled(c, r, toImColor(sw.shade(400)), 40);
-  dl->AddCircle(c, r * 1.12f, toImColor(sw.shade(700)), 40, std::max(1.5f, r / 15));
+  ShapeKey key;
+  key << c << r << sw.shade(400) << sw.shade(700);
+  drawCachedShape(dl, key, [&] {
+    dl->AddCircleFilled(c, r, toImColor(sw.shade(400)), 40);
+    dl->AddCircle(c, r * 1.12f, toImColor(sw.shade(700)), 40, std::max(1.5f, r / 15));
+  });
   if (!label.empty()) centredText(dl, c, r * 0.9f, r * 1.6f, initialsOf(set), toImColor(kWhite));
   const std::string_view name = setNameView(set);
   centredText(dl, {c.x, min.y + h * 0.87f}, std::min(w, h) * 0.1f, w * 0.92f, name, toImColor(sw.shade(900)));

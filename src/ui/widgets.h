@@ -102,7 +102,7 @@ std::uint32_t withOpacity(std::uint32_t argb, float opacity);
 // What does not fit its buffer is cut at a whole character.
 class ShortText {
  public:
-  ShortText() = default;
+  ShortText() { buf_[0] = '\0'; }
   explicit ShortText(std::string_view s) { *this << s; }
   ShortText& operator<<(std::string_view s);
   ShortText& operator<<(int v);
@@ -111,7 +111,7 @@ class ShortText {
   const char* c_str() const { return buf_.data(); }
 
  private:
-  std::array<char, 256> buf_{};
+  std::array<char, 256> buf_;  // not cleared: only what size_ counts (and its end) is ever read
   std::size_t size_ = 0;
 };
 
@@ -356,6 +356,12 @@ class ShapeKey {
     return *this;
   }
   ShapeKey& operator<<(ImVec2 v) { return *this << v.x << v.y; }
+  // A text by its characters (and length), not where it is stored.
+  ShapeKey& operator<<(std::string_view text) {
+    *this << text.size();
+    append(text.data(), text.size());
+    return *this;
+  }
   std::span<const std::byte> bytes() const { return {bytes_.data(), size_}; }
   bool full() const { return full_; }
 

@@ -222,23 +222,48 @@ void setTextSize(float size, std::string_view text) {
 }
 }  // namespace
 
+namespace {
+// The text colour for one text: pushed only when it differs from what the style would draw, which
+// for most texts (black on a black-text style) it does not. The style's colour stands as is only at
+// full opacity, where it gives the same 32-bit colour whatever its exact floats.
+class TextColour {
+ public:
+  explicit TextColour(std::uint32_t argb) {
+    const ImU32 want = toImColor(argb);
+    const ImGuiStyle& style = ImGui::GetStyle();
+    pushed_ = style.Alpha < 1.0f || ImGui::ColorConvertFloat4ToU32(style.Colors[ImGuiCol_Text]) != want;
+    if (pushed_) ImGui::PushStyleColor(ImGuiCol_Text, want);
+  }
+  ~TextColour() {
+    if (pushed_) ImGui::PopStyleColor();
+  }
+  TextColour(const TextColour&) = delete;
+  TextColour& operator=(const TextColour&) = delete;
+
+ private:
+  bool pushed_;
+};
+}  // namespace
+
 void needGlyphs(std::string_view text) {
   if (UiContext* ui = currentUiContext()) ui->noteText(text);
 }
 
 void sizedText(std::string_view text, float size, std::uint32_t argb) {
   setTextSize(size, text);
-  ImGui::PushStyleColor(ImGuiCol_Text, toImColor(argb));
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  ImGui::PopStyleColor();
+  {
+    const TextColour colour(argb);
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  }
   ImGui::SetWindowFontScale(1.0f);
 }
 
 void drawText(ImVec2 pos, std::string_view text, float size, std::uint32_t argb) {
   setTextSize(size, text);
-  ImGui::PushStyleColor(ImGuiCol_Text, toImColor(argb));
-  ImGui::RenderText(pos, text.data(), text.data() + text.size(), false);
-  ImGui::PopStyleColor();
+  {
+    const TextColour colour(argb);
+    ImGui::RenderText(pos, text.data(), text.data() + text.size(), false);
+  }
   ImGui::SetWindowFontScale(1.0f);
 }
 
@@ -289,9 +314,10 @@ ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth) {
 
 void drawWrappedText(ImVec2 pos, std::string_view text, float size, float wrapWidth, std::uint32_t argb) {
   setTextSize(size, text);
-  ImGui::PushStyleColor(ImGuiCol_Text, toImColor(argb));
-  ImGui::RenderTextWrapped(pos, text.data(), text.data() + text.size(), wrapWidth);
-  ImGui::PopStyleColor();
+  {
+    const TextColour colour(argb);
+    ImGui::RenderTextWrapped(pos, text.data(), text.data() + text.size(), wrapWidth);
+  }
   ImGui::SetWindowFontScale(1.0f);
 }
 

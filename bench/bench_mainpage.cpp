@@ -80,6 +80,8 @@ const PageArea kPageAreas[] = {
        drawActionColumn(
            c, s, p, [] {}, "credit line");
      }},
+    // What every area's figure includes: the frame itself and an empty window.
+    {"frame alone", [](PageContext&, CalcState&, PageState&) {}},
 };
 
 void BM_PageAreaRedraw(benchmark::State& st) {

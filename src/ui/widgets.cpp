@@ -890,6 +890,7 @@ struct ShapeEntry {
   std::vector<ImDrawVert> vtx;
   std::vector<ImDrawIdx> idx;  // as last written, for a first vertex at `base`
   unsigned base = 0;
+  int lastUsed = 0;  // frame number
 };
 
 namespace {
@@ -897,6 +898,18 @@ namespace {
 std::unordered_map<ImGuiID, ShapeEntry>& shapeEntries() {
   static std::unordered_map<ImGuiID, ShapeEntry> entries;
   return entries;
+}
+int gLiveShapes = 0;  // shapes between their start and end; their entries must stay
+
+// Shapes of widgets no longer drawn (a closed dialog's) are let go after a while, so the kept
+// vertices stay about what the shown page needs.
+void forgetUnusedShapes(int frame) {
+  constexpr int kKeepFrames = 600;
+  static int lastSweep = 0;
+  if (gLiveShapes > 0 || (frame >= lastSweep && frame - lastSweep < kKeepFrames)) return;
+  lastSweep = frame;
+  std::erase_if(shapeEntries(),
+                [&](const auto& e) { return std::abs(frame - e.second.lastUsed) > kKeepFrames; });
 }
 }  // namespace
 
@@ -921,7 +934,10 @@ CachedShape::CachedShape(ImGuiID id, const ShapeKey& asked, ImDrawList* dl)
       << data->CurveTessellationTol << data->CircleSegmentMaxError << data->TexUvLines;
   if (key.full()) return;  // drawn afresh every frame
   const auto bytes = key.bytes();
+  const int frame = ImGui::GetFrameCount();
+  forgetUnusedShapes(frame);
   ShapeEntry& e = shapeEntries()[id];
+  e.lastUsed = frame;
   if (e.valid && e.keySize == bytes.size() && std::memcmp(e.key.data(), bytes.data(), bytes.size()) == 0) {
     replayed_ = true;
     if (e.vtx.empty()) return;
@@ -944,6 +960,7 @@ CachedShape::CachedShape(ImGuiID id, const ShapeKey& asked, ImDrawList* dl)
   std::copy(bytes.begin(), bytes.end(), e.key.begin());
   e.keySize = bytes.size();
   entry_ = &e;
+  ++gLiveShapes;
   vtx0_ = dl_->VtxBuffer.Size;
   idx0_ = dl_->IdxBuffer.Size;
   cmd0_ = dl_->CmdBuffer.Size;
@@ -953,6 +970,7 @@ CachedShape::CachedShape(ImGuiID id, const ShapeKey& asked, ImDrawList* dl)
 
 CachedShape::~CachedShape() {
   if (replayed_ || !entry_) return;
+  --gLiveShapes;
   // Kept only when it went whole into the draw list's current command.
   if (dl_->CmdBuffer.Size != cmd0_ || dl_->_CmdHeader.VtxOffset != vtxOffset0_) return;
   ShapeEntry& e = *entry_;

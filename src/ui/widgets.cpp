@@ -275,6 +275,7 @@ struct KnownWidth {
   const ImFont* font = nullptr;
   const ImFontGlyph* glyphs = nullptr;
   int glyphCount = 0;
+  float baseSize = 0;  // what the font was rasterised at: advances are in its pixels
   float size = 0;
   std::size_t hash = 0;
   std::uint32_t length = 0;
@@ -296,13 +297,18 @@ float textWidth(std::string_view text, float size) {
   std::memcpy(&sizeBits, &fontSize, sizeof sizeBits);
   KnownWidth& k = known[(hash ^ (sizeBits * 0x9E3779B1u)) & (known.size() - 1)];
   if (k.hash == hash && k.size == fontSize && k.font == font && k.glyphs == font->Glyphs.Data &&
-      k.glyphCount == font->Glyphs.Size && k.length == text.size() &&
+      k.glyphCount == font->Glyphs.Size && k.baseSize == font->FontSize && k.length == text.size() &&
       std::memcmp(k.text.data(), text.data(), text.size()) == 0) {
     return k.width;
   }
-  k = {
-      font,     font->Glyphs.Data, font->Glyphs.Size, fontSize, hash, static_cast<std::uint32_t>(text.size()),
-      measure()};
+  k.font = font;
+  k.glyphs = font->Glyphs.Data;
+  k.glyphCount = font->Glyphs.Size;
+  k.baseSize = font->FontSize;
+  k.size = fontSize;
+  k.hash = hash;
+  k.length = static_cast<std::uint32_t>(text.size());
+  k.width = measure();
   std::memcpy(k.text.data(), text.data(), text.size());
   return k.width;
 }

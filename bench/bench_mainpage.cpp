@@ -12,7 +12,10 @@
 #include "app/item_hooks.h"
 #include "engine/calcstate.h"
 #include "engine/tables_game.h"
+#include "mainpage/action_column.h"
 #include "mainpage/main_page.h"
+#include "mainpage/page_context.h"
+#include "mainpage/panels.h"
 #include "page_rig.h"
 #include "platform/fonts.h"
 #include "platform/localization.h"
@@ -52,6 +55,72 @@ void BM_PageRedrawFrame(benchmark::State& st) {
   st.counters["allocs"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_PageRedrawFrame)->Unit(benchmark::kMicrosecond);
+
+// One area of the page redrawn alone in a column 400 wide, after the page's stat pass: where the
+// redraw's time and heap allocations go, area by area (the allocations are per redraw; target none).
+struct PageArea {
+  const char* name;
+  void (*draw)(PageContext&, CalcState&, PageState&);
+};
+const PageArea kPageAreas[] = {
+    {"character inputs", drawCharacterInputs},
+    {"equipment", drawEquipment},
+    {"stat panels",
+     [](PageContext& c, CalcState& s, PageState& p) {
+       drawBasicPanel(c, s, p);
+       drawCritPanel(c, s, p);
+       drawDamageplusPanel(c, s, p);
+       drawReactionPanel(c, s, p);
+     }},
+    {"enemy", drawEnemyPanels},
+    {"options", drawOptionsPanel},
+    {"damage column", drawDamageColumn},
+    {"action column",
+     [](PageContext& c, CalcState& s, PageState& p) {
+       drawActionColumn(
+           c, s, p, [] {}, "credit line");
+     }},
+    // What every area's figure includes: the frame itself and an empty window.
+    {"frame alone", [](PageContext&, CalcState&, PageState&) {}},
+};
+
+void BM_PageAreaRedraw(benchmark::State& st) {
+  const PageArea& area = kPageAreas[st.range(0)];
+  Rig rig;
+  ActiveLocalization active(rig.l10n);
+  PageActions hooks;
+  const std::function<void()> noRebuild = [] {};
+  const Theme theme = themeForId(0);
+  auto frame = [&] {
+    ImGui::SetCurrentContext(rig.ctx.context());
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = rig.size;
+    io.DeltaTime = 1.0f / 60.0f;
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({400, rig.size.y});
+    ImGui::Begin("area", nullptr, ImGuiWindowFlags_NoDecoration);
+    // The rig's page ran the stat pass; the pass number stays, as on a redraw of the page.
+    PageContext ctx(rig.ui, rig.pageState, hooks, {theme.scheme.primary, theme.scheme.secondary}, 1600, 1000,
+                    noRebuild, 1);
+    area.draw(ctx, rig.state, rig.pageState);
+    ImGui::End();
+    ImGui::Render();
+    rig.ui.takeAnimationRequest();
+  };
+  for (int i = 0; i < 5; ++i) frame();
+  const std::uint64_t before = gAllocations.load();
+  std::uint64_t frames = 0;
+  for (auto _ : st) {
+    frame();
+    ++frames;
+  }
+  st.SetLabel(area.name);
+  st.counters["allocs"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_PageAreaRedraw)
+    ->DenseRange(0, static_cast<int>(std::size(kPageAreas)) - 1)
+    ->Unit(benchmark::kMicrosecond);
 
 // A rebuild frame of the page with a character's every damage tile open (raiden: 10 + 2 + 10 rows,
 // the burst tile's titles changing with the Resolve stacks), on a window tall enough to show them.

@@ -4,6 +4,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <array>
 #include <string>
 
 #include "engine/calcstate.h"
@@ -49,14 +50,18 @@ float buttonWidth(const char* label) {
 bool raisedButton(const char* key, const char* label, Icon icon, const ThemeColors& theme) {
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   const float w = buttonWidth(label);
-  const std::string id = std::string(label) + "###action." + key;
   const float h = px(kButtonHeight);
-  const bool pressed = ImGui::InvisibleButton(id.c_str(), {w, h});
+  const bool pressed = ImGui::InvisibleButton((ShortText(label) << "###action." << key).c_str(), {w, h});
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const std::uint32_t fill = ImGui::IsItemHovered() ? withOpacity(theme.primary, 0.88f) : theme.primary;
-  dl->AddRectFilled(pos + px(ImVec2(0, 2)), pos + ImVec2(w, h + px(2.0f)), toImColor(0x30000000), px(20.0f));
-  dl->AddRectFilled(pos, pos + ImVec2(w, h), toImColor(fill), px(20.0f));
-  drawIcon(dl, icon, pos + ImVec2(px(16.0f + 12.0f), h * 0.5f), px(20.0f), kWhite);
+  ShapeKey shape;
+  shape << pos << w << h << px(1.0f) << fill << icon;
+  drawCachedShape(ImGui::GetItemID(), shape, [&] {
+    dl->AddRectFilled(pos + px(ImVec2(0, 2)), pos + ImVec2(w, h + px(2.0f)), toImColor(0x30000000),
+                      px(20.0f));
+    dl->AddRectFilled(pos, pos + ImVec2(w, h), toImColor(fill), px(20.0f));
+    drawIcon(dl, icon, pos + ImVec2(px(16.0f + 12.0f), h * 0.5f), px(20.0f), kWhite);
+  });
   drawText(pos + px(ImVec2(16.0f + 24.0f + 8.0f, (kButtonHeight - 15.0f) * 0.5f)), label, 15.0f, kWhite);
 
   return pressed;
@@ -68,13 +73,14 @@ void drawActionColumn(PageContext& ctx, CalcState&, PageState& page,
                       const std::function<void()>& placeCreditAnchor, std::string_view creditText) {
   ImGui::Dummy({0, px(10.0f)});
   const float sliderBox = px(300.0f);
-  std::vector<float> widths;
-  for (const auto& b : kActionButtons) widths.push_back(buttonWidth(tr(b.label)));
-  for (std::size_t i = 0; i < std::size(kScaleRows); ++i) widths.push_back(sliderBox);
+  std::array<float, std::size(kActionButtons) + std::size(kScaleRows)> widths{};
+  std::size_t n = 0;
+  for (const auto& b : kActionButtons) widths[n++] = buttonWidth(tr(b.label));
+  while (n < widths.size()) widths[n++] = sliderBox;
   ImGui::Indent(px(10.0f));
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, px(ImVec2(10, 10)));
   // The column's content stands at its right-hand end; the wrapped lines start at one left edge.
-  WrapRow row(std::move(widths), RowAlign::EndBlock, 10.0f, 10.0f);
+  WrapRow row(widths, RowAlign::EndBlock, 10.0f, 10.0f);
   for (const auto& b : kActionButtons) {
     row.next();
     if (raisedButton(b.label, tr(b.label), b.icon, ctx.theme)) runHook(ctx.hooks.*(b.hook));
@@ -100,9 +106,8 @@ void drawActionColumn(PageContext& ctx, CalcState&, PageState& page,
   // The credit line, which the "More functions" entry scrolls into view.
   ImGui::Dummy({0, px(10.0f)});
   placeCreditAnchor();
-  const std::string credit(creditText);
-  centreNext(textWidth(credit, 15.0f));
-  selectableText(credit, 15.0f, 0xFF616161);
+  centreNext(textWidth(creditText, 15.0f));
+  selectableText(creditText, 15.0f, 0xFF616161);
   ImGui::Dummy({0, px(10.0f)});
 }
 

@@ -24,8 +24,8 @@ struct Tile {
   const char* id;
   std::optional<Icon> icon;
   std::string_view character;  // leading art instead of an icon
-  std::string title;
-  std::string subtitle{};
+  std::string_view title;      // translated texts, which live as long as their table
+  std::string_view subtitle{};
   std::uint32_t subtitleColor = 0xFF757575;
 };
 
@@ -38,8 +38,8 @@ bool drawTile(const Tile& t, bool selected, const ThemeColors& theme) {
   const float h = t.subtitle.empty() ? std::max(px(44.0f), titleH + px(20.0f))
                                      : std::max(px(56.0f), titleH + subH + px(24.0f));
   const ImVec2 pos = ImGui::GetCursorScreenPos();
-  const std::string label = t.title + "###" + t.id;  // keyed by the entry, not its text
-  const bool pressed = ImGui::InvisibleButton(label.c_str(), {w, h});
+  // Keyed by the entry, not its text.
+  const bool pressed = ImGui::InvisibleButton((ShortText(t.title) << "###" << t.id).c_str(), {w, h});
   ImDrawList* dl = ImGui::GetWindowDrawList();
   if (selected) dl->AddRectFilled(pos, pos + ImVec2(w, h), toImColor(withOpacity(theme.secondary, 0.6f)));
   if (ImGui::IsItemHovered()) dl->AddRectFilled(pos, pos + ImVec2(w, h), toImColor(0x14000000));
@@ -134,8 +134,10 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
   // 3. Home page, with the update notice.
   {
     Tile t{"website", Icon::Web, {}, tr("Official Website"), {}, 0xFF757575};
+    const ShortText update = ShortText(tr("New version "))
+                             << state.serverversion << tr(" is available,please update");
     if (state.newversionOn) {
-      t.subtitle = std::string(tr("New version ")) + state.serverversion + tr(" is available,please update");
+      t.subtitle = update;
       t.subtitleColor = 0xFFF44336;
     } else {
       t.subtitle = tr("This is the latest version");
@@ -162,8 +164,8 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
   sectionTitle("character", theme);
   for (const CharacterInfo& info : characterinfo()) {
     if (info.spoiler && !state.unreleasedmodeOn) continue;
-    const std::string id = "character-" + std::string(info.key);
-    Tile t{id.c_str(), std::nullopt, info.key, tr(std::string(info.key))};
+    const ShortText id = ShortText("character-") << info.key;
+    Tile t{id.c_str(), std::nullopt, info.key, tr(info.key)};
     if (drawTile(t, state.character == info.key, theme)) {
       const std::string key(info.key);
       const int color = info.color;

@@ -13,9 +13,15 @@ WidthTier widthTier(float width) {
 }
 
 std::vector<GridCell> layoutGrid(float width, std::span<const GridColumn> columns) {
+  std::vector<GridCell> cells;
+  layoutGrid(width, columns, cells);
+  return cells;
+}
+
+void layoutGrid(float width, std::span<const GridColumn> columns, std::vector<GridCell>& cells) {
   const WidthTier tier = widthTier(width);
   const bool wide = tier == WidthTier::lg || tier == WidthTier::xl;
-  std::vector<GridCell> cells;
+  cells.clear();
   cells.reserve(columns.size());
   int line = 0, used = 0;
   for (const GridColumn& c : columns) {
@@ -28,7 +34,6 @@ std::vector<GridCell> layoutGrid(float width, std::span<const GridColumn> column
         {line, width * static_cast<float>(used) / 12.0f, width * static_cast<float>(span) / 12.0f});
     used += span;
   }
-  return cells;
 }
 
 float columnHeight(float windowHeight) {
@@ -41,10 +46,15 @@ bool fixedColumnHeights(float width) {
 
 std::vector<DialEntry> dialEntries(float width) {
   std::vector<DialEntry> out;
-  for (const DialEntry& e : kDialEntries) {
-    if (!e.narrowOnly || width < 1200) out.push_back(e);
-  }
+  dialEntries(width, out);
   return out;
+}
+
+void dialEntries(float width, std::vector<DialEntry>& entries) {
+  entries.clear();
+  for (const DialEntry& e : kDialEntries) {
+    if (!e.narrowOnly || width < 1200) entries.push_back(e);
+  }
 }
 
 }  // namespace vc

@@ -30,6 +30,8 @@ struct GridCell {
 // Columns in order into lines: a column whose span would take the line above 12 starts a new one;
 // widths are proportional to the spans, a short line leaves the rest empty on the right.
 std::vector<GridCell> layoutGrid(float width, std::span<const GridColumn> columns);
+// The same into `cells`, whose buffer the page reuses frame to frame.
+void layoutGrid(float width, std::span<const GridColumn> columns, std::vector<GridCell>& cells);
 
 // The fixed column height H: window height - 200, at least 800.
 float columnHeight(float windowHeight);
@@ -71,5 +73,6 @@ inline constexpr std::array<DialEntry, 10> kDialEntries = {{
 
 // The entries shown at this window width, in menu order.
 std::vector<DialEntry> dialEntries(float width);
+void dialEntries(float width, std::vector<DialEntry>& entries);
 
 }  // namespace vc

@@ -6,13 +6,14 @@
 #include <string_view>
 
 #include "mainpage/input_tables.h"
+#include "ui/widgets.h"
 
 namespace vc {
 
 class PageContext;
 
 // The caption beside a slider: the translated label, ": " and the variable's value ("Lv: 80").
-std::string sliderCaption(const InputSlider& slider, const CalcState& s);
+ShortText sliderCaption(const InputSlider& slider, const CalcState& s);
 
 // The width of a caption text `prefix` followed by up to `digits` digits at a font size: what a row
 // reserves so that its slider stays put while the value changes under a dragging thumb.

@@ -142,7 +142,7 @@ std::vector<std::string> substatCardLines(const CalcState& s, const ArtifactSlot
   std::vector<std::string> lines;
   for (const auto& l : slot.substats) {
     if (!(s.*l.on)) continue;
-    std::string line = tr(std::string(l.key));
+    std::string line = tr(l.key);
     line += l.separator;
     line += l.real ? formatShortest(s.*l.real) : std::to_string(s.*l.integer);
     lines.push_back(std::move(line));

@@ -61,6 +61,10 @@ void MainPage::draw(Ui& ui, CalcState& state, PageState& page) {
     rebuildPending_ = false;
     buildcalc(state);
     ++statPassRuns_;
+    // Numbered across every page of the process, so a cache keyed on the number (a static one in a
+    // panel) never takes another page's pass, or a page made anew, for the one it was built for.
+    static long passesOfAllPages = 0;
+    statPassStamp_ = ++passesOfAllPages;
   }
   seenRebuildRequests_ = page.rebuildRequests();
 
@@ -69,8 +73,9 @@ void MainPage::draw(Ui& ui, CalcState& state, PageState& page) {
   const ThemeColors colors{theme.scheme.primary, theme.scheme.secondary};
   // The page's widths (breakpoints, column heights) are logical pixels.
   const float scale = uiScale();
-  PageContext ctx(ui, page, hooks_, colors, vp->WorkSize.x / scale, vp->WorkSize.y / scale,
-                  [this] { rebuildPending_ = true; }, statPassRuns_);
+  PageContext ctx(
+      ui, page, hooks_, colors, vp->WorkSize.x / scale, vp->WorkSize.y / scale,
+      [this] { rebuildPending_ = true; }, statPassStamp_);
 
   ctx.panelCaches = &panelCaches_;
   drawBody(ctx, state, page);
@@ -112,7 +117,7 @@ void MainPage::drawAppBar(PageContext& ctx, CalcState& state) {
 
   // Title, then the version badge: "ver " + the character's name + the version.
   const char* title = tr("title");
-  const std::string badge = std::string(tr("ver ")) + tr(state.character) + state.appversion;
+  const ShortText badge = ShortText(tr("ver ")) << tr(state.character) << state.appversion;
   const float titleW = textWidth(title, 20.0f);
   const float rowW = titleW + px(10.0f + 120.0f);
   const float x = vp->WorkPos.x + std::max(px(56.0f), (vp->WorkSize.x - rowW) * 0.5f);
@@ -169,7 +174,8 @@ void MainPage::drawBody(PageContext& ctx, CalcState& state, PageState& page) {
   const float contentW = ImGui::GetContentRegionAvail().x;
   const float H = px(columnHeight(ctx.windowHeight));
   const bool fixed = fixedColumnHeights(W);
-  const std::vector<GridCell> cells = layoutGrid(W, kPageColumns);
+  std::vector<GridCell>& cells = gridCells_;
+  layoutGrid(W, kPageColumns, cells);
   // Logical grid positions to the window's pixels, within the room the scroll bar leaves.
   const float scale = W > 0 ? contentW / W : 1.0f;
 
@@ -456,7 +462,8 @@ void MainPage::runDialAction(DialAction a, PageContext& ctx, CalcState& state) {
 
 void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
-  const std::vector<DialEntry> entries = dialEntries(ctx.windowWidth);
+  std::vector<DialEntry>& entries = dialShown_;
+  dialEntries(ctx.windowWidth, entries);
   float labelW = 0;
   for (const auto& e : entries) labelW = std::max(labelW, textWidth(tr(e.label.data()), 15.0f));
   const float rowW = labelW + px(24.0f + 12.0f + 44.0f);
@@ -479,7 +486,7 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
       const char* label = tr(it->label.data());
       const ImVec2 pos = ImGui::GetCursorScreenPos();
-      const std::string id = std::string(label) + "###dial." + std::string(it->label);  // keyed by the entry
+      const ShortText id = ShortText(label) << "###dial." << it->label;  // keyed by the entry
       if (ImGui::InvisibleButton(id.c_str(), {rowW + px(6.0f), px(44.0f)})) chosen = it->action;
       const bool hovered = ImGui::IsItemHovered();
       const float lw = textWidth(label, 15.0f);

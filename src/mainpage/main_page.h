@@ -98,6 +98,7 @@ class MainPage {
   CustomGestureDetector swipe_;
   bool rebuildPending_ = true;  // the first frame runs the pass
   long statPassRuns_ = 0;
+  long statPassStamp_ = -1;  // the number of this page's last pass among all pages' passes
   unsigned long seenRebuildRequests_ = 0;
   bool drawerOpen_ = false;
   bool dialOpen_ = false;
@@ -113,6 +114,9 @@ class MainPage {
   std::optional<ScrollAnim> columnScroll_[5];
   AnchorPlace anchors_[static_cast<int>(Anchor::Count)];
   ImRect columnRects_[5];
+  // Reused frame to frame, so a redraw allocates nothing for them.
+  std::vector<GridCell> gridCells_;
+  std::vector<DialEntry> dialShown_;
   ImDrawListSplitter columnSplit_;  // reused: its buffers stay from frame to frame
   PanelCaches panelCaches_;         // the stat panels' and damage column's models between passes
 };

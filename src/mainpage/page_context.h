@@ -78,8 +78,9 @@ class PageContext final : public RebuildRequester {
   ThemeColors theme;
   float windowWidth;  // logical pixels, as the breakpoints are
   float windowHeight;
-  // How many stat passes the page has run: the state changes only through a pass, so what a panel
-  // builds from the state stays valid while this count (and textGeneration()) stays the same.
+  // The number of the page's last stat pass, counted over every page of the process: the state
+  // changes only through a pass, so what a panel builds from the state stays valid while this number
+  // (and textGeneration()) stays the same, even in a cache shared by several pages.
   // -1 when the drawer runs no passes (a rig drawing single panels): build afresh every frame.
   long statPass;
   // Where panels keep what they build from the state between passes (the page's own); null: none.

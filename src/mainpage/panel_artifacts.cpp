@@ -3,16 +3,19 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/calcstate.h"
-#include "ui/gear_art.h"
 #include "mainpage/input_controls.h"
 #include "mainpage/page_context.h"
 #include "mainpage/panels.h"
 #include "platform/localization.h"
+#include "ui/gear_art.h"
 #include "ui/handlers.h"
 #include "ui/page_state.h"
 #include "ui/widgets.h"
@@ -35,14 +38,45 @@ constexpr float kLineSize = 14.0f;
 constexpr float kMinText = 10.0f;
 constexpr float kMinScale = kMinText / kLineSize;
 
-std::vector<DropdownItem> mainStatItems(const ArtifactSlotInfo& slot) {
-  std::vector<DropdownItem> items;
-  for (const auto& it : slot.mainStatItems) {
-    std::string label = tr(std::string(it.key));
-    if (it.percent) label += "%";
-    items.push_back({it.code, std::move(label)});
+// The main-stat choices of a piece in the current language, built again only when the language
+// changes.
+std::span<const DropdownItem> mainStatItems(const ArtifactSlotInfo& slot, int n) {
+  struct Built {
+    std::uint64_t generation = ~0ull;
+    std::vector<DropdownItem> items;
+  };
+  static std::array<Built, 8> built;
+  Built& b = built.at(static_cast<std::size_t>(n));
+  if (b.generation != textGeneration()) {
+    b.items.clear();
+    for (const auto& it : slot.mainStatItems) {
+      std::string label = tr(it.key);
+      if (it.percent) label += "%";
+      b.items.push_back({it.code, std::move(label)});
+    }
+    b.generation = textGeneration();
   }
-  return items;
+  return b.items;
+}
+
+// A piece's sub-stat card lines, kept while the stat pass and the language are those they were
+// built for (a rig that runs no passes builds them every frame).
+const std::vector<std::string>& cardLines(const PageContext& ctx, const CalcState& s,
+                                          const ArtifactSlotInfo& slot, int n) {
+  struct Built {
+    long statPass = -1;
+    std::uint64_t generation = ~0ull;
+    std::vector<std::string> lines;
+  };
+  static std::array<Built, 8> built;
+  Built& b = built.at(static_cast<std::size_t>(n));
+  if (ctx.statPass < 0 || b.statPass != ctx.statPass || b.generation != textGeneration()) {
+    b.lines = substatCardLines(s, slot);
+    if (b.lines.empty()) b.lines.push_back(tr("Please click to set stats"));
+    b.statPass = ctx.statPass;
+    b.generation = textGeneration();
+  }
+  return b.lines;
 }
 
 // Room for the widest caption of the rarity and level part, so every row has the same layout and
@@ -73,28 +107,31 @@ void drawPiecePart(PageContext& ctx, CalcState& s, const ArtifactSlotInfo& slot,
   const float icon = px(kIconCard) * scale;
   ImGui::SetCursorPos({x + (part - icon) / 2, y});
   const ImVec2 p = ImGui::GetCursorScreenPos();
-  const std::string iconId = "##icon" + std::to_string(n);
   // The piece icon answers a tap with a console line only.
-  if (ImGui::InvisibleButton(iconId.c_str(), {icon, icon})) std::puts("Card tapped.");
-  const float shadow = px(1.0f);
-  dl->AddRectFilled({p.x + shadow, p.y + shadow}, {p.x + icon + shadow, p.y + icon + shadow},
-                    toImColor(withOpacity(kBlack, 0.15f)), px(10.0f));
-  dl->AddRectFilled(p, {p.x + icon, p.y + icon}, toImColor(kWhite), px(10.0f));
-  drawPieceIcon(dl, {p.x + icon / 2, p.y + icon / 2}, icon, slot.piece);
+  if (ImGui::InvisibleButton((ShortText("##icon") << n).c_str(), {icon, icon})) std::puts("Card tapped.");
+  ShapeKey key;
+  key << p << icon << px(1.0f) << slot.piece;
+  drawCachedShape(ImGui::GetItemID(), key, [&] {
+    const float shadow = px(1.0f);
+    dl->AddRectFilled({p.x + shadow, p.y + shadow}, {p.x + icon + shadow, p.y + icon + shadow},
+                      toImColor(withOpacity(kBlack, 0.15f)), px(10.0f));
+    dl->AddRectFilled(p, {p.x + icon, p.y + icon}, toImColor(kWhite), px(10.0f));
+    drawPieceIcon(dl, {p.x + icon / 2, p.y + icon / 2}, icon, slot.piece);
+  });
 
   const float size = kLabelSize * scale;
-  const char* label = tr(std::string(slot.label));
+  const char* label = tr(slot.label);
   ImGui::SetCursorPos({x + (part - textWidth(label, size)) / 2, y + icon + px(4.0f)});
   selectableText(label, size);
   ImGui::SetCursorPosX(x);
   if (slot.mainStat == nullptr) {
-    const char* fixed = tr(std::string(slot.fixedMainStat));
+    const char* fixed = tr(slot.fixedMainStat);
     ImGui::SetCursorPos({x + (part - textWidth(fixed, size)) / 2, ImGui::GetCursorPosY() + px(6.0f)});
     sizedText(fixed, size);
     return;
   }
-  const auto items = mainStatItems(slot);
-  const std::string id = "##mainstat" + std::to_string(n);
+  const auto items = mainStatItems(slot, n);
+  const ShortText id = ShortText("##mainstat") << n;
   ImGui::SetCursorPosY(ImGui::GetCursorPosY() + px(2.0f));
   if (auto code = dropdown(id.c_str(), items, s.*slot.mainStat, part)) setValue(ctx, s.*slot.mainStat, *code);
 }
@@ -120,17 +157,19 @@ void drawSubstatCard(PageContext& ctx, const CalcState& s, const ArtifactSlotInf
   const ImVec2 size(px(kSubstatWidth) * scale, px(kSubstatHeight) * scale);
   ImGui::SetCursorPos({x, y});
   const ImVec2 p = ImGui::GetCursorScreenPos();
-  const std::string id = "##substats" + std::to_string(n);
-  const bool tapped = ImGui::InvisibleButton(id.c_str(), size);
+  const bool tapped = ImGui::InvisibleButton((ShortText("##substats") << n).c_str(), size);
   const bool hovered = ImGui::IsItemHovered();
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  const float shadow = px(1.0f);
-  dl->AddRectFilled({p.x + shadow, p.y + shadow}, {p.x + size.x + shadow, p.y + size.y + shadow},
-                    toImColor(withOpacity(kBlack, 0.15f)), px(4.0f));
-  dl->AddRectFilled(p, {p.x + size.x, p.y + size.y}, toImColor(hovered ? 0xFFF5F5F5 : kWhite), px(4.0f));
+  ShapeKey key;
+  key << p << size << px(1.0f) << hovered;
+  drawCachedShape(ImGui::GetItemID(), key, [&] {
+    const float shadow = px(1.0f);
+    dl->AddRectFilled({p.x + shadow, p.y + shadow}, {p.x + size.x + shadow, p.y + size.y + shadow},
+                      toImColor(withOpacity(kBlack, 0.15f)), px(4.0f));
+    dl->AddRectFilled(p, {p.x + size.x, p.y + size.y}, toImColor(hovered ? 0xFFF5F5F5 : kWhite), px(4.0f));
+  });
 
-  std::vector<std::string> lines = substatCardLines(s, slot);
-  if (lines.empty()) lines.push_back(tr("Please click to set stats"));
+  const std::vector<std::string>& lines = cardLines(ctx, s, slot, n);
   // An imported piece may list more lines than fit: they shrink together. A line wider than the card
   // shrinks on its own, and wraps once it would go below the smallest readable size.
   const float lineSize = std::max(
@@ -142,14 +181,18 @@ void drawSubstatCard(PageContext& ctx, const CalcState& s, const ArtifactSlotInf
     bool wrap;
     ImVec2 extent;
   };
-  std::vector<Fitted> fitted;
+  static std::vector<Fitted> fitted;  // reused: no frame allocates for it
+  fitted.clear();
   float total = 0;
   for (const auto& line : lines) {
     Fitted f{lineSize, false, {}};
-    const float w = textWidth(line, lineSize);
-    if (w > room) f.size = std::max(kMinText, lineSize * room / w);
-    f.wrap = textWidth(line, f.size) > room + 0.5f;
-    f.extent = f.wrap ? wrappedTextSize(line, f.size, room) : ImVec2(textWidth(line, f.size), px(f.size));
+    float w = textWidth(line, lineSize);
+    if (w > room) {
+      f.size = std::max(kMinText, lineSize * room / w);
+      w = textWidth(line, f.size);
+    }
+    f.wrap = w > room + 0.5f;
+    f.extent = f.wrap ? wrappedTextSize(line, f.size, room) : ImVec2(w, px(f.size));
     f.extent.y = std::max(f.extent.y, px(f.size * 1.15f));
     total += f.extent.y;
     fitted.push_back(f);

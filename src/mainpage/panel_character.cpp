@@ -6,11 +6,11 @@
 
 #include "engine/calcstate.h"
 #include "engine/tables_game.h"
-#include "ui/gear_art.h"
 #include "mainpage/input_controls.h"
 #include "mainpage/page_context.h"
 #include "mainpage/panels.h"
 #include "platform/localization.h"
+#include "ui/gear_art.h"
 #include "ui/page_state.h"
 #include "ui/widgets.h"
 
@@ -76,7 +76,7 @@ void drawCharacterInputs(PageContext& ctx, CalcState& state, PageState&) {
   for (std::size_t i = 0; i < sliders.size(); ++i) {
     const InputSlider& sl = sliders[i];
     const float rowTop = top + rowHeight * static_cast<float>(i);
-    const std::string caption = sliderCaption(sl, state);
+    const ShortText caption = sliderCaption(sl, state);
     ImGui::SetCursorPos({x0 + (half - textWidth(caption, size)) / 2, rowTop + (rowHeight - px(size)) / 2});
     selectableText(caption, size);
     const float sliderW = std::min(px(kSliderBox), half);

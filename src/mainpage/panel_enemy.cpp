@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,7 @@ const std::vector<DropdownItem>& enemyItems() {
   if (builtFor != language || items.size() != enemytypeinfo().size()) {
     items.clear();
     items.reserve(enemytypeinfo().size());
-    for (const EnemyType& e : enemytypeinfo()) items.push_back({e.id, tr(std::string(e.name))});
+    for (const EnemyType& e : enemytypeinfo()) items.push_back({e.id, tr(e.name)});
     builtFor = language;
   }
   return items;
@@ -43,7 +44,7 @@ const std::vector<DropdownItem>& enemyItems() {
 
 void drawEnemyTypeRow(PageContext& ctx, CalcState& s) {
   const std::vector<DropdownItem>& items = enemyItems();
-  const std::string caption = std::string(tr("Enemytype")) + ": ";
+  const ShortText caption = ShortText(tr("Enemytype")) << ": ";
   const float avail = ImGui::GetContentRegionAvail().x;
   const float captionW = textWidth(caption, kLabelSize);
   const float gap = px(8.0f);
@@ -60,22 +61,25 @@ void drawEnemyTypeRow(PageContext& ctx, CalcState& s) {
 // Eight columns of label over value, spread evenly and scaled down to fit.
 void drawResistanceRow(const CalcState& s) {
   const auto columns = enemyResColumns();
-  std::vector<std::string> labels, values;
+  constexpr std::size_t kMaxColumns = 8;
+  std::array<std::string_view, kMaxColumns> labels;
+  std::array<ShortText, kMaxColumns> values;
+  const std::size_t count = std::min(columns.size(), kMaxColumns);
   float natural = 0;
-  for (const auto& c : columns) {
-    labels.push_back(tr(std::string(c.label)));
-    values.push_back(std::to_string(s.*c.value));
-    natural += std::max(textWidth(labels.back(), kLabelSize), textWidth(values.back(), kValueSize));
+  for (std::size_t i = 0; i < count; ++i) {
+    labels[i] = tr(columns[i].label);
+    values[i] << s.*columns[i].value;
+    natural += std::max(textWidth(labels[i], kLabelSize), textWidth(values[i], kValueSize));
   }
-  natural += px(kColumnGap) * static_cast<float>(columns.size() - 1);
+  natural += px(kColumnGap) * static_cast<float>(count - 1);
   const float avail = ImGui::GetContentRegionAvail().x;
   const float scale = std::min(1.0f, avail / natural);
   // What is left over spreads between the columns.
-  const float extra = (avail - natural * scale) / static_cast<float>(columns.size());
+  const float extra = (avail - natural * scale) / static_cast<float>(count);
   const float x0 = ImGui::GetCursorPosX();
   const float y = ImGui::GetCursorPosY();
   float x = x0 + extra / 2;
-  for (std::size_t i = 0; i < columns.size(); ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     const float lw = textWidth(labels[i], kLabelSize * scale);
     const float vw = textWidth(values[i], kValueSize * scale);
     const float w = std::max(lw, vw);
@@ -91,13 +95,13 @@ void drawResistanceRow(const CalcState& s) {
 
 // A caption and a slider, the slider taking what the caption leaves. The caption keeps room for
 // `digits` digits (and `suffix`), so the slider stays under a dragging thumb.
-void captionedSlider(PageContext& ctx, CalcState& s, const std::string& prefix, const std::string& value,
+void captionedSlider(PageContext& ctx, CalcState& s, std::string_view prefix, int value,
                      std::string_view suffix, int digits, const InputSlider& sl) {
   const float avail = ImGui::GetContentRegionAvail().x;
   float size = kLabelSize;
   const float sliderMin = px(120.0f);
   const float gap = px(8.0f);
-  const std::string room = prefix + std::string(suffix);
+  const ShortText room = ShortText(prefix) << suffix;
   float captionW = reservedCaptionWidth(room, digits, size);
   if (captionW + gap + sliderMin > avail) {
     size *= std::max(0.4f, (avail - gap - sliderMin) / captionW);
@@ -106,7 +110,7 @@ void captionedSlider(PageContext& ctx, CalcState& s, const std::string& prefix, 
   const float x = ImGui::GetCursorPosX();
   const float y = ImGui::GetCursorPosY();
   ImGui::SetCursorPosY(y + px(24.0f - size) / 2);
-  selectableText(prefix + value + std::string(suffix), size);
+  selectableText(ShortText(prefix) << value << suffix, size);
   const float used = captionW + gap;
   ImGui::SetCursorPos({x + used, y});
   inputSlider(ctx, s, sl, std::max(sliderMin, avail - used), ctx.theme.secondary);
@@ -125,12 +129,10 @@ void drawEnemyPanels(PageContext& ctx, CalcState& state, PageState&) {
   {
     PanelBox box;
     panelTitle(tr("EnemyDefence Panel"));
-    captionedSlider(ctx, state, std::string(tr("EnemyLv")) + ": ", std::to_string(state.enemylv), "", 3,
-                    kEnemyLevelSlider);
+    captionedSlider(ctx, state, ShortText(tr("EnemyLv")) << ": ", state.enemylv, "", 3, kEnemyLevelSlider);
     // The slider stands at the user's own reduction; the caption shows the total the stat pass found.
-    captionedSlider(ctx, state,
-                    std::string(tr("EnemyDefenceDebuff")) + "%: ", std::to_string(state.enemydefdebuff), "%",
-                    3, kEnemyDefSlider);
+    captionedSlider(ctx, state, ShortText(tr("EnemyDefenceDebuff")) << "%: ", state.enemydefdebuff, "%", 3,
+                    kEnemyDefSlider);
   }
 }
 

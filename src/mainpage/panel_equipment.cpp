@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/calcstate.h"
-#include "ui/gear_art.h"
 #include "mainpage/input_controls.h"
 #include "mainpage/page_context.h"
 #include "mainpage/panels.h"
 #include "platform/localization.h"
+#include "ui/gear_art.h"
 #include "ui/page_state.h"
 #include "ui/widgets.h"
 
@@ -47,7 +47,7 @@ bool pictureCard(const char* id, ImVec2 size, float elevation, Face face) {
 
 // A centred row of a caption and a slider.
 void captionedSlider(PageContext& ctx, CalcState& s, const InputSlider& sl, float size) {
-  const std::string caption = sliderCaption(sl, s);
+  const ShortText caption = sliderCaption(sl, s);
   const float avail = ImGui::GetContentRegionAvail().x;
   const float gap = ImGui::GetStyle().ItemSpacing.x;
   float textSize = size;
@@ -77,7 +77,7 @@ void drawWeaponBox(PageContext& ctx, CalcState& s) {
   const float card = std::min(px(kWeaponCard), avail);
   ImGui::SetCursorPosY(top + px(10.0f));
   centreNext(card);
-  const std::string weapon = s.weapon;
+  const std::string_view weapon = s.weapon;
   if (pictureCard("weapon##card", {card, card}, 3.0f,
                   [&](ImDrawList* dl, ImVec2 min, ImVec2 max) { drawWeaponPicture(dl, min, max, weapon); })) {
     runHook(ctx.hooks.showWeaponPicker);
@@ -110,7 +110,7 @@ void drawSetRow(PageContext& ctx, CalcState& s) {
   for (int i = 0; i < 2; ++i) {
     const float x = x0 + static_cast<float>(i) * (card + gap * scale);
     ImGui::SetCursorPos({x, y0});
-    const std::string set = *slots[i].set;
+    const std::string_view set = *slots[i].set;
     if (pictureCard(slots[i].id, {card, card}, 3.0f,
                     [&](ImDrawList* dl, ImVec2 min, ImVec2 max) { drawSetPicture(dl, min, max, set); })) {
       runHook(ctx.hooks.showSetPicker, slots[i].slot);

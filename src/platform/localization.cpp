@@ -93,6 +93,31 @@ Localization::Localization(Preferences& prefs) : prefs_(prefs) {
   }
   english_ = find(kSupportedLocales[0].table);
   current_ = english_;
+  resolve();
+}
+
+void Localization::resolve() {
+  std::size_t count = 0;
+  for (const Table* t : {current_, english_}) count += t ? t->size() : 0;
+  std::size_t size = 16;
+  while (size < 2 * count) size *= 2;
+  resolved_.assign(size, Slot{});
+  const std::size_t mask = size - 1;
+  // The chosen table first, so its text wins over the English one for a key both hold.
+  for (const Table* t : {current_, english_}) {
+    if (!t) continue;
+    for (const auto& [key, text] : *t) {
+      const std::size_t h = Hash{}(key);
+      for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+        Slot& slot = resolved_[i];
+        if (!slot.text) {
+          slot = {h, key, text.c_str()};
+          break;
+        }
+        if (slot.hash == h && slot.key == key) break;
+      }
+    }
+  }
 }
 
 const Localization::Table* Localization::find(std::string_view code) const {
@@ -109,6 +134,7 @@ void Localization::start(std::string_view deviceLocale) {
       current_ = find(l.table);
     }
   }
+  resolve();
 }
 
 bool Localization::setLocale(std::string_view tag) {
@@ -117,6 +143,7 @@ bool Localization::setLocale(std::string_view tag) {
     if (locale_ == tag) return true;
     locale_ = std::string(tag);
     current_ = find(l.table);
+    resolve();
     ++gTextGeneration;
     prefs_.setString(kLocalePrefKey, locale_);
     return true;
@@ -125,11 +152,13 @@ bool Localization::setLocale(std::string_view tag) {
 }
 
 const char* Localization::lookup(std::string_view key) const {
-  for (const Table* t : {current_, english_}) {
-    if (!t) continue;
-    if (auto it = t->find(key); it != t->end()) return it->second.c_str();
+  const std::size_t h = Hash{}(key);
+  const std::size_t mask = resolved_.size() - 1;
+  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+    const Slot& slot = resolved_[i];
+    if (!slot.text) return nullptr;
+    if (slot.hash == h && slot.key == key) return slot.text;
   }
-  return nullptr;
 }
 
 const char* Localization::tr(const char* key) const {
@@ -138,7 +167,7 @@ const char* Localization::tr(const char* key) const {
   return key;
 }
 
-const char* Localization::tr(const std::string& key) const {
+const char* Localization::tr(std::string_view key) const {
   if (const char* hit = lookup(key)) return hit;
   // The caller's string may be a temporary; hand back a copy that lives as long as we do. Looked up
   // first: emplace would build (allocate) a node on every call, every frame.
@@ -165,7 +194,7 @@ const char* tr(const char* key) {
   return (gActive ? *gActive : englishOnly()).tr(key);
 }
 
-const char* tr(const std::string& key) {
+const char* tr(std::string_view key) {
   return (gActive ? *gActive : englishOnly()).tr(key);
 }
 

@@ -42,6 +42,9 @@ bool isSupportedLocale(std::string_view tag);
 class Localization {
  public:
   explicit Localization(Preferences& prefs);
+  // tr()'s lookup table points into the tables this object holds.
+  Localization(const Localization&) = delete;
+  Localization& operator=(const Localization&) = delete;
 
   // Picks the stored locale, or on first start the one resolved from the device's locale.
   void start(std::string_view deviceLocale);
@@ -52,7 +55,8 @@ class Localization {
 
   // The translated text; the pointer stays valid as long as this object.
   const char* tr(const char* key) const;
-  const char* tr(const std::string& key) const;
+  const char* tr(std::string_view key) const;
+  const char* tr(const std::string& key) const { return tr(std::string_view(key)); }
 
   // Whether a table (by file code: "en", "zh", "ja") holds the key.
   bool tableHas(std::string_view table, std::string_view key) const;
@@ -63,13 +67,23 @@ class Localization {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   using Table = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
+  // The chosen language's table with the English one filled in under it, as one open-addressed
+  // array: tr() runs some hundreds of times a frame, and this is one probe instead of two node
+  // chains. Points into tables_, which never change after construction.
+  struct Slot {
+    std::size_t hash = 0;
+    std::string_view key;
+    const char* text = nullptr;
+  };
   const Table* find(std::string_view code) const;
   const char* lookup(std::string_view key) const;
+  void resolve();
 
   Preferences& prefs_;
   std::unordered_map<std::string, Table> tables_;  // all languages, loaded once
   const Table* current_ = nullptr;
   const Table* english_ = nullptr;
+  std::vector<Slot> resolved_;  // size a power of two, at most half full
   std::string locale_ = "en";
   mutable std::unordered_set<std::string, Hash, std::equal_to<>> untranslated_;
 };
@@ -81,7 +95,10 @@ class Localization {
 std::string translationText();
 
 const char* tr(const char* key);
-const char* tr(const std::string& key);
+const char* tr(std::string_view key);
+inline const char* tr(const std::string& key) {
+  return tr(std::string_view(key));
+}
 
 // Changes whenever tr() may answer differently (another locale, another active Localization), so a
 // cache of translated texts knows when to build them again.

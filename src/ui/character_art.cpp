@@ -54,12 +54,16 @@ void drawCharacterSplash(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_vie
   const float w = max.x - min.x, h = max.y - min.y;
   const ImU32 clear = toImColor(withOpacity(sw.shade(200), 0.0f));
   const ImU32 tint = toImColor(withOpacity(sw.shade(200), 0.55f));
-  dl->AddRectFilledMultiColor(min, max, clear, clear, tint, tint);
   // A large faint emblem with the initials behind the inputs.
   const float r = std::min({w * 0.42f, h * 0.42f, px(200.0f)});
   const ImVec2 c(min.x + w * 0.5f, min.y + h * 0.45f);
-  dl->AddCircleFilled(c, r, toImColor(withOpacity(sw.shade(300), 0.25f)), 64);
-  dl->AddCircle(c, r * 0.8f, toImColor(withOpacity(sw.shade(500), 0.25f)), 64, px(3.0f));
+  ShapeKey key;
+  key << min << max << px(1.0f) << sw.shade(200) << sw.shade(300) << sw.shade(500);
+  drawCachedShape(dl, key, [&] {
+    dl->AddRectFilledMultiColor(min, max, clear, clear, tint, tint);
+    dl->AddCircleFilled(c, r, toImColor(withOpacity(sw.shade(300), 0.25f)), 64);
+    dl->AddCircle(c, r * 0.8f, toImColor(withOpacity(sw.shade(500), 0.25f)), 64, px(3.0f));
+  });
   const std::string text = initials(character);
   const float size = r;
   const ImVec2 ts = ImGui::GetFont()->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());

@@ -82,8 +82,7 @@ bool beginExpansionTileWith(WidgetId id, TileStart start, std::string_view label
 
   // The row as an item: keyboard navigation reaches it, and the harness finds a text title by its
   // text ("###" keeps the text out of the ID).
-  const std::string rowLabel = std::string(label) + "###title";
-  const ImGuiID rowId = ImGui::GetID(rowLabel.c_str());
+  const ImGuiID rowId = ImGui::GetID(labelWithId(label, "###title"));
   ImGui::ItemAdd(row, rowId);
 
   bool toggle = false;

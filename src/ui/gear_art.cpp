@@ -79,21 +79,35 @@ void drawTypeGlyph(ImDrawList* dl, ImVec2 c, float s, std::string_view type, ImU
 
 void drawElementEmblem(ImDrawList* dl, ImVec2 centre, float radius, std::string_view element) {
   const MaterialSwatch& sw = elementtocolor(element);
-  dl->AddCircleFilled(centre, radius, toImColor(sw.shade(500)), 48);
-  dl->AddCircle(centre, radius * 0.82f, toImColor(withOpacity(kWhite, 0.6f)), 48,
-                std::max(1.5f, radius / 20));
+  ShapeKey key;
+  key << centre << radius << sw.shade(500);
+  drawCachedShape(dl, key, [&] {
+    dl->AddCircleFilled(centre, radius, toImColor(sw.shade(500)), 48);
+    dl->AddCircle(centre, radius * 0.82f, toImColor(withOpacity(kWhite, 0.6f)), 48,
+                  std::max(1.5f, radius / 20));
+  });
   std::string text = element == "diy" ? "DIY" : initialsOf(element).substr(0, 1);
   centredText(dl, centre, radius * 1.1f, radius * 1.5f, text, toImColor(kWhite));
 }
 
-std::string weaponPictureName(std::string_view weapon) {
+namespace {
+// The names as views of the key or of the translation table, for drawing without a copy.
+std::string_view weaponNameView(std::string_view weapon) {
   const std::string_view label = weaponLabel(weapon);
-  return label.empty() ? std::string(weapon) : tr(std::string(label));
+  return label.empty() ? weapon : std::string_view(tr(label));
+}
+std::string_view setNameView(std::string_view set) {
+  const std::string_view label = artifactSetLabel(set);
+  return label.empty() ? set : std::string_view(tr(label));
+}
+}  // namespace
+
+std::string weaponPictureName(std::string_view weapon) {
+  return std::string(weaponNameView(weapon));
 }
 
 std::string setPictureName(std::string_view set) {
-  const std::string_view label = artifactSetLabel(set);
-  return label.empty() ? std::string(set) : tr(std::string(label));
+  return std::string(setNameView(set));
 }
 
 void drawWeaponPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view weapon) {
@@ -103,11 +117,15 @@ void drawWeaponPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view 
   const std::string_view type = entry ? entry->type : weapon;
   const MaterialSwatch& sw = label.empty() ? kGrey : swatchForKey(type);
   const float w = max.x - min.x, h = max.y - min.y;
-  dl->AddRectFilledMultiColor(min, max, toImColor(sw.shade(100)), toImColor(sw.shade(100)),
-                              toImColor(sw.shade(300)), toImColor(sw.shade(300)));
   const ImVec2 c(min.x + w * 0.5f, min.y + h * 0.42f);
-  if (!label.empty()) drawTypeGlyph(dl, c, std::min(w, h) * 0.3f, type, toImColor(sw.shade(800)));
-  const std::string name = weaponPictureName(weapon);
+  ShapeKey key;
+  key << min << max << sw.shade(100) << sw.shade(300) << sw.shade(800) << label.empty() << type;
+  drawCachedShape(dl, key, [&] {
+    dl->AddRectFilledMultiColor(min, max, toImColor(sw.shade(100)), toImColor(sw.shade(100)),
+                                toImColor(sw.shade(300)), toImColor(sw.shade(300)));
+    if (!label.empty()) drawTypeGlyph(dl, c, std::min(w, h) * 0.3f, type, toImColor(sw.shade(800)));
+  });
+  const std::string_view name = weaponNameView(weapon);
   centredText(dl, {c.x, min.y + h * 0.86f}, std::min(w, h) * 0.09f, w * 0.9f, name, toImColor(sw.shade(900)));
 }
 
@@ -117,10 +135,14 @@ void drawSetPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view set
   const float w = max.x - min.x, h = max.y - min.y;
   const ImVec2 c(min.x + w * 0.5f, min.y + h * 0.42f);
   const float r = std::min(w, h) * 0.3f;
-  dl->AddCircleFilled(c, r, toImColor(sw.shade(400)), 40);
-  dl->AddCircle(c, r * 1.12f, toImColor(sw.shade(700)), 40, std::max(1.5f, r / 15));
+  ShapeKey key;
+  key << c << r << sw.shade(400) << sw.shade(700);
+  drawCachedShape(dl, key, [&] {
+    dl->AddCircleFilled(c, r, toImColor(sw.shade(400)), 40);
+    dl->AddCircle(c, r * 1.12f, toImColor(sw.shade(700)), 40, std::max(1.5f, r / 15));
+  });
   if (!label.empty()) centredText(dl, c, r * 0.9f, r * 1.6f, initialsOf(set), toImColor(kWhite));
-  const std::string name = setPictureName(set);
+  const std::string_view name = setNameView(set);
   centredText(dl, {c.x, min.y + h * 0.87f}, std::min(w, h) * 0.1f, w * 0.92f, name, toImColor(sw.shade(900)));
 }
 

@@ -56,8 +56,12 @@ PanelBox::~PanelBox() {
   w->WorkRect.Max.x = oldWorkMax_;
   w->ContentRegionRect.Max.x = oldContentMax_;
   split_.SetCurrentChannel(w->DrawList, 0);
-  w->DrawList->AddRectFilled({start_.x + margin, start_.y + margin}, {start_.x + width_ - margin, bottom},
-                             toImColor(withOpacity(kWhite, 0.8f)), px(kRadius));
+  const ImVec2 min(start_.x + margin, start_.y + margin), max(start_.x + width_ - margin, bottom);
+  const ImU32 fill = toImColor(withOpacity(kWhite, 0.8f));
+  const float radius = px(kRadius);
+  ShapeKey key;
+  key << min << max << fill << radius;
+  drawCachedShape(w->DrawList, key, [&] { w->DrawList->AddRectFilled(min, max, fill, radius); });
   split_.Merge(w->DrawList);
   --gBoxDepth;
   ImGui::SetCursorScreenPos({start_.x, bottom});

@@ -28,21 +28,23 @@ CopyMenu& copyMenu() {
 }
 
 ImGuiID copyMenuId() {
-  return ImHashStr("vc.copy-menu");
+  static const ImGuiID id = ImHashStr("vc.copy-menu");
+  return id;
 }
 
 // Draws the menu once a frame while it is open at the current popup level.
 void drawCopyMenu() {
+  // Every selectable text asks, every frame: the popup test first, it is the cheap one.
+  const ImGuiID id = copyMenuId();
+  if (!ImGui::IsPopupOpen(id, ImGuiPopupFlags_None)) return;
   CopyMenu& menu = copyMenu();
   const int frame = ImGui::GetFrameCount();
-  const ImGuiID id = copyMenuId();
-  if (menu.drawnFrame == frame || !ImGui::IsPopupOpen(id, ImGuiPopupFlags_None)) return;
+  if (menu.drawnFrame == frame) return;
   menu.drawnFrame = frame;
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(kBlack));
   if (ImGui::BeginPopupEx(id, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoTitleBar |
                                   ImGuiWindowFlags_NoSavedSettings)) {
-    const std::string item = std::string(tr("Copy")) + "###copy";
-    if (ImGui::Selectable(item.c_str())) ImGui::SetClipboardText(menu.text.c_str());
+    if (ImGui::Selectable(labelWithId(tr("Copy"), "###copy"))) ImGui::SetClipboardText(menu.text.c_str());
     ImGui::EndPopup();
   }
   ImGui::PopStyleColor();

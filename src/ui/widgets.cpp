@@ -7,7 +7,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "ui/ui_context.h"
 
@@ -35,25 +37,43 @@ void drawTextAt(ImDrawList*, ImVec2 pos, std::string_view text, float size, std:
   drawText(pos, text, size, argb);
 }
 
-// The wrap width of a chip's label, or 0 when it fits on one line.
-float chipWrapWidth(std::string_view label, bool check, float maxWidth) {
+// A chip's measures: its size, and the wrap width and height of its label (wrap 0: one line).
+struct ChipLayout {
+  ImVec2 size;
+  float wrap = 0;
+  float textH = 0;
+};
+
+ChipLayout chipLayout(std::string_view label, bool check, float maxWidth) {
+  // The label is measured once: a row of chips measures each one for its place and again to draw.
+  const float textW = textWidth(label, kChipFont);
   const float pad = px(2.0f * kChipPadX) + px(check ? kChipCheckWidth : 0.0f);
-  if (maxWidth <= 0 || textWidth(label, kChipFont) + pad <= maxWidth) return 0;
+  ChipLayout l;
+  if (maxWidth <= 0 || textW + pad <= maxWidth) {
+    l.size = {textW + pad, px(kChipHeight)};
+    l.textH = px(kChipFont);
+    return l;
+  }
   // A sliver of room would put every glyph on a line of its own: keep a sensible minimum.
-  return std::max(maxWidth - pad, px(40.0f));
+  l.wrap = std::max(maxWidth - pad, px(40.0f));
+  const ImVec2 text = wrappedTextSize(label, kChipFont, l.wrap);
+  // The padding above and below the text is what a one-line chip has.
+  l.size = {text.x + pad, std::max(px(kChipHeight), text.y + px(kChipHeight - kChipFont))};
+  l.textH = text.y;
+  return l;
 }
 
 bool chip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors,
           std::string_view tooltip, bool showCheck, float maxWidth) {
   const bool check = showCheck && selected;
   if (maxWidth <= 0) maxWidth = ImGui::GetContentRegionAvail().x;
-  const float wrap = chipWrapWidth(label, check, maxWidth);
-  const ImVec2 size = chipSize(label, check, maxWidth);
+  const ChipLayout layout = chipLayout(label, check, maxWidth);
+  const float wrap = layout.wrap;
+  const ImVec2 size = layout.size;
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   IdScope scope(id);
   // The shown label goes first so the chip can be found by its text; "###" keeps it out of the ID.
-  const std::string full = std::string(label) + "###chip";
-  bool pressed = ImGui::InvisibleButton(full.c_str(), size);
+  bool pressed = ImGui::InvisibleButton(labelWithId(label, "###chip"), size);
   // Space or Enter taps the chip that has the keyboard focus (a click also gives it the focus).
   if (ImGui::IsItemFocused() && ImGui::GetActiveID() == 0 &&
       (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Space), false) ||
@@ -66,18 +86,21 @@ bool chip(WidgetId id, std::string_view label, bool selected, const ChipColors& 
   std::uint32_t fill = selected ? colors.selected : colors.background;
   if (hovered) fill = withOpacity(fill, 0.85f);
   const ImVec2 max(pos.x + size.x, pos.y + size.y);
-  dl->AddRectFilled(pos, max, toImColor(fill), px(8.0f));
   float x = pos.x + px(kChipPadX);
-  const float textH = wrap > 0 ? wrappedTextSize(label, kChipFont, wrap).y : px(kChipFont);
+  const float textH = layout.textH;
   const float textY = pos.y + (size.y - textH) * 0.5f;
-  if (check) {
-    // The tick stands beside the first line.
-    const float tickY = wrap > 0 ? textY : pos.y + (size.y - px(kChipFont)) * 0.5f;
+  // The tick stands beside the first line.
+  const float tickY = wrap > 0 ? textY : pos.y + (size.y - px(kChipFont)) * 0.5f;
+  ShapeKey key;
+  key << pos << max << fill << check << x << tickY << px(1.0f);
+  drawCachedShape(ImGui::GetItemID(), key, [&] {
+    dl->AddRectFilled(pos, max, toImColor(fill), px(8.0f));
+    if (!check) return;
     const ImVec2 pts[3] = {
         {x, tickY + px(7.0f)}, {x + px(4.0f), tickY + px(11.0f)}, {x + px(10.0f), tickY + px(3.0f)}};
     dl->AddPolyline(pts, 3, toImColor(kBlack), 0, px(2.0f));
-    x += px(kChipCheckWidth);
-  }
+  });
+  if (check) x += px(kChipCheckWidth);
   if (wrap > 0) {
     drawWrappedText({x, textY}, label, kChipFont, wrap, kBlack);
   } else {
@@ -90,6 +113,13 @@ bool chip(WidgetId id, std::string_view label, bool selected, const ChipColors& 
 }  // namespace
 
 // ---- Identity --------------------------------------------------------------------------------
+
+const char* labelWithId(std::string_view shown, std::string_view idPart) {
+  static std::string buffer;
+  buffer.assign(shown);
+  buffer.append(idPart);
+  return buffer.c_str();
+}
 
 void WidgetId::push() const {
   if (key_) {
@@ -163,6 +193,24 @@ std::uint32_t withContrast(std::uint32_t argb, std::uint32_t background, double 
 
 // ---- Text ------------------------------------------------------------------------------------
 
+ShortText& ShortText::operator<<(std::string_view s) {
+  std::size_t n = std::min(s.size(), buf_.size() - 1 - size_);
+  // Never half a UTF-8 sequence: back off continuation bytes when cut.
+  if (n < s.size()) {
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  }
+  std::copy_n(s.data(), n, buf_.data() + size_);
+  size_ += n;
+  buf_[size_] = '\0';
+  return *this;
+}
+
+ShortText& ShortText::operator<<(int v) {
+  char digits[16];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
+  return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
+}
+
 namespace {
 // A size worked out from a window dragged down to a sliver can reach zero, go negative or be NaN;
 // ImGui aborts on such a scale, so text that small is drawn at a speck of a size instead.
@@ -174,28 +222,95 @@ void setTextSize(float size, std::string_view text) {
 }
 }  // namespace
 
+namespace {
+// The text colour for one text: pushed only when it differs from what the style would draw, which
+// for most texts (black on a black-text style) it does not. The style's colour stands as is only at
+// full opacity, where it gives the same 32-bit colour whatever its exact floats.
+class TextColour {
+ public:
+  explicit TextColour(std::uint32_t argb) {
+    const ImU32 want = toImColor(argb);
+    const ImGuiStyle& style = ImGui::GetStyle();
+    pushed_ = style.Alpha < 1.0f || ImGui::ColorConvertFloat4ToU32(style.Colors[ImGuiCol_Text]) != want;
+    if (pushed_) ImGui::PushStyleColor(ImGuiCol_Text, want);
+  }
+  ~TextColour() {
+    if (pushed_) ImGui::PopStyleColor();
+  }
+  TextColour(const TextColour&) = delete;
+  TextColour& operator=(const TextColour&) = delete;
+
+ private:
+  bool pushed_;
+};
+}  // namespace
+
 void needGlyphs(std::string_view text) {
   if (UiContext* ui = currentUiContext()) ui->noteText(text);
 }
 
 void sizedText(std::string_view text, float size, std::uint32_t argb) {
   setTextSize(size, text);
-  ImGui::PushStyleColor(ImGuiCol_Text, toImColor(argb));
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  ImGui::PopStyleColor();
+  {
+    const TextColour colour(argb);
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  }
   ImGui::SetWindowFontScale(1.0f);
 }
 
 void drawText(ImVec2 pos, std::string_view text, float size, std::uint32_t argb) {
   setTextSize(size, text);
-  ImGui::PushStyleColor(ImGuiCol_Text, toImColor(argb));
-  ImGui::RenderText(pos, text.data(), text.data() + text.size(), false);
-  ImGui::PopStyleColor();
+  {
+    const TextColour colour(argb);
+    ImGui::RenderText(pos, text.data(), text.data() + text.size(), false);
+  }
   ImGui::SetWindowFontScale(1.0f);
 }
 
+namespace {
+// Layouts measure the same short texts several times a frame (a chip for its row, then to draw it)
+// and again every frame: the widths are kept, by text, font and size. A font that gains glyphs
+// (the atlas is rebuilt with them) measures anew.
+struct KnownWidth {
+  const ImFont* font = nullptr;
+  const ImFontGlyph* glyphs = nullptr;
+  int glyphCount = 0;
+  float baseSize = 0;  // what the font was rasterised at: advances are in its pixels
+  float size = 0;
+  std::size_t hash = 0;
+  std::uint32_t length = 0;
+  float width = 0;
+  std::array<char, 48> text{};
+};
+}  // namespace
+
 float textWidth(std::string_view text, float size) {
-  return ImGui::GetFont()->CalcTextSizeA(px(size), FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
+  ImFont* font = ImGui::GetFont();
+  const float fontSize = px(size);
+  auto measure = [&] {
+    return font->CalcTextSizeA(fontSize, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
+  };
+  static std::array<KnownWidth, 1024> known;
+  if (text.size() > known[0].text.size()) return measure();
+  const std::size_t hash = std::hash<std::string_view>{}(text);
+  std::uint32_t sizeBits;
+  std::memcpy(&sizeBits, &fontSize, sizeof sizeBits);
+  KnownWidth& k = known[(hash ^ (sizeBits * 0x9E3779B1u)) & (known.size() - 1)];
+  if (k.hash == hash && k.size == fontSize && k.font == font && k.glyphs == font->Glyphs.Data &&
+      k.glyphCount == font->Glyphs.Size && k.baseSize == font->FontSize && k.length == text.size() &&
+      std::memcmp(k.text.data(), text.data(), text.size()) == 0) {
+    return k.width;
+  }
+  k.font = font;
+  k.glyphs = font->Glyphs.Data;
+  k.glyphCount = font->Glyphs.Size;
+  k.baseSize = font->FontSize;
+  k.size = fontSize;
+  k.hash = hash;
+  k.length = static_cast<std::uint32_t>(text.size());
+  k.width = measure();
+  std::memcpy(k.text.data(), text.data(), text.size());
+  return k.width;
 }
 
 ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth) {
@@ -205,9 +320,10 @@ ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth) {
 
 void drawWrappedText(ImVec2 pos, std::string_view text, float size, float wrapWidth, std::uint32_t argb) {
   setTextSize(size, text);
-  ImGui::PushStyleColor(ImGuiCol_Text, toImColor(argb));
-  ImGui::RenderTextWrapped(pos, text.data(), text.data() + text.size(), wrapWidth);
-  ImGui::PopStyleColor();
+  {
+    const TextColour colour(argb);
+    ImGui::RenderTextWrapped(pos, text.data(), text.data() + text.size(), wrapWidth);
+  }
   ImGui::SetWindowFontScale(1.0f);
 }
 
@@ -220,7 +336,14 @@ void centreNext(float width) {
 
 std::vector<RowSlot> layoutWrapRow(std::span<const float> widths, float avail, float spacing,
                                    RowAlign align) {
-  std::vector<RowSlot> slots(widths.size());
+  std::vector<RowSlot> slots;
+  layoutWrapRow(widths, avail, spacing, align, slots);
+  return slots;
+}
+
+void layoutWrapRow(std::span<const float> widths, float avail, float spacing, RowAlign align,
+                   std::vector<RowSlot>& slots) {
+  slots.assign(widths.size(), RowSlot{});
   std::size_t lineStart = 0;
   int line = 0;
   float x = 0;
@@ -246,14 +369,31 @@ std::vector<RowSlot> layoutWrapRow(std::span<const float> widths, float avail, f
   if (align == RowAlign::EndBlock) {
     for (RowSlot& slot : slots) slot.x += std::max(0.0f, avail - widest);
   }
-  return slots;
 }
 
-WrapRow::WrapRow(std::vector<float> widths, RowAlign align, float spacing, float runSpacing)
-    : widths_(std::move(widths)), runSpacing_(px(runSpacing)) {
+namespace {
+// The slot buffers of the rows being drawn, by nesting depth, kept from frame to frame.
+std::vector<std::vector<RowSlot>>& wrapRowPool() {
+  static std::vector<std::vector<RowSlot>> pool;
+  return pool;
+}
+std::size_t gWrapRowDepth = 0;
+std::vector<RowSlot>& takeWrapRowSlots() {
+  auto& pool = wrapRowPool();
+  if (pool.size() <= gWrapRowDepth) pool.resize(gWrapRowDepth + 1);
+  return pool[gWrapRowDepth++];
+}
+}  // namespace
+
+WrapRow::WrapRow(std::span<const float> widths, RowAlign align, float spacing, float runSpacing)
+    : slots_(takeWrapRowSlots()), runSpacing_(px(runSpacing)) {
   origin_ = ImGui::GetCursorScreenPos();
-  slots_ = layoutWrapRow(widths_, ImGui::GetContentRegionAvail().x, px(spacing), align);
+  layoutWrapRow(widths, ImGui::GetContentRegionAvail().x, px(spacing), align, slots_);
   lineTop_ = lineBottom_ = origin_.y;
+}
+
+WrapRow::~WrapRow() {
+  --gWrapRowDepth;
 }
 
 void WrapRow::next() {
@@ -278,13 +418,7 @@ float chipWidth(std::string_view label) {
 }
 
 ImVec2 chipSize(std::string_view label, bool check, float maxWidth) {
-  const float checkW = px(check ? kChipCheckWidth : 0.0f);
-  const float wrap = chipWrapWidth(label, check, maxWidth);
-  if (wrap <= 0) return {chipWidth(label) + checkW, px(kChipHeight)};
-  const ImVec2 text = wrappedTextSize(label, kChipFont, wrap);
-  // The padding above and below the text is what a one-line chip has.
-  return {text.x + px(2.0f * kChipPadX) + checkW,
-          std::max(px(kChipHeight), text.y + px(kChipHeight - kChipFont))};
+  return chipLayout(label, check, maxWidth).size;
 }
 
 bool filterChip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors,
@@ -304,8 +438,8 @@ bool checkbox(WidgetId id, bool checked, std::string_view label, std::uint32_t c
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   const float labelW = label.empty() ? 0.0f : px(kGap) + textWidth(label, kFont);
   IdScope scope(id);
-  const std::string full = std::string(label) + "###checkbox";
-  const bool pressed = ImGui::InvisibleButton(full.c_str(), {px(kTarget) + labelW, px(kTarget)});
+  const bool pressed =
+      ImGui::InvisibleButton(labelWithId(label, "###checkbox"), {px(kTarget) + labelW, px(kTarget)});
   const bool hovered = ImGui::IsItemHovered();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float inset = px((kTarget - kBox) * 0.5f);
@@ -411,15 +545,22 @@ void paintSlider(const Track& t, float trackW, float at, int ticks, int shownTic
   const float tx = t.x0 + (t.x1 - t.x0) * at;
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float track = px(2.0f), r = px(kThumb);
-  dl->AddRectFilled({t.x0, t.cy - track}, {t.x1, t.cy + track}, toImColor(colors.inactive), track);
-  dl->AddRectFilled({t.x0, t.cy - track}, {tx, t.cy + track}, toImColor(colors.active), track);
-  if (ticks > 0 && ticks <= 20) {
-    for (int i = 0; i <= ticks; ++i) {
-      const float sx = t.x0 + (t.x1 - t.x0) * static_cast<float>(i) / static_cast<float>(ticks);
-      dl->AddCircleFilled({sx, t.cy}, px(1.2f), toImColor(i <= shownTick ? 0x99FFFFFF : 0x66000000));
+  const float thumb = (t.active || t.hovered) ? r + px(1.0f) : r;
+  // Some twenty sliders with up to 21 dots each stand still on most frames.
+  ShapeKey key;
+  key << t.x0 << t.x1 << t.cy << tx << track << thumb << px(1.2f) << ticks << shownTick << colors.active
+      << colors.inactive;
+  drawCachedShape(ImGui::GetItemID(), key, [&] {
+    dl->AddRectFilled({t.x0, t.cy - track}, {t.x1, t.cy + track}, toImColor(colors.inactive), track);
+    dl->AddRectFilled({t.x0, t.cy - track}, {tx, t.cy + track}, toImColor(colors.active), track);
+    if (ticks > 0 && ticks <= 20) {
+      for (int i = 0; i <= ticks; ++i) {
+        const float sx = t.x0 + (t.x1 - t.x0) * static_cast<float>(i) / static_cast<float>(ticks);
+        dl->AddCircleFilled({sx, t.cy}, px(1.2f), toImColor(i <= shownTick ? 0x99FFFFFF : 0x66000000));
+      }
     }
-  }
-  dl->AddCircleFilled({tx, t.cy}, (t.active || t.hovered) ? r + px(1.0f) : r, toImColor(colors.active));
+    dl->AddCircleFilled({tx, t.cy}, thumb, toImColor(colors.active));
+  });
   drawTextAt(dl, {t.pos.x + trackW + px(6.0f), t.cy - px(7.0f)}, label, kSliderFont, kBlack);
   ImGui::SameLine(0, 0);
   ImGui::Dummy({labelW, px(kSliderHeight)});
@@ -680,7 +821,9 @@ std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, in
   const float frameH = ImGui::GetFrameHeight();
   const float natural = ImGui::GetFontSize() / uiScale();
   float padX = ImGui::GetStyle().FramePadding.x;
-  const bool fits = !shown || textWidth(shown->label, natural) <= width - frameH - 2 * padX;
+  // The label at the natural size, measured once: the sizes below scale it.
+  const float naturalW = shown ? textWidth(shown->label, natural) : 0.0f;
+  const bool fits = !shown || naturalW <= width - frameH - 2 * padX;
   if (!fits) padX = px(4.0f);
   const float arrowW = fits ? frameH : px(kDropdownArrow);
   const float room = std::max(1.0f, width - arrowW - 2 * padX);
@@ -693,9 +836,11 @@ std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, in
   bool wrap = false;
   ImVec2 textPos = pos;
   if (shown) {
-    const float w = textWidth(shown->label, size);
-    if (w > room) size = std::max(kDropdownMinText, size * room / w);
-    wrap = textWidth(shown->label, size) > room + 0.5f;
+    const float w = naturalW;
+    if (w > room) {
+      size = std::max(kDropdownMinText, size * room / w);
+      wrap = textWidth(shown->label, size) > room + 0.5f;
+    }
     const float h = wrap ? wrappedTextSize(shown->label, size, room).y : px(size);
     textPos = {pos.x + padX, pos.y + (frameH - h) / 2};
   }
@@ -723,8 +868,7 @@ std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, in
     for (const auto& it : items) {
       ImGui::PushID(it.code);
       const bool sel = it.code == current;
-      const std::string label = it.label + "###item";
-      if (ImGui::Selectable(label.c_str(), sel) && !sel) chosen = it.code;
+      if (ImGui::Selectable(labelWithId(it.label, "###item"), sel) && !sel) chosen = it.code;
       if (sel) ImGui::SetItemDefaultFocus();
       ImGui::PopID();
     }
@@ -732,6 +876,114 @@ std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, in
   }
   ImGui::PopStyleColor(2);
   return chosen;
+}
+
+// ---- Cached shapes ---------------------------------------------------------------------------
+
+void ShapeKey::append(const void* p, std::size_t n) {
+  if (size_ + n > bytes_.size()) {
+    full_ = true;
+    return;
+  }
+  std::memcpy(bytes_.data() + size_, p, n);
+  size_ += n;
+}
+
+struct ShapeEntry {
+  std::array<std::byte, 160> key{};
+  std::size_t keySize = 0;
+  bool valid = false;
+  std::vector<ImDrawVert> vtx;
+  std::vector<ImDrawIdx> idx;  // as last written, for a first vertex at `base`
+  unsigned base = 0;
+  int lastUsed = 0;  // frame number
+};
+
+namespace {
+// By the shape's ID; node-based, so an entry stays where it is while others are added.
+std::unordered_map<ImGuiID, ShapeEntry>& shapeEntries() {
+  static std::unordered_map<ImGuiID, ShapeEntry> entries;
+  return entries;
+}
+int gLiveShapes = 0;  // shapes between their start and end; their entries must stay
+
+// Shapes of widgets no longer drawn (a closed dialog's) are let go after a while, so the kept
+// vertices stay about what the shown page needs.
+void forgetUnusedShapes(int frame) {
+  constexpr int kKeepFrames = 600;
+  static int lastSweep = 0;
+  if (gLiveShapes > 0 || (frame >= lastSweep && frame - lastSweep < kKeepFrames)) return;
+  lastSweep = frame;
+  std::erase_if(shapeEntries(),
+                [&](const auto& e) { return std::abs(frame - e.second.lastUsed) > kKeepFrames; });
+}
+}  // namespace
+
+ImGuiID nextShapeId() {
+  static int frame = -1;
+  static unsigned order = 0;
+  if (ImGui::GetFrameCount() != frame) {
+    frame = ImGui::GetFrameCount();
+    order = 0;
+  }
+  ++order;
+  return ImHashData(&order, sizeof order, 0x5348u);
+}
+
+CachedShape::CachedShape(ImGuiID id, const ShapeKey& asked, ImDrawList* dl)
+    : dl_(dl ? dl : ImGui::GetWindowDrawList()) {
+  // What the draw list makes of the same calls: anti-aliasing, fringe, curve and circle tolerances,
+  // and the atlas's white pixel the fills use.
+  const ImDrawListSharedData* data = dl_->_Data;
+  ShapeKey key = asked;
+  key << ImGui::GetCurrentContext() << dl_->Flags << dl_->_FringeScale << data->TexUvWhitePixel
+      << data->CurveTessellationTol << data->CircleSegmentMaxError << data->TexUvLines;
+  if (key.full()) return;  // drawn afresh every frame
+  const auto bytes = key.bytes();
+  const int frame = ImGui::GetFrameCount();
+  forgetUnusedShapes(frame);
+  ShapeEntry& e = shapeEntries()[id];
+  e.lastUsed = frame;
+  if (e.valid && e.keySize == bytes.size() && std::memcmp(e.key.data(), bytes.data(), bytes.size()) == 0) {
+    replayed_ = true;
+    if (e.vtx.empty()) return;
+    const int nv = static_cast<int>(e.vtx.size()), ni = static_cast<int>(e.idx.size());
+    dl_->PrimReserve(ni, nv);
+    const unsigned base = dl_->_VtxCurrentIdx;
+    std::memcpy(dl_->_VtxWritePtr, e.vtx.data(), e.vtx.size() * sizeof(ImDrawVert));
+    // A page that draws the same things puts the shape at the same vertex index every frame.
+    if (base != e.base) {
+      for (ImDrawIdx& i : e.idx) i = static_cast<ImDrawIdx>(i - e.base + base);
+      e.base = base;
+    }
+    std::memcpy(dl_->_IdxWritePtr, e.idx.data(), e.idx.size() * sizeof(ImDrawIdx));
+    dl_->_VtxWritePtr += nv;
+    dl_->_IdxWritePtr += ni;
+    dl_->_VtxCurrentIdx += static_cast<unsigned>(nv);
+    return;
+  }
+  e.valid = false;
+  std::copy(bytes.begin(), bytes.end(), e.key.begin());
+  e.keySize = bytes.size();
+  entry_ = &e;
+  ++gLiveShapes;
+  vtx0_ = dl_->VtxBuffer.Size;
+  idx0_ = dl_->IdxBuffer.Size;
+  cmd0_ = dl_->CmdBuffer.Size;
+  vtxIdx0_ = dl_->_VtxCurrentIdx;
+  vtxOffset0_ = dl_->_CmdHeader.VtxOffset;
+}
+
+CachedShape::~CachedShape() {
+  if (replayed_ || !entry_) return;
+  --gLiveShapes;
+  // Kept only when it went whole into the draw list's current command.
+  if (dl_->CmdBuffer.Size != cmd0_ || dl_->_CmdHeader.VtxOffset != vtxOffset0_) return;
+  ShapeEntry& e = *entry_;
+  e.vtx.assign(dl_->VtxBuffer.Data + vtx0_, dl_->VtxBuffer.Data + dl_->VtxBuffer.Size);
+  e.idx.assign(dl_->IdxBuffer.Data + idx0_, dl_->IdxBuffer.Data + dl_->IdxBuffer.Size);
+  e.base = vtxIdx0_;
+  e.valid = true;
 }
 
 // ---- Bars and legends ------------------------------------------------------------------------

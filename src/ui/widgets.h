@@ -13,12 +13,14 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "ui/theme_style.h"
@@ -71,6 +73,10 @@ class WidgetId {
   int row_ = 0;
 };
 
+// "shown###id" as ImGui takes it, for an item found by its shown text but keyed by `idPart` alone.
+// Built in one buffer reused call to call, so no frame allocates for it: valid until the next call.
+const char* labelWithId(std::string_view shown, std::string_view idPart);
+
 // The ID scope of one widget or row while it lives.
 class IdScope {
  public:
@@ -91,6 +97,23 @@ ImVec4 toImVec4(std::uint32_t argb);
 std::uint32_t withOpacity(std::uint32_t argb, float opacity);
 
 // ---- Text -------------------------------------------------------------------------------------
+
+// A short text (a caption, a value) put together without the heap, for texts drawn every frame.
+// What does not fit its buffer is cut at a whole character.
+class ShortText {
+ public:
+  ShortText() { buf_[0] = '\0'; }
+  explicit ShortText(std::string_view s) { *this << s; }
+  ShortText& operator<<(std::string_view s);
+  ShortText& operator<<(int v);
+  std::string_view view() const { return {buf_.data(), size_}; }
+  operator std::string_view() const { return view(); }
+  const char* c_str() const { return buf_.data(); }
+
+ private:
+  std::array<char, 256> buf_;  // not cleared: only what size_ counts (and its end) is ever read
+  std::size_t size_ = 0;
+};
 
 // Text at a font size in logical pixels (15 for body text, 20 for titles ...).
 void sizedText(std::string_view text, float size, std::uint32_t argb = kBlack);
@@ -132,18 +155,23 @@ enum class RowAlign {
 // Places items of the given widths in lines no wider than `avail`, `spacing` apart; an item wider
 // than `avail` gets a line of its own. Each line is aligned as asked.
 std::vector<RowSlot> layoutWrapRow(std::span<const float> widths, float avail, float spacing, RowAlign align);
+// The same into `slots`, whose buffer is reused.
+void layoutWrapRow(std::span<const float> widths, float avail, float spacing, RowAlign align,
+                   std::vector<RowSlot>& slots);
 
 // Draws a row of items that wraps: tell it the widths first, then call next() before each item. The
 // spacings are logical pixels.
 class WrapRow {
  public:
-  explicit WrapRow(std::vector<float> widths, RowAlign align = RowAlign::Start, float spacing = 8.0f,
+  explicit WrapRow(std::span<const float> widths, RowAlign align = RowAlign::Start, float spacing = 8.0f,
                    float runSpacing = 6.0f);
+  ~WrapRow();
+  WrapRow(const WrapRow&) = delete;
+  WrapRow& operator=(const WrapRow&) = delete;
   void next();
 
  private:
-  std::vector<float> widths_;
-  std::vector<RowSlot> slots_;
+  std::vector<RowSlot>& slots_;  // one of a pool, by nesting depth: its buffer is reused frame to frame
   float runSpacing_;
   ImVec2 origin_;
   float lineTop_ = 0;
@@ -311,6 +339,74 @@ float legendItemWidth(std::string_view label, std::string_view value);
 // Three bars 20 high laid over each other from the left edge, crit at the back, expectation, then
 // non-crit in front; each eases to its new width. The bars' item is "##bars" in the ID's scope.
 void damageBars(Ui& ui, WidgetId id, const double widths[3], const std::uint32_t colors[3]);
+
+// ---- Cached shapes ----------------------------------------------------------------------------
+
+// Every value a drawn shape is made from (corners, radii, colours, counts), as bytes.
+class ShapeKey {
+ public:
+  template <class T>
+  requires std::is_trivially_copyable_v<T> && std::has_unique_object_representations_v<T> ShapeKey&
+  operator<<(const T& v) {
+    append(&v, sizeof v);
+    return *this;
+  }
+  ShapeKey& operator<<(float v) {
+    append(&v, sizeof v);
+    return *this;
+  }
+  ShapeKey& operator<<(ImVec2 v) { return *this << v.x << v.y; }
+  // A text by its characters (and length), not where it is stored.
+  ShapeKey& operator<<(std::string_view text) {
+    *this << text.size();
+    append(text.data(), text.size());
+    return *this;
+  }
+  std::span<const std::byte> bytes() const { return {bytes_.data(), size_}; }
+  bool full() const { return full_; }
+
+ private:
+  void append(const void* p, std::size_t n);
+  std::array<std::byte, 128> bytes_{};
+  std::size_t size_ = 0;
+  bool full_ = false;
+};
+
+// A shape of fills and strokes (no text) drawn into the window's draw list, whose vertices are kept
+// and copied back in later frames while its key and the draw list's settings stay the same: the same
+// pixels as drawing it again, at the cost of a copy. Draw the shape only when replayed() is false.
+class CachedShape {
+ public:
+  // Into `dl`, the current window's draw list by default.
+  CachedShape(ImGuiID id, const ShapeKey& key, ImDrawList* dl = nullptr);
+  ~CachedShape();
+  CachedShape(const CachedShape&) = delete;
+  CachedShape& operator=(const CachedShape&) = delete;
+  bool replayed() const { return replayed_; }
+
+ private:
+  ImDrawList* dl_;
+  struct ShapeEntry* entry_ = nullptr;
+  bool replayed_ = false;
+  int vtx0_ = 0, idx0_ = 0, cmd0_ = 0;
+  unsigned vtxIdx0_ = 0, vtxOffset0_ = 0;
+};
+
+// Draws the shape with `draw` (fills and strokes only), or copies its vertices of an earlier frame.
+template <class Draw>
+void drawCachedShape(ImGuiID id, const ShapeKey& key, Draw&& draw) {
+  CachedShape shape(id, key);
+  if (!shape.replayed()) draw();
+}
+// An ID for a shape that has none of its own: its place in the order of this frame's such shapes,
+// the same from frame to frame while the page draws the same things. The key decides the rest.
+ImGuiID nextShapeId();
+// The same for a shape drawn into `dl`, keyed by its order.
+template <class Draw>
+void drawCachedShape(ImDrawList* dl, const ShapeKey& key, Draw&& draw) {
+  CachedShape shape(nextShapeId(), key, dl);
+  if (!shape.replayed()) draw();
+}
 
 // ---- Panel box --------------------------------------------------------------------------------
 

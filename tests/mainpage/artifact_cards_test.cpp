@@ -68,6 +68,7 @@ TEST(ArtifactCards, CardsShowTheirLinesOrTheHintAndOpenTheirPiecesEditor) {
   PageRig rig(prefs, {1600, 2600});
   rig.state.stat3CRpercent = 3.5;
   rig.state.stat3CRpercentOn = true;
+  rig.page->markRebuild();  // as the editor's handler does: the cards keep their lines between passes
   rig.h.frame();
   EXPECT_TRUE(rig.h.showsText("Critical Rate%:3.5"));
   int hints = 0;
@@ -80,6 +81,46 @@ TEST(ArtifactCards, CardsShowTheirLinesOrTheHintAndOpenTheirPiecesEditor) {
     ASSERT_TRUE(rig.click(id)) << id;
   }
   EXPECT_EQ(opened, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+// The cards and main-stat lists are kept between frames: they must follow each pass and the language.
+TEST(ArtifactCards, KeptTextsFollowEachStatPassAndTheLanguage) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, {1600, 2600});
+  EXPECT_FALSE(rig.h.showsText("Critical Rate%:3.5"));
+  rig.state.stat3CRpercent = 3.5;
+  rig.state.stat3CRpercentOn = true;
+  rig.page->markRebuild();
+  rig.h.frame();
+  EXPECT_TRUE(rig.h.showsText("Critical Rate%:3.5"));
+  rig.state.stat3CRpercent = 6.2;
+  rig.page->markRebuild();
+  rig.h.frame();
+  EXPECT_TRUE(rig.h.showsText("Critical Rate%:6.2"));
+  EXPECT_FALSE(rig.h.showsText("Critical Rate%:3.5"));
+
+  {
+    // Two new pages at their first pass each: the second builds its own texts, not the first's.
+    CalcState withStat = rig.state;
+    CalcState plain;
+    PageState pageStates[2];
+    MainPage first(rig.environment()), second(rig.environment());
+    rig.h.setDraw([&](Ui& ui) { first.draw(ui, withStat, pageStates[0]); });
+    rig.h.frame();
+    EXPECT_TRUE(rig.h.showsText("Critical Rate%:6.2"));
+    rig.h.setDraw([&](Ui& ui) { second.draw(ui, plain, pageStates[1]); });
+    rig.h.frame();
+    EXPECT_EQ(first.statPassRuns(), second.statPassRuns());
+    EXPECT_FALSE(rig.h.showsText("Critical Rate%:6.2"));
+    rig.h.setDraw([&](Ui& ui) { rig.page->draw(ui, rig.state, rig.pageState); });
+  }
+
+  rig.l10n.setLocale("zh-CN");
+  rig.h.frame();
+  rig.h.frame();
+  EXPECT_TRUE(rig.h.showsText(rig.l10n.tr("Please click to set stats")));
+  EXPECT_FALSE(rig.h.showsText("Please click to set stats"));
+  EXPECT_TRUE(rig.h.showsText(std::string(rig.l10n.tr("Critical Rate")) + "%:6.2"));
 }
 
 TEST(ArtifactCards, MainStatDropdownsStoreTheirOwnCodes) {

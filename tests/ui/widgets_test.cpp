@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/headless_ui.h"
 #include "ui/overlays.h"
@@ -405,3 +406,69 @@ TEST(SliderContrast, EveryThemeKeepsTracksAndThumbsVisible) {
 }
 
 }  // namespace
+
+namespace {
+
+// What one shape put into the window's draw list: its vertices and its indices from its first vertex.
+struct DrawnShape {
+  std::vector<ImDrawVert> vtx;
+  std::vector<unsigned> idx;
+};
+
+bool operator==(const DrawnShape& a, const DrawnShape& b) {
+  if (a.idx != b.idx || a.vtx.size() != b.vtx.size()) return false;
+  for (std::size_t i = 0; i < a.vtx.size(); ++i) {
+    const ImDrawVert &p = a.vtx[i], &q = b.vtx[i];
+    if (p.pos.x != q.pos.x || p.pos.y != q.pos.y || p.uv.x != q.uv.x || p.uv.y != q.uv.y || p.col != q.col)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TEST(Widgets, ACachedShapeCopiesTheSameVerticesUntilItsKeyChanges) {
+  HeadlessUi h;
+  std::uint32_t color = 0xFF2196F3;
+  float radius = 8.0f;
+  int drawn = 0;
+  DrawnShape last;
+  h.setDraw([&](Ui&) {
+    testWindow("shapes");
+    ImGui::TextUnformatted("before");  // the shape lands after other vertices, not at index 0
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const int v0 = dl->VtxBuffer.Size, i0 = dl->IdxBuffer.Size;
+    const unsigned base = dl->_VtxCurrentIdx;
+    ShapeKey key;
+    key << radius << color;
+    drawCachedShape(ImGui::GetID("shape"), key, [&] {
+      ++drawn;
+      dl->AddRectFilled({10, 40}, {200, 80}, toImColor(color), radius);
+      for (int i = 0; i < 5; ++i)
+        dl->AddCircleFilled({20.0f + 10.0f * static_cast<float>(i), 100}, 1.2f, toImColor(kBlack));
+    });
+    last.vtx.assign(dl->VtxBuffer.Data + v0, dl->VtxBuffer.Data + dl->VtxBuffer.Size);
+    last.idx.clear();
+    for (int i = i0; i < dl->IdxBuffer.Size; ++i) last.idx.push_back(dl->IdxBuffer.Data[i] - base);
+    ImGui::End();
+  });
+  h.frame();
+  ASSERT_EQ(drawn, 1);
+  const DrawnShape first = last;
+  ASSERT_FALSE(first.vtx.empty());
+  h.frame();
+  h.frame();
+  EXPECT_EQ(drawn, 1) << "the later frames copy";
+  EXPECT_TRUE(last == first) << "the very same vertices and indices";
+
+  color = 0xFFF44336;
+  h.frame();
+  EXPECT_EQ(drawn, 2) << "a new colour draws again";
+  EXPECT_FALSE(last == first);
+  radius = 2.0f;
+  h.frame();
+  EXPECT_EQ(drawn, 3) << "a new radius too";
+  EXPECT_NE(last.vtx.size(), first.vtx.size());
+  h.frame();
+  EXPECT_EQ(drawn, 3);
+}

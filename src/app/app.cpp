@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include "app/placeholder_page.h"
 #include "platform/png.h"
@@ -15,6 +16,13 @@ namespace {
 constexpr double kCursorBlinkSeconds = 0.4;
 // Woken this much after a snack bar's time is up, so the frame then surely sees it up.
 constexpr double kSnackBarMargin = 0.001;
+// The wall clock, so a script can subtract the moment it started the program.
+void reportFirstFrame() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::printf("first-frame-realtime %lld.%06ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec / 1000);
+  std::fflush(stdout);
+}
 }  // namespace
 
 App::App(std::unique_ptr<UiContext> ui, std::unique_ptr<Window> window, AppOptions options)
@@ -81,6 +89,7 @@ void App::drawFrame(std::optional<Image>* capture) {
     shown_ = true;
   }
   window_->present();
+  if (framesDrawn_ == 0 && options_.reportStartup) reportFirstFrame();
   ++framesDrawn_;
 }
 

@@ -27,6 +27,8 @@ struct AppOptions {
   // When set: draw screenshotFrames frames, write the window to this PNG file and stop.
   std::string screenshotPath;
   int screenshotFrames = 5;
+  // Print "first-frame-realtime <seconds>" on stdout once the first frame is swapped.
+  bool reportStartup = false;
 };
 
 class App {

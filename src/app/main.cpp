@@ -44,6 +44,7 @@ int runApp(const CommandLine& cl) {
   options.deepLink = cl.deepLink;
   options.screenshotPath = cl.screenshotPath;
   options.screenshotFrames = cl.screenshotFrames;
+  options.reportStartup = cl.reportStartup;
   App app(std::move(ui), std::move(opened.window), std::move(options));
   app.addTasks(std::make_unique<TimerTasks>(platform.timers()));
   Window& window = app.window();

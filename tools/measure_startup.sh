@@ -3,7 +3,10 @@
 # of the same size, context settings and swap interval (tools/startup/bare_window.cpp).
 #
 # Each run starts the program on a private Xvfb display (software renderer, llvmpipe) with a private
-# HOME and XDG directories, and notes the wall clock just before exec. The program prints the wall
+# HOME and XDG directories, and notes the wall clock just before exec. Two kinds of start are timed:
+# "first" with new, empty directories each run (a user's very first start: nothing cached, the GL
+# driver compiles every shader), and "again" with directories kept from an uncounted first run (every
+# later start: the GL driver's shader cache in XDG_CACHE_HOME is warm). The program prints the wall
 # clock once its first frame is swapped (`vellocrest --report-startup`); the difference is the start-up
 # time. After the first frames have settled, VmRSS is read from /proc/PID/status and the program is
 # stopped. Kinds run in turns (bare, en, zh, bare, ...) so a busy machine weighs on all alike; one
@@ -58,9 +61,9 @@ done
 [ -s "$tmp/display" ] || { echo "measure_startup: Xvfb did not start" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
 display=":$(tr -d '\n' <"$tmp/display")"
 
-# measure KIND RUN: prints "<seconds to first frame> <VmRSS kB>".
+# measure KIND HOME: prints "<seconds to first frame> <VmRSS kB>".
 measure() {
-  local kind=$1 n=$2 home="$tmp/home-$1-$2"
+  local kind=$1 home=$2
   mkdir -p "$home/config/vellocrest" "$home/cache" "$home/data" "$home/runtime"
   chmod 700 "$home/runtime"
   local bin=$app args=(--report-startup)
@@ -69,6 +72,7 @@ measure() {
     en) ;;
     *) printf '{"locale":"%s"}\n' "$kind" >"$home/config/vellocrest/preferences.json" ;;
   esac
+  rm -f "$home/out"
   (
     export HOME=$home XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache XDG_DATA_HOME=$home/data
     export XDG_RUNTIME_DIR=$home/runtime DISPLAY=$display LANG=C.UTF-8 LC_ALL=
@@ -96,8 +100,8 @@ measure() {
   local rss
   rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
   if [ -n "$keep" ]; then
-    cp "/proc/$pid/smaps_rollup" "$keep/$kind.smaps_rollup"
-    cp "/proc/$pid/smaps" "$keep/$kind.smaps"
+    cp "/proc/$pid/smaps_rollup" "$keep/$kind-$mode.smaps_rollup"
+    cp "/proc/$pid/smaps" "$keep/$kind-$mode.smaps"
   fi
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
@@ -105,24 +109,38 @@ measure() {
   t0=$(cat "$home/t0")
   t1=${line#first-frame-realtime }
   awk -v a="$t0" -v b="$t1" -v r="$rss" 'BEGIN { printf "%.4f %d\n", b - a, r }'
-  rm -rf "$home"
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 kinds=(bare en zh-CN)
-for kind in "${kinds[@]}"; do measure "$kind" warmup >/dev/null; done
-for i in $(seq "$runs"); do
-  for kind in "${kinds[@]}"; do measure "$kind" "$i" >>"$tmp/$kind.txt"; done
+for mode in first again; do
+  for kind in "${kinds[@]}"; do
+    measure "$kind" "$tmp/again-$kind" >/dev/null
+    [ "$mode" = first ] && rm -rf "$tmp/again-$kind"
+  done
+  for i in $(seq "$runs"); do
+    for kind in "${kinds[@]}"; do
+      if [ "$mode" = first ]; then
+        measure "$kind" "$tmp/first-$kind-$i" >>"$tmp/$kind-$mode.txt"
+        rm -rf "$tmp/first-$kind-$i"
+      else
+        measure "$kind" "$tmp/again-$kind" >>"$tmp/$kind-$mode.txt"
+      fi
+    done
+  done
 done
 
-printf '%-6s %5s %16s %14s %14s %16s\n' kind runs "first frame (s)" "min-max (s)" "VmRSS (MiB)" "above bare (MiB)"
-bare_rss=$(cut -d' ' -f2 "$tmp/bare.txt" | median)
-for kind in "${kinds[@]}"; do
-  t=$(cut -d' ' -f1 "$tmp/$kind.txt" | median)
-  lo=$(cut -d' ' -f1 "$tmp/$kind.txt" | sort -g | head -1)
-  hi=$(cut -d' ' -f1 "$tmp/$kind.txt" | sort -g | tail -1)
-  rss=$(cut -d' ' -f2 "$tmp/$kind.txt" | median)
-  awk -v k="$kind" -v n="$runs" -v t="$t" -v lo="$lo" -v hi="$hi" -v r="$rss" -v b="$bare_rss" \
-    'BEGIN { printf "%-6s %5d %16.3f %6.3f-%-7.3f %14.1f %16.1f\n", k, n, t, lo, hi, r / 1024, (r - b) / 1024 }'
+printf '%-6s %-6s %5s %16s %14s %12s %17s\n' start kind runs "first frame (s)" "min-max (s)" "VmRSS (MiB)" "above bare (MiB)"
+for mode in first again; do
+  bare_rss=$(cut -d' ' -f2 "$tmp/bare-$mode.txt" | median)
+  for kind in "${kinds[@]}"; do
+    f="$tmp/$kind-$mode.txt"
+    t=$(cut -d' ' -f1 "$f" | median)
+    lo=$(cut -d' ' -f1 "$f" | sort -g | head -1)
+    hi=$(cut -d' ' -f1 "$f" | sort -g | tail -1)
+    rss=$(cut -d' ' -f2 "$f" | median)
+    awk -v m="$mode" -v k="$kind" -v n="$runs" -v t="$t" -v lo="$lo" -v hi="$hi" -v r="$rss" -v b="$bare_rss" \
+      'BEGIN { printf "%-6s %-6s %5d %16.3f %6.3f-%-7.3f %12.1f %17.1f\n", m, k, n, t, lo, hi, r / 1024, (r - b) / 1024 }'
+  done
 done

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/placeholder_page.h"
 #include "platform/png.h"
@@ -22,6 +25,15 @@ void reportFirstFrame() {
   clock_gettime(CLOCK_REALTIME, &now);
   std::printf("first-frame-realtime %lld.%06ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec / 1000);
   std::fflush(stdout);
+}
+
+// Start-up frees much more than it keeps (font files, atlas pixels, the GL driver's shader
+// compilation); glibc keeps freed pages that are not at the top of the heap. Handed back once, when
+// the loop first goes idle.
+void releaseFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 }  // namespace
 
@@ -134,6 +146,10 @@ void App::drawStep() {
 int App::run() {
   while (!window_->shouldClose()) {
     const double timeout = waitTimeout();
+    if (timeout != 0.0 && !settled_) {
+      settled_ = true;
+      releaseFreedMemory();
+    }
     const bool input = window_->waitEvents(timeout);
     runTasks();
     // A wake that brought no input and changed nothing (a timer such as the autosave, a reply that

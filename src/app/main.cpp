@@ -31,8 +31,12 @@ int runApp(const CommandLine& cl) {
   const float scale = opened.window->contentScale();
   FontOptions fontOptions;
   fontOptions.sizePixels *= scale;
-  FontconfigLocator fonts;
-  ui->loadFonts(fonts, fontOptions);
+  {
+    // fontconfig's configuration is let go once the faces are found; a later rebuild of the atlas
+    // reuses the faces found now.
+    FontconfigLocator fonts;
+    ui->loadFonts(fonts, fontOptions);
+  }
   ui->scaleStyle(scale);
   if (!ui->fonts().cjk)
     std::fprintf(stderr, "vellocrest: no CJK font found; Chinese and Japanese text will not show\n");

@@ -6,6 +6,7 @@
 
 struct ImFont;
 struct ImFontAtlas;
+struct _FcConfig;
 
 namespace vc {
 
@@ -23,9 +24,18 @@ class FontLocator {
   virtual std::optional<FontFace> find(const std::string& pattern, char32_t mustCover) = 0;
 };
 
+// Reads fontconfig's configuration once, at the first lookup, and lets go of it with the locator (the
+// global configuration would outlive the app): keep one only as long as fonts are being looked up.
 class FontconfigLocator final : public FontLocator {
  public:
+  FontconfigLocator() = default;
+  ~FontconfigLocator() override;
+  FontconfigLocator(const FontconfigLocator&) = delete;
+  FontconfigLocator& operator=(const FontconfigLocator&) = delete;
   std::optional<FontFace> find(const std::string& pattern, char32_t mustCover) override;
+
+ private:
+  _FcConfig* config_ = nullptr;
 };
 
 struct FontOptions {

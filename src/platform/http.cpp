@@ -91,20 +91,19 @@ struct CurlHttpClient::Transfer {
   }
 };
 
-CurlHttpClient::CurlHttpClient(HttpLimits limits) : limits_(limits) {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  multi_ = curl_multi_init();
-  if (multi_) worker_ = std::thread([this] { work(); });
-}
+// Nothing of curl (its TLS library's set-up, the multi handle, the worker) is started before the first
+// request: a session that sends none pays for none of it.
+CurlHttpClient::CurlHttpClient(HttpLimits limits) : limits_(limits) {}
 
 CurlHttpClient::~CurlHttpClient() {
   if (worker_.joinable()) {
+    void* multi = nullptr;
     {
       std::lock_guard lock(mutex_);
       stop_ = true;
+      multi = multi_;
     }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    if (multi) curl_multi_wakeup(static_cast<CURLM*>(multi));
     worker_.join();
   }
   for (auto& [id, t] : transfers_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
@@ -132,22 +131,30 @@ RequestId CurlHttpClient::send(HttpRequest request, HttpCallback done) {
     return id;
   };
   if (!isHttpUrl(request.url)) return refuse("not an http or https address");
-  if (!multi_ || !worker_.joinable()) return refuse("no HTTP client");
+  // The worker sets curl up itself, off the frame loop; it takes what was queued meanwhile.
+  if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+  bool noClient = false;
+  void* multi = nullptr;
   {
     std::lock_guard lock(mutex_);
-    toStart_.push_back({id, std::move(request)});
+    noClient = noClient_;
+    if (!noClient) toStart_.push_back({id, std::move(request)});
+    multi = multi_;
   }
-  curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  if (noClient) return refuse("no HTTP client");
+  if (multi) curl_multi_wakeup(static_cast<CURLM*>(multi));
   return id;
 }
 
 void CurlHttpClient::cancel(RequestId id) {
   if (callbacks_.erase(id) == 0) return;
+  void* multi = nullptr;
   {
     std::lock_guard lock(mutex_);
     toCancel_.push_back(id);
+    multi = multi_;
   }
-  curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  if (multi) curl_multi_wakeup(static_cast<CURLM*>(multi));
 }
 
 int CurlHttpClient::poll() {
@@ -283,7 +290,22 @@ void CurlHttpClient::finish(void* m) {
 // curl_multi_poll, which returns on socket activity, curl's own next timeout or a wake-up from send(),
 // cancel() or the destructor.
 void CurlHttpClient::work() {
-  auto* multi = static_cast<CURLM*>(multi_);
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  CURLM* multi = curl_multi_init();
+  {
+    std::lock_guard lock(mutex_);
+    if (!multi) {
+      // Every request, queued or to come, is answered "no HTTP client".
+      noClient_ = true;
+      for (auto& [id, request] : toStart_) finished_.push_back({id, HttpResponse{0, {}, "no HTTP client"}});
+      toStart_.clear();
+      ready_.notify_all();
+      if (wake_) wake_();
+      return;
+    }
+    multi_ = multi;
+  }
   while (true) {
     std::deque<std::pair<RequestId, HttpRequest>> toStart;
     std::vector<RequestId> toCancel;

@@ -143,4 +143,14 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
   atlas.ClearInputData();
 }
 
+void FontAtlasDelete::operator()(ImFontAtlas* atlas) const {
+  IM_DELETE(atlas);
+}
+
+FontAtlasPtr buildUiFontAtlas(FontLocator& locator, const FontOptions& options, UiFonts& out) {
+  FontAtlasPtr atlas(IM_NEW(ImFontAtlas)());
+  loadUiFonts(*atlas, locator, options, out);
+  return atlas;
+}
+
 }  // namespace vc

@@ -1,5 +1,6 @@
 #pragma once
 // Finding the UI fonts on the system (fontconfig) and rasterising them into ImGui's atlas (FreeType).
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,5 +63,17 @@ struct UiFonts {
 // the FreeType rasteriser. Only the glyphs needed are rasterised: Latin, the characters of the
 // translation tables and `extraText`. A missing face is not fatal; it is reported through the result.
 void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& options, UiFonts& out);
+
+// An atlas of its own, allocated through ImGui so that an ImGui context can take it over
+// (UiContext::adoptFonts) and free it.
+struct FontAtlasDelete {
+  void operator()(ImFontAtlas* atlas) const;
+};
+using FontAtlasPtr = std::unique_ptr<ImFontAtlas, FontAtlasDelete>;
+
+// loadUiFonts into a new atlas. It touches no ImGui context, so it may run on another thread while
+// the window opens, as long as no ImGui context is current meanwhile (ImGui counts every allocation
+// in the current context).
+FontAtlasPtr buildUiFontAtlas(FontLocator& locator, const FontOptions& options, UiFonts& out);
 
 }  // namespace vc

@@ -66,10 +66,23 @@ class GlfwWindow final : public Window {
   explicit GlfwWindow(GLFWwindow* w) : window_(w) {}
   ~GlfwWindow() override {
     SystemLibraryAllocations systemAllocations;
-    ImGui_ImplOpenGL3_Shutdown();
-    ImGui_ImplGlfw_Shutdown();
+    if (bound_) {
+      ImGui_ImplOpenGL3_Shutdown();
+      ImGui_ImplGlfw_Shutdown();
+    }
     glfwDestroyWindow(window_);
     glfwTerminate();
+  }
+
+  bool bind() {
+    SystemLibraryAllocations systemAllocations;
+    ImGui_ImplGlfw_InitForOpenGL(window_, true);
+    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+      ImGui_ImplGlfw_Shutdown();
+      return false;
+    }
+    bound_ = true;
+    return true;
   }
 
   bool shouldClose() const override { return glfwWindowShouldClose(window_); }
@@ -162,11 +175,35 @@ class GlfwWindow final : public Window {
 
  private:
   GLFWwindow* window_;
+  bool bound_ = false;  // ImGui's backends are bound to this window
 };
 
 }  // namespace
 
 WindowResult openGlfwWindow(const std::string& title, int width, int height) {
+  WindowResult result = openGlfwWindowUnbound(title, width, height);
+  bindImGuiBackends(result);
+  return result;
+}
+
+void bindImGuiBackends(WindowResult& opened) {
+  if (!opened.window) return;
+  if (!static_cast<GlfwWindow&>(*opened.window).bind()) {
+    opened.window.reset();
+    opened.handle = nullptr;
+    opened.error = "the OpenGL 3.3 renderer could not start";
+  }
+}
+
+float glfwDesktopScale() {
+  SystemLibraryAllocations systemAllocations;
+  if (!glfwInit()) return 1.0f;
+  float x = 1.0f, y = 1.0f;
+  if (GLFWmonitor* m = glfwGetPrimaryMonitor()) glfwGetMonitorContentScale(m, &x, &y);
+  return x > 0.5f && x < 8.0f ? x : 1.0f;
+}
+
+WindowResult openGlfwWindowUnbound(const std::string& title, int width, int height) {
   SystemLibraryAllocations systemAllocations;
   WindowResult result;
   if (!glfwInit()) {
@@ -187,14 +224,6 @@ WindowResult openGlfwWindow(const std::string& title, int width, int height) {
   glfwMakeContextCurrent(w);
   glfwSwapInterval(1);
   noteEvents(w);
-  ImGui_ImplGlfw_InitForOpenGL(w, true);
-  if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
-    result.error = "the OpenGL 3.3 renderer could not start";
-    ImGui_ImplGlfw_Shutdown();
-    glfwDestroyWindow(w);
-    glfwTerminate();
-    return result;
-  }
   result.window = std::make_unique<GlfwWindow>(w);
   result.handle = w;
   return result;

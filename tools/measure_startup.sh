@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time and resident memory of the desktop application, against a bare GLFW + OpenGL 3.3 window
-# of the same size, context settings and swap interval (tools/startup/bare_window.cpp).
+# of the same size, context settings and swap interval (tools/startup/bare_window.cpp): "bare" clears
+# and swaps; "drawn" also draws one textured triangle through a shader like the UI renderer's, which
+# shows what the software renderer takes for compiling its first shaders in any window that draws.
 #
 # Each run starts the program on a private Xvfb display (software renderer, llvmpipe) with a private
 # HOME and XDG directories, and notes the wall clock just before exec. Two kinds of start are timed:
@@ -69,6 +71,7 @@ measure() {
   local bin=$app args=(--report-startup)
   case "$kind" in
     bare) bin=$bare args=() ;;
+    drawn) bin=$bare args=(--draw) ;;
     en) ;;
     *) printf '{"locale":"%s"}\n' "$kind" >"$home/config/vellocrest/preferences.json" ;;
   esac
@@ -113,7 +116,7 @@ measure() {
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-kinds=(bare en zh-CN)
+kinds=(bare drawn en zh-CN)
 for mode in first again; do
   for kind in "${kinds[@]}"; do
     measure "$kind" "$tmp/again-$kind" >/dev/null
@@ -131,9 +134,11 @@ for mode in first again; do
   done
 done
 
-printf '%-6s %-6s %5s %16s %14s %12s %17s\n' start kind runs "first frame (s)" "min-max (s)" "VmRSS (MiB)" "above bare (MiB)"
+printf '%-6s %-6s %5s %16s %14s %12s %17s %18s\n' start kind runs "first frame (s)" "min-max (s)" "VmRSS (MiB)" \
+  "above bare (MiB)" "above drawn (MiB)"
 for mode in first again; do
   bare_rss=$(cut -d' ' -f2 "$tmp/bare-$mode.txt" | median)
+  drawn_rss=$(cut -d' ' -f2 "$tmp/drawn-$mode.txt" | median)
   for kind in "${kinds[@]}"; do
     f="$tmp/$kind-$mode.txt"
     t=$(cut -d' ' -f1 "$f" | median)
@@ -141,6 +146,7 @@ for mode in first again; do
     hi=$(cut -d' ' -f1 "$f" | sort -g | tail -1)
     rss=$(cut -d' ' -f2 "$f" | median)
     awk -v m="$mode" -v k="$kind" -v n="$runs" -v t="$t" -v lo="$lo" -v hi="$hi" -v r="$rss" -v b="$bare_rss" \
-      'BEGIN { printf "%-6s %-6s %5d %16.3f %6.3f-%-7.3f %12.1f %17.1f\n", m, k, n, t, lo, hi, r / 1024, (r - b) / 1024 }'
+      -v d="$drawn_rss" 'BEGIN { printf "%-6s %-6s %5d %16.3f %6.3f-%-7.3f %12.1f %17.1f %18.1f\n", m, k, n, t, lo, hi,
+                                r / 1024, (r - b) / 1024, (r - d) / 1024 }'
   done
 done

@@ -2,6 +2,7 @@
 
 #define GLFW_INCLUDE_NONE
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 #include <imgui_impl_glfw.h>
@@ -67,6 +68,7 @@ class GlfwWindow final : public Window {
   ~GlfwWindow() override {
     SystemLibraryAllocations systemAllocations;
     if (bound_) {
+      if (fontTexture_) glDeleteTextures(1, &fontTexture_);
       ImGui_ImplOpenGL3_Shutdown();
       ImGui_ImplGlfw_Shutdown();
     }
@@ -113,17 +115,15 @@ class GlfwWindow final : public Window {
 
   void fontsChanged() override {
     SystemLibraryAllocations systemAllocations;
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
-    ImGui_ImplOpenGL3_CreateFontsTexture();
+    uploadFonts();
   }
 
   void newFrame() override {
     SystemLibraryAllocations systemAllocations;
+    // The backend makes its objects at the first frame, an RGBA copy of the font atlas among them.
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
-    // Once the atlas is on the GPU its pixels are not needed in memory any more.
-    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
-    if (atlas->TexID && (atlas->TexPixelsAlpha8 || atlas->TexPixelsRGBA32)) atlas->ClearTexData();
+    if (!fontTexture_) uploadFonts();
   }
 
   void render(ImDrawData* drawData) override {
@@ -174,8 +174,37 @@ class GlfwWindow final : public Window {
   }
 
  private:
+  // The atlas as one byte of coverage per pixel, read as white with that alpha: what ImGui's RGBA
+  // texture holds in a quarter of the memory (which the software renderer keeps in the heap).
+  void uploadFonts() {
+    ImGui_ImplOpenGL3_DestroyFontsTexture();  // the backend's own, if it made one
+    if (fontTexture_) glDeleteTextures(1, &fontTexture_);
+    fontTexture_ = 0;
+    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    atlas->GetTexDataAsAlpha8(&pixels, &w, &h);
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glGenTextures(1, &fontTexture_);
+    glBindTexture(GL_TEXTURE_2D, fontTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    static const GLint kWhiteWithCoverage[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, kWhiteWithCoverage);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+    atlas->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(fontTexture_)));
+    // Once the atlas is on the GPU its pixels are not needed in memory any more.
+    atlas->ClearTexData();
+  }
+
   GLFWwindow* window_;
   bool bound_ = false;  // ImGui's backends are bound to this window
+  GLuint fontTexture_ = 0;
 };
 
 }  // namespace

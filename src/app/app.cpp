@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/placeholder_page.h"
 #include "platform/png.h"
@@ -15,6 +19,22 @@ namespace {
 constexpr double kCursorBlinkSeconds = 0.4;
 // Woken this much after a snack bar's time is up, so the frame then surely sees it up.
 constexpr double kSnackBarMargin = 0.001;
+// The wall clock, so a script can subtract the moment it started the program.
+void reportFirstFrame() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::printf("first-frame-realtime %lld.%06ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec / 1000);
+  std::fflush(stdout);
+}
+
+// Start-up frees much more than it keeps (font files, atlas pixels, the GL driver's shader
+// compilation); glibc keeps freed pages that are not at the top of the heap. Handed back once, when
+// the loop first goes idle.
+void releaseFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 }  // namespace
 
 App::App(std::unique_ptr<UiContext> ui, std::unique_ptr<Window> window, AppOptions options)
@@ -81,6 +101,7 @@ void App::drawFrame(std::optional<Image>* capture) {
     shown_ = true;
   }
   window_->present();
+  if (framesDrawn_ == 0 && options_.reportStartup) reportFirstFrame();
   ++framesDrawn_;
 }
 
@@ -125,6 +146,10 @@ void App::drawStep() {
 int App::run() {
   while (!window_->shouldClose()) {
     const double timeout = waitTimeout();
+    if (timeout != 0.0 && !settled_) {
+      settled_ = true;
+      releaseFreedMemory();
+    }
     const bool input = window_->waitEvents(timeout);
     runTasks();
     // A wake that brought no input and changed nothing (a timer such as the autosave, a reply that

@@ -27,6 +27,8 @@ struct AppOptions {
   // When set: draw screenshotFrames frames, write the window to this PNG file and stop.
   std::string screenshotPath;
   int screenshotFrames = 5;
+  // Print "first-frame-realtime <seconds>" on stdout once the first frame is swapped.
+  bool reportStartup = false;
 };
 
 class App {
@@ -85,6 +87,7 @@ class App {
   int pendingFrames_ = 0;
   long framesDrawn_ = 0;
   bool shown_ = false;
+  bool settled_ = false;  // the loop has gone idle once since start
   std::size_t dialogsDrawn_ = 0;         // dialogs open when the last frame was drawn
   std::optional<int> screenshotStatus_;  // set once the screenshot is written (or failed)
 };

@@ -33,6 +33,8 @@ CommandLine parseCommandLine(std::span<const char* const> args) {
       } else if (a == "--version") {
         cl.action = CommandLine::Action::Version;
         return cl;
+      } else if (a == "--report-startup") {
+        cl.reportStartup = true;
       } else if (a.starts_with(kScreenshot) && a.size() > kScreenshot.size()) {
         cl.screenshotPath = a.substr(kScreenshot.size());
       } else if (a.starts_with(kFrames)) {

@@ -15,6 +15,9 @@ struct CommandLine {
   // that the application really draws).
   std::string screenshotPath;
   int screenshotFrames = 5;
+  // Not shown in --help: print the wall-clock time at which the first frame was swapped to the screen
+  // (tools/measure_startup.sh measures start-up with it).
+  bool reportStartup = false;
 };
 
 CommandLine parseCommandLine(std::span<const char* const> args);

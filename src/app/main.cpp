@@ -1,5 +1,7 @@
 #include <cstdio>
 #include <exception>
+#include <future>
+#include <string>
 
 #include "app/app.h"
 #include "app/build_wiring.h"
@@ -18,21 +20,53 @@ namespace vc {
 
 namespace {
 
+struct BuiltFonts {
+  FontAtlasPtr atlas;
+  UiFonts fonts;
+};
+
+// fontconfig's configuration lives only as long as this; a later rebuild of the atlas reuses the
+// faces found now.
+BuiltFonts buildFonts(const FontOptions& options) {
+  BuiltFonts built;
+  FontconfigLocator locator;
+  built.atlas = buildUiFontAtlas(locator, options, built.fonts);
+  return built;
+}
+
+int cannotOpen(const std::string& why) {
+  std::fprintf(stderr,
+               "vellocrest: cannot open a window: %s\n"
+               "Vellocrest needs a graphical display (X11 or Wayland) with OpenGL 3.3.\n",
+               why.c_str());
+  return 1;
+}
+
 int runApp(const CommandLine& cl) {
-  auto ui = std::make_unique<UiContext>();
-  WindowResult opened = openGlfwWindow("Vellocrest", 1280, 800);
-  if (!opened.window) {
-    std::fprintf(stderr,
-                 "vellocrest: cannot open a window: %s\n"
-                 "Vellocrest needs a graphical display (X11 or Wayland) with OpenGL 3.3.\n",
-                 opened.error.c_str());
-    return 1;
-  }
-  const float scale = opened.window->contentScale();
+  // The font atlas (finding the faces, rasterising) is built on another thread while the window and
+  // its GL context are created, the two slowest steps of start-up. No ImGui context exists until
+  // both are done.
   FontOptions fontOptions;
-  fontOptions.sizePixels *= scale;
-  FontconfigLocator fonts;
-  ui->loadFonts(fonts, fontOptions);
+  const float desktopScale = glfwDesktopScale();
+  fontOptions.sizePixels *= desktopScale;
+  std::future<BuiltFonts> fontsBuilding = std::async(std::launch::async, buildFonts, fontOptions);
+  WindowResult opened = openGlfwWindowUnbound("Vellocrest", 1280, 800);
+  BuiltFonts built = fontsBuilding.get();
+  if (!opened.window) return cannotOpen(opened.error);
+  auto ui = std::make_unique<UiContext>();
+  bindImGuiBackends(opened);
+  if (!opened.window) return cannotOpen(opened.error);
+  const float scale = opened.window->contentScale();
+  if (scale == desktopScale) {
+    ui->adoptFonts(std::move(built.atlas), std::move(built.fonts), fontOptions);
+  } else {
+    // The window came up on a monitor of another scale: build for that one.
+    built.atlas.reset();
+    fontOptions = FontOptions{};
+    fontOptions.sizePixels *= scale;
+    FontconfigLocator fonts;
+    ui->loadFonts(fonts, fontOptions);
+  }
   ui->scaleStyle(scale);
   if (!ui->fonts().cjk)
     std::fprintf(stderr, "vellocrest: no CJK font found; Chinese and Japanese text will not show\n");
@@ -44,6 +78,7 @@ int runApp(const CommandLine& cl) {
   options.deepLink = cl.deepLink;
   options.screenshotPath = cl.screenshotPath;
   options.screenshotFrames = cl.screenshotFrames;
+  options.reportStartup = cl.reportStartup;
   App app(std::move(ui), std::move(opened.window), std::move(options));
   app.addTasks(std::make_unique<TimerTasks>(platform.timers()));
   Window& window = app.window();

@@ -1,9 +1,14 @@
 #include "platform/fonts.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <imgui.h>
 #include <imgui_freetype.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <climits>
 #include <memory>
 
 #include "platform/localization.h"
@@ -13,24 +18,64 @@ namespace vc {
 namespace {
 constexpr float kCjkScale = 1.2f;
 constexpr float kCjkBaselineShift = 0.5f;
+
+// A font file mapped read-only for the length of an atlas build. FreeType touches only the tables and
+// glyphs it rasterises, where reading the file would first copy all of it (the CJK collection is
+// ~19 MB) into the heap, which keeps the pages after it is freed.
+class MappedFile {
+ public:
+  explicit MappedFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT_MAX) {
+      void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (p != MAP_FAILED) {
+        data_ = p;
+        size_ = static_cast<size_t>(st.st_size);
+      }
+    }
+    ::close(fd);
+  }
+  ~MappedFile() {
+    if (data_) ::munmap(data_, size_);
+  }
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+
+  // Adds the face to the atlas, which reads it in place: the mapping must outlive the build.
+  ImFont* addTo(ImFontAtlas& atlas, float sizePixels, ImFontConfig cfg, const ImWchar* ranges) {
+    if (!data_) return nullptr;
+    cfg.FontDataOwnedByAtlas = false;
+    return atlas.AddFontFromMemoryTTF(data_, static_cast<int>(size_), sizePixels, &cfg, ranges);
+  }
+
+ private:
+  void* data_ = nullptr;
+  size_t size_ = 0;
+};
 }  // namespace
 
 static_assert(sizeof(ImWchar) == sizeof(unsigned short), "UiFonts::cjkRanges stores ImWchar");
 
+FontconfigLocator::~FontconfigLocator() {
+  if (config_) FcConfigDestroy(config_);
+}
+
 std::optional<FontFace> FontconfigLocator::find(const std::string& pattern, char32_t mustCover) {
-  // A private configuration, released on return: fontconfig's global one would outlive the app.
-  std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
-  if (!config) return std::nullopt;
+  // Parsing the configuration and reading the font caches is most of a lookup's cost.
+  if (!config_) config_ = FcInitLoadConfigAndFonts();
+  if (!config_) return std::nullopt;
   std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pat(
       FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str())), FcPatternDestroy);
   if (!pat) return std::nullopt;
   std::unique_ptr<FcCharSet, decltype(&FcCharSetDestroy)> cs(FcCharSetCreate(), FcCharSetDestroy);
   FcCharSetAddChar(cs.get(), mustCover);
   FcPatternAddCharSet(pat.get(), FC_CHARSET, cs.get());
-  FcConfigSubstitute(config.get(), pat.get(), FcMatchPattern);
+  FcConfigSubstitute(config_, pat.get(), FcMatchPattern);
   FcDefaultSubstitute(pat.get());
   FcResult res = FcResultNoMatch;
-  std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> match(FcFontMatch(config.get(), pat.get(), &res),
+  std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> match(FcFontMatch(config_, pat.get(), &res),
                                                                 FcPatternDestroy);
   if (!match) return std::nullopt;
   // fontconfig always answers with its nearest font; make sure it really has the glyph.
@@ -65,12 +110,12 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
   builder.BuildRanges(&ranges);
   out.cjkRanges.assign(ranges.begin(), ranges.end());
 
+  std::optional<MappedFile> latinFile, cjkFile;
   out.latin = locator.find("sans-serif", U'A');
   if (out.latin) {
     ImFontConfig cfg;
     cfg.FontNo = out.latin->index;
-    out.font =
-        atlas.AddFontFromFileTTF(out.latin->path.c_str(), options.sizePixels, &cfg, out.cjkRanges.data());
+    out.font = latinFile.emplace(out.latin->path).addTo(atlas, options.sizePixels, cfg, out.cjkRanges.data());
   }
   if (!out.font) {
     out.latin.reset();
@@ -90,13 +135,22 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
     // baseline.
     const float cjkSize = options.sizePixels * kCjkScale;
     cfg.GlyphOffset.y = (cjkSize - options.sizePixels) * kCjkBaselineShift;
-    if (!atlas.AddFontFromFileTTF(out.cjk->path.c_str(), cjkSize, &cfg, out.cjkRanges.data()))
-      out.cjk.reset();
+    if (!cjkFile.emplace(out.cjk->path).addTo(atlas, cjkSize, cfg, out.cjkRanges.data())) out.cjk.reset();
   }
   atlas.Build();
-  // The font files stay in memory until told otherwise (the CJK collection is ~19 MB); the atlas
-  // holds all it draws with. A rebuild loads them again.
+  // The atlas holds all it draws with; the font files are let go (on return). A rebuild maps them
+  // again.
   atlas.ClearInputData();
+}
+
+void FontAtlasDelete::operator()(ImFontAtlas* atlas) const {
+  IM_DELETE(atlas);
+}
+
+FontAtlasPtr buildUiFontAtlas(FontLocator& locator, const FontOptions& options, UiFonts& out) {
+  FontAtlasPtr atlas(IM_NEW(ImFontAtlas)());
+  loadUiFonts(*atlas, locator, options, out);
+  return atlas;
 }
 
 }  // namespace vc

@@ -1,11 +1,13 @@
 #pragma once
 // Finding the UI fonts on the system (fontconfig) and rasterising them into ImGui's atlas (FreeType).
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 struct ImFont;
 struct ImFontAtlas;
+struct _FcConfig;
 
 namespace vc {
 
@@ -23,9 +25,18 @@ class FontLocator {
   virtual std::optional<FontFace> find(const std::string& pattern, char32_t mustCover) = 0;
 };
 
+// Reads fontconfig's configuration once, at the first lookup, and lets go of it with the locator (the
+// global configuration would outlive the app): keep one only as long as fonts are being looked up.
 class FontconfigLocator final : public FontLocator {
  public:
+  FontconfigLocator() = default;
+  ~FontconfigLocator() override;
+  FontconfigLocator(const FontconfigLocator&) = delete;
+  FontconfigLocator& operator=(const FontconfigLocator&) = delete;
   std::optional<FontFace> find(const std::string& pattern, char32_t mustCover) override;
+
+ private:
+  _FcConfig* config_ = nullptr;
 };
 
 struct FontOptions {
@@ -52,5 +63,17 @@ struct UiFonts {
 // the FreeType rasteriser. Only the glyphs needed are rasterised: Latin, the characters of the
 // translation tables and `extraText`. A missing face is not fatal; it is reported through the result.
 void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& options, UiFonts& out);
+
+// An atlas of its own, allocated through ImGui so that an ImGui context can take it over
+// (UiContext::adoptFonts) and free it.
+struct FontAtlasDelete {
+  void operator()(ImFontAtlas* atlas) const;
+};
+using FontAtlasPtr = std::unique_ptr<ImFontAtlas, FontAtlasDelete>;
+
+// loadUiFonts into a new atlas. It touches no ImGui context, so it may run on another thread while
+// the window opens, as long as no ImGui context is current meanwhile (ImGui counts every allocation
+// in the current context).
+FontAtlasPtr buildUiFontAtlas(FontLocator& locator, const FontOptions& options, UiFonts& out);
 
 }  // namespace vc

@@ -2,6 +2,7 @@
 
 #define GLFW_INCLUDE_NONE
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 #include <imgui_impl_glfw.h>
@@ -66,10 +67,24 @@ class GlfwWindow final : public Window {
   explicit GlfwWindow(GLFWwindow* w) : window_(w) {}
   ~GlfwWindow() override {
     SystemLibraryAllocations systemAllocations;
-    ImGui_ImplOpenGL3_Shutdown();
-    ImGui_ImplGlfw_Shutdown();
+    if (bound_) {
+      if (fontTexture_) glDeleteTextures(1, &fontTexture_);
+      ImGui_ImplOpenGL3_Shutdown();
+      ImGui_ImplGlfw_Shutdown();
+    }
     glfwDestroyWindow(window_);
     glfwTerminate();
+  }
+
+  bool bind() {
+    SystemLibraryAllocations systemAllocations;
+    ImGui_ImplGlfw_InitForOpenGL(window_, true);
+    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+      ImGui_ImplGlfw_Shutdown();
+      return false;
+    }
+    bound_ = true;
+    return true;
   }
 
   bool shouldClose() const override { return glfwWindowShouldClose(window_); }
@@ -100,17 +115,15 @@ class GlfwWindow final : public Window {
 
   void fontsChanged() override {
     SystemLibraryAllocations systemAllocations;
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
-    ImGui_ImplOpenGL3_CreateFontsTexture();
+    uploadFonts();
   }
 
   void newFrame() override {
     SystemLibraryAllocations systemAllocations;
+    // The backend makes its objects at the first frame, an RGBA copy of the font atlas among them.
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
-    // Once the atlas is on the GPU its pixels are not needed in memory any more.
-    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
-    if (atlas->TexID && (atlas->TexPixelsAlpha8 || atlas->TexPixelsRGBA32)) atlas->ClearTexData();
+    if (!fontTexture_) uploadFonts();
   }
 
   void render(ImDrawData* drawData) override {
@@ -161,12 +174,65 @@ class GlfwWindow final : public Window {
   }
 
  private:
+  // The atlas as one byte of coverage per pixel, read as white with that alpha: what ImGui's RGBA
+  // texture holds in a quarter of the memory (which the software renderer keeps in the heap).
+  void uploadFonts() {
+    ImGui_ImplOpenGL3_DestroyFontsTexture();  // the backend's own, if it made one
+    if (fontTexture_) glDeleteTextures(1, &fontTexture_);
+    fontTexture_ = 0;
+    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    atlas->GetTexDataAsAlpha8(&pixels, &w, &h);
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glGenTextures(1, &fontTexture_);
+    glBindTexture(GL_TEXTURE_2D, fontTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    static const GLint kWhiteWithCoverage[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, kWhiteWithCoverage);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+    atlas->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(fontTexture_)));
+    // Once the atlas is on the GPU its pixels are not needed in memory any more.
+    atlas->ClearTexData();
+  }
+
   GLFWwindow* window_;
+  bool bound_ = false;  // ImGui's backends are bound to this window
+  GLuint fontTexture_ = 0;
 };
 
 }  // namespace
 
 WindowResult openGlfwWindow(const std::string& title, int width, int height) {
+  WindowResult result = openGlfwWindowUnbound(title, width, height);
+  bindImGuiBackends(result);
+  return result;
+}
+
+void bindImGuiBackends(WindowResult& opened) {
+  if (!opened.window) return;
+  if (!static_cast<GlfwWindow&>(*opened.window).bind()) {
+    opened.window.reset();
+    opened.handle = nullptr;
+    opened.error = "the OpenGL 3.3 renderer could not start";
+  }
+}
+
+float glfwDesktopScale() {
+  SystemLibraryAllocations systemAllocations;
+  if (!glfwInit()) return 1.0f;
+  float x = 1.0f, y = 1.0f;
+  if (GLFWmonitor* m = glfwGetPrimaryMonitor()) glfwGetMonitorContentScale(m, &x, &y);
+  return x > 0.5f && x < 8.0f ? x : 1.0f;
+}
+
+WindowResult openGlfwWindowUnbound(const std::string& title, int width, int height) {
   SystemLibraryAllocations systemAllocations;
   WindowResult result;
   if (!glfwInit()) {
@@ -187,14 +253,6 @@ WindowResult openGlfwWindow(const std::string& title, int width, int height) {
   glfwMakeContextCurrent(w);
   glfwSwapInterval(1);
   noteEvents(w);
-  ImGui_ImplGlfw_InitForOpenGL(w, true);
-  if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
-    result.error = "the OpenGL 3.3 renderer could not start";
-    ImGui_ImplGlfw_Shutdown();
-    glfwDestroyWindow(w);
-    glfwTerminate();
-    return result;
-  }
   result.window = std::make_unique<GlfwWindow>(w);
   result.handle = w;
   return result;

@@ -19,4 +19,15 @@ struct WindowResult {
 // Fails cleanly (no window, a message) when there is no display or no suitable OpenGL.
 WindowResult openGlfwWindow(const std::string& title, int width, int height);
 
+// The same in two steps, so work that needs no ImGui context (building the font atlas) can run on
+// another thread while the window and its GL context are created: the first touches nothing of
+// ImGui, the second binds the current ImGui context's backends. On failure `opened` holds no window
+// and says why.
+WindowResult openGlfwWindowUnbound(const std::string& title, int width, int height);
+void bindImGuiBackends(WindowResult& opened);
+
+// The content scale of the primary monitor (1 when unknown): a new window's scale, known before it
+// exists.
+float glfwDesktopScale();
+
 }  // namespace vc

@@ -1,6 +1,7 @@
 #include "platform/http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
@@ -9,6 +10,49 @@
 #include <string_view>
 
 namespace vc {
+
+namespace {
+
+// libcurl and the ~25 libraries it needs (TLS, Kerberos, LDAP ...) are loaded by the worker at the
+// first request: a start-up neither maps nor relocates them, and a session that sends nothing never
+// does.
+// clang-format off
+#define VC_CURL_FUNCTIONS(X)                                                                        \
+  X(global_init) X(multi_init) X(multi_cleanup) X(multi_wakeup) X(multi_poll) X(multi_perform)      \
+  X(multi_info_read) X(multi_add_handle) X(multi_remove_handle) X(easy_init) X(easy_cleanup)        \
+  X(easy_setopt) X(easy_getinfo) X(easy_strerror) X(slist_append) X(slist_free_all) X(url)          \
+  X(url_set) X(url_get) X(url_cleanup) X(free)
+// clang-format on
+
+struct CurlApi {
+#define VC_CURL_MEMBER(name) decltype(&curl_##name) name = nullptr;
+  VC_CURL_FUNCTIONS(VC_CURL_MEMBER)
+#undef VC_CURL_MEMBER
+};
+
+// Null when libcurl cannot be loaded; loaded once, by whichever thread asks first.
+const CurlApi* loadCurl() {
+  static const CurlApi* const loaded = []() -> const CurlApi* {
+    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return nullptr;
+    static CurlApi api;
+    bool complete = true;
+#define VC_CURL_LOAD(name)                                                    \
+  api.name = reinterpret_cast<decltype(api.name)>(dlsym(lib, "curl_" #name)); \
+  complete = complete && api.name;
+    VC_CURL_FUNCTIONS(VC_CURL_LOAD)
+#undef VC_CURL_LOAD
+    return complete ? &api : nullptr;
+  }();
+  return loaded;
+}
+
+// Only where a request was started, so after loadCurl() succeeded.
+const CurlApi& curl() {
+  return *loadCurl();
+}
+
+}  // namespace
 
 bool isHttpUrl(const std::string& url) {
   auto startsWithNoCase = [&](std::string_view prefix) {
@@ -46,15 +90,15 @@ bool carriesCredentials(const HttpRequest& r) {
 // The lower-cased host of an address; empty when it has none.
 std::string hostOf(const std::string& url) {
   std::string host;
-  CURLU* u = curl_url();
-  if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+  CURLU* u = curl().url();
+  if (curl().url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
     char* h = nullptr;
-    if (curl_url_get(u, CURLUPART_HOST, &h, 0) == CURLUE_OK && h) {
+    if (curl().url_get(u, CURLUPART_HOST, &h, 0) == CURLUE_OK && h) {
       host = h;
-      curl_free(h);
+      curl().free(h);
     }
   }
-  curl_url_cleanup(u);
+  curl().url_cleanup(u);
   for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return host;
 }
@@ -75,8 +119,8 @@ struct CurlHttpClient::Transfer {
   char errbuf[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
-    if (headers) curl_slist_free_all(headers);
-    if (easy) curl_easy_cleanup(easy);
+    if (headers) curl().slist_free_all(headers);
+    if (easy) curl().easy_cleanup(easy);
   }
 
   static std::size_t write(char* data, std::size_t size, std::size_t n, void* self) {
@@ -91,25 +135,24 @@ struct CurlHttpClient::Transfer {
   }
 };
 
-CurlHttpClient::CurlHttpClient(HttpLimits limits) : limits_(limits) {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  multi_ = curl_multi_init();
-  if (multi_) worker_ = std::thread([this] { work(); });
-}
+// Nothing of curl (the library, its TLS library's set-up, the multi handle, the worker) is started
+// before the first request: a session that sends none pays for none of it.
+CurlHttpClient::CurlHttpClient(HttpLimits limits) : limits_(limits) {}
 
 CurlHttpClient::~CurlHttpClient() {
   if (worker_.joinable()) {
+    void* multi = nullptr;
     {
       std::lock_guard lock(mutex_);
       stop_ = true;
+      multi = multi_;
     }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    if (multi) curl().multi_wakeup(static_cast<CURLM*>(multi));
     worker_.join();
   }
-  for (auto& [id, t] : transfers_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+  for (auto& [id, t] : transfers_) curl().multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
   transfers_.clear();
-  if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  if (multi_) curl().multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 bool CurlHttpClient::setWake(std::function<void()> wake) {
@@ -132,22 +175,30 @@ RequestId CurlHttpClient::send(HttpRequest request, HttpCallback done) {
     return id;
   };
   if (!isHttpUrl(request.url)) return refuse("not an http or https address");
-  if (!multi_ || !worker_.joinable()) return refuse("no HTTP client");
+  // The worker sets curl up itself, off the frame loop; it takes what was queued meanwhile.
+  if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+  bool noClient = false;
+  void* multi = nullptr;
   {
     std::lock_guard lock(mutex_);
-    toStart_.push_back({id, std::move(request)});
+    noClient = noClient_;
+    if (!noClient) toStart_.push_back({id, std::move(request)});
+    multi = multi_;
   }
-  curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  if (noClient) return refuse("no HTTP client");
+  if (multi) curl().multi_wakeup(static_cast<CURLM*>(multi));
   return id;
 }
 
 void CurlHttpClient::cancel(RequestId id) {
   if (callbacks_.erase(id) == 0) return;
+  void* multi = nullptr;
   {
     std::lock_guard lock(mutex_);
     toCancel_.push_back(id);
+    multi = multi_;
   }
-  curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  if (multi) curl().multi_wakeup(static_cast<CURLM*>(multi));
 }
 
 int CurlHttpClient::poll() {
@@ -176,7 +227,7 @@ void CurlHttpClient::wait(int timeoutMs) {
 
 void CurlHttpClient::start(RequestId id, HttpRequest request) {
   auto t = std::make_unique<Transfer>();
-  t->easy = curl_easy_init();
+  t->easy = curl().easy_init();
   auto fail = [&](const char* why) {
     HttpResponse r;
     r.error = why;
@@ -192,43 +243,43 @@ void CurlHttpClient::start(RequestId id, HttpRequest request) {
   t->followByHand = t->request.followRedirects && carriesCredentials(t->request);
   t->cap = limits_.maxReplyBytes;
   CURL* e = t->easy;
-  curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl().easy_setopt(e, CURLOPT_URL, t->url.c_str());
+  curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   // Off when the caller says so (the 3xx reply is then the answer); by hand when it carries
   // credentials.
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, t->request.followRedirects && !t->followByHand ? 1L : 0L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, t->request.followRedirects && !t->followByHand ? 1L : 0L);
+  curl().easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   const long total = t->request.totalTimeoutMs > 0
                          ? std::min(t->request.totalTimeoutMs, limits_.totalTimeoutMs)
                          : limits_.totalTimeoutMs;
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, total);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::min(limits_.connectTimeoutMs, total));
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxReplyBytes));
-  curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::write);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errbuf);
-  curl_easy_setopt(e, CURLOPT_USERAGENT, "Vellocrest");
+  curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, total);
+  curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::min(limits_.connectTimeoutMs, total));
+  curl().easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxReplyBytes));
+  curl().easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+  curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::write);
+  curl().easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+  curl().easy_setopt(e, CURLOPT_ERRORBUFFER, t->errbuf);
+  curl().easy_setopt(e, CURLOPT_USERAGENT, "Vellocrest");
   for (const auto& [name, value] : t->request.headers) {
     const std::string line = name + ": " + value;
-    t->headers = curl_slist_append(t->headers, line.c_str());
+    t->headers = curl().slist_append(t->headers, line.c_str());
   }
-  if (t->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+  if (t->headers) curl().easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
   if (t->request.method == "POST") {
-    curl_easy_setopt(e, CURLOPT_POST, 1L);
-    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->request.body.size()));
-    curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->request.body.c_str());
+    curl().easy_setopt(e, CURLOPT_POST, 1L);
+    curl().easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->request.body.size()));
+    curl().easy_setopt(e, CURLOPT_POSTFIELDS, t->request.body.c_str());
   } else if (t->request.method != "GET") {
-    curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, t->request.method.c_str());
+    curl().easy_setopt(e, CURLOPT_CUSTOMREQUEST, t->request.method.c_str());
     if (!t->request.body.empty()) {
-      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->request.body.size()));
-      curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->request.body.c_str());
+      curl().easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->request.body.size()));
+      curl().easy_setopt(e, CURLOPT_POSTFIELDS, t->request.body.c_str());
     }
   }
-  curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
-  if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) return fail("no HTTP client");
+  curl().easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
+  if (curl().multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) return fail("no HTTP client");
   transfers_.emplace(id, std::move(t));
 }
 
@@ -236,22 +287,22 @@ void CurlHttpClient::finish(void* m) {
   auto* msg = static_cast<CURLMsg*>(m);
   auto* multi = static_cast<CURLM*>(multi_);
   void* priv = nullptr;
-  curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
+  curl().easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
   const auto id = static_cast<RequestId>(reinterpret_cast<std::uintptr_t>(priv));
   auto it = transfers_.find(id);
   if (it == transfers_.end()) return;
   Transfer& t = *it->second;
-  curl_multi_remove_handle(multi, t.easy);
+  curl().multi_remove_handle(multi, t.easy);
 
   HttpResponse r;
   if (msg->data.result == CURLE_OK) {
     long code = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
+    curl().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
     r.status = static_cast<int>(code);
     r.body = std::move(t.body);
     char* location = nullptr;
     if (t.followByHand && code >= 300 && code < 400 &&
-        curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
+        curl().easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
       const std::string next = location;
       if (!isHttpUrl(next)) {
         r = HttpResponse{0, {}, "redirect to a non-http address not followed"};
@@ -264,15 +315,15 @@ void CurlHttpClient::finish(void* m) {
         t.url = next;
         t.body.clear();
         t.errbuf[0] = '\0';
-        curl_easy_setopt(t.easy, CURLOPT_URL, t.url.c_str());
-        if (curl_multi_add_handle(multi, t.easy) == CURLM_OK) return;
+        curl().easy_setopt(t.easy, CURLOPT_URL, t.url.c_str());
+        if (curl().multi_add_handle(multi, t.easy) == CURLM_OK) return;
         r = HttpResponse{0, {}, "no HTTP client"};
       }
     }
   } else if (t.tooLarge || msg->data.result == CURLE_FILESIZE_EXCEEDED) {
     r.error = "reply larger than " + std::to_string(limits_.maxReplyBytes) + " bytes";
   } else {
-    r.error = t.errbuf[0] ? t.errbuf : curl_easy_strerror(msg->data.result);
+    r.error = t.errbuf[0] ? t.errbuf : curl().easy_strerror(msg->data.result);
   }
   transfers_.erase(it);
   std::lock_guard lock(mutex_);
@@ -283,7 +334,25 @@ void CurlHttpClient::finish(void* m) {
 // curl_multi_poll, which returns on socket activity, curl's own next timeout or a wake-up from send(),
 // cancel() or the destructor.
 void CurlHttpClient::work() {
-  auto* multi = static_cast<CURLM*>(multi_);
+  static std::once_flag once;
+  CURLM* multi = nullptr;
+  if (loadCurl()) {
+    std::call_once(once, [] { curl().global_init(CURL_GLOBAL_DEFAULT); });
+    multi = curl().multi_init();
+  }
+  {
+    std::lock_guard lock(mutex_);
+    if (!multi) {
+      // Every request, queued or to come, is answered "no HTTP client".
+      noClient_ = true;
+      for (auto& [id, request] : toStart_) finished_.push_back({id, HttpResponse{0, {}, "no HTTP client"}});
+      toStart_.clear();
+      ready_.notify_all();
+      if (wake_) wake_();
+      return;
+    }
+    multi_ = multi;
+  }
   while (true) {
     std::deque<std::pair<RequestId, HttpRequest>> toStart;
     std::vector<RequestId> toCancel;
@@ -295,7 +364,7 @@ void CurlHttpClient::work() {
     }
     for (RequestId id : toCancel) {
       if (auto it = transfers_.find(id); it != transfers_.end()) {
-        curl_multi_remove_handle(multi, it->second->easy);
+        curl().multi_remove_handle(multi, it->second->easy);
         transfers_.erase(it);
       }
     }
@@ -307,9 +376,9 @@ void CurlHttpClient::work() {
     for (auto& [id, request] : toStart) start(id, std::move(request));
 
     int running = 0;
-    curl_multi_perform(multi, &running);
+    curl().multi_perform(multi, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* msg = curl().multi_info_read(multi, &left)) {
       if (msg->msg == CURLMSG_DONE) finish(msg);
     }
     {
@@ -321,7 +390,7 @@ void CurlHttpClient::work() {
     }
     int fds = 0;
     // With no transfer running this only waits for a wake-up; the long limit is a safety net.
-    curl_multi_poll(multi, nullptr, 0, 10'000, &fds);
+    curl().multi_poll(multi, nullptr, 0, 10'000, &fds);
   }
 }
 

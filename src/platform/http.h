@@ -98,7 +98,6 @@ class CurlHttpClient final : public HttpClient {
   void finish(void* msg);                         // on the worker
 
   HttpLimits limits_;
-  void* multi_ = nullptr;
   RequestId nextId_ = 1;
   // Main thread only.
   std::map<RequestId, HttpCallback> callbacks_;
@@ -112,6 +111,9 @@ class CurlHttpClient final : public HttpClient {
   std::deque<std::pair<RequestId, HttpResponse>> finished_;
   std::function<void()> wake_;
   bool stop_ = false;
+  void* multi_ = nullptr;  // set by the worker once curl is up
+  bool noClient_ = false;  // curl could not start: every request is refused
+  // Started by the first request (main thread).
   std::thread worker_;
 };
 

@@ -42,6 +42,19 @@ void UiContext::loadFonts(FontLocator& locator, const FontOptions& options) {
   options_ = options;
 }
 
+void UiContext::adoptFonts(FontAtlasPtr atlas, UiFonts fonts, const FontOptions& options) {
+  ImGui::SetCurrentContext(ctx_);
+  ImGuiContext& g = *ctx_;
+  if (g.FontAtlasOwnedByContext && g.IO.Fonts) IM_DELETE(g.IO.Fonts);
+  g.FontAtlasOwnedByContext = true;
+  g.IO.Fonts = atlas.release();
+  fonts_ = std::move(fonts);
+  g.IO.FontDefault = fonts_.font;
+  sharedAtlas_ = false;
+  loaded_ = true;
+  options_ = options;
+}
+
 namespace {
 struct SharedAtlas {
   std::unique_ptr<ImFontAtlas> atlas;

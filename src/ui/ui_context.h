@@ -28,6 +28,9 @@ class UiContext {
   // (test harnesses: one atlas per test program, not one per test). A shared atlas is never
   // changed; a rebuild moves the context to another shared one.
   void loadSharedFonts(FontLocator& locator, const FontOptions& options);
+  // Takes over an atlas built with buildUiFontAtlas(options) before the context existed, as if
+  // loadFonts had built it.
+  void adoptFonts(FontAtlasPtr atlas, UiFonts fonts, const FontOptions& options);
 
   // Drawn text whose characters the atlas lacks notes them here (kit text functions, typed
   // characters); between frames rebuildFontsIfNeeded() adds them. Characters already tried are

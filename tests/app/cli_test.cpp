@@ -17,6 +17,7 @@ TEST(CommandLine, Parses) {
     std::optional<std::string> link;
     std::string screenshot;
     int frames;
+    bool reportStartup = false;
   };
   const Case kCases[] = {
       {"nothing", {}, A::Run, std::nullopt, "", 5},
@@ -32,6 +33,7 @@ TEST(CommandLine, Parses) {
        5},
       {"link after --", {"--", "--help"}, A::Run, "--help", "", 5},
       {"screenshot", {"--screenshot=/tmp/a.png", "--frames=2"}, A::Run, std::nullopt, "/tmp/a.png", 2},
+      {"startup report", {"--report-startup"}, A::Run, std::nullopt, "", 5, true},
       {"unknown option", {"--frobnicate"}, A::Error, std::nullopt, "", 5},
       {"two links", {"a://1", "b://2"}, A::Error, std::nullopt, "", 5},
       {"frames not a number", {"--frames=x"}, A::Error, std::nullopt, "", 5},
@@ -52,6 +54,7 @@ TEST(CommandLine, Parses) {
     EXPECT_EQ(cl.deepLink, c.link);
     EXPECT_EQ(cl.screenshotPath, c.screenshot);
     EXPECT_EQ(cl.screenshotFrames, c.frames);
+    EXPECT_EQ(cl.reportStartup, c.reportStartup);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <future>
 #include <string>
 
 #include "platform/localization.h"
@@ -213,6 +214,40 @@ TEST(UiContextFonts, CharactersMetInDrawnTextAreAddedBetweenFrames) {
   EXPECT_NE(ui.fonts().font->FindGlyphNoFallback(u'龘'), nullptr);
   frame();
   EXPECT_FALSE(ui.fontsWanted()) << "asked for once";
+}
+
+// The app builds its atlas on another thread while the window opens, before any ImGui context exists;
+// the context that takes it over draws with it and rebuilds it as if it had built it itself.
+TEST(UiContextFonts, AnAtlasBuiltBeforeAnyContextIsAdopted) {
+  ImGuiContext* outer = ImGui::GetCurrentContext();
+  ImGui::SetCurrentContext(nullptr);
+  UiFonts fonts;
+  FontAtlasPtr atlas = std::async(std::launch::async, [&fonts] {
+                         FontconfigLocator locator;
+                         return buildUiFontAtlas(locator, FontOptions{}, fonts);
+                       }).get();
+  ASSERT_TRUE(atlas);
+  ASSERT_TRUE(fonts.cjk);
+  // A character of the Chinese tables.
+  const std::string text = translationText();
+  unsigned int translated = 0;
+  for (const char* p = text.c_str(); *p && translated < 0x3000;)
+    p += ImTextCharFromUtf8(&translated, p, nullptr);
+  ASSERT_GE(translated, 0x3000u);
+  {
+    UiContext ui;
+    const ImFontAtlas* built = atlas.get();
+    ui.adoptFonts(std::move(atlas), std::move(fonts), FontOptions{});
+    EXPECT_EQ(ImGui::GetIO().Fonts, built);
+    EXPECT_EQ(ImGui::GetIO().FontDefault, ui.fonts().font);
+    EXPECT_NE(ui.fonts().font->FindGlyphNoFallback(static_cast<ImWchar>(translated)), nullptr);
+    EXPECT_EQ(ui.fonts().font->FindGlyphNoFallback(u'龘'), nullptr);
+    ui.noteText("龘");
+    EXPECT_TRUE(ui.rebuildFontsIfNeeded());
+    EXPECT_NE(ui.fonts().font->FindGlyphNoFallback(u'龘'), nullptr);
+    EXPECT_NE(ui.fonts().font->FindGlyphNoFallback(static_cast<ImWchar>(translated)), nullptr);
+  }  // the context frees the atlas it took over
+  ImGui::SetCurrentContext(outer);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/tables_game.h"
 #include "mainpage/action_column.h"
 #include "mainpage/main_page.h"
+#include "mainpage/panel_cache.h"
 #include "mainpage/page_context.h"
 #include "mainpage/panels.h"
 #include "page_rig.h"
@@ -91,6 +92,7 @@ void BM_PageAreaRedraw(benchmark::State& st) {
   PageActions hooks;
   const std::function<void()> noRebuild = [] {};
   const Theme theme = themeForId(0);
+  PanelCaches caches;  // the page's own in the app
   auto frame = [&] {
     ImGui::SetCurrentContext(rig.ctx.context());
     ImGuiIO& io = ImGui::GetIO();
@@ -103,6 +105,7 @@ void BM_PageAreaRedraw(benchmark::State& st) {
     // The rig's page ran the stat pass; the pass number stays, as on a redraw of the page.
     PageContext ctx(rig.ui, rig.pageState, hooks, {theme.scheme.primary, theme.scheme.secondary}, 1600, 1000,
                     noRebuild, 1);
+    ctx.panelCaches = &caches;
     area.draw(ctx, rig.state, rig.pageState);
     ImGui::End();
     ImGui::Render();

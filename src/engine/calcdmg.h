@@ -17,4 +17,15 @@ double calcDMG(const CalcState& s, std::span<const HitPart> hits,
                std::span<const std::optional<double>> bonuses, Element element, AttackType attackType,
                CritMode mode, const DamageOptions& options = {});
 
+// The same hit in all three crit modes at once, each equal to calcDMG's answer for that mode: the
+// terms no crit mode changes are worked out once.
+struct CritModeDamage {
+  double noncrit;
+  double exp;
+  double crit;
+};
+CritModeDamage calcDMGEveryMode(const CalcState& s, std::span<const HitPart> hits,
+                                std::span<const std::optional<double>> bonuses, Element element,
+                                AttackType attackType, const DamageOptions& options = {});
+
 }  // namespace vc

@@ -62,12 +62,10 @@ void weaponextrahits(CalcState& s, const PassKeys& k) {
     const std::span<const std::optional<double>> bonuses =
         cut != 0 ? std::span<const std::optional<double>>(cutBonus)
                  : std::span<const std::optional<double>>();
-    auto value = [&](CritMode mode) {
-      return calcDMG(s, hits, bonuses, Element::physical, AttackType::other, mode);
-    };
-    s.*hit.crit = value(CritMode::c);
-    s.*hit.noncrit = value(CritMode::nc);
-    s.*hit.exp = value(CritMode::exp);
+    const CritModeDamage d = calcDMGEveryMode(s, hits, bonuses, Element::physical, AttackType::other);
+    s.*hit.crit = d.crit;
+    s.*hit.noncrit = d.noncrit;
+    s.*hit.exp = d.exp;
   }
 }
 

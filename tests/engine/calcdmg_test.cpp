@@ -329,7 +329,7 @@ TEST(CalcDMG, EveryModeMatchesEachMode) {
                         BaseSectionItem(1000, "fix")};
   const BonusList bonuses = {15.0, std::nullopt};
   const DamageOptions options[] = {{},
-                                   {.bonusstring = BonusString::cr39, .alonebonusCD = 20, .alonebonusCR = 7}};
+                                   {.alonebonusCD = 20, .alonebonusCR = 7, .bonusstring = BonusString::cr39}};
   for (const StateSetup& setup : setups) {
     CalcState s = plainState();
     setup(s);

@@ -58,8 +58,12 @@ int weaponKeyIndex(std::string_view key) {
 }
 
 PassKeys resolvePassKeys(const CalcState& s) {
+  return resolvePassKeys(s, characterKeyIndex(s.character));
+}
+
+PassKeys resolvePassKeys(const CalcState& s, int character) {
   PassKeys k;
-  k.character = characterKeyIndex(s.character);
+  k.character = character;
   k.weapon = weaponKeyIndex(s.weapon);
   if (k.character != kNoKey) k.info = &characterinfo()[static_cast<std::size_t>(k.character)];
   k.levelIndex = keyIndex(kCharacterLevels, s.level);

@@ -140,6 +140,8 @@ struct PassKeys {
 
 // Resolves the keys of the state as it is now; cheap enough to run at the start of every pass.
 PassKeys resolvePassKeys(const CalcState& s);
+// The same when the caller has already resolved `character` (characterKeyIndex(s.character)).
+PassKeys resolvePassKeys(const CalcState& s, int character);
 
 // The position of a character or weapon key (exact, case-sensitive), or kNoKey.
 int characterKeyIndex(std::string_view key);

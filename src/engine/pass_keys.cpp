@@ -66,8 +66,8 @@ PassKeys resolvePassKeys(const CalcState& s, int character) {
   k.character = character;
   k.weapon = weaponKeyIndex(s.weapon);
   if (k.character != kNoKey) k.info = &characterinfo()[static_cast<std::size_t>(k.character)];
-  k.levelIndex = keyIndex(kCharacterLevels, s.level);
-  k.weaponLevelIndex = keyIndex(kWeaponLevels, s.weaponlv);
+  k.levelIndex = gridIndex<kCharacterLevels>(s.level);
+  k.weaponLevelIndex = gridIndex<kWeaponLevels>(s.weaponlv);
   return k;
 }
 

@@ -16,7 +16,7 @@ namespace vc {
 
 // Index of a character level on the level control's grid (1, 10, 20 ... 90), or -1.
 constexpr int characterLevelIndex(int level) {
-  return keyIndex(kCharacterLevels, level);
+  return gridIndex<kCharacterLevels>(level);
 }
 
 // A row of one of the ascension-stat tables; real-valued even where the values are whole.

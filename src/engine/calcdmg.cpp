@@ -168,116 +168,113 @@ double critFactor(const CalcState& s, CritMode mode, double bonusCD, double bonu
 
 }  // namespace
 
-namespace {
+HitPricer::HitPricer(const CalcState& s, Element element, AttackType attackType, const DamageOptions& o)
+    : s_(s), o_(o), attackType_(attackType) {
+  const ElementRow& er = elementRow(element);
+  const AttackTypeRow& ar = attackTypeRow(attackType);
+  const BonusString b = o.bonusstring;
+  double bonusCD = o.alonebonusCD;
+  double bonusCR = o.alonebonusCR;
 
-// Everything of one hit but its crit factor, and the additions that hang on the crit mode.
-struct HitTerms {
-  const CalcState& s;
-  std::span<const HitPart> hits;
-  const DamageOptions& o;
-  const ElementRow& er;
-  const AttackTypeRow& ar;
-  double elementBase = 0.0;  // the element's own flat additions
-  double bonusCD = 0.0;
-  double bonusCR = 0.0;
-  double m = 0.0;      // damage-bonus sum
-  double dmres = 0.0;  // DEF multiplier times the RES multiplier
-
-  HitTerms(const CalcState& st, std::span<const HitPart> h, std::span<const std::optional<double>> bonuses,
-           Element element, AttackType attackType, const DamageOptions& opt)
-      : s(st), hits(h), o(opt), er(elementRow(element)), ar(attackTypeRow(attackType)) {
-    const BonusString b = o.bonusstring;
-    bonusCD = o.alonebonusCD;
-    bonusCR = o.alonebonusCR;
-
-    // 1. Element: RES multiplier, element bonus and the element's own additions.
-    switch (er.extra) {
-      case ElementExtra::none:
-        break;
-      case ElementExtra::aggravate:
-        if (!o.ignorereaction) {
-          elementBase += reactionFlat(b, s.aggravateflatdmg, s.aggravateflatdmgem100, s.aggravateflatdmgem23);
-        }
-        break;
-      case ElementExtra::spread:
-        if (!o.ignorereaction)
-          elementBase += reactionFlat(b, s.spreadflatdmg, s.spreadflatdmgem100, s.spreadflatdmgem23);
-        break;
-      case ElementExtra::shenhe:
-        if (s.shenheepressOn || s.shenheeholdOn)
-          elementBase += s.shenheatk * shenheelvtoratio.at(s.shenheelv) / 100.0;
-        break;
-      case ElementExtra::faruzan:
-        if (s.faruzantalentOn) elementBase += s.faruzanbasicatk * 32 / 100.0;
-        break;
-      case ElementExtra::mika:
-        if (s.mikac6On) bonusCD += 60;
-        break;
-    }
-
-    // 3. The Catch raises the CRIT Rate of bursts.
-    if (attackType == AttackType::burst && s.weapon == "catch") bonusCR += 4.5 + 1.5 * s.weaponref;
-
-    // 6. Damage-bonus sum.
-    m = 1 + s.*er.bonus / 100.0 + (ar.bonus ? s.*ar.bonus : 0.0) / 100.0 + s.allDMGpercent / 100.0;
-    if (b == BonusString::dmg10) m += 0.1;
-    for (const auto& extra : bonuses) {
-      if (extra) m += *extra / 100.0;
-    }
-
-    // 7. DEF multiplier; the reduction is bounded to 0..100 so the denominator stays above 100 + level.
-    const double defReduction = clampedDefReduction(s);
-    const double defMult =
-        (s.level + 100) /
-        ((1 - defReduction / 100.0) * (s.enemylv + 100) * (1 - o.ignoreDef / 100.0) + 100 + s.level);
-    dmres = defMult * (s.*er.resmult);
+  // 1. Element: RES multiplier, element bonus and the element's own additions.
+  switch (er.extra) {
+    case ElementExtra::none:
+      break;
+    case ElementExtra::aggravate:
+      if (!o.ignorereaction) {
+        elementBase_ += reactionFlat(b, s.aggravateflatdmg, s.aggravateflatdmgem100, s.aggravateflatdmgem23);
+      }
+      break;
+    case ElementExtra::spread:
+      if (!o.ignorereaction)
+        elementBase_ += reactionFlat(b, s.spreadflatdmg, s.spreadflatdmgem100, s.spreadflatdmgem23);
+      break;
+    case ElementExtra::shenhe:
+      if (s.shenheepressOn || s.shenheeholdOn)
+        elementBase_ += s.shenheatk * shenheelvtoratio.at(s.shenheelv) / 100.0;
+      break;
+    case ElementExtra::faruzan:
+      if (s.faruzantalentOn) elementBase_ += s.faruzanbasicatk * 32 / 100.0;
+      break;
+    case ElementExtra::mika:
+      if (s.mikac6On) bonusCD += 60;
+      break;
   }
 
-  // Only the echo set's addition to normal attacks hangs on the crit mode.
-  bool baseHangsOnMode() const {
-    for (int i = 0; i < ar.extraCount; ++i) {
-      if (ar.extras[i] == AttackExtra::echo) return s.echo4On;
-    }
-    return false;
+  // 2. Only the echo set's addition to normal attacks hangs on the crit mode.
+  for (int i = 0; i < ar.extraCount; ++i) {
+    if (ar.extras[i] == AttackExtra::echo) baseHangsOnMode_ = s.echo4On;
   }
 
-  // 2 and 5: the attack type's flat additions, then the hit parts, added in this order to the
-  // element's own.
-  double base(CritMode mode) const {
-    const BonusString b = o.bonusstring;
-    double sum = elementBase;
-    for (int i = 0; i < ar.extraCount; ++i) sum += attackExtra(s, ar.extras[i], mode, b);
-    for (const HitPart& part : hits) {
-      if (part) sum += hitPartValue(s, *part, b);
-    }
-    return sum;
+  // 3. The Catch raises the CRIT Rate of bursts.
+  if (attackType == AttackType::burst && s.weapon == "catch") bonusCR += 4.5 + 1.5 * s.weaponref;
+
+  // 4. Crit factor of each mode.
+  for (CritMode mode : kCritModes) {
+    crit_[static_cast<int>(mode)] = critFactor(s, mode, bonusCD, bonusCR, b);
   }
 
-  // 8.
-  double damage(double base, CritMode mode) const {
-    return base * m * dmres * critFactor(s, mode, bonusCD, bonusCR, o.bonusstring);
-  }
-};
+  // 6. Damage-bonus sum, up to the hit's own bonuses.
+  m_ = 1 + s.*er.bonus / 100.0 + (ar.bonus ? s.*ar.bonus : 0.0) / 100.0 + s.allDMGpercent / 100.0;
+  if (b == BonusString::dmg10) m_ += 0.1;
 
-}  // namespace
+  // 7. DEF multiplier; the reduction is bounded to 0..100 so the denominator stays above 100 + level.
+  const double defReduction = clampedDefReduction(s);
+  const double defMult =
+      (s.level + 100) /
+      ((1 - defReduction / 100.0) * (s.enemylv + 100) * (1 - o.ignoreDef / 100.0) + 100 + s.level);
+  dmres_ = defMult * (s.*er.resmult);
+}
+
+// 2 and 5: the attack type's flat additions, then the hit parts, added in this order to the
+// element's own.
+double HitPricer::base(std::span<const HitPart> hits, CritMode mode) const {
+  const AttackTypeRow& ar = attackTypeRow(attackType_);
+  const BonusString b = o_.bonusstring;
+  double sum = elementBase_;
+  for (int i = 0; i < ar.extraCount; ++i) sum += attackExtra(s_, ar.extras[i], mode, b);
+  for (const HitPart& part : hits) {
+    if (part) sum += hitPartValue(s_, *part, b);
+  }
+  return sum;
+}
+
+double HitPricer::bonusSum(std::span<const std::optional<double>> bonuses) const {
+  double m = m_;
+  for (const auto& extra : bonuses) {
+    if (extra) m += *extra / 100.0;
+  }
+  return m;
+}
+
+// 8.
+double HitPricer::damage(std::span<const HitPart> hits, std::span<const std::optional<double>> bonuses,
+                         CritMode mode) const {
+  return base(hits, mode) * bonusSum(bonuses) * dmres_ * crit_[static_cast<int>(mode)];
+}
+
+CritModeDamage HitPricer::everyMode(std::span<const HitPart> hits,
+                                    std::span<const std::optional<double>> bonuses) const {
+  const double m = bonusSum(bonuses);
+  auto price = [&](double base, CritMode mode) { return base * m * dmres_ * crit_[static_cast<int>(mode)]; };
+  if (baseHangsOnMode_) {
+    return {price(base(hits, CritMode::nc), CritMode::nc), price(base(hits, CritMode::exp), CritMode::exp),
+            price(base(hits, CritMode::c), CritMode::c)};
+  }
+  const double b = base(hits, CritMode::nc);
+  return {price(b, CritMode::nc), price(b, CritMode::exp), price(b, CritMode::c)};
+}
 
 double calcDMG(const CalcState& s, std::span<const HitPart> hits,
                std::span<const std::optional<double>> bonuses, Element element, AttackType attackType,
                CritMode mode, const DamageOptions& o) {
-  const HitTerms t(s, hits, bonuses, element, attackType, o);
-  return t.damage(t.base(mode), mode);
+  return HitPricer(s, element, attackType, o).damage(hits, bonuses, mode);
 }
 
 CritModeDamage calcDMGEveryMode(const CalcState& s, std::span<const HitPart> hits,
                                 std::span<const std::optional<double>> bonuses, Element element,
                                 AttackType attackType, const DamageOptions& o) {
-  const HitTerms t(s, hits, bonuses, element, attackType, o);
-  if (t.baseHangsOnMode()) {
-    return {t.damage(t.base(CritMode::nc), CritMode::nc), t.damage(t.base(CritMode::exp), CritMode::exp),
-            t.damage(t.base(CritMode::c), CritMode::c)};
-  }
-  const double base = t.base(CritMode::nc);
-  return {t.damage(base, CritMode::nc), t.damage(base, CritMode::exp), t.damage(base, CritMode::c)};
+  return HitPricer(s, element, attackType, o).everyMode(hits, bonuses);
 }
 
 }  // namespace vc

@@ -50,6 +50,8 @@ std::span<const WeaponExtraHit> weaponExtraHits() {
 
 void weaponextrahits(CalcState& s, const PassKeys& k) {
   const int r = s.weaponref;
+  // The hits write only their own values, none of which the formula reads.
+  const HitPricer pricer(s, Element::physical, AttackType::other);
   for (std::size_t i = 0; i < std::size(kExtraHits); ++i) {
     const WeaponExtraHit& hit = kExtraHits[i];
     if (kHitWeapons[i] != kAnyWeapon && kHitWeapons[i] != k.weapon) continue;
@@ -62,7 +64,7 @@ void weaponextrahits(CalcState& s, const PassKeys& k) {
     const std::span<const std::optional<double>> bonuses =
         cut != 0 ? std::span<const std::optional<double>>(cutBonus)
                  : std::span<const std::optional<double>>();
-    const CritModeDamage d = calcDMGEveryMode(s, hits, bonuses, Element::physical, AttackType::other);
+    const CritModeDamage d = pricer.everyMode(hits, bonuses);
     s.*hit.crit = d.crit;
     s.*hit.noncrit = d.noncrit;
     s.*hit.exp = d.exp;

@@ -42,16 +42,17 @@ constexpr int keyIndex(std::span<const int> keys, int key) {
 // keyIndex for a grid of small non-negative keys, read from an index built when compiled (the stat
 // pass looks up the artifact, character and weapon level grids many times a pass).
 template <const auto& keys>
+inline constexpr auto kGridPositions = [] {
+  std::array<std::int8_t, static_cast<std::size_t>(keys.back()) + 1> at{};
+  at.fill(-1);
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    at[static_cast<std::size_t>(keys[i])] = static_cast<std::int8_t>(i);
+  return at;
+}();
+template <const auto& keys>
 constexpr int gridIndex(int key) {
-  constexpr int kLast = keys.back();
-  constexpr auto kAt = [] {
-    std::array<std::int8_t, static_cast<std::size_t>(kLast) + 1> at{};
-    at.fill(-1);
-    for (std::size_t i = 0; i < keys.size(); ++i)
-      at[static_cast<std::size_t>(keys[i])] = static_cast<std::int8_t>(i);
-    return at;
-  }();
-  return key >= 0 && key <= kLast ? kAt[static_cast<std::size_t>(key)] : -1;
+  constexpr auto& at = kGridPositions<keys>;
+  return key >= 0 && static_cast<std::size_t>(key) < at.size() ? at[static_cast<std::size_t>(key)] : -1;
 }
 static_assert([] {
   for (int key = -2; key < 100; ++key) {

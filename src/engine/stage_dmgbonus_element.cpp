@@ -1,9 +1,7 @@
 // DMG bonus by element: per element the character's ascension bonus, the weapon's secondary stat
 // and the goblet, then the set, weapon, character and party bonuses. R is the refinement.
-#include <cstddef>
 #include <span>
 #include <string_view>
-#include <utility>
 
 #include "engine/calcstate.h"
 #include "engine/stat_stages.h"
@@ -208,30 +206,24 @@ constexpr ElementBlock kElementBlocks[] = {
      &CalcState::allDendroDMGpercent},
 };
 
-// One block; the block is a constant, so its fields and tables are fixed when compiled.
-template <std::size_t I>
-void runElementBlock(CalcState& s, const PassKeys& k) {
-  constexpr const ElementBlock& e = kElementBlocks[I];
-  if constexpr (e.levelTable != nullptr) {
-    if (const auto v = e.levelTable->find(s.level)) s.*e.clevel = *v;
-  } else {
-    s.*e.clevel = e.characterTable->at(k);
-  }
-  // A weapon without this secondary stat leaves what the weapon catalogue set.
-  if (const auto v = (s.*e.weaponCurve).findAt(k.weaponLevelIndex)) s.*e.weapon = *v;
-  s.*e.gobletMain = e.goblet->at(s.gstar, s.glv);
-  s.*e.fromGoblet = s.artifact4mainstatcat == e.gobletCode ? s.*e.gobletMain : 0.0;
-
-  s.*e.total = e.addTerms(s, k, s.*e.clevel + s.*e.weapon + s.*e.fromGoblet);
-}
-
 }  // namespace
 
 void stageElementBonus(CalcState& s, const PassKeys& k) {
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
-    (runElementBlock<I>(s, k), ...);
-  }
-  (std::make_index_sequence<std::size(kElementBlocks)>{});
+  // Unrolled: each block's fields and tables are fixed when compiled.
+  forEachFixedRow<kElementBlocks>([&](auto i) {
+    constexpr const ElementBlock& e = kElementBlocks[i];
+    if constexpr (e.levelTable != nullptr) {
+      if (const auto v = e.levelTable->find(s.level)) s.*e.clevel = *v;
+    } else {
+      s.*e.clevel = e.characterTable->at(k);
+    }
+    // A weapon without this secondary stat leaves what the weapon catalogue set.
+    if (const auto v = (s.*e.weaponCurve).findAt(k.weaponLevelIndex)) s.*e.weapon = *v;
+    s.*e.gobletMain = e.goblet->at(s.gstar, s.glv);
+    s.*e.fromGoblet = s.artifact4mainstatcat == e.gobletCode ? s.*e.gobletMain : 0.0;
+
+    s.*e.total = e.addTerms(s, k, s.*e.clevel + s.*e.weapon + s.*e.fromGoblet);
+  });
 }
 
 }  // namespace vc

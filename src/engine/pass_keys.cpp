@@ -9,14 +9,28 @@ namespace vc {
 namespace {
 
 // Keys are found through a small open-addressed hash table built when compiled, so resolving a key
-// costs one hash and usually one comparison rather than a walk over every key.
+// costs one hash and usually one comparison rather than a walk over every key. The hash reads the
+// length and three characters only: the comparison settles the rest.
 constexpr std::uint32_t keyHash(std::string_view key) {
-  std::uint32_t h = 2166136261u;  // FNV-1a
-  for (char c : key) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 16777619u;
+  const auto n = static_cast<std::uint32_t>(key.size());
+  if (n == 0) return 0;
+  const auto at = [&](std::size_t i) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(key[i]));
+  };
+  std::uint32_t h = n * 0x9E3779B1u;
+  h ^= at(0) * 0x85EBCA6Bu;
+  h ^= at(n / 2) * 0xC2B2AE35u;
+  h ^= at(n - 1) * 0x27D4EB2Fu;
+  return h ^ (h >> 15);
+}
+
+// Whole-key comparison without a library call: the keys are a few bytes long.
+constexpr bool sameKey(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
   }
-  return h;
+  return true;
 }
 
 constexpr std::size_t kSlots = 256;  // a power of two, well above either key count
@@ -43,7 +57,7 @@ int lookup(const std::array<std::int8_t, kSlots>& slots, const std::string_view 
   for (std::size_t at = keyHash(key) & (kSlots - 1);; at = (at + 1) & (kSlots - 1)) {
     const int i = slots[at];
     if (i < 0) return kNoKey;
-    if (keys[i] == key) return i;
+    if (sameKey(keys[i], key)) return i;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/pass_keys.h"
 
+#include <cstring>
+
 #include "engine/calcstate.h"
 #include "engine/tables_game.h"
 #include "engine/tables_lookup.h"
@@ -24,10 +26,19 @@ constexpr std::uint32_t keyHash(std::string_view key) {
   return h ^ (h >> 15);
 }
 
-// Whole-key comparison without a library call: the keys are a few bytes long.
-constexpr bool sameKey(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
+// Whole-key comparison without a library call, eight bytes at a time: the keys are short.
+bool sameKey(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x;
+    std::uint64_t y;
+    std::memcpy(&x, a.data() + i, 8);
+    std::memcpy(&y, b.data() + i, 8);
+    if (x != y) return false;
+  }
+  for (; i < n; ++i) {
     if (a[i] != b[i]) return false;
   }
   return true;

@@ -312,8 +312,9 @@ TEST(ReactionFactor, ByReactionAndElement) {
   EXPECT_FALSE(reactionFactor(s, Reaction::vaporize, Element::cryo));
 }
 
-// The all-modes form answers exactly what three calls would, also where a mode changes the base
-// (the echo set's normal-attack addition) and where a hit's own options change the crit terms.
+// The all-modes form and a pricer shared by several hits answer exactly what single calls would,
+// also where a mode changes the base (the echo set's normal-attack addition) and where a hit's own
+// options change the crit terms.
 TEST(CalcDMG, EveryModeMatchesEachMode) {
   const StateSetup setups[] = {
       kNone,
@@ -342,6 +343,13 @@ TEST(CalcDMG, EveryModeMatchesEachMode) {
           EXPECT_EQ(d.noncrit, calcDMG(s, hits, bonuses, el, at, NC, o)) << e << " " << t;
           EXPECT_EQ(d.exp, calcDMG(s, hits, bonuses, el, at, EXP, o)) << e << " " << t;
           EXPECT_EQ(d.crit, calcDMG(s, hits, bonuses, el, at, C, o)) << e << " " << t;
+          // One pricer, then hits with other parts and bonuses (as the weapon extra hits use it).
+          const HitPricer pricer(s, el, at, o);
+          const HitList other = {BaseSectionItem(55.5, "alldef")};
+          const BonusList cut = {-9.0};
+          EXPECT_EQ(pricer.everyMode(hits, bonuses).exp, d.exp);
+          EXPECT_EQ(pricer.everyMode(other, cut).crit, calcDMG(s, other, cut, el, at, C, o));
+          EXPECT_EQ(pricer.damage(other, {}, EXP), calcDMG(s, other, {}, el, at, EXP, o));
         }
       }
     }

@@ -75,19 +75,11 @@ constexpr bool defaultWeaponKeysKnown() {
 }
 static_assert(defaultWeaponKeysKnown());
 
-// The default-weapon row of each character key (the first row naming it), or -1.
-constexpr auto kDefaultWeaponRow = [] {
-  std::array<int, std::size(kCharacterKeys)> at{};
-  at.fill(-1);
-  for (std::size_t i = std::size(kDefaultWeapons); i-- > 0;) {
-    at[static_cast<std::size_t>(kDefaultWeapons[i].index)] = static_cast<int>(i);
-  }
-  return at;
-}();
+// The default-weapon row of each character key (the first row naming it).
+constexpr auto kDefaultWeaponRow = characterRowPositions(std::span<const DefaultWeapon>(kDefaultWeapons));
 
 const DefaultWeapon* findDefaultWeapon(int character) {
-  if (character < 0 || static_cast<std::size_t>(character) >= kDefaultWeaponRow.size()) return nullptr;
-  const int row = kDefaultWeaponRow[static_cast<std::size_t>(character)];
+  const int row = characterRowPosition(kDefaultWeaponRow, character);
   return row < 0 ? nullptr : &kDefaultWeapons[static_cast<std::size_t>(row)];
 }
 

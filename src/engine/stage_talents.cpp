@@ -656,15 +656,8 @@ constexpr auto kBranchRuns = []<std::size_t... B>(std::index_sequence<B...>) {
 }
 (std::make_index_sequence<std::size(kTalentBranches)>{});
 
-// The first branch of each character key, or -1: the stage looks it up instead of comparing keys.
-constexpr auto kBranchOfCharacter = [] {
-  std::array<int, std::size(kCharacterKeys)> at{};
-  at.fill(-1);
-  for (std::size_t i = std::size(kTalentBranches); i-- > 0;) {
-    at[static_cast<std::size_t>(kTalentBranches[i].index)] = static_cast<int>(i);
-  }
-  return at;
-}();
+// The first branch of each character key: the stage looks it up instead of comparing keys.
+constexpr auto kBranchOfCharacter = characterRowPositions(std::span<const TalentBranch>(kTalentBranches));
 
 }  // namespace
 
@@ -674,8 +667,7 @@ std::span<const TalentBranch> talentBranches() {
 
 void stageTalentMultipliers(CalcState& s, const PassKeys& k) {
   // The first branch whose key equals the character runs; "diy" has none and writes nothing.
-  if (k.character < 0 || static_cast<std::size_t>(k.character) >= kBranchOfCharacter.size()) return;
-  const int branch = kBranchOfCharacter[static_cast<std::size_t>(k.character)];
+  const int branch = characterRowPosition(kBranchOfCharacter, k.character);
   if (branch < 0) return;
   const auto b = static_cast<std::size_t>(branch);
   kBranchRuns[b](s, resolvedRows()[b]);

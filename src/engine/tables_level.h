@@ -5,7 +5,6 @@
 // tables, 0.
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -27,25 +26,11 @@ struct CharLevelRow {
   int index = keyPosition(kCharacterKeys, character);  // the key's position, for the stat pass
 };
 
-// The position of each character key's first row in rows, or -1: tables with rows for only some
-// characters are then read without a search.
-template <typename Row>
-constexpr std::array<std::int8_t, std::size(kCharacterKeys)> rowPositions(std::span<const Row> rows) {
-  std::array<std::int8_t, std::size(kCharacterKeys)> at{};
-  at.fill(-1);
-  for (std::size_t i = rows.size(); i-- > 0;) {
-    const int key = rows[i].index;
-    if (key >= 0 && static_cast<std::size_t>(key) < at.size())
-      at[static_cast<std::size_t>(key)] = static_cast<std::int8_t>(i);
-  }
-  return at;
-}
-
 // Ascension-stat table: only some characters have a row; the others take the fallback.
 struct CharLevelTable {
   std::span<const CharLevelRow> rows;
   double fallback;
-  std::array<std::int8_t, std::size(kCharacterKeys)> rowOf = rowPositions(rows);
+  CharacterRowPositions rowOf = characterRowPositions(rows);  // for the stat pass
 
   const CharLevelRow* row(std::string_view character) const;
   bool has(std::string_view character) const { return row(character) != nullptr; }
@@ -112,8 +97,7 @@ const Row* rowByKeyIndex(std::span<const Row> rows, int index) {
 }
 
 inline const CharLevelRow* CharLevelTable::row(const PassKeys& k) const {
-  if (k.character < 0 || static_cast<std::size_t>(k.character) >= rowOf.size()) return nullptr;
-  const int i = rowOf[static_cast<std::size_t>(k.character)];
+  const int i = characterRowPosition(rowOf, k.character);
   return i < 0 ? nullptr : &rows[static_cast<std::size_t>(i)];
 }
 inline double CharLevelTable::at(const PassKeys& k) const {

@@ -168,69 +168,113 @@ double critFactor(const CalcState& s, CritMode mode, double bonusCD, double bonu
 
 }  // namespace
 
-double calcDMG(const CalcState& s, std::span<const HitPart> hits,
-               std::span<const std::optional<double>> bonuses, Element element, AttackType attackType,
-               CritMode mode, const DamageOptions& o) {
+HitPricer::HitPricer(const CalcState& s, Element element, AttackType attackType, const DamageOptions& o)
+    : s_(s), o_(o), attackType_(attackType) {
+  const ElementRow& er = elementRow(element);
+  const AttackTypeRow& ar = attackTypeRow(attackType);
   const BonusString b = o.bonusstring;
-  double base = 0.0;
   double bonusCD = o.alonebonusCD;
   double bonusCR = o.alonebonusCR;
 
   // 1. Element: RES multiplier, element bonus and the element's own additions.
-  const ElementRow& er = elementRow(element);
   switch (er.extra) {
     case ElementExtra::none:
       break;
     case ElementExtra::aggravate:
       if (!o.ignorereaction) {
-        base += reactionFlat(b, s.aggravateflatdmg, s.aggravateflatdmgem100, s.aggravateflatdmgem23);
+        elementBase_ += reactionFlat(b, s.aggravateflatdmg, s.aggravateflatdmgem100, s.aggravateflatdmgem23);
       }
       break;
     case ElementExtra::spread:
       if (!o.ignorereaction)
-        base += reactionFlat(b, s.spreadflatdmg, s.spreadflatdmgem100, s.spreadflatdmgem23);
+        elementBase_ += reactionFlat(b, s.spreadflatdmg, s.spreadflatdmgem100, s.spreadflatdmgem23);
       break;
     case ElementExtra::shenhe:
-      if (s.shenheepressOn || s.shenheeholdOn) base += s.shenheatk * shenheelvtoratio.at(s.shenheelv) / 100.0;
+      if (s.shenheepressOn || s.shenheeholdOn)
+        elementBase_ += s.shenheatk * shenheelvtoratio.at(s.shenheelv) / 100.0;
       break;
     case ElementExtra::faruzan:
-      if (s.faruzantalentOn) base += s.faruzanbasicatk * 32 / 100.0;
+      if (s.faruzantalentOn) elementBase_ += s.faruzanbasicatk * 32 / 100.0;
       break;
     case ElementExtra::mika:
       if (s.mikac6On) bonusCD += 60;
       break;
   }
 
-  // 2. Attack type: its bonus and flat additions.
-  const AttackTypeRow& ar = attackTypeRow(attackType);
-  for (int i = 0; i < ar.extraCount; ++i) base += attackExtra(s, ar.extras[i], mode, b);
+  // 2. Only the echo set's addition to normal attacks hangs on the crit mode.
+  for (int i = 0; i < ar.extraCount; ++i) {
+    if (ar.extras[i] == AttackExtra::echo) baseHangsOnMode_ = s.echo4On;
+  }
 
   // 3. The Catch raises the CRIT Rate of bursts.
   if (attackType == AttackType::burst && s.weapon == "catch") bonusCR += 4.5 + 1.5 * s.weaponref;
 
-  // 4. Crit factor.
-  const double crit = critFactor(s, mode, bonusCD, bonusCR, b);
-
-  // 5. Hit parts.
-  for (const HitPart& part : hits) {
-    if (part) base += hitPartValue(s, *part, b);
+  // 4. Crit factor of each mode.
+  for (CritMode mode : kCritModes) {
+    crit_[static_cast<int>(mode)] = critFactor(s, mode, bonusCD, bonusCR, b);
   }
 
-  // 6. Damage-bonus sum.
-  double m = 1 + s.*er.bonus / 100.0 + (ar.bonus ? s.*ar.bonus : 0.0) / 100.0 + s.allDMGpercent / 100.0;
-  if (b == BonusString::dmg10) m += 0.1;
-  for (const auto& extra : bonuses) {
-    if (extra) m += *extra / 100.0;
-  }
+  // 6. Damage-bonus sum, up to the hit's own bonuses.
+  m_ = 1 + s.*er.bonus / 100.0 + (ar.bonus ? s.*ar.bonus : 0.0) / 100.0 + s.allDMGpercent / 100.0;
+  if (b == BonusString::dmg10) m_ += 0.1;
 
   // 7. DEF multiplier; the reduction is bounded to 0..100 so the denominator stays above 100 + level.
   const double defReduction = clampedDefReduction(s);
   const double defMult =
       (s.level + 100) /
       ((1 - defReduction / 100.0) * (s.enemylv + 100) * (1 - o.ignoreDef / 100.0) + 100 + s.level);
+  dmres_ = defMult * (s.*er.resmult);
+}
 
-  // 8.
-  return base * m * (defMult * (s.*er.resmult)) * crit;
+// 2 and 5: the attack type's flat additions, then the hit parts, added in this order to the
+// element's own.
+double HitPricer::base(std::span<const HitPart> hits, CritMode mode) const {
+  const AttackTypeRow& ar = attackTypeRow(attackType_);
+  const BonusString b = o_.bonusstring;
+  double sum = elementBase_;
+  for (int i = 0; i < ar.extraCount; ++i) sum += attackExtra(s_, ar.extras[i], mode, b);
+  for (const HitPart& part : hits) {
+    if (part) sum += hitPartValue(s_, *part, b);
+  }
+  return sum;
+}
+
+double HitPricer::bonusSum(std::span<const std::optional<double>> bonuses) const {
+  double m = m_;
+  for (const auto& extra : bonuses) {
+    if (extra) m += *extra / 100.0;
+  }
+  return m;
+}
+
+// 8.
+double HitPricer::damage(std::span<const HitPart> hits, std::span<const std::optional<double>> bonuses,
+                         CritMode mode) const {
+  return base(hits, mode) * bonusSum(bonuses) * dmres_ * crit_[static_cast<int>(mode)];
+}
+
+CritModeDamage HitPricer::everyMode(std::span<const HitPart> hits,
+                                    std::span<const std::optional<double>> bonuses) const {
+  const double m = bonusSum(bonuses);
+  auto price = [&](double base, CritMode mode) { return base * m * dmres_ * crit_[static_cast<int>(mode)]; };
+  if (baseHangsOnMode_) {
+    return {price(base(hits, CritMode::nc), CritMode::nc), price(base(hits, CritMode::exp), CritMode::exp),
+            price(base(hits, CritMode::c), CritMode::c)};
+  }
+  const double b = base(hits, CritMode::nc);
+  return {price(b, CritMode::nc), price(b, CritMode::exp), price(b, CritMode::c)};
+}
+
+double calcDMG(const CalcState& s, std::span<const HitPart> hits,
+               std::span<const std::optional<double>> bonuses, Element element, AttackType attackType,
+               CritMode mode, const DamageOptions& o) {
+  return HitPricer(s, element, attackType, o).damage(hits, bonuses, mode);
+}
+
+CritModeDamage calcDMGEveryMode(const CalcState& s, std::span<const HitPart> hits,
+                                std::span<const std::optional<double>> bonuses, Element element,
+                                AttackType attackType, const DamageOptions& o) {
+  return HitPricer(s, element, attackType, o).everyMode(hits, bonuses);
 }
 
 }  // namespace vc

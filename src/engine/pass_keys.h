@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace vc {
@@ -114,6 +115,27 @@ constexpr bool rowsFollowKeys(const Row (&rows)[N], const std::string_view (&key
   return true;
 }
 
+// For a table whose rows carry a character key's position in `index`: the position of each key's
+// first row, or -1, so the stat pass finds a character's row without a search.
+using CharacterRowPositions = std::array<std::int8_t, std::size(kCharacterKeys)>;
+template <typename Row>
+constexpr CharacterRowPositions characterRowPositions(std::span<const Row> rows) {
+  CharacterRowPositions at{};
+  at.fill(-1);
+  for (std::size_t i = rows.size(); i-- > 0;) {
+    const int key = rows[i].index;
+    if (key >= 0 && static_cast<std::size_t>(key) < at.size())
+      at[static_cast<std::size_t>(key)] = static_cast<std::int8_t>(i);
+  }
+  return at;
+}
+// The row position of a character (a PassKeys::character), or -1.
+constexpr int characterRowPosition(const CharacterRowPositions& at, int character) {
+  return character >= 0 && static_cast<std::size_t>(character) < at.size()
+             ? at[static_cast<std::size_t>(character)]
+             : -1;
+}
+
 // A character or weapon named in the code: checked when compiled, so a misspelt key does not build.
 template <const auto& keys>
 struct TableKey {
@@ -140,6 +162,8 @@ struct PassKeys {
 
 // Resolves the keys of the state as it is now; cheap enough to run at the start of every pass.
 PassKeys resolvePassKeys(const CalcState& s);
+// The same when the caller has already resolved `character` (characterKeyIndex(s.character)).
+PassKeys resolvePassKeys(const CalcState& s, int character);
 
 // The position of a character or weapon key (exact, case-sensitive), or kNoKey.
 int characterKeyIndex(std::string_view key);

@@ -1,6 +1,8 @@
 #include "engine/reset_buffs.h"
 
+#include <cstddef>
 #include <iterator>
+#include <utility>
 
 #include "engine/calcstate.h"
 
@@ -70,6 +72,13 @@ static_assert(std::size(kBuffSwitches) == 40 + 11);
 
 std::span<bool CalcState::*const> buffSwitches() {
   return kBuffSwitches;
+}
+
+int buffSwitchesOn(const CalcState& s) {
+  return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return (0 + ... + static_cast<int>(s.*kBuffSwitches[I]));
+  }
+  (std::make_index_sequence<std::size(kBuffSwitches)>{});
 }
 
 void resetBuffs(CalcState& s) {

@@ -209,8 +209,10 @@ constexpr ElementBlock kElementBlocks[] = {
 }  // namespace
 
 void stageElementBonus(CalcState& s, const PassKeys& k) {
-  for (const ElementBlock& e : kElementBlocks) {
-    if (e.levelTable != nullptr) {
+  // Unrolled: each block's fields and tables are fixed when compiled.
+  forEachFixedRow<kElementBlocks>([&](auto i) {
+    constexpr const ElementBlock& e = kElementBlocks[i];
+    if constexpr (e.levelTable != nullptr) {
       if (const auto v = e.levelTable->find(s.level)) s.*e.clevel = *v;
     } else {
       s.*e.clevel = e.characterTable->at(k);
@@ -221,7 +223,7 @@ void stageElementBonus(CalcState& s, const PassKeys& k) {
     s.*e.fromGoblet = s.artifact4mainstatcat == e.gobletCode ? s.*e.gobletMain : 0.0;
 
     s.*e.total = e.addTerms(s, k, s.*e.clevel + s.*e.weapon + s.*e.fromGoblet);
-  }
+  });
 }
 
 }  // namespace vc

@@ -125,11 +125,12 @@ constexpr int kDefaultEnemyType = 1;
 void stageEnemyResistance(CalcState& s, const PassKeys& k) {
   const EnemyType* enemy = findEnemyType(s.enemytype);
   if (enemy == nullptr) enemy = findEnemyType(kDefaultEnemyType);
-  for (const ElementResistance& e : kElements) {
+  forEachFixedRow<kElements>([&](auto i) {
+    constexpr const ElementResistance& e = kElements[i];
     const int res = e.lessReductions(s, k, enemy->res.*e.base);
     s.*e.res = res;
     s.*e.mult = enemyresvtores(res);
-  }
+  });
 }
 
 }  // namespace vc

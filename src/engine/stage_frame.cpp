@@ -1,5 +1,7 @@
 // The frame of the stat pass: what runs before the first stat stage.
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <iterator>
 #include <string_view>
 
@@ -73,11 +75,12 @@ constexpr bool defaultWeaponKeysKnown() {
 }
 static_assert(defaultWeaponKeysKnown());
 
+// The default-weapon row of each character key (the first row naming it).
+constexpr auto kDefaultWeaponRow = characterRowPositions(std::span<const DefaultWeapon>(kDefaultWeapons));
+
 const DefaultWeapon* findDefaultWeapon(int character) {
-  for (const DefaultWeapon& row : kDefaultWeapons) {
-    if (row.index == character) return &row;
-  }
-  return nullptr;
+  const int row = characterRowPosition(kDefaultWeaponRow, character);
+  return row < 0 ? nullptr : &kDefaultWeapons[static_cast<std::size_t>(row)];
 }
 
 // Talent rows the frame reads, found once (the tables never change).
@@ -100,14 +103,11 @@ double rowAt(const TalentRow* row, int level) {
 // Buffs and debuffs from outside the character are exactly what "Reset Buffs" clears: the party
 // switches and the manual adjusts.
 bool anyOutsideBuff(const CalcState& s, int character) {
-  for (auto on : buffSwitches()) {
-    if (!(s.*on)) continue;
-    const auto owned = std::find_if(std::begin(kOwnerBoundBuffs), std::end(kOwnerBoundBuffs),
-                                    [&](const OwnerBoundBuff& b) { return b.on == on; });
-    if (owned != std::end(kOwnerBoundBuffs) && character == owned->owner.index) continue;
-    return true;
+  int on = buffSwitchesOn(s);
+  for (const OwnerBoundBuff& b : kOwnerBoundBuffs) {
+    if (s.*b.on && character == b.owner.index) --on;
   }
-  return false;
+  return on > 0;
 }
 
 }  // namespace
@@ -119,7 +119,8 @@ PassKeys runPassFrame(CalcState& s) {
     if (!s.keepweaponOn) weaponstatcontrol(s, row->weapon);
     s.lastcharacter = std::string(row->character);
   }
-  const PassKeys k = resolvePassKeys(s);
+  // Installing a weapon leaves the character as it was.
+  const PassKeys k = resolvePassKeys(s, character);
   // 2. The latch covers exactly one pass.
   s.keepweaponOn = false;
   // 3.

@@ -165,10 +165,11 @@ void stageReactions(CalcState& s, const PassKeys& k) {
   s.spreadflatdmgem100 = s.spreadOn ? spread * (1 + catalyzeBonus(em + 100)) : 0.0;
   s.spreadflatdmgem23 = s.spreadOn ? spread * (1 + catalyzeBonus(em + 23)) : 0.0;
 
-  for (const DamagingReaction& r : kDamagingReactions) {
+  forEachFixedRow<kDamagingReactions>([&](auto i) {
+    constexpr const DamagingReaction& r = kDamagingReactions[i];
     s.*r.multiplier = r.computeMultiplier(s, k);
     s.*r.damage = base * r.factor * (s.*r.multiplier) / 100 * (s.*r.resmult);
-  }
+  });
 
   // The main page shows the foam only while the set is on, so the last value may stay.
   if (s.oceanhued4On) s.seadyedfoamdmg = kSeaDyedFoamBase * s.enemyphysicalresmult;
@@ -177,9 +178,10 @@ void stageReactions(CalcState& s, const PassKeys& k) {
   s.meltmultiplier = multiplierOf<amplifying, witch015>(s, k);
 
   s.swirlmultiplier = multiplierOf<transformative>(s, k);
-  for (const SwirlDamage& d : kSwirlDamages) {
+  forEachFixedRow<kSwirlDamages>([&](auto i) {
+    constexpr const SwirlDamage& d = kSwirlDamages[i];
     s.*d.damage = base * kSwirlFactor * s.swirlmultiplier / 100 * (s.*d.resmult);
-  }
+  });
 }
 
 }  // namespace vc

@@ -1,8 +1,11 @@
 #include "engine/stage_talents.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstddef>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "engine/calcstate.h"
@@ -612,13 +615,9 @@ double rowAt(const TalentRow* row, int level) {
   return row ? row->at(level) : 0.0;
 }
 
-// The value of one copy at the state's current levels; 0.0 when its row or level is not in the table.
-double copyValue(const CalcState& s, const TalentTable& table, const TalentCopy& c, const ResolvedRows& r) {
-  if (c.whenOn != nullptr && s.*c.whenOn) return rowAt(r.rowOn, talentLevel(s, c.talentOn));
-  if (c.rowNumber == nullptr) return rowAt(r.row, talentLevel(s, c.talent));
-
-  // Built row name ("Sesshou Sakura LV" + 3 + " DMG"), formed in a stack buffer: the stage runs on
-  // every pass and never allocates.
+// A built row's value: its name ("Sesshou Sakura LV" + 3 + " DMG") is formed in a stack buffer, as
+// the stage runs on every pass and never allocates.
+double builtRowValue(const CalcState& s, const TalentTable& table, const TalentCopy& c) {
   char buf[96];
   if (c.row.size() + c.rowSuffix.size() + 12 > sizeof buf) return 0.0;
   char* p = std::copy(c.row.begin(), c.row.end(), buf);
@@ -626,6 +625,39 @@ double copyValue(const CalcState& s, const TalentTable& table, const TalentCopy&
   p = std::copy(c.rowSuffix.begin(), c.rowSuffix.end(), p);
   return table.at(std::string_view(buf, static_cast<size_t>(p - buf)), talentLevel(s, c.talent));
 }
+
+// The value of copy C of branch B at the state's current levels; 0.0 when its row or level is not in
+// the table. The copy is a constant, so only the switch and the level are read at run time.
+template <std::size_t B, std::size_t C>
+double copyValue(const CalcState& s, const ResolvedRows& r) {
+  constexpr const TalentCopy& c = kTalentBranches[B].copies[C];
+  if constexpr (c.whenOn != nullptr) {
+    if (s.*c.whenOn) return rowAt(r.rowOn, talentLevel(s, c.talentOn));
+  }
+  if constexpr (c.rowNumber == nullptr) {
+    return rowAt(r.row, talentLevel(s, c.talent));
+  } else {
+    return builtRowValue(s, kTalentBranches[B].table, c);
+  }
+}
+
+// Branch B's copies in order, unrolled.
+template <std::size_t B>
+void runBranch(CalcState& s, const std::vector<ResolvedRows>& rows) {
+  [&]<std::size_t... C>(std::index_sequence<C...>) {
+    ((s.*kTalentBranches[B].copies[C].var = copyValue<B, C>(s, rows[C])), ...);
+  }
+  (std::make_index_sequence<kTalentBranches[B].copies.size()>{});
+}
+
+using BranchRun = void (*)(CalcState&, const std::vector<ResolvedRows>&);
+constexpr auto kBranchRuns = []<std::size_t... B>(std::index_sequence<B...>) {
+  return std::array<BranchRun, sizeof...(B)>{&runBranch<B>...};
+}
+(std::make_index_sequence<std::size(kTalentBranches)>{});
+
+// The first branch of each character key: the stage looks it up instead of comparing keys.
+constexpr auto kBranchOfCharacter = characterRowPositions(std::span<const TalentBranch>(kTalentBranches));
 
 }  // namespace
 
@@ -635,15 +667,10 @@ std::span<const TalentBranch> talentBranches() {
 
 void stageTalentMultipliers(CalcState& s, const PassKeys& k) {
   // The first branch whose key equals the character runs; "diy" has none and writes nothing.
-  const auto& resolved = resolvedRows();
-  for (std::size_t i = 0; i < std::size(kTalentBranches); ++i) {
-    const TalentBranch& b = kTalentBranches[i];
-    if (b.index != k.character) continue;
-    for (std::size_t k = 0; k < b.copies.size(); ++k) {
-      s.*b.copies[k].var = copyValue(s, b.table, b.copies[k], resolved[i][k]);
-    }
-    return;
-  }
+  const int branch = characterRowPosition(kBranchOfCharacter, k.character);
+  if (branch < 0) return;
+  const auto b = static_cast<std::size_t>(branch);
+  kBranchRuns[b](s, resolvedRows()[b]);
 }
 
 }  // namespace vc

@@ -91,6 +91,17 @@ inline void forEachCountedTerm(const CalcState& s, const PassKeys& k, Add&& add)
   (std::make_index_sequence<std::size(terms)>{});
 }
 
+// Calls f(std::integral_constant<std::size_t, I>) for each row I of a constant table, unrolled, so
+// the body can bind `constexpr const auto& row = table[i]` and read fields and call functions the
+// row names without going through pointers held in memory.
+template <const auto& rows, typename F>
+inline void forEachFixedRow(F&& f) {
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (f(std::integral_constant<std::size_t, I>{}), ...);
+  }
+  (std::make_index_sequence<std::size(rows)>{});
+}
+
 // The sum of a table's counting terms, left to right. `start` lets one sum run on through a second
 // table (the ATK sum adds its bonus terms after the artifact terms in one left-to-right chain).
 template <const auto& terms, typename T = typename std::remove_cvref_t<decltype(terms[0])>::Value>

@@ -1,6 +1,8 @@
 #pragma once
 // What the weapon catalogue (weaponstatcontrol) writes: the weapon curve tables of the chosen weapon,
 // the weapon stat values it resets, and the passive switches it sets.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -25,6 +27,9 @@ enum class WeaponCurve : std::uint8_t {
 LookupTable weaponCurveTable(WeaponCurve curve);
 // Its values at the weapon levels 1, 5, 10 ... 90; null for Empty or a value outside the enumeration.
 const double* weaponCurveValues(WeaponCurve curve);
+// The same by the curve's value, for the stat pass to read without a call (null for Empty).
+inline constexpr std::size_t kWeaponCurveCount = static_cast<std::size_t>(WeaponCurve::S28) + 1;
+extern const std::array<const double*, kWeaponCurveCount> kWeaponCurveValues;
 
 // A weapon curve holder of the state. Choosing a weapon replaces the curve it holds; readers look it
 // up at `weaponlv` on every use.
@@ -39,8 +44,10 @@ struct WeaponCurveHolder {
   bool empty() const { return curve == WeaponCurve::Empty; }
   // find() for the stat pass, by the position of `weaponlv` on the weapon-level grid (-1: off it).
   std::optional<double> findAt(int levelIndex) const {
-    const double* v = weaponCurveValues(curve);
-    if (v == nullptr || levelIndex < 0) return std::nullopt;
+    const auto c = static_cast<std::size_t>(curve);
+    if (c >= kWeaponCurveCount || levelIndex < 0) return std::nullopt;
+    const double* v = kWeaponCurveValues[c];
+    if (v == nullptr) return std::nullopt;
     return v[levelIndex];
   }
   bool operator==(const WeaponCurveHolder&) const = default;

@@ -74,17 +74,17 @@ static_assert(allRowsKnown(kER) && allRowsKnown(kHPPercent) && allRowsKnown(kDEF
 
 }  // namespace
 
-const CharLevelTable cleveltoERpercentbychar{kER, 100};
-const CharLevelTable cleveltoHPpercentbychar{kHPPercent, 0};
-const CharLevelTable cleveltodefpercentbychar{kDEFPercent, 0};
-const CharLevelTable cleveltoEMbychar{kEM, 0};
-const CharLevelTable cleveltoatkpercentbychar{kATKPercent, 0};
-const CharLevelTable cleveltoCRpercentbychar{kCR, 5};
-const CharLevelTable cleveltoCDpercentbychar{kCD, 50};
-const CharLevelTable cleveltoHBpercentbychar{kHB, 0};
-const CharLevelTable cleveltoHydroDMGpercentbychar{kHydroDMG, 0};
-const CharLevelTable cleveltoGeoDMGpercentbychar{kGeoDMG, 0};
-const CharLevelTable cleveltoDendroDMGpercentbychar{kDendroDMG, 0};
+constinit const CharLevelTable cleveltoERpercentbychar{kER, 100};
+constinit const CharLevelTable cleveltoHPpercentbychar{kHPPercent, 0};
+constinit const CharLevelTable cleveltodefpercentbychar{kDEFPercent, 0};
+constinit const CharLevelTable cleveltoEMbychar{kEM, 0};
+constinit const CharLevelTable cleveltoatkpercentbychar{kATKPercent, 0};
+constinit const CharLevelTable cleveltoCRpercentbychar{kCR, 5};
+constinit const CharLevelTable cleveltoCDpercentbychar{kCD, 50};
+constinit const CharLevelTable cleveltoHBpercentbychar{kHB, 0};
+constinit const CharLevelTable cleveltoHydroDMGpercentbychar{kHydroDMG, 0};
+constinit const CharLevelTable cleveltoGeoDMGpercentbychar{kGeoDMG, 0};
+constinit const CharLevelTable cleveltoDendroDMGpercentbychar{kDendroDMG, 0};
 
 const CharLevelRow* CharLevelTable::row(std::string_view character) const {
   for (const auto& r : rows) {

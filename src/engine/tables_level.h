@@ -16,7 +16,7 @@ namespace vc {
 
 // Index of a character level on the level control's grid (1, 10, 20 ... 90), or -1.
 constexpr int characterLevelIndex(int level) {
-  return keyIndex(kCharacterLevels, level);
+  return gridIndex<kCharacterLevels>(level);
 }
 
 // A row of one of the ascension-stat tables; real-valued even where the values are whole.
@@ -30,6 +30,7 @@ struct CharLevelRow {
 struct CharLevelTable {
   std::span<const CharLevelRow> rows;
   double fallback;
+  CharacterRowPositions rowOf = characterRowPositions(rows);  // for the stat pass
 
   const CharLevelRow* row(std::string_view character) const;
   bool has(std::string_view character) const { return row(character) != nullptr; }
@@ -96,7 +97,8 @@ const Row* rowByKeyIndex(std::span<const Row> rows, int index) {
 }
 
 inline const CharLevelRow* CharLevelTable::row(const PassKeys& k) const {
-  return rowByKeyIndex(rows, k.character);
+  const int i = characterRowPosition(rowOf, k.character);
+  return i < 0 ? nullptr : &rows[static_cast<std::size_t>(i)];
 }
 inline double CharLevelTable::at(const PassKeys& k) const {
   const CharLevelRow* r = row(k);

@@ -7,6 +7,7 @@
 // fallback (0 unless given), and has() lets a loader check a key before it uses it.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -38,6 +39,30 @@ constexpr int keyIndex(std::span<const int> keys, int key) {
   return -1;
 }
 
+// keyIndex for a grid of small non-negative keys, read from an index built when compiled (the stat
+// pass looks up the artifact, character and weapon level grids many times a pass).
+template <const auto& keys>
+inline constexpr auto kGridPositions = [] {
+  std::array<std::int8_t, static_cast<std::size_t>(keys.back()) + 1> at{};
+  at.fill(-1);
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    at[static_cast<std::size_t>(keys[i])] = static_cast<std::int8_t>(i);
+  return at;
+}();
+template <const auto& keys>
+constexpr int gridIndex(int key) {
+  constexpr auto& at = kGridPositions<keys>;
+  return key >= 0 && static_cast<std::size_t>(key) < at.size() ? at[static_cast<std::size_t>(key)] : -1;
+}
+static_assert([] {
+  for (int key = -2; key < 100; ++key) {
+    if (gridIndex<kArtifactLevels>(key) != keyIndex(kArtifactLevels, key)) return false;
+    if (gridIndex<kCharacterLevels>(key) != keyIndex(kCharacterLevels, key)) return false;
+    if (gridIndex<kWeaponLevels>(key) != keyIndex(kWeaponLevels, key)) return false;
+  }
+  return true;
+}());
+
 // One-level table: keys[i] maps to values[i]. Integer tables hold whole numbers; read them with atInt.
 struct LookupTable {
   std::span<const int> keys;
@@ -63,7 +88,7 @@ struct ArtifactMainStatTable {
   std::array<double, 6> rarity5;
 
   constexpr std::optional<double> find(int rarity, int level) const {
-    const int i = keyIndex(kArtifactLevels, level);
+    const int i = gridIndex<kArtifactLevels>(level);
     if (i < 0) return std::nullopt;
     if (rarity == 4) return rarity4[static_cast<std::size_t>(i)];
     if (rarity == 5) return rarity5[static_cast<std::size_t>(i)];

@@ -262,12 +262,19 @@ void resetWeaponStatValues(WeaponValues& w) {
 
 }  // namespace
 
+constinit const std::array<const double*, kWeaponCurveCount> kWeaponCurveValues = [] {
+  std::array<const double*, kWeaponCurveCount> at{};
+  at[static_cast<std::size_t>(C::Zero)] = kZero.data();
+  for (std::size_t i = 0; i < std::size(kBaseAtk); ++i)
+    at[static_cast<std::size_t>(C::B1) + i] = kBaseAtk[i].data();
+  for (std::size_t i = 0; i < std::size(kSecondary); ++i)
+    at[static_cast<std::size_t>(C::S1) + i] = kSecondary[i].data();
+  return at;
+}();
+
 const double* weaponCurveValues(WeaponCurve curve) {
   const auto c = static_cast<std::size_t>(curve);
-  if (curve == C::Zero) return kZero.data();
-  if (curve >= C::B1 && curve <= C::B11) return kBaseAtk[c - static_cast<std::size_t>(C::B1)].data();
-  if (curve >= C::S1 && curve <= C::S28) return kSecondary[c - static_cast<std::size_t>(C::S1)].data();
-  return nullptr;
+  return c < kWeaponCurveCount ? kWeaponCurveValues[c] : nullptr;
 }
 
 LookupTable weaponCurveTable(WeaponCurve curve) {

@@ -6,6 +6,7 @@
 #include "engine/calcdmg.h"
 #include "engine/calcstate.h"
 #include "engine/pass_keys.h"
+#include "engine/stat_terms.h"
 
 namespace vc {
 
@@ -50,9 +51,13 @@ std::span<const WeaponExtraHit> weaponExtraHits() {
 
 void weaponextrahits(CalcState& s, const PassKeys& k) {
   const int r = s.weaponref;
-  for (std::size_t i = 0; i < std::size(kExtraHits); ++i) {
-    const WeaponExtraHit& hit = kExtraHits[i];
-    if (kHitWeapons[i] != kAnyWeapon && kHitWeapons[i] != k.weapon) continue;
+  // The hits write only their own values, none of which the formula reads.
+  const HitPricer pricer(s, Element::physical, AttackType::other);
+  forEachFixedRow<kExtraHits>([&](auto i) {
+    constexpr const WeaponExtraHit& hit = kExtraHits[i];
+    if constexpr (kHitWeapons[i] != kAnyWeapon) {
+      if (kHitWeapons[i] != k.weapon) return;
+    }
     // Through the formula, so the extra hits follow every hit's rules: the crit-rate clamp, Mika's
     // Physical CRIT DMG, the bounded DEF reduction.
     // On the stack: the pass allocates nothing.
@@ -62,13 +67,11 @@ void weaponextrahits(CalcState& s, const PassKeys& k) {
     const std::span<const std::optional<double>> bonuses =
         cut != 0 ? std::span<const std::optional<double>>(cutBonus)
                  : std::span<const std::optional<double>>();
-    auto value = [&](CritMode mode) {
-      return calcDMG(s, hits, bonuses, Element::physical, AttackType::other, mode);
-    };
-    s.*hit.crit = value(CritMode::c);
-    s.*hit.noncrit = value(CritMode::nc);
-    s.*hit.exp = value(CritMode::exp);
-  }
+    const CritModeDamage d = pricer.everyMode(hits, bonuses);
+    s.*hit.crit = d.crit;
+    s.*hit.noncrit = d.noncrit;
+    s.*hit.exp = d.exp;
+  });
 }
 
 }  // namespace vc

@@ -311,3 +311,47 @@ TEST(ReactionFactor, ByReactionAndElement) {
   EXPECT_FALSE(reactionFactor(s, Reaction::melt, Element::hydro));
   EXPECT_FALSE(reactionFactor(s, Reaction::vaporize, Element::cryo));
 }
+
+// The all-modes form and a pricer shared by several hits answer exactly what single calls would,
+// also where a mode changes the base (the echo set's normal-attack addition) and where a hit's own
+// options change the crit terms.
+TEST(CalcDMG, EveryModeMatchesEachMode) {
+  const StateSetup setups[] = {
+      kNone,
+      [](CalcState& s) { s.echo4On = true; },
+      [](CalcState& s) {
+        s.echo4On = true;
+        s.mikac6On = true;
+        s.allCRpercent = 130;
+        s.allCDpercent = 88.8;
+      },
+  };
+  const HitList hits = {BaseSectionItem(123.4, "allatk"), std::nullopt, BaseSectionItem(31, "allHP"),
+                        BaseSectionItem(1000, "fix")};
+  const BonusList bonuses = {15.0, std::nullopt};
+  const DamageOptions options[] = {{},
+                                   {.alonebonusCD = 20, .alonebonusCR = 7, .bonusstring = BonusString::cr39}};
+  for (const StateSetup& setup : setups) {
+    CalcState s = plainState();
+    setup(s);
+    for (int e = 0; e <= static_cast<int>(Element::physical); ++e) {
+      for (int t = 0; t <= static_cast<int>(AttackType::other); ++t) {
+        for (const DamageOptions& o : options) {
+          const auto el = static_cast<Element>(e);
+          const auto at = static_cast<AttackType>(t);
+          const CritModeDamage d = calcDMGEveryMode(s, hits, bonuses, el, at, o);
+          EXPECT_EQ(d.noncrit, calcDMG(s, hits, bonuses, el, at, NC, o)) << e << " " << t;
+          EXPECT_EQ(d.exp, calcDMG(s, hits, bonuses, el, at, EXP, o)) << e << " " << t;
+          EXPECT_EQ(d.crit, calcDMG(s, hits, bonuses, el, at, C, o)) << e << " " << t;
+          // One pricer, then hits with other parts and bonuses (as the weapon extra hits use it).
+          const HitPricer pricer(s, el, at, o);
+          const HitList other = {BaseSectionItem(55.5, "alldef")};
+          const BonusList cut = {-9.0};
+          EXPECT_EQ(pricer.everyMode(hits, bonuses).exp, d.exp);
+          EXPECT_EQ(pricer.everyMode(other, cut).crit, calcDMG(s, other, cut, el, at, C, o));
+          EXPECT_EQ(pricer.damage(other, {}, EXP), calcDMG(s, other, {}, el, at, EXP, o));
+        }
+      }
+    }
+  }
+}

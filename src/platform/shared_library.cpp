@@ -25,6 +25,7 @@ std::string openSharedLibrary(const char* soname, std::span<const LibrarySymbol>
 }
 
 std::string LibraryOnce::open(const std::string& soname, std::span<const LibrarySymbol> symbols) {
+  std::lock_guard lock(mutex_);
   if (!openedFrom_.empty() && openedFrom_ == soname) return {};
   std::string error = openSharedLibrary(soname.c_str(), symbols);
   if (error.empty()) openedFrom_ = soname;

@@ -8,6 +8,7 @@
 //   SecretApi api;
 //   const LibrarySymbol symbols[] = {VC_SECRET_FUNCTIONS(VC_LIBRARY_SYMBOL)};  // fills `api`
 //   std::string error = openSharedLibrary("libsecret-1.so.0", symbols);
+#include <mutex>
 #include <span>
 #include <string>
 
@@ -30,12 +31,14 @@ void** librarySlot(F*& function) {
 std::string openSharedLibrary(const char* soname, std::span<const LibrarySymbol> symbols);
 
 // A table opened once: asking again for the library it was filled from costs nothing; asking for
-// another (a test's missing one) tries that and leaves the table as it was when it fails.
+// another (a test's missing one) tries that and leaves the table as it was when it fails. Any
+// thread may ask.
 class LibraryOnce {
  public:
   std::string open(const std::string& soname, std::span<const LibrarySymbol> symbols);
 
  private:
+  std::mutex mutex_;
   std::string openedFrom_;
 };
 

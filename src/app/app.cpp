@@ -148,6 +148,7 @@ int App::run() {
     const double timeout = waitTimeout();
     if (timeout != 0.0 && !settled_) {
       settled_ = true;
+      window_->releaseIdleMemory();
       releaseFreedMemory();
     }
     const bool input = window_->waitEvents(timeout);

@@ -46,11 +46,11 @@ void centredText(CardCanvas& c, std::string_view text, double size, bool bold, d
 }
 
 void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width) {
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  cairo_stroke(cr);
+  gfx().cairo_set_line_width(cr, width);
+  gfx().cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  gfx().cairo_move_to(cr, x0, y0);
+  gfx().cairo_line_to(cr, x1, y1);
+  gfx().cairo_stroke(cr);
 }
 
 // A weapon type's glyph in a square of half-size s around (cx, cy).
@@ -64,9 +64,9 @@ void typeGlyph(CardCanvas& c, double cx, double cy, double s, std::string_view t
     line(cr, x0, y0, x1, y1, w);
   };
   if (type == "bow") {
-    cairo_set_line_width(cr, t);
-    cairo_arc(cr, cx + 0.35 * s, cy, 0.8 * s, 2.2, 4.08);
-    cairo_stroke(cr);
+    gfx().cairo_set_line_width(cr, t);
+    gfx().cairo_arc(cr, cx + 0.35 * s, cy, 0.8 * s, 2.2, 4.08);
+    gfx().cairo_stroke(cr);
     seg(-0.3, -0.72, -0.3, 0.72, t * 0.5);
     seg(-0.3, 0, 0.8, 0, t * 0.6);
   } else if (type == "claymore") {
@@ -77,17 +77,17 @@ void typeGlyph(CardCanvas& c, double cx, double cy, double s, std::string_view t
     auto [ax, ay] = at(0.8, -0.8);
     auto [bx, by] = at(0.35, -0.6);
     auto [dx, dy] = at(0.6, -0.35);
-    cairo_move_to(cr, ax, ay);
-    cairo_line_to(cr, bx, by);
-    cairo_line_to(cr, dx, dy);
-    cairo_close_path(cr);
-    cairo_fill(cr);
+    gfx().cairo_move_to(cr, ax, ay);
+    gfx().cairo_line_to(cr, bx, by);
+    gfx().cairo_line_to(cr, dx, dy);
+    gfx().cairo_close_path(cr);
+    gfx().cairo_fill(cr);
   } else if (type == "catalyst") {
-    cairo_set_line_width(cr, t);
-    cairo_arc(cr, cx, cy, 0.6 * s, 0, 2 * M_PI);
-    cairo_stroke(cr);
-    cairo_arc(cr, cx, cy, 0.25 * s, 0, 2 * M_PI);
-    cairo_fill(cr);
+    gfx().cairo_set_line_width(cr, t);
+    gfx().cairo_arc(cr, cx, cy, 0.6 * s, 0, 2 * M_PI);
+    gfx().cairo_stroke(cr);
+    gfx().cairo_arc(cr, cx, cy, 0.25 * s, 0, 2 * M_PI);
+    gfx().cairo_fill(cr);
   } else {
     seg(-0.6, 0.6, 0.7, -0.7, t * 1.2);
     seg(-0.7, 0.3, -0.3, 0.7, t);
@@ -111,26 +111,26 @@ void paintSplashArt(CardCanvas& c, double x, double y, double w, double h, std::
   cairo_t* cr = c.cr();
   const CharacterInfo* info = findCharacter(character);
   const MaterialSwatch& sw = elementtocolor(info ? info->element : std::string_view("diy"));
-  cairo_pattern_t* g = cairo_pattern_create_linear(x, y, x, y + h);
+  cairo_pattern_t* g = gfx().cairo_pattern_create_linear(x, y, x, y + h);
   auto stop = [&](double at, std::uint32_t argb, double a) {
-    cairo_pattern_add_color_stop_rgba(g, at, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
-                                      (argb & 0xFF) / 255.0, a);
+    gfx().cairo_pattern_add_color_stop_rgba(g, at, ((argb >> 16) & 0xFF) / 255.0,
+                                            ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0, a);
   };
   stop(0, sw.shade(300), 0.35);
   stop(1, sw.shade(100), 0.75);
-  cairo_set_source(cr, g);
-  cairo_rectangle(cr, x, y, w, h);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  gfx().cairo_set_source(cr, g);
+  gfx().cairo_rectangle(cr, x, y, w, h);
+  gfx().cairo_fill(cr);
+  gfx().cairo_pattern_destroy(g);
   const double r = std::min(w, h) * 0.36;
   const double cx = x + w * 0.55, cy = y + h * 0.55;
   c.setColor((sw.shade(300) & 0x00FFFFFF) | 0x66000000);
-  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-  cairo_fill(cr);
+  gfx().cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  gfx().cairo_fill(cr);
   c.setColor((sw.shade(500) & 0x00FFFFFF) | 0x66000000);
-  cairo_set_line_width(cr, 3);
-  cairo_arc(cr, cx, cy, r * 0.8, 0, 2 * M_PI);
-  cairo_stroke(cr);
+  gfx().cairo_set_line_width(cr, 3);
+  gfx().cairo_arc(cr, cx, cy, r * 0.8, 0, 2 * M_PI);
+  gfx().cairo_stroke(cr);
   const std::string name(info && !info->en.empty() ? info->en : character);
   centredText(c, initialsOf(name), r, true, cx, cy, r * 1.6, (sw.shade(700) & 0x00FFFFFF) | 0x80000000);
 }
@@ -145,7 +145,7 @@ void paintWeaponArt(CardCanvas& c, double x, double y, double w, double h, std::
   const double px = x + (w - s) / 2, py = y + (h - s) / 2;
   c.setColor((sw.shade(100) & 0x00FFFFFF) | 0x59000000);
   c.roundedRect(px, py, s, s, s * 0.08);
-  cairo_fill(c.cr());
+  gfx().cairo_fill(c.cr());
   c.setColor(sw.shade(800));
   typeGlyph(c, px + s / 2, py + s * 0.42, s * 0.3, type);
   centredText(c, tr(std::string(weapon)), s * 0.08, true, px + s / 2, py + s * 0.86, s * 0.9, sw.shade(900));
@@ -157,12 +157,12 @@ void paintSetArt(CardCanvas& c, double x, double y, double w, double h, std::str
   cairo_t* cr = c.cr();
   const double cx = x + w / 2, cy = y + h * 0.42, r = std::min(w, h) * 0.3;
   c.setColor(sw.shade(400));
-  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-  cairo_fill(cr);
+  gfx().cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  gfx().cairo_fill(cr);
   c.setColor(sw.shade(700));
-  cairo_set_line_width(cr, std::max(1.5, r / 15));
-  cairo_arc(cr, cx, cy, r * 1.12, 0, 2 * M_PI);
-  cairo_stroke(cr);
+  gfx().cairo_set_line_width(cr, std::max(1.5, r / 15));
+  gfx().cairo_arc(cr, cx, cy, r * 1.12, 0, 2 * M_PI);
+  gfx().cairo_stroke(cr);
   centredText(c, initialsOf(set), r * 0.9, true, cx, cy, r * 1.6, kCardWhite);
   centredText(c, tr(std::string(set)), std::min(w, h) * 0.1, true, cx, y + h * 0.87, w * 0.92, kCardWhite);
 }
@@ -179,8 +179,8 @@ void paintPieceIcon(CardCanvas& c, double x, double y, double w, double h, int p
       for (int i = 0; i < 5; ++i) {
         const double a = i * 2 * M_PI / 5;
         auto [px, py] = at(0.5 * std::sin(a), -0.5 * std::cos(a));
-        cairo_arc(cr, px, py, s * 0.32, 0, 2 * M_PI);
-        cairo_fill(cr);
+        gfx().cairo_arc(cr, px, py, s * 0.32, 0, 2 * M_PI);
+        gfx().cairo_fill(cr);
       }
       break;
     case 2: {
@@ -188,28 +188,28 @@ void paintPieceIcon(CardCanvas& c, double x, double y, double w, double h, int p
       auto [x1, y1] = at(-0.6, -0.2);
       auto [x2, y2] = at(0.2, -0.8);
       auto [x3, y3] = at(0.8, -0.9);
-      cairo_set_line_width(cr, t * 3);
-      cairo_move_to(cr, x0, y0);
-      cairo_curve_to(cr, x1, y1, x2, y2, x3, y3);
-      cairo_stroke(cr);
+      gfx().cairo_set_line_width(cr, t * 3);
+      gfx().cairo_move_to(cr, x0, y0);
+      gfx().cairo_curve_to(cr, x1, y1, x2, y2, x3, y3);
+      gfx().cairo_stroke(cr);
       break;
     }
     case 3:
       for (double v : {-0.8, 0.8}) {
         auto [ax, ay] = at(-0.5, v);
         auto [bx, by] = at(0.5, v);
-        cairo_move_to(cr, ax, ay);
-        cairo_line_to(cr, bx, by);
-        cairo_line_to(cr, cx, cy);
-        cairo_close_path(cr);
-        cairo_fill(cr);
+        gfx().cairo_move_to(cr, ax, ay);
+        gfx().cairo_line_to(cr, bx, by);
+        gfx().cairo_line_to(cr, cx, cy);
+        gfx().cairo_close_path(cr);
+        gfx().cairo_fill(cr);
       }
       break;
     case 4: {
       auto [gx, gy] = at(0, -0.5);
-      cairo_arc(cr, gx, gy, s * 0.6, 0, M_PI);
-      cairo_close_path(cr);
-      cairo_fill(cr);
+      gfx().cairo_arc(cr, gx, gy, s * 0.6, 0, M_PI);
+      gfx().cairo_close_path(cr);
+      gfx().cairo_fill(cr);
       auto [sx, sy] = at(0, 0.1);
       auto [ex, ey] = at(0, 0.75);
       line(cr, sx, sy, ex, ey, t * 1.5);
@@ -224,14 +224,14 @@ void paintPieceIcon(CardCanvas& c, double x, double y, double w, double h, int p
       for (const auto& p : pts) {
         auto [px, py] = at(p[0], p[1]);
         if (&p == &pts[0]) {
-          cairo_move_to(cr, px, py);
+          gfx().cairo_move_to(cr, px, py);
         } else {
-          cairo_line_to(cr, px, py);
+          gfx().cairo_line_to(cr, px, py);
         }
       }
-      cairo_close_path(cr);
-      cairo_set_line_width(cr, t * 1.5);
-      cairo_stroke(cr);
+      gfx().cairo_close_path(cr);
+      gfx().cairo_set_line_width(cr, t * 1.5);
+      gfx().cairo_stroke(cr);
       break;
     }
   }
@@ -245,12 +245,12 @@ void paintProfileLogo(CardCanvas& c, double x, double y, double w, double h) {
   const double mh = ph * 0.8, mx = px + pw * 0.5, my = py + (ph - mh) / 2;
   cairo_t* cr = c.cr();
   c.setColor(whiteAt(0.8));
-  cairo_arc(cr, mx + mh / 2, my + mh / 2, mh * 0.42, 0, 2 * M_PI);
-  cairo_fill(cr);
+  gfx().cairo_arc(cr, mx + mh / 2, my + mh / 2, mh * 0.42, 0, 2 * M_PI);
+  gfx().cairo_fill(cr);
   c.setColor(whiteAt(0.5));
   for (int i = 0; i < 3; ++i) {
     c.roundedRect(mx + mh * 1.1, my + mh * (0.2 + 0.25 * i), mh * (1.2 - 0.25 * i), mh * 0.12, mh * 0.06);
-    cairo_fill(cr);
+    gfx().cairo_fill(cr);
   }
 }
 
@@ -258,21 +258,21 @@ void paintEmblemArt(CardCanvas& c, double x, double y, double w, double h) {
   cairo_t* cr = c.cr();
   const double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) * 0.42;
   c.setColor(0xFF5C6BC0);  // indigo 400
-  cairo_move_to(cr, cx, cy - r);
+  gfx().cairo_move_to(cr, cx, cy - r);
   for (int i = 1; i < 10; ++i) {
     const double a = -M_PI / 2 + i * M_PI / 5;
     const double rr = i % 2 ? r * 0.45 : r;
-    cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+    gfx().cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
   }
-  cairo_close_path(cr);
-  cairo_fill(cr);
+  gfx().cairo_close_path(cr);
+  gfx().cairo_fill(cr);
 }
 
 void paintMissingArt(CardCanvas& c, double x, double y, double w, double h, std::string_view key) {
   const double inset = std::min(w, h) * 0.1;
   c.setColor(whiteAt(0.15));
   c.roundedRect(x + inset, y + inset, w - 2 * inset, h - 2 * inset, 6);
-  cairo_fill(c.cr());
+  gfx().cairo_fill(c.cr());
   centredText(c, key.empty() ? std::string_view("?") : key, 14, true, x + w / 2, y + h / 2, w - 4 * inset,
               whiteAt(0.7));
 }

@@ -40,22 +40,22 @@ void boxPass(unsigned char* data, int count, int len, int step, int next, int r,
 
 // Three box passes each way approximate a Gaussian of this sigma (in pixels).
 void blurA8(cairo_surface_t* s, double sigma) {
-  cairo_surface_flush(s);
-  unsigned char* data = cairo_image_surface_get_data(s);
-  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-  const int stride = cairo_image_surface_get_stride(s);
+  gfx().cairo_surface_flush(s);
+  unsigned char* data = gfx().cairo_image_surface_get_data(s);
+  const int w = gfx().cairo_image_surface_get_width(s), h = gfx().cairo_image_surface_get_height(s);
+  const int stride = gfx().cairo_image_surface_get_stride(s);
   const int r = std::max(1, static_cast<int>(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)));
   std::vector<int> line;
   for (int pass = 0; pass < 3; ++pass) boxPass(data, h, w, 1, stride, r, line);
   for (int pass = 0; pass < 3; ++pass) boxPass(data, w, h, stride, 1, r, line);
-  cairo_surface_mark_dirty(s);
+  gfx().cairo_surface_mark_dirty(s);
 }
 
 struct ShadowKey {
   double w, h, scale;
   auto operator<=>(const ShadowKey&) const = default;
 };
-using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&::cairo_surface_destroy)>;
 
 // Shadow masks depend only on the tile's size and the pixel scale; a card has a handful of sizes.
 cairo_surface_t* shadowMask(double w, double h, double scale, double margin) {
@@ -65,22 +65,22 @@ cairo_surface_t* shadowMask(double w, double h, double scale, double margin) {
   const double sw = w + 2 * kShadowSpread, sh = h + 2 * kShadowSpread;
   const int pw = static_cast<int>(std::ceil((sw + 2 * margin) * scale));
   const int ph = static_cast<int>(std::ceil((sh + 2 * margin) * scale));
-  SurfacePtr mask(cairo_image_surface_create(CAIRO_FORMAT_A8, pw, ph), cairo_surface_destroy);
-  cairo_t* m = cairo_create(mask.get());
-  cairo_scale(m, scale, scale);
+  SurfacePtr mask(gfx().cairo_image_surface_create(CAIRO_FORMAT_A8, pw, ph), gfx().cairo_surface_destroy);
+  cairo_t* m = gfx().cairo_create(mask.get());
+  gfx().cairo_scale(m, scale, scale);
   const double r = kTileRadius + kShadowSpread;
-  cairo_new_sub_path(m);
+  gfx().cairo_new_sub_path(m);
   const double x = margin, y = margin;
-  cairo_arc(m, x + sw - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(m, x + sw - r, y + sh - r, r, 0, M_PI / 2);
-  cairo_arc(m, x + r, y + sh - r, r, M_PI / 2, M_PI);
-  cairo_arc(m, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(m);
-  cairo_set_source_rgba(m, 0, 0, 0, 1);
-  cairo_fill(m);
-  cairo_destroy(m);
+  gfx().cairo_arc(m, x + sw - r, y + r, r, -M_PI / 2, 0);
+  gfx().cairo_arc(m, x + sw - r, y + sh - r, r, 0, M_PI / 2);
+  gfx().cairo_arc(m, x + r, y + sh - r, r, M_PI / 2, M_PI);
+  gfx().cairo_arc(m, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+  gfx().cairo_close_path(m);
+  gfx().cairo_set_source_rgba(m, 0, 0, 0, 1);
+  gfx().cairo_fill(m);
+  gfx().cairo_destroy(m);
   blurA8(mask.get(), blurSigma(kShadowBlur) * scale);
-  cairo_surface_set_device_scale(mask.get(), scale, scale);
+  gfx().cairo_surface_set_device_scale(mask.get(), scale, scale);
   return cache.emplace(key, std::move(mask)).first->second.get();
 }
 
@@ -92,34 +92,36 @@ std::uint32_t whiteAt(double opacity) {
 }
 
 CardCanvas::CardCanvas(cairo_t* cr, std::string_view language) : cr_(cr) {
-  pango_ = pango_cairo_create_context(cr_);
+  // A caller holding a cairo_t has the libraries loaded; this fills the table if it was not yet.
+  openCardGraphics();
+  pango_ = gfx().pango_cairo_create_context(cr_);
   // Metrics that do not depend on the pixel scale: the card lays out alike at every scale.
-  cairo_font_options_t* fo = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
-  pango_cairo_context_set_font_options(pango_, fo);
-  cairo_font_options_destroy(fo);
+  cairo_font_options_t* fo = gfx().cairo_font_options_create();
+  gfx().cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+  gfx().cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
+  gfx().cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
+  gfx().pango_cairo_context_set_font_options(pango_, fo);
+  gfx().cairo_font_options_destroy(fo);
   std::string lang = language == "zh-CN" ? "zh-cn" : language == "ja" ? "ja" : "en";
-  pango_context_set_language(pango_, pango_language_from_string(lang.c_str()));
+  gfx().pango_context_set_language(pango_, gfx().pango_language_from_string(lang.c_str()));
 }
 
 CardCanvas::~CardCanvas() {
-  if (pango_) g_object_unref(pango_);
+  if (pango_) gfx().g_object_unref(pango_);
 }
 
 void CardCanvas::pushFrame(double x, double y, double scale) {
   const Frame& p = frames_.back();
-  cairo_save(cr_);
-  cairo_translate(cr_, x, y);
-  cairo_scale(cr_, scale, scale);
+  gfx().cairo_save(cr_);
+  gfx().cairo_translate(cr_, x, y);
+  gfx().cairo_scale(cr_, scale, scale);
   frames_.push_back({p.x + x * p.k, p.y + y * p.k, p.k * scale});
 }
 
 void CardCanvas::popFrame() {
   if (frames_.size() <= 1) return;
   frames_.pop_back();
-  cairo_restore(cr_);
+  gfx().cairo_restore(cr_);
 }
 
 CardItem CardCanvas::mapped(CardItemKind kind, std::string region, double x, double y, double w,
@@ -136,28 +138,28 @@ CardItem CardCanvas::mapped(CardItemKind kind, std::string region, double x, dou
 }
 
 void CardCanvas::setColor(std::uint32_t argb) {
-  cairo_set_source_rgba(cr_, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
-                        (argb & 0xFF) / 255.0, ((argb >> 24) & 0xFF) / 255.0);
+  gfx().cairo_set_source_rgba(cr_, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
+                              (argb & 0xFF) / 255.0, ((argb >> 24) & 0xFF) / 255.0);
 }
 
 void CardCanvas::roundedRect(double x, double y, double w, double h, double r) {
   r = std::min({r, w / 2, h / 2});
-  cairo_new_sub_path(cr_);
-  cairo_arc(cr_, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr_, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr_, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr_, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr_);
+  gfx().cairo_new_sub_path(cr_);
+  gfx().cairo_arc(cr_, x + w - r, y + r, r, -M_PI / 2, 0);
+  gfx().cairo_arc(cr_, x + w - r, y + h - r, r, 0, M_PI / 2);
+  gfx().cairo_arc(cr_, x + r, y + h - r, r, M_PI / 2, M_PI);
+  gfx().cairo_arc(cr_, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+  gfx().cairo_close_path(cr_);
 }
 
 void CardCanvas::shadow(double x, double y, double w, double h, double dx, double dy, std::uint32_t argb) {
   double sx = 1, sy = 0;
-  cairo_user_to_device_distance(cr_, &sx, &sy);
+  gfx().cairo_user_to_device_distance(cr_, &sx, &sy);
   const double scale = std::max(std::hypot(sx, sy), 1e-3);
   const double margin = std::ceil(3 * blurSigma(kShadowBlur)) + 1;
   cairo_surface_t* mask = shadowMask(w, h, scale, margin);
   setColor(argb);
-  cairo_mask_surface(cr_, mask, x + dx - kShadowSpread - margin, y + dy - kShadowSpread - margin);
+  gfx().cairo_mask_surface(cr_, mask, x + dx - kShadowSpread - margin, y + dy - kShadowSpread - margin);
 }
 
 void CardCanvas::raisedTile(std::string region, double x, double y, double w, double h, std::uint32_t fill) {
@@ -165,7 +167,7 @@ void CardCanvas::raisedTile(std::string region, double x, double y, double w, do
   shadow(x, y, w, h, -4, -4, 0x26FFFFFF);  // white at 0.15
   setColor(fill);
   roundedRect(x, y, w, h, kTileRadius);
-  cairo_fill(cr_);
+  gfx().cairo_fill(cr_);
   CardItem item = mapped(CardItemKind::raisedTile, std::move(region), x, y, w, h);
   item.argb = fill;
   record(std::move(item));
@@ -174,7 +176,7 @@ void CardCanvas::raisedTile(std::string region, double x, double y, double w, do
 void CardCanvas::glassTile(std::string region, double x, double y, double w, double h) {
   setColor(whiteAt(0.2));
   roundedRect(x, y, w, h, kTileRadius);
-  cairo_fill(cr_);
+  gfx().cairo_fill(cr_);
   CardItem item = mapped(CardItemKind::glassTile, std::move(region), x, y, w, h);
   item.argb = whiteAt(0.2);
   record(std::move(item));
@@ -183,8 +185,8 @@ void CardCanvas::glassTile(std::string region, double x, double y, double w, dou
 void CardCanvas::bar(std::string region, double x, double y, double w, double h, std::uint32_t argb) {
   if (w > 0 && h > 0) {
     setColor(argb);
-    cairo_rectangle(cr_, x, y, w, h);
-    cairo_fill(cr_);
+    gfx().cairo_rectangle(cr_, x, y, w, h);
+    gfx().cairo_fill(cr_);
   }
   CardItem item = mapped(CardItemKind::bar, std::move(region), x, y, w, h);
   item.argb = argb;
@@ -193,8 +195,8 @@ void CardCanvas::bar(std::string region, double x, double y, double w, double h,
 
 void CardCanvas::divider(std::string region, double x, double y, double w, double h) {
   setColor(whiteAt(0.4));
-  cairo_rectangle(cr_, x, y + h / 2 - 0.5, w, 1.0);
-  cairo_fill(cr_);
+  gfx().cairo_rectangle(cr_, x, y + h / 2 - 0.5, w, 1.0);
+  gfx().cairo_fill(cr_);
   CardItem item = mapped(CardItemKind::divider, std::move(region), x, y, w, h);
   item.argb = whiteAt(0.4);
   record(std::move(item));
@@ -203,29 +205,29 @@ void CardCanvas::divider(std::string region, double x, double y, double w, doubl
 TextBlock::TextBlock(CardCanvas& canvas, std::string_view text, TextStyle style)
     : canvas_(canvas), text_(text), style_(style) {
   // Broken UTF-8 (a cut character) shows a replacement mark rather than nothing.
-  if (!g_utf8_validate(text_.data(), static_cast<gssize>(text_.size()), nullptr)) {
-    gchar* valid = g_utf8_make_valid(text_.data(), static_cast<gssize>(text_.size()));
+  if (!gfx().g_utf8_validate(text_.data(), static_cast<gssize>(text_.size()), nullptr)) {
+    gchar* valid = gfx().g_utf8_make_valid(text_.data(), static_cast<gssize>(text_.size()));
     text_ = valid;
-    g_free(valid);
+    gfx().g_free(valid);
   }
-  layout_ = pango_layout_new(canvas.pango());
-  PangoFontDescription* fd = pango_font_description_new();
-  pango_font_description_set_family_static(fd, "sans-serif");
-  pango_font_description_set_weight(fd, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_absolute_size(fd, style.size * PANGO_SCALE);
-  pango_layout_set_font_description(layout_, fd);
-  pango_font_description_free(fd);
-  pango_layout_set_single_paragraph_mode(layout_, TRUE);
+  layout_ = gfx().pango_layout_new(canvas.pango());
+  PangoFontDescription* fd = gfx().pango_font_description_new();
+  gfx().pango_font_description_set_family_static(fd, "sans-serif");
+  gfx().pango_font_description_set_weight(fd, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  gfx().pango_font_description_set_absolute_size(fd, style.size * PANGO_SCALE);
+  gfx().pango_layout_set_font_description(layout_, fd);
+  gfx().pango_font_description_free(fd);
+  gfx().pango_layout_set_single_paragraph_mode(layout_, TRUE);
   // Plain text: a note or a grade that looks like markup is shown as typed.
-  pango_layout_set_text(layout_, text_.data(), static_cast<int>(text_.size()));
+  gfx().pango_layout_set_text(layout_, text_.data(), static_cast<int>(text_.size()));
   PangoRectangle logical;
-  pango_layout_get_extents(layout_, nullptr, &logical);
+  gfx().pango_layout_get_extents(layout_, nullptr, &logical);
   width_ = static_cast<double>(logical.width) / PANGO_SCALE;
   logicalHeight_ = static_cast<double>(logical.height) / PANGO_SCALE;
 }
 
 TextBlock::~TextBlock() {
-  if (layout_) g_object_unref(layout_);
+  if (layout_) gfx().g_object_unref(layout_);
 }
 
 void TextBlock::draw(std::string region, double x, double y, std::uint32_t argb, double scale) {
@@ -234,15 +236,15 @@ void TextBlock::draw(std::string region, double x, double y, std::uint32_t argb,
   canvas_.setColor(argb);
   // The font's own line box is taller than the text's box for some faces (CJK ones); centring it
   // keeps the glyphs where a box of size x line height puts them.
-  cairo_move_to(cr, 0, (height() - logicalHeight_) / 2);
-  pango_cairo_update_context(cr, canvas_.pango());
-  pango_layout_context_changed(layout_);
-  pango_cairo_show_layout(cr, layout_);
+  gfx().cairo_move_to(cr, 0, (height() - logicalHeight_) / 2);
+  gfx().pango_cairo_update_context(cr, canvas_.pango());
+  gfx().pango_layout_context_changed(layout_);
+  gfx().pango_cairo_show_layout(cr, layout_);
   CardItem item = canvas_.mapped(CardItemKind::text, std::move(region), 0, 0, width_, height());
   item.text = text_;
   item.size = style_.size * canvas_.frameScale();
   item.argb = argb;
-  item.unknownGlyphs = pango_layout_get_unknown_glyphs_count(layout_);
+  item.unknownGlyphs = gfx().pango_layout_get_unknown_glyphs_count(layout_);
   canvas_.popFrame();
   canvas_.record(std::move(item));
 }

@@ -3,13 +3,12 @@
 // for text. Everything is in the card's logical units; the caller's Cairo transform sets the pixel
 // scale. Every text, tile, bar and picture drawn is also recorded as a CardItem, so tests read
 // what was placed where without looking at pixels.
-#include <cairo.h>
-#include <pango/pangocairo.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "card/card_graphics.h"
 
 namespace vc {
 

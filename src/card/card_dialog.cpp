@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "card/card_export.h"
@@ -164,6 +165,11 @@ void CardDialog::draw(Ui& ui, CalcState& state, PageState& page) {
 
 void DamageCardOpener::open(CalcState& state) {
   if (rating_.pending()) return;
+  if (const std::string error = openCardGraphics(graphicsLibrary_); !error.empty()) {
+    std::fprintf(stderr, "vellocrest: the damage card cannot be painted: %s\n", error.c_str());
+    ui_.snackBars().show({std::string(tr("Error: ")) + "the card could not be drawn", 0xFFF44336});
+    return;
+  }
   rating_.fetchstat(state, services_.http, services_.settings.ratingServiceUrl, [this] {
     // The progress bar goes when the card comes.
     const SnackBar* shown = ui_.snackBars().current();

@@ -4,6 +4,7 @@
 // window's scale) in a sideways-scrolling view, the note field and "Save Card".
 #include <string>
 
+#include "card/card_graphics.h"
 #include "card/rating.h"
 #include "platform/texture.h"
 #include "ui/dialog_stack.h"
@@ -45,14 +46,18 @@ class CardDialog final : public Dialog {
 // `_showSimpleDialogP`: the speed dial's "Character Damage Card".
 class DamageCardOpener {
  public:
-  DamageCardOpener(Services& services, Ui& ui) : services_(services), ui_(ui) {}
-  // Asks for the rating, then opens the dialog. A press while the rating is on its way does nothing.
+  // `graphicsLibrary`: where Cairo and Pango are opened from at the first press.
+  DamageCardOpener(Services& services, Ui& ui, std::string graphicsLibrary = kCardGraphicsLibrary)
+      : services_(services), ui_(ui), graphicsLibrary_(std::move(graphicsLibrary)) {}
+  // Asks for the rating, then opens the dialog. A press while the rating is on its way does nothing;
+  // where the card cannot be painted, an error bar says so and nothing opens.
   void open(CalcState& state);
   bool rating() const { return rating_.pending(); }
 
  private:
   Services& services_;
   Ui& ui_;
+  std::string graphicsLibrary_;
   RatingRequest rating_;
 };
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "card/card_artifacts.h"
 #include "card/card_art.h"
+#include "card/card_artifacts.h"
 #include "card/card_damage_lines.h"
 #include "card/card_tags.h"
 #include "damage/format.h"
@@ -155,11 +155,11 @@ Child statRow(CardCanvas& c, std::string region, std::string label, TextStyle la
 void paintArtifactPanel(CardCanvas& c, const CalcState& s, const CardLook& look, const PanelPiece& p) {
   const std::string name(p.name);
   c.raisedTile(name, p.left, p.top, 170, 126, look.onError);
-  cairo_save(c.cr());
+  gfx().cairo_save(c.cr());
   c.roundedRect(p.left, p.top, 170, 126, 10);
-  cairo_clip(c.cr());
+  gfx().cairo_clip(c.cr());
   paintPieceIcon(c, p.left, p.top, 170, 126, p.number);
-  cairo_restore(c.cr());
+  gfx().cairo_restore(c.cr());
 
   const PieceStats& piece = cardPieces()[static_cast<std::size_t>(p.number - 1)];
   std::vector<Child> children;
@@ -242,7 +242,7 @@ void drawTag(CardCanvas& c, const TagBox& t, std::string region, double x, doubl
              std::uint32_t textColor) {
   c.setColor(whiteAt(0.8));
   c.roundedRect(x, y, t.w, t.h, 2);
-  cairo_fill(c.cr());
+  gfx().cairo_fill(c.cr());
   CardItem box = c.mapped(CardItemKind::tag, region, x, y, t.w, t.h);
   box.text = t.text->text();
   box.argb = whiteAt(0.8);
@@ -408,32 +408,32 @@ void paintDamageBox(CardCanvas& c, const CalcState& s) {
 void searchIcon(CardCanvas& c, double x, double y, double size) {
   cairo_t* cr = c.cr();
   c.setColor(whiteAt(0.8));
-  cairo_set_line_width(cr, size * 0.1);
-  cairo_arc(cr, x + size * 0.42, y + size * 0.42, size * 0.26, 0, 2 * M_PI);
-  cairo_stroke(cr);
-  cairo_set_line_width(cr, size * 0.13);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, x + size * 0.62, y + size * 0.62);
-  cairo_line_to(cr, x + size * 0.85, y + size * 0.85);
-  cairo_stroke(cr);
+  gfx().cairo_set_line_width(cr, size * 0.1);
+  gfx().cairo_arc(cr, x + size * 0.42, y + size * 0.42, size * 0.26, 0, 2 * M_PI);
+  gfx().cairo_stroke(cr);
+  gfx().cairo_set_line_width(cr, size * 0.13);
+  gfx().cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  gfx().cairo_move_to(cr, x + size * 0.62, y + size * 0.62);
+  gfx().cairo_line_to(cr, x + size * 0.85, y + size * 0.85);
+  gfx().cairo_stroke(cr);
 }
 
 void webIcon(CardCanvas& c, double x, double y, double size) {
   cairo_t* cr = c.cr();
   const double cx = x + size / 2, cy = y + size / 2, r = size * 0.4;
   c.setColor(whiteAt(0.8));
-  cairo_set_line_width(cr, size * 0.08);
-  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-  cairo_stroke(cr);
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, 0.45, 1);
-  cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
-  cairo_restore(cr);
-  cairo_stroke(cr);
-  cairo_move_to(cr, cx - r, cy);
-  cairo_line_to(cr, cx + r, cy);
-  cairo_stroke(cr);
+  gfx().cairo_set_line_width(cr, size * 0.08);
+  gfx().cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  gfx().cairo_stroke(cr);
+  gfx().cairo_save(cr);
+  gfx().cairo_translate(cr, cx, cy);
+  gfx().cairo_scale(cr, 0.45, 1);
+  gfx().cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+  gfx().cairo_restore(cr);
+  gfx().cairo_stroke(cr);
+  gfx().cairo_move_to(cr, cx - r, cy);
+  gfx().cairo_line_to(cr, cx + r, cy);
+  gfx().cairo_stroke(cr);
 }
 
 // The credit lines' width left of the logo's mark.
@@ -472,19 +472,19 @@ void picture(CardCanvas& c, std::string region, std::string key, double x, doubl
 
 void paintEmblem(CardCanvas& c, double x, double y, double w, double h) {
   cairo_t* cr = c.cr();
-  cairo_save(cr);
+  gfx().cairo_save(cr);
   c.roundedRect(x, y, w, h, 10);
-  cairo_clip(cr);
-  cairo_push_group(cr);
+  gfx().cairo_clip(cr);
+  gfx().cairo_push_group(cr);
   paintEmblemArt(c, x, y, w, h);
   // White at half opacity, destination-atop: the square at half opacity, the picture's colours
   // where it is opaque and white where it is clear.
-  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_ATOP);
+  gfx().cairo_set_operator(cr, CAIRO_OPERATOR_DEST_ATOP);
   c.setColor(whiteAt(0.5));
-  cairo_paint(cr);
-  cairo_pop_group_to_source(cr);
-  cairo_paint(cr);
-  cairo_restore(cr);
+  gfx().cairo_paint(cr);
+  gfx().cairo_pop_group_to_source(cr);
+  gfx().cairo_paint(cr);
+  gfx().cairo_restore(cr);
   picture(c, "emblem", "emblem", x, y, w, h);
 }
 
@@ -513,16 +513,16 @@ std::vector<CardItem> paintCard(cairo_t* cr, const CalcState& s, const CardLook&
 
   // Canvas.
   c.setColor(look.onError);
-  cairo_rectangle(cr, 0, 0, kCardWidth, kCardHeight);
-  cairo_fill(cr);
+  gfx().cairo_rectangle(cr, 0, 0, kCardWidth, kCardHeight);
+  gfx().cairo_fill(cr);
 
   // 1-3: splash art with constellation and level.
   c.raisedTile("splash", 10, 10, 400, 400, look.onError);
-  cairo_save(cr);
+  gfx().cairo_save(cr);
   c.roundedRect(10, 10, 400, 400, 10);
-  cairo_clip(cr);
+  gfx().cairo_clip(cr);
   paintSplashArt(c, 10, 10, 400, 400, s.character);
-  cairo_restore(cr);
+  gfx().cairo_restore(cr);
   picture(c, "splash.art", s.character, 10, 10, 400, 400);
   text(c, "constellation", "C" + std::to_string(s.Constellation), big, 20, 10);
   text(c, "level", "Lv " + std::to_string(s.level), small, 28, 60);
@@ -619,16 +619,17 @@ Image renderCard(const CalcState& s, const CardLook& look, double ratio, std::ve
   Image image;
   image.width = static_cast<int>(std::lround(kCardWidth * ratio));
   image.height = static_cast<int>(std::lround(kCardHeight * ratio));
-  if (image.width <= 0 || image.height <= 0) return {};
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
-  cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, ratio, ratio);
+  // No picture (the caller reports it) where Cairo and Pango cannot be opened.
+  if (image.width <= 0 || image.height <= 0 || !openCardGraphics().empty()) return {};
+  cairo_surface_t* surface = gfx().cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
+  cairo_t* cr = gfx().cairo_create(surface);
+  gfx().cairo_scale(cr, ratio, ratio);
   std::vector<CardItem> placed = paintCard(cr, s, look);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
+  gfx().cairo_destroy(cr);
+  gfx().cairo_surface_flush(surface);
   // Cairo keeps premultiplied pixels in native-endian words; textures and PNG files want straight RGBA bytes.
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = gfx().cairo_image_surface_get_data(surface);
+  const int stride = gfx().cairo_image_surface_get_stride(surface);
   image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
   for (int y = 0; y < image.height; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
@@ -652,7 +653,7 @@ Image renderCard(const CalcState& s, const CardLook& look, double ratio, std::ve
       out[x * 4 + 3] = static_cast<unsigned char>(a);
     }
   }
-  cairo_surface_destroy(surface);
+  gfx().cairo_surface_destroy(surface);
   if (items) *items = std::move(placed);
   return image;
 }

@@ -2,8 +2,6 @@
 // The damage card: one picture 1090 x 800 in logical units, painted region by region from the
 // state, the theme, the locale and the settings. The dialog and the saved file paint it the same
 // way at their pixel ratio, so the file is the picture the dialog showed.
-#include <cairo.h>
-
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,9 +1,12 @@
 #include "platform/credential_store.h"
 
+#include <cstdio>
 #include <vector>
 
 #ifdef VELLOCREST_HAVE_LIBSECRET
 #include <libsecret/secret.h>
+
+#include "platform/shared_library.h"
 #endif
 
 namespace vc {
@@ -54,6 +57,33 @@ int MemoryCredentialStore::poll() {
 #ifdef VELLOCREST_HAVE_LIBSECRET
 namespace {
 
+// libsecret (and with it GLib, GIO and libgcrypt) is opened at the first call to the store, which
+// most sessions never make.
+// clang-format off
+#define VC_SECRET_FUNCTIONS(X)                                                                   \
+  X(secret_password_lookup) X(secret_password_lookup_finish) X(secret_password_store)            \
+  X(secret_password_store_finish) X(secret_password_free) X(g_cancellable_new)                   \
+  X(g_cancellable_cancel) X(g_object_unref) X(g_main_context_iteration) X(g_error_free)
+// clang-format on
+
+struct SecretApi {
+  VC_SECRET_FUNCTIONS(VC_LIBRARY_FUNCTION)
+};
+
+// Filled by openLibsecret() before any SecretCredentialStore exists.
+SecretApi& libsecret() {
+  static SecretApi api;
+  return api;
+}
+
+// The reason when libsecret cannot be opened from `soname`; empty once it is.
+std::string openLibsecret(const std::string& soname) {
+  static LibraryOnce once;
+  SecretApi& api = libsecret();
+  const LibrarySymbol symbols[] = {VC_SECRET_FUNCTIONS(VC_LIBRARY_SYMBOL)};
+  return once.open(soname, symbols);
+}
+
 const SecretSchema* schema() {
   static const SecretSchema s = {
       "org.vellocrest.Credential",
@@ -75,47 +105,48 @@ const SecretSchema* schema() {
 class SecretCredentialStore final : public CredentialStore {
  public:
   ~SecretCredentialStore() override {
-    for (auto& [id, call] : shared_->calls) g_cancellable_cancel(call.cancellable);
+    for (auto& [id, call] : shared_->calls) libsecret().g_cancellable_cancel(call.cancellable);
     shared_->alive = false;
     // Let the cancelled calls finish, so none refers to us later.
-    for (int i = 0; i < 100 && g_main_context_iteration(nullptr, FALSE); ++i) {
+    for (int i = 0; i < 100 && libsecret().g_main_context_iteration(nullptr, FALSE); ++i) {
     }
   }
 
   CredentialCallId lookup(const std::string& name, LookupDone done) override {
     const CredentialCallId id = shared_->next++;
     Call& c = shared_->calls[id];
-    c.cancellable = g_cancellable_new();
+    c.cancellable = libsecret().g_cancellable_new();
     c.lookup = std::move(done);
     auto* op = new Op{shared_, id};
-    secret_password_lookup(schema(), c.cancellable, &SecretCredentialStore::lookedUp, op, "name",
-                           name.c_str(), nullptr);
+    libsecret().secret_password_lookup(schema(), c.cancellable, &SecretCredentialStore::lookedUp, op, "name",
+                                       name.c_str(), nullptr);
     return id;
   }
 
   CredentialCallId store(const std::string& name, const std::string& secret, StoreDone done) override {
     const CredentialCallId id = shared_->next++;
     Call& c = shared_->calls[id];
-    c.cancellable = g_cancellable_new();
+    c.cancellable = libsecret().g_cancellable_new();
     c.store = std::move(done);
     auto* op = new Op{shared_, id};
     const std::string label = "Vellocrest " + name;
-    secret_password_store(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), c.cancellable,
-                          &SecretCredentialStore::stored, op, "name", name.c_str(), nullptr);
+    libsecret().secret_password_store(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(),
+                                      c.cancellable, &SecretCredentialStore::stored, op, "name", name.c_str(),
+                                      nullptr);
     return id;
   }
 
   void cancel(CredentialCallId id) override {
     auto it = shared_->calls.find(id);
     if (it == shared_->calls.end()) return;
-    g_cancellable_cancel(it->second.cancellable);
+    libsecret().g_cancellable_cancel(it->second.cancellable);
     it->second.lookup = nullptr;
     it->second.store = nullptr;
   }
 
   int poll() override {
     int n = 0;
-    while (n < 64 && g_main_context_iteration(nullptr, FALSE)) ++n;
+    while (n < 64 && libsecret().g_main_context_iteration(nullptr, FALSE)) ++n;
     return n;
   }
 
@@ -145,20 +176,20 @@ class SecretCredentialStore final : public CredentialStore {
       c = std::move(it->second);
       op->shared->calls.erase(it);
     }
-    if (c.cancellable) g_object_unref(c.cancellable);
+    if (c.cancellable) libsecret().g_object_unref(c.cancellable);
     return c;
   }
 
   static std::string message(GError* error) {
     std::string m = error ? error->message : "";
-    if (error) g_error_free(error);
+    if (error) libsecret().g_error_free(error);
     return m.empty() ? kNoSecretService : m;
   }
 
   static void lookedUp(GObject*, GAsyncResult* result, gpointer data) {
     auto* op = static_cast<Op*>(data);
     GError* error = nullptr;
-    gchar* value = secret_password_lookup_finish(result, &error);
+    gchar* value = libsecret().secret_password_lookup_finish(result, &error);
     Call c = take(op);
     if (op->shared->alive && c.lookup) {
       if (error) {
@@ -168,34 +199,71 @@ class SecretCredentialStore final : public CredentialStore {
         c.lookup(value ? std::optional<std::string>(value) : std::nullopt, {});
       }
     }
-    if (error) g_error_free(error);
-    if (value) secret_password_free(value);
+    if (error) libsecret().g_error_free(error);
+    if (value) libsecret().secret_password_free(value);
     delete op;
   }
 
   static void stored(GObject*, GAsyncResult* result, gpointer data) {
     auto* op = static_cast<Op*>(data);
     GError* error = nullptr;
-    const bool ok = secret_password_store_finish(result, &error);
+    const bool ok = libsecret().secret_password_store_finish(result, &error);
     Call c = take(op);
     if (op->shared->alive && c.store) {
       c.store(ok ? std::string() : message(error));
       error = nullptr;
     }
-    if (error) g_error_free(error);
+    if (error) libsecret().g_error_free(error);
     delete op;
   }
 
   std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
 };
 
+// Opens libsecret at the first lookup or store; where it cannot be opened every call fails with the
+// reason, as on a system without a secret service.
+class LazySecretStore final : public CredentialStore {
+ public:
+  explicit LazySecretStore(std::string soname) : soname_(std::move(soname)) {}
+
+  CredentialCallId lookup(const std::string& name, LookupDone done) override {
+    return open().lookup(name, std::move(done));
+  }
+  CredentialCallId store(const std::string& name, const std::string& secret, StoreDone done) override {
+    return open().store(name, secret, std::move(done));
+  }
+  void cancel(CredentialCallId id) override {
+    if (inner_) inner_->cancel(id);
+  }
+  int poll() override { return inner_ ? inner_->poll() : 0; }
+  std::size_t pending() const override { return inner_ ? inner_->pending() : 0; }
+
+ private:
+  CredentialStore& open() {
+    if (inner_) return *inner_;
+    const std::string error = openLibsecret(soname_);
+    if (error.empty()) {
+      inner_ = std::make_unique<SecretCredentialStore>();
+    } else {
+      std::fprintf(stderr, "vellocrest: %s: %s\n", kNoSecretService, error.c_str());
+      auto none = std::make_unique<MemoryCredentialStore>();
+      none->unavailable = true;
+      inner_ = std::move(none);
+    }
+    return *inner_;
+  }
+
+  std::string soname_;
+  std::unique_ptr<CredentialStore> inner_;
+};
+
 }  // namespace
 
-std::unique_ptr<CredentialStore> makeSystemCredentialStore() {
-  return std::make_unique<SecretCredentialStore>();
+std::unique_ptr<CredentialStore> makeSystemCredentialStore(const std::string& soname) {
+  return std::make_unique<LazySecretStore>(soname);
 }
 #else
-std::unique_ptr<CredentialStore> makeSystemCredentialStore() {
+std::unique_ptr<CredentialStore> makeSystemCredentialStore(const std::string&) {
   auto none = std::make_unique<MemoryCredentialStore>();
   none->unavailable = true;
   return none;

@@ -30,9 +30,10 @@ class CredentialStore {
   virtual std::size_t pending() const = 0;
 };
 
-// The system's store: libsecret where the program was built with it, else a store that answers
-// every call with "no secret service" (an unavailable MemoryCredentialStore).
-std::unique_ptr<CredentialStore> makeSystemCredentialStore();
+// The system's store: libsecret where the program was built with it, opened from `soname` at the
+// first call; else, or where it cannot be opened, a store that answers every call with "no secret
+// service" (an unavailable MemoryCredentialStore).
+std::unique_ptr<CredentialStore> makeSystemCredentialStore(const std::string& soname = "libsecret-1.so.0");
 
 // Test double: keeps secrets in memory and answers on the next poll(); `unavailable` makes every
 // call fail as on a system without a secret service.

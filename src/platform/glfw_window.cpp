@@ -1,6 +1,7 @@
 #include "platform/glfw_window.h"
 
 #define GLFW_INCLUDE_NONE
+#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <GLFW/glfw3.h>
@@ -111,6 +112,29 @@ class GlfwWindow final : public Window {
     SystemLibraryAllocations systemAllocations;
     GLFWimage img{picture.width, picture.height, const_cast<unsigned char*>(picture.rgba.data())};
     glfwSetWindowIcon(window_, 1, &img);
+  }
+
+  // The software renderer keeps the geometry it sorted into tiles for the last frame (some MiB for
+  // a full page) until it starts its next scene. A clear of a 1x1 framebuffer of our own starts
+  // one: nothing shown changes, and that memory goes back to the heap.
+  void releaseIdleMemory() override {
+    SystemLibraryAllocations systemAllocations;
+    GLint previousFramebuffer = 0, previousRenderbuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFramebuffer);
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &previousRenderbuffer);
+    GLuint color = 0, framebuffer = 0;
+    glGenRenderbuffers(1, &color);
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_R8, 1, 1);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer));
+    glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(previousRenderbuffer));
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &color);
   }
 
   void fontsChanged() override {

@@ -1,13 +1,14 @@
 #include "platform/http.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <mutex>
 #include <string_view>
+
+#include "platform/shared_library.h"
 
 namespace vc {
 
@@ -33,16 +34,11 @@ struct CurlApi {
 // Null when libcurl cannot be loaded; loaded once, by whichever thread asks first.
 const CurlApi* loadCurl() {
   static const CurlApi* const loaded = []() -> const CurlApi* {
-    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!lib) return nullptr;
     static CurlApi api;
-    bool complete = true;
-#define VC_CURL_LOAD(name)                                                    \
-  api.name = reinterpret_cast<decltype(api.name)>(dlsym(lib, "curl_" #name)); \
-  complete = complete && api.name;
-    VC_CURL_FUNCTIONS(VC_CURL_LOAD)
-#undef VC_CURL_LOAD
-    return complete ? &api : nullptr;
+#define VC_CURL_SYMBOL(name) LibrarySymbol{"curl_" #name, librarySlot(api.name)},
+    const LibrarySymbol symbols[] = {VC_CURL_FUNCTIONS(VC_CURL_SYMBOL)};
+#undef VC_CURL_SYMBOL
+    return openSharedLibrary("libcurl.so.4", symbols).empty() ? &api : nullptr;
   }();
   return loaded;
 }

@@ -79,18 +79,6 @@ bool isSupportedLocale(std::string_view tag) {
 }
 
 Localization::Localization(Preferences& prefs) : prefs_(prefs) {
-  for (std::size_t i = 0; i < kEmbeddedLangCount; ++i) {
-    const auto& lang = kEmbeddedLangs[i];
-    const auto j = nlohmann::json::parse(lang.json, nullptr, /*allow_exceptions=*/false);
-    Table& table = tables_[lang.code];  // the areas of one language share one table
-    if (j.is_object()) {
-      for (const auto& [key, v] : j.items()) {
-        if (v.is_string()) table.emplace(key, v.get<std::string>());
-      }
-    } else {
-      std::fprintf(stderr, "translation table %s/%s unreadable\n", lang.code, lang.area);
-    }
-  }
   english_ = find(kSupportedLocales[0].table);
   current_ = english_;
   resolve();
@@ -120,9 +108,25 @@ void Localization::resolve() {
   }
 }
 
+// A language's table is read from its embedded files when first asked for: a session keeps
+// English and the language it shows, not every language.
 const Localization::Table* Localization::find(std::string_view code) const {
-  auto it = tables_.find(std::string(code));
-  return it == tables_.end() ? nullptr : &it->second;
+  if (auto it = tables_.find(code); it != tables_.end()) return &it->second;
+  Table* table = nullptr;  // the areas of one language share one table
+  for (std::size_t i = 0; i < kEmbeddedLangCount; ++i) {
+    const auto& lang = kEmbeddedLangs[i];
+    if (lang.code != code) continue;
+    if (!table) table = &tables_[lang.code];
+    const auto j = nlohmann::json::parse(lang.json, nullptr, /*allow_exceptions=*/false);
+    if (j.is_object()) {
+      for (const auto& [key, v] : j.items()) {
+        if (v.is_string()) table->emplace(key, v.get<std::string>());
+      }
+    } else {
+      std::fprintf(stderr, "translation table %s/%s unreadable\n", lang.code, lang.area);
+    }
+  }
+  return table;
 }
 
 void Localization::start(std::string_view deviceLocale) {

@@ -69,7 +69,7 @@ class Localization {
   using Table = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
   // The chosen language's table with the English one filled in under it, as one open-addressed
   // array: tr() runs some hundreds of times a frame, and this is one probe instead of two node
-  // chains. Points into tables_, which never change after construction.
+  // chains. Points into tables_, whose entries never change once read.
   struct Slot {
     std::size_t hash = 0;
     std::string_view key;
@@ -80,7 +80,8 @@ class Localization {
   void resolve();
 
   Preferences& prefs_;
-  std::unordered_map<std::string, Table> tables_;  // all languages, loaded once
+  // The languages asked for so far, each read once; a node never moves, so pointers into it hold.
+  mutable std::unordered_map<std::string, Table, Hash, std::equal_to<>> tables_;
   const Table* current_ = nullptr;
   const Table* english_ = nullptr;
   std::vector<Slot> resolved_;  // size a power of two, at most half full

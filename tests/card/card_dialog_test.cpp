@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/headless_ui.h"
@@ -219,6 +220,38 @@ TEST(CardOpener, UnconfiguredServiceOpensAtOnce) {
   opener.open(state);
   EXPECT_EQ(ui.dialogs().size(), 1u);
   EXPECT_EQ(state.ratingresult, "-");
+}
+
+TEST(CardOpener, WithoutItsDrawingLibrariesSaysSoAndOpensNothing) {
+  MemoryPreferences prefs;
+  FakeServices fake(prefs);
+  fake.settings.ratingServiceUrl = "http://rate.test";
+  Ui ui;
+  CalcState state = passedState();
+  DamageCardOpener opener(fake.services, ui, "libvellocrest-absent-pangocairo.so.0");
+  opener.open(state);
+  fake.http.poll();
+  EXPECT_TRUE(ui.dialogs().empty());
+  EXPECT_TRUE(fake.http.requests().empty());  // no rating asked for a card that cannot be shown
+  ASSERT_NE(ui.snackBars().current(), nullptr);
+  EXPECT_EQ(ui.snackBars().current()->text, "Error: the card could not be drawn");
+}
+
+TEST_F(CardDialogTest, TheOpenerLoadsTheLibrariesAndTheFirstPaintShowsChineseText) {
+  state_.cardnote = "备注";
+  DamageCardOpener opener(fake_.services, h_.ui());
+  opener.open(state_);  // no rating service set: opens at once
+  auto* d = dynamic_cast<CardDialog*>(h_.ui().dialogs().top());
+  ASSERT_NE(d, nullptr);
+  h_.frame();
+  ASSERT_TRUE(d->texture());
+  std::vector<CardItem> items;
+  const Image expected = renderCard(state_, cardLook(themeForId(h_.ui().themeId()), "en", ""), 1.0, &items);
+  EXPECT_EQ(fake_.textures.pixels(d->texture().id)->rgba, expected.rgba);
+  const auto note = std::find_if(items.begin(), items.end(),
+                                 [](const CardItem& i) { return i.text.find("备注") != std::string::npos; });
+  ASSERT_NE(note, items.end());
+  EXPECT_EQ(note->unknownGlyphs, 0);
 }
 
 TEST(CardDialogScale, TheTextureIsPaintedAtTheWindowsContentScale) {

@@ -116,3 +116,37 @@ TEST(GlfwWindowEvents, TheFontTextureDrawsFillsAndTextInTheirOwnColours) {
   EXPECT_GT(textPixels, 20);
   EXPECT_LT(textPixels, 115 * 35 / 2) << "glyphs drawn as solid boxes";
 }
+
+// Going idle, the window makes the renderer let go of the last frame's geometry: what the window
+// shows is untouched, and the frame after draws the same picture into the window again.
+TEST(GlfwWindowEvents, ReleasingIdleMemoryLeavesThePictureAndTheNextFrame) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
+  UiContext ui;
+  WindowResult opened = openGlfwWindow("idle", 200, 100);
+  ASSERT_TRUE(opened.window) << opened.error;
+  Window& w = *opened.window;
+  auto frame = [&] {
+    w.newFrame();
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({200, 100});
+    ImGui::Begin("idle", nullptr, ImGuiWindowFlags_NoDecoration);
+    ImGui::TextUnformatted("Idle WWW");
+    ImGui::End();
+    ImGui::Render();
+    w.render(ImGui::GetDrawData());
+  };
+  frame();
+  frame();
+  const std::optional<Image> drawn = w.capture();
+  ASSERT_TRUE(drawn);
+  w.releaseIdleMemory();
+  const std::optional<Image> kept = w.capture();
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->rgba, drawn->rgba);
+  w.present();
+  frame();
+  const std::optional<Image> next = w.capture();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->rgba, drawn->rgba);
+}

@@ -70,6 +70,9 @@ TEST(Localization, TranslatesByEnglishKeyWithEnglishFallback) {
   EXPECT_STREQ(l.tr("No such key anywhere"), "No such key anywhere");
   const char* fromTemporary = l.tr(std::string("Temporary ") + "key");
   EXPECT_STREQ(fromTemporary, "Temporary key");
+  l.setLocale("zh-CN");  // a table read on an earlier switch serves again
+  EXPECT_STREQ(l.tr("Star"), "星级");
+  l.setLocale("ja");
 
   ActiveLocalization active(l);
   EXPECT_STREQ(tr("Star"), "スター");

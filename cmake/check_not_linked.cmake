@@ -1,0 +1,15 @@
+# Fails when PROGRAM needs at start any library matching one of the regular expressions in LIBS
+# (a ;-separated list): those are opened at first use and must not be linked.
+execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${OBJDUMP} could not read ${PROGRAM}")
+endif()
+string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${headers}")
+foreach(entry ${needed})
+  foreach(lib ${LIBS})
+    if(entry MATCHES "${lib}")
+      message(FATAL_ERROR "${PROGRAM} links ${entry}, which it should open at first use")
+    endif()
+  endforeach()
+endforeach()
+message(STATUS "${PROGRAM} needs: ${needed}")

@@ -212,10 +212,12 @@ void stageElementBonus(CalcState& s, const PassKeys& k) {
   // Unrolled: each block's fields and tables are fixed when compiled.
   forEachFixedRow<kElementBlocks>([&](auto i) {
     constexpr const ElementBlock& e = kElementBlocks[i];
-    if constexpr (e.levelTable != nullptr) {
-      if (const auto v = e.levelTable->find(s.level)) s.*e.clevel = *v;
-    } else {
-      s.*e.clevel = e.characterTable->at(k);
+    // A plain test: the address of a table defined elsewhere is no constant under the sanitizers,
+    // and the optimiser folds it all the same.
+    if (const auto* byLevel = e.levelTable) {
+      if (const auto v = byLevel->find(s.level)) s.*e.clevel = *v;
+    } else if (const auto* byCharacter = e.characterTable) {
+      s.*e.clevel = byCharacter->at(k);
     }
     // A weapon without this secondary stat leaves what the weapon catalogue set.
     if (const auto v = (s.*e.weaponCurve).findAt(k.weaponLevelIndex)) s.*e.weapon = *v;

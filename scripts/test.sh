@@ -12,6 +12,8 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELLOCREST_SANITIZE
 cmake --build build-asan -j "$jobs"
 
 # GUI tests need a display; a private virtual one keeps them headless.
-export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
+# The leak checker faults at exit in a window test while walking blocks the dynamic loader allocated
+# (thread-local storage of libraries opened at run time); those blocks are not scanned as roots.
+export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0:use_ld_allocations=0"
 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" ctest --test-dir build --output-on-failure -j "$jobs"
 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" ctest --test-dir build-asan --output-on-failure -j "$jobs"

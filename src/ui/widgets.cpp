@@ -249,11 +249,58 @@ void needGlyphs(std::string_view text) {
   if (UiContext* ui = currentUiContext()) ui->noteText(text);
 }
 
+namespace {
+CopiedTextObserver gCopiedTextObserver = nullptr;
+
+enum class TextCall { Plain, Wrapped };
+
+// The current window's text in the context's font, size and text colour, through ImGui's RenderText
+// or RenderTextWrapped; its glyphs' vertices are kept like a shape's (by everything they are made
+// from: font, size, place, colour, clip rectangle, wrap width and characters) and copied back in
+// later frames.
+void renderText(ImVec2 pos, std::string_view text, TextCall call, float wrapWidth) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  auto draw = [&] {
+    if (call == TextCall::Wrapped) {
+      ImGui::RenderTextWrapped(pos, begin, end, wrapWidth);
+    } else {
+      ImGui::RenderText(pos, begin, end, false);
+    }
+  };
+  ImGuiContext& g = *ImGui::GetCurrentContext();
+  if (text.empty() || g.LogEnabled) return draw();
+  ImDrawList* dl = g.CurrentWindow->DrawList;
+  ShapeKey key;
+  key << g.Font << g.Font->Glyphs.Data << g.Font->Glyphs.Size << g.Font->FontSize << g.FontSize << pos
+      << ImGui::GetColorU32(ImGuiCol_Text) << dl->_CmdHeader.ClipRect << dl->_CmdHeader.TextureId << wrapWidth
+      << text;
+  if (key.full()) return draw();
+  const CachedShape shape(nextShapeId(), key, dl);
+  if (!shape.replayed()) return draw();
+  if (gCopiedTextObserver) gCopiedTextObserver(pos, text, call == TextCall::Wrapped ? wrapWidth : 0.0f);
+}
+}  // namespace
+
+void setCopiedTextObserver(CopiedTextObserver observer) {
+  gCopiedTextObserver = observer;
+}
+
 void sizedText(std::string_view text, float size, std::uint32_t argb) {
   setTextSize(size, text);
   {
     const TextColour colour(argb);
-    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGuiWindow* w = ImGui::GetCurrentWindow();
+    if (w->DC.TextWrapPos >= 0.0f || text.size() > 2000 || text.empty()) {
+      ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    } else if (!w->SkipItems) {
+      // What TextUnformatted does for a short unwrapped text, with the glyphs drawn by renderText.
+      const ImVec2 pos(w->DC.CursorPos.x, w->DC.CursorPos.y + w->DC.CurrLineTextBaseOffset);
+      const ImVec2 textSize = ImGui::CalcTextSize(text.data(), text.data() + text.size(), false, 0.0f);
+      const ImRect bb(pos.x, pos.y, pos.x + textSize.x, pos.y + textSize.y);
+      ImGui::ItemSize(textSize, 0.0f);
+      if (ImGui::ItemAdd(bb, 0)) renderText(bb.Min, text, TextCall::Wrapped, 0.0f);
+    }
   }
   ImGui::SetWindowFontScale(1.0f);
 }
@@ -262,7 +309,7 @@ void drawText(ImVec2 pos, std::string_view text, float size, std::uint32_t argb)
   setTextSize(size, text);
   {
     const TextColour colour(argb);
-    ImGui::RenderText(pos, text.data(), text.data() + text.size(), false);
+    renderText(pos, text, TextCall::Plain, 0.0f);
   }
   ImGui::SetWindowFontScale(1.0f);
 }
@@ -322,7 +369,7 @@ void drawWrappedText(ImVec2 pos, std::string_view text, float size, float wrapWi
   setTextSize(size, text);
   {
     const TextColour colour(argb);
-    ImGui::RenderTextWrapped(pos, text.data(), text.data() + text.size(), wrapWidth);
+    renderText(pos, text, TextCall::Wrapped, wrapWidth);
   }
   ImGui::SetWindowFontScale(1.0f);
 }
@@ -890,7 +937,7 @@ void ShapeKey::append(const void* p, std::size_t n) {
 }
 
 struct ShapeEntry {
-  std::array<std::byte, 160> key{};
+  std::array<std::byte, 256> key{};
   std::size_t keySize = 0;
   bool valid = false;
   std::vector<ImDrawVert> vtx;

@@ -128,6 +128,11 @@ float textWidth(std::string_view text, float size);
 void drawWrappedText(ImVec2 pos, std::string_view text, float size, float wrapWidth,
                      std::uint32_t argb = kBlack);
 ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth);
+// The kit's texts copy their glyphs' vertices from an earlier frame while nothing they are made from
+// changes, and so bypass ImGui's text functions; whoever watches those (the test harness's hooks)
+// is told of each copied text here, as ImGui's RenderTextWrapped would have seen it.
+using CopiedTextObserver = void (*)(ImVec2 pos, std::string_view text, float wrapWidth);
+void setCopiedTextObserver(CopiedTextObserver observer);
 
 // Selectable text: like sizedText, and a right click offers "Copy", which puts the text on the
 // clipboard through ImGui's clipboard hook (the app connects it to the desktop's clipboard).
@@ -356,6 +361,7 @@ class ShapeKey {
     return *this;
   }
   ShapeKey& operator<<(ImVec2 v) { return *this << v.x << v.y; }
+  ShapeKey& operator<<(const ImVec4& v) { return *this << v.x << v.y << v.z << v.w; }
   // A text by its characters (and length), not where it is stored.
   ShapeKey& operator<<(std::string_view text) {
     *this << text.size();
@@ -367,7 +373,7 @@ class ShapeKey {
 
  private:
   void append(const void* p, std::size_t n);
-  std::array<std::byte, 128> bytes_{};
+  std::array<std::byte, 256> bytes_;  // not cleared: only what size_ counts is ever read
   std::size_t size_ = 0;
   bool full_ = false;
 };

@@ -927,15 +927,6 @@ std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, in
 
 // ---- Cached shapes ---------------------------------------------------------------------------
 
-void ShapeKey::append(const void* p, std::size_t n) {
-  if (size_ + n > bytes_.size()) {
-    full_ = true;
-    return;
-  }
-  std::memcpy(bytes_.data() + size_, p, n);
-  size_ += n;
-}
-
 struct ShapeEntry {
   std::array<std::byte, 256> key{};
   std::size_t keySize = 0;

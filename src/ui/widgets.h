@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <span>
@@ -372,7 +373,15 @@ class ShapeKey {
   bool full() const { return full_; }
 
  private:
-  void append(const void* p, std::size_t n);
+  // Inline, so that each value's copy is a move or two of a known size.
+  void append(const void* p, std::size_t n) {
+    if (size_ + n > bytes_.size()) {
+      full_ = true;
+      return;
+    }
+    std::memcpy(bytes_.data() + size_, p, n);
+    size_ += n;
+  }
   std::array<std::byte, 256> bytes_;  // not cleared: only what size_ counts is ever read
   std::size_t size_ = 0;
   bool full_ = false;
@@ -426,7 +435,11 @@ class PanelBox {
   PanelBox& operator=(const PanelBox&) = delete;
 
  private:
-  ImDrawListSplitter& split_;  // one of a pool, by nesting depth: its buffers are reused frame to frame
+  // Room in the window's draw list, at the box's start, for the background's vertices: it is laid
+  // there once the box's height is known, under what the box holds.
+  int vtx0_ = 0, idx0_ = 0, vtxCount_ = 0, idxCount_ = 0;
+  unsigned vtxIdx0_ = 0;
+  unsigned order_ = 0;  // the box's place among this frame's boxes
   ImVec2 start_;
   float width_;
   float oldWorkMax_;

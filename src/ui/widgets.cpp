@@ -250,6 +250,9 @@ void needGlyphs(std::string_view text) {
 }
 
 namespace {
+// The width of a one-line text, kept by text, font and size.
+float knownWidth(ImFont* font, float fontSize, std::string_view text);
+
 CopiedTextObserver gCopiedTextObserver = nullptr;
 
 enum class TextCall { Plain, Wrapped };
@@ -296,7 +299,12 @@ void sizedText(std::string_view text, float size, std::uint32_t argb) {
     } else if (!w->SkipItems) {
       // What TextUnformatted does for a short unwrapped text, with the glyphs drawn by renderText.
       const ImVec2 pos(w->DC.CursorPos.x, w->DC.CursorPos.y + w->DC.CurrLineTextBaseOffset);
-      const ImVec2 textSize = ImGui::CalcTextSize(text.data(), text.data() + text.size(), false, 0.0f);
+      // As ImGui::CalcTextSize measures it, from the kept widths when the text is one line.
+      const ImGuiContext& g = *ImGui::GetCurrentContext();
+      const ImVec2 textSize =
+          text.find('\n') == std::string_view::npos
+              ? ImVec2(IM_FLOOR(knownWidth(g.Font, g.FontSize, text) + 0.99999f), g.FontSize)
+              : ImGui::CalcTextSize(text.data(), text.data() + text.size(), false, 0.0f);
       const ImRect bb(pos.x, pos.y, pos.x + textSize.x, pos.y + textSize.y);
       ImGui::ItemSize(textSize, 0.0f);
       if (ImGui::ItemAdd(bb, 0)) renderText(bb.Min, text, TextCall::Wrapped, 0.0f);
@@ -324,30 +332,71 @@ struct KnownWidth {
   int glyphCount = 0;
   float baseSize = 0;  // what the font was rasterised at: advances are in its pixels
   float size = 0;
-  std::size_t hash = 0;
+  std::uint64_t hash = 0;
   std::uint32_t length = 0;
+  std::uint32_t used = 0;  // when last asked for, to keep the more recent of two
   float width = 0;
-  std::array<char, 48> text{};
+  std::array<char, 64> text{};
 };
+
+// A quick hash of a short text, eight bytes at a time.
+std::uint64_t textHash(std::string_view text, std::uint64_t seed) {
+  std::uint64_t h = seed ^ (text.size() * 0x9E3779B97F4A7C15ull);
+  const char* p = text.data();
+  std::size_t n = text.size();
+  auto mix = [&h](std::uint64_t v) {
+    h = (h ^ v) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 29;
+  };
+  auto load = [](const char* at) {
+    std::uint64_t v;
+    std::memcpy(&v, at, 8);
+    return v;
+  };
+  for (; n > 8; p += 8, n -= 8) mix(load(p));
+  if (text.size() >= 8) {
+    mix(load(text.data() + text.size() - 8));  // the last eight, overlapping what went before
+  } else {
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < n; ++i) v = (v << 8) | static_cast<unsigned char>(p[i]);
+    mix(v);
+  }
+  return h ^ (h >> 32);
+}
+
+bool sameFont(const KnownWidth& k, const ImFont* font, float fontSize) {
+  return k.size == fontSize && k.font == font && k.glyphs == font->Glyphs.Data &&
+         k.glyphCount == font->Glyphs.Size && k.baseSize == font->FontSize;
+}
 }  // namespace
 
 float textWidth(std::string_view text, float size) {
-  ImFont* font = ImGui::GetFont();
-  const float fontSize = px(size);
+  return knownWidth(ImGui::GetFont(), px(size), text);
+}
+
+namespace {
+float knownWidth(ImFont* font, float fontSize, std::string_view text) {
   auto measure = [&] {
     return font->CalcTextSizeA(fontSize, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
   };
-  static std::array<KnownWidth, 1024> known;
+  // Two places for each hash, so two texts of one hash do not push each other out every frame.
+  static std::array<KnownWidth, 2048> known;
+  static std::uint32_t clock = 0;
   if (text.size() > known[0].text.size()) return measure();
-  const std::size_t hash = std::hash<std::string_view>{}(text);
   std::uint32_t sizeBits;
   std::memcpy(&sizeBits, &fontSize, sizeof sizeBits);
-  KnownWidth& k = known[(hash ^ (sizeBits * 0x9E3779B1u)) & (known.size() - 1)];
-  if (k.hash == hash && k.size == fontSize && k.font == font && k.glyphs == font->Glyphs.Data &&
-      k.glyphCount == font->Glyphs.Size && k.baseSize == font->FontSize && k.length == text.size() &&
-      std::memcmp(k.text.data(), text.data(), text.size()) == 0) {
-    return k.width;
+  const std::uint64_t hash = textHash(text, sizeBits);
+  const std::size_t slot = hash & (known.size() - 2);
+  ++clock;
+  for (std::size_t i = slot; i < slot + 2; ++i) {
+    KnownWidth& k = known[i];
+    if (k.hash == hash && k.length == text.size() && sameFont(k, font, fontSize) &&
+        std::memcmp(k.text.data(), text.data(), text.size()) == 0) {
+      k.used = clock;
+      return k.width;
+    }
   }
+  KnownWidth& k = known[slot].used <= known[slot + 1].used ? known[slot] : known[slot + 1];
   k.font = font;
   k.glyphs = font->Glyphs.Data;
   k.glyphCount = font->Glyphs.Size;
@@ -355,14 +404,47 @@ float textWidth(std::string_view text, float size) {
   k.size = fontSize;
   k.hash = hash;
   k.length = static_cast<std::uint32_t>(text.size());
+  k.used = clock;
   k.width = measure();
   std::memcpy(k.text.data(), text.data(), text.size());
   return k.width;
 }
 
+// Wrapped texts are fewer and longer: a few sizes are kept, with their texts.
+struct KnownWrap {
+  const ImFont* font = nullptr;
+  const ImFontGlyph* glyphs = nullptr;
+  int glyphCount = 0;
+  float baseSize = 0;
+  float size = 0;
+  float wrapWidth = 0;
+  std::string text;
+  ImVec2 extent;
+};
+}  // namespace
+
 ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth) {
-  return ImGui::GetFont()->CalcTextSizeA(px(size), FLT_MAX, wrapWidth, text.data(),
-                                         text.data() + text.size());
+  ImFont* font = ImGui::GetFont();
+  const float fontSize = px(size);
+  static std::array<KnownWrap, 64> known;
+  static std::size_t next = 0;
+  for (const KnownWrap& k : known) {
+    if (k.wrapWidth == wrapWidth && k.size == fontSize && k.font == font && k.glyphs == font->Glyphs.Data &&
+        k.glyphCount == font->Glyphs.Size && k.baseSize == font->FontSize && k.text == text) {
+      return k.extent;
+    }
+  }
+  KnownWrap& k = known[next];
+  next = (next + 1) % known.size();
+  k.font = font;
+  k.glyphs = font->Glyphs.Data;
+  k.glyphCount = font->Glyphs.Size;
+  k.baseSize = font->FontSize;
+  k.size = fontSize;
+  k.wrapWidth = wrapWidth;
+  k.text.assign(text);
+  k.extent = font->CalcTextSizeA(fontSize, FLT_MAX, wrapWidth, text.data(), text.data() + text.size());
+  return k.extent;
 }
 
 void drawWrappedText(ImVec2 pos, std::string_view text, float size, float wrapWidth, std::uint32_t argb) {
@@ -597,7 +679,9 @@ void paintSlider(const Track& t, float trackW, float at, int ticks, int shownTic
   ShapeKey key;
   key << t.x0 << t.x1 << t.cy << tx << track << thumb << px(1.2f) << ticks << shownTick << colors.active
       << colors.inactive;
-  drawCachedShape(ImGui::GetItemID(), key, [&] {
+  // By order, not by the item's ID: sliders are unlabelled buttons, and several in one ID scope
+  // would share theirs.
+  drawCachedShape(dl, key, [&] {
     dl->AddRectFilled({t.x0, t.cy - track}, {t.x1, t.cy + track}, toImColor(colors.inactive), track);
     dl->AddRectFilled({t.x0, t.cy - track}, {tx, t.cy + track}, toImColor(colors.active), track);
     if (ticks > 0 && ticks <= 20) {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "ui/ui_context.h"
 
@@ -215,8 +216,9 @@ namespace {
 // A size worked out from a window dragged down to a sliver can reach zero, go negative or be NaN;
 // ImGui aborts on such a scale, so text that small is drawn at a speck of a size instead.
 constexpr float kMinFontScale = 0.01f;
-void setTextSize(float size, std::string_view text) {
-  if (UiContext* ui = currentUiContext()) ui->noteText(text);
+// The caller notes the text's characters (needGlyphs) unless it copied the text's glyphs, which
+// were noted when they were drawn: new glyphs change the font, and with it the copy's key.
+void setTextSize(float size) {
   const float scale = px(size) / ImGui::GetFont()->FontSize;
   ImGui::SetWindowFontScale(scale > kMinFontScale ? scale : kMinFontScale);
 }
@@ -260,8 +262,8 @@ enum class TextCall { Plain, Wrapped };
 // The current window's text in the context's font, size and text colour, through ImGui's RenderText
 // or RenderTextWrapped; its glyphs' vertices are kept like a shape's (by everything they are made
 // from: font, size, place, colour, clip rectangle, wrap width and characters) and copied back in
-// later frames.
-void renderText(ImVec2 pos, std::string_view text, TextCall call, float wrapWidth) {
+// later frames. True when it copied them.
+bool renderText(ImVec2 pos, std::string_view text, TextCall call, float wrapWidth) {
   const char* begin = text.data();
   const char* end = begin + text.size();
   auto draw = [&] {
@@ -272,28 +274,39 @@ void renderText(ImVec2 pos, std::string_view text, TextCall call, float wrapWidt
     }
   };
   ImGuiContext& g = *ImGui::GetCurrentContext();
-  if (text.empty() || g.LogEnabled) return draw();
+  if (text.empty() || g.LogEnabled) {
+    draw();
+    return false;
+  }
   ImDrawList* dl = g.CurrentWindow->DrawList;
   ShapeKey key;
   key << g.Font << g.Font->Glyphs.Data << g.Font->Glyphs.Size << g.Font->FontSize << g.FontSize << pos
       << ImGui::GetColorU32(ImGuiCol_Text) << dl->_CmdHeader.ClipRect << dl->_CmdHeader.TextureId << wrapWidth
       << text;
-  if (key.full()) return draw();
+  if (key.full()) {
+    draw();
+    return false;
+  }
   const CachedShape shape(nextShapeId(), key, dl);
-  if (!shape.replayed()) return draw();
+  if (!shape.replayed()) {
+    draw();
+    return false;
+  }
   if (gCopiedTextObserver) gCopiedTextObserver(pos, text, call == TextCall::Wrapped ? wrapWidth : 0.0f);
+  return true;
 }
 }  // namespace
 
-void setCopiedTextObserver(CopiedTextObserver observer) {
-  gCopiedTextObserver = observer;
+CopiedTextObserver setCopiedTextObserver(CopiedTextObserver observer) {
+  return std::exchange(gCopiedTextObserver, observer);
 }
 
 void sizedText(std::string_view text, float size, std::uint32_t argb) {
-  setTextSize(size, text);
+  setTextSize(size);
   {
     const TextColour colour(argb);
     ImGuiWindow* w = ImGui::GetCurrentWindow();
+    bool copied = false;
     if (w->DC.TextWrapPos >= 0.0f || text.size() > 2000 || text.empty()) {
       ImGui::TextUnformatted(text.data(), text.data() + text.size());
     } else if (!w->SkipItems) {
@@ -307,17 +320,18 @@ void sizedText(std::string_view text, float size, std::uint32_t argb) {
               : ImGui::CalcTextSize(text.data(), text.data() + text.size(), false, 0.0f);
       const ImRect bb(pos.x, pos.y, pos.x + textSize.x, pos.y + textSize.y);
       ImGui::ItemSize(textSize, 0.0f);
-      if (ImGui::ItemAdd(bb, 0)) renderText(bb.Min, text, TextCall::Wrapped, 0.0f);
+      copied = ImGui::ItemAdd(bb, 0) && renderText(bb.Min, text, TextCall::Wrapped, 0.0f);
     }
+    if (!copied) needGlyphs(text);
   }
   ImGui::SetWindowFontScale(1.0f);
 }
 
 void drawText(ImVec2 pos, std::string_view text, float size, std::uint32_t argb) {
-  setTextSize(size, text);
+  setTextSize(size);
   {
     const TextColour colour(argb);
-    renderText(pos, text, TextCall::Plain, 0.0f);
+    if (!renderText(pos, text, TextCall::Plain, 0.0f)) needGlyphs(text);
   }
   ImGui::SetWindowFontScale(1.0f);
 }
@@ -448,10 +462,10 @@ ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth) {
 }
 
 void drawWrappedText(ImVec2 pos, std::string_view text, float size, float wrapWidth, std::uint32_t argb) {
-  setTextSize(size, text);
+  setTextSize(size);
   {
     const TextColour colour(argb);
-    renderText(pos, text, TextCall::Wrapped, wrapWidth);
+    if (!renderText(pos, text, TextCall::Wrapped, wrapWidth)) needGlyphs(text);
   }
   ImGui::SetWindowFontScale(1.0f);
 }

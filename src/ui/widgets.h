@@ -133,7 +133,8 @@ ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth);
 // changes, and so bypass ImGui's text functions; whoever watches those (the test harness's hooks)
 // is told of each copied text here, as ImGui's RenderTextWrapped would have seen it.
 using CopiedTextObserver = void (*)(ImVec2 pos, std::string_view text, float wrapWidth);
-void setCopiedTextObserver(CopiedTextObserver observer);
+// Returns the observer it replaces.
+CopiedTextObserver setCopiedTextObserver(CopiedTextObserver observer);
 
 // Selectable text: like sizedText, and a right click offers "Copy", which puts the text on the
 // clipboard through ImGui's clipboard hook (the app connects it to the desktop's clipboard).

@@ -340,12 +340,21 @@ namespace {
 // Layouts measure the same short texts several times a frame (a chip for its row, then to draw it)
 // and again every frame: the widths are kept, by text, font and size. A font that gains glyphs
 // (the atlas is rebuilt with them) measures anew.
-struct KnownWidth {
+// A font at a size, as measured: a font that gains glyphs is another.
+struct MeasuringFont {
   const ImFont* font = nullptr;
   const ImFontGlyph* glyphs = nullptr;
   int glyphCount = 0;
   float baseSize = 0;  // what the font was rasterised at: advances are in its pixels
   float size = 0;
+  static MeasuringFont of(const ImFont* font, float size) {
+    return {font, font->Glyphs.Data, font->Glyphs.Size, font->FontSize, size};
+  }
+  bool operator==(const MeasuringFont&) const = default;
+};
+
+struct KnownWidth {
+  MeasuringFont font;
   std::uint64_t hash = 0;
   std::uint32_t length = 0;
   std::uint32_t used = 0;  // when last asked for, to keep the more recent of two
@@ -378,10 +387,6 @@ std::uint64_t textHash(std::string_view text, std::uint64_t seed) {
   return h ^ (h >> 32);
 }
 
-bool sameFont(const KnownWidth& k, const ImFont* font, float fontSize) {
-  return k.size == fontSize && k.font == font && k.glyphs == font->Glyphs.Data &&
-         k.glyphCount == font->Glyphs.Size && k.baseSize == font->FontSize;
-}
 }  // namespace
 
 float textWidth(std::string_view text, float size) {
@@ -402,20 +407,17 @@ float knownWidth(ImFont* font, float fontSize, std::string_view text) {
   const std::uint64_t hash = textHash(text, sizeBits);
   const std::size_t slot = hash & (known.size() - 2);
   ++clock;
+  const MeasuringFont measuring = MeasuringFont::of(font, fontSize);
   for (std::size_t i = slot; i < slot + 2; ++i) {
     KnownWidth& k = known[i];
-    if (k.hash == hash && k.length == text.size() && sameFont(k, font, fontSize) &&
+    if (k.hash == hash && k.length == text.size() && k.font == measuring &&
         std::memcmp(k.text.data(), text.data(), text.size()) == 0) {
       k.used = clock;
       return k.width;
     }
   }
   KnownWidth& k = known[slot].used <= known[slot + 1].used ? known[slot] : known[slot + 1];
-  k.font = font;
-  k.glyphs = font->Glyphs.Data;
-  k.glyphCount = font->Glyphs.Size;
-  k.baseSize = font->FontSize;
-  k.size = fontSize;
+  k.font = measuring;
   k.hash = hash;
   k.length = static_cast<std::uint32_t>(text.size());
   k.used = clock;
@@ -426,11 +428,7 @@ float knownWidth(ImFont* font, float fontSize, std::string_view text) {
 
 // Wrapped texts are fewer and longer: a few sizes are kept, with their texts.
 struct KnownWrap {
-  const ImFont* font = nullptr;
-  const ImFontGlyph* glyphs = nullptr;
-  int glyphCount = 0;
-  float baseSize = 0;
-  float size = 0;
+  MeasuringFont font;
   float wrapWidth = 0;
   std::string text;
   ImVec2 extent;
@@ -442,19 +440,13 @@ ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth) {
   const float fontSize = px(size);
   static std::array<KnownWrap, 64> known;
   static std::size_t next = 0;
+  const MeasuringFont measuring = MeasuringFont::of(font, fontSize);
   for (const KnownWrap& k : known) {
-    if (k.wrapWidth == wrapWidth && k.size == fontSize && k.font == font && k.glyphs == font->Glyphs.Data &&
-        k.glyphCount == font->Glyphs.Size && k.baseSize == font->FontSize && k.text == text) {
-      return k.extent;
-    }
+    if (k.wrapWidth == wrapWidth && k.font == measuring && k.text == text) return k.extent;
   }
   KnownWrap& k = known[next];
   next = (next + 1) % known.size();
-  k.font = font;
-  k.glyphs = font->Glyphs.Data;
-  k.glyphCount = font->Glyphs.Size;
-  k.baseSize = font->FontSize;
-  k.size = fontSize;
+  k.font = measuring;
   k.wrapWidth = wrapWidth;
   k.text.assign(text);
   k.extent = font->CalcTextSizeA(fontSize, FLT_MAX, wrapWidth, text.data(), text.data() + text.size());

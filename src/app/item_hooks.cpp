@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "ui/widgets.h"
+
 using namespace vc;
 
 // The real ImGui functions, reached through the linker's --wrap (see CMakeLists.txt). Their C++
@@ -27,6 +29,11 @@ ItemRecorder* recorder() {
   ImGuiContext* g = ImGui::GetCurrentContext();
   return g ? static_cast<ItemRecorder*>(g->TestEngine) : nullptr;
 }
+// Texts whose glyphs the kit copied from an earlier frame, which ImGui's text functions never saw.
+void onCopiedText(ImVec2 pos, std::string_view text, float wrapWidth) {
+  if (ItemRecorder* r = recorder()) r->onText(pos, text.data(), text.data() + text.size(), false, wrapWidth);
+}
+[[maybe_unused]] const bool kWatchingCopiedTexts = (setCopiedTextObserver(&onCopiedText), true);
 }  // namespace
 
 extern "C" {

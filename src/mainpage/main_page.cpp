@@ -512,8 +512,12 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
     settleFrames_ = 2;
   }
   const ImVec2 c = pos + px(ImVec2(28, 28));
-  dl->AddCircleFilled(c + px(ImVec2(0, 3)), px(28.0f), toImColor(0x40000000));
-  dl->AddCircleFilled(c, px(28.0f), toImColor(ctx.theme.secondary));
+  ShapeKey key;
+  key << c << px(ImVec2(0, 3)) << px(28.0f) << ctx.theme.secondary;
+  drawCachedShape(ImGui::GetItemID(), key, [&] {
+    dl->AddCircleFilled(c + px(ImVec2(0, 3)), px(28.0f), toImColor(0x40000000));
+    dl->AddCircleFilled(c, px(28.0f), toImColor(ctx.theme.secondary));
+  });
   drawIcon(dl, dialOpen_ ? Icon::Close : Icon::Plus, c, px(22.0f), kBlack);
   const bool hoveredDial =
       ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);

@@ -33,9 +33,13 @@ bool pictureCard(const char* id, ImVec2 size, float elevation, Face face) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const ImVec2 max(pos.x + size.x, pos.y + size.y);
   const float radius = px(10.0f), shadow = px(elevation), nudge = px(1.0f);
-  dl->AddRectFilled({pos.x + nudge, pos.y + shadow}, {max.x + nudge, max.y + shadow},
-                    toImColor(withOpacity(kBlack, 0.18f)), radius);
-  dl->AddRectFilled(pos, max, toImColor(kWhite), radius);
+  ShapeKey key;
+  key << pos << max << radius << shadow << nudge;
+  drawCachedShape(ImGui::GetItemID(), key, [&] {
+    dl->AddRectFilled({pos.x + nudge, pos.y + shadow}, {max.x + nudge, max.y + shadow},
+                      toImColor(withOpacity(kBlack, 0.18f)), radius);
+    dl->AddRectFilled(pos, max, toImColor(kWhite), radius);
+  });
   dl->PushClipRect(pos, max, true);
   face(dl, pos, max);
   dl->PopClipRect();

@@ -112,11 +112,15 @@ bool beginExpansionTileWith(WidgetId id, TileStart start, std::string_view label
   // The arrow: down when closed, up when open.
   const float ax = pos.x + w - px(14.0f), ay = pos.y + h * 0.5f;
   const float aw = px(5.0f), ah = px(3.0f);
-  if (open == 2) {
-    dl->AddTriangleFilled({ax - aw, ay + ah}, {ax + aw, ay + ah}, {ax, ay - ah}, toImColor(0xFF616161));
-  } else {
-    dl->AddTriangleFilled({ax - aw, ay - ah}, {ax + aw, ay - ah}, {ax, ay + ah}, toImColor(0xFF616161));
-  }
+  ShapeKey arrow;
+  arrow << ax << ay << aw << ah << open;
+  drawCachedShape(dl, arrow, [&] {
+    if (open == 2) {
+      dl->AddTriangleFilled({ax - aw, ay + ah}, {ax + aw, ay + ah}, {ax, ay - ah}, toImColor(0xFF616161));
+    } else {
+      dl->AddTriangleFilled({ax - aw, ay - ah}, {ax + aw, ay - ah}, {ax, ay + ah}, toImColor(0xFF616161));
+    }
+  });
   if (open != 2) {
     ImGui::PopID();
     return false;

@@ -1,6 +1,8 @@
 #include <imgui_internal.h>
 
-#include <memory>
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <vector>
 
 #include "ui/widgets.h"
@@ -11,30 +13,80 @@ namespace {
 constexpr float kMargin = 10.0f;
 constexpr float kPadding = 10.0f;
 constexpr float kRadius = 10.0f;
+
+// The background of one box as last drawn: its vertices are copied back while its key holds.
+struct BoxShape {
+  std::array<std::byte, 256> key{};
+  std::size_t keySize = 0;
+  std::vector<ImDrawVert> vtx;
+  std::vector<ImDrawIdx> idx;  // as last written, for a first vertex at `base`
+  unsigned base = 0;
+};
+// By the box's place in the frame's order of boxes.
+std::vector<BoxShape>& boxShapes() {
+  static std::vector<BoxShape> shapes;
+  return shapes;
+}
+
+// A draw list of the page's settings for drawing a background apart, kept for its buffers.
+ImDrawList& scratchList(const ImDrawList* like) {
+  static ImDrawList scratch(nullptr);
+  scratch._Data = like->_Data;
+  scratch._ResetForNewFrame();
+  scratch.Flags = like->Flags;
+  scratch._FringeScale = like->_FringeScale;
+  return scratch;
+}
+
+void drawBackground(ImDrawList* dl, ImVec2 min, ImVec2 max, ImU32 fill, float radius) {
+  dl->AddRectFilled(min, max, fill, radius);
+}
+
+// The most vertices and indices a background of this radius takes: a smaller box clamps the
+// corner radius down and so takes fewer.
+std::pair<int, int> mostBackground(const ImDrawList* like, ImU32 fill, float radius) {
+  static std::pair<int, int> most{0, 0};
+  static std::array<std::byte, 64> lastKey{};
+  ShapeKey key;
+  key << like->_Data << like->Flags << like->_FringeScale << like->_Data->CircleSegmentMaxError
+      << like->_Data->CurveTessellationTol << fill << radius;
+  const auto bytes = key.bytes();
+  if (std::memcmp(lastKey.data(), bytes.data(), std::min(bytes.size(), lastKey.size())) != 0 ||
+      most.first == 0) {
+    std::memcpy(lastKey.data(), bytes.data(), std::min(bytes.size(), lastKey.size()));
+    ImDrawList& s = scratchList(like);
+    const float side = 4.0f * std::max(radius, 0.0f) + 16.0f;
+    drawBackground(&s, {0, 0}, {side, side}, fill, radius);
+    most = {s.VtxBuffer.Size, s.IdxBuffer.Size};
+  }
+  return most;
+}
+
+unsigned gBoxOrder = 0;
+int gBoxFrame = -1;
 }  // namespace
 
-namespace {
-// Splitters by nesting depth, kept for the life of the program so their buffers are reused instead
-// of allocated anew for every box of every frame.
-std::vector<std::unique_ptr<ImDrawListSplitter>>& splitterPool() {
-  static std::vector<std::unique_ptr<ImDrawListSplitter>> pool;
-  return pool;
-}
-std::size_t gBoxDepth = 0;
-
-ImDrawListSplitter& takeSplitter() {
-  auto& pool = splitterPool();
-  if (gBoxDepth == pool.size()) pool.push_back(std::make_unique<ImDrawListSplitter>());
-  return *pool[gBoxDepth++];
-}
-}  // namespace
-
-PanelBox::PanelBox() : split_(takeSplitter()) {
+PanelBox::PanelBox() {
   ImGuiWindow* w = ImGui::GetCurrentWindow();
   start_ = ImGui::GetCursorScreenPos();
   width_ = ImGui::GetContentRegionAvail().x;
-  split_.Split(w->DrawList, 2);
-  split_.SetCurrentChannel(w->DrawList, 1);
+  if (gBoxFrame != ImGui::GetFrameCount()) {
+    gBoxFrame = ImGui::GetFrameCount();
+    gBoxOrder = 0;
+  }
+  order_ = gBoxOrder++;
+  // Room for the background, before anything the box holds; filled in when the box ends.
+  ImDrawList* dl = w->DrawList;
+  const auto [nv, ni] = mostBackground(dl, toImColor(withOpacity(kWhite, 0.8f)), px(kRadius));
+  dl->PrimReserve(ni, nv);
+  vtx0_ = dl->VtxBuffer.Size - nv;
+  idx0_ = dl->IdxBuffer.Size - ni;
+  vtxCount_ = nv;
+  idxCount_ = ni;
+  vtxIdx0_ = dl->_VtxCurrentIdx;
+  dl->_VtxWritePtr += nv;
+  dl->_IdxWritePtr += ni;
+  dl->_VtxCurrentIdx += static_cast<unsigned>(nv);
   // Narrow the content region to the inside of the box so widgets size themselves to it.
   oldWorkMax_ = w->WorkRect.Max.x;
   oldContentMax_ = w->ContentRegionRect.Max.x;
@@ -55,15 +107,52 @@ PanelBox::~PanelBox() {
   ImGui::Unindent(px(kMargin + kPadding));
   w->WorkRect.Max.x = oldWorkMax_;
   w->ContentRegionRect.Max.x = oldContentMax_;
-  split_.SetCurrentChannel(w->DrawList, 0);
   const ImVec2 min(start_.x + margin, start_.y + margin), max(start_.x + width_ - margin, bottom);
   const ImU32 fill = toImColor(withOpacity(kWhite, 0.8f));
   const float radius = px(kRadius);
+
+  ImDrawList* dl = w->DrawList;
+  auto& shapes = boxShapes();
+  if (shapes.size() <= order_) shapes.resize(order_ + 1);
+  BoxShape& shape = shapes[order_];
   ShapeKey key;
-  key << min << max << fill << radius;
-  drawCachedShape(w->DrawList, key, [&] { w->DrawList->AddRectFilled(min, max, fill, radius); });
-  split_.Merge(w->DrawList);
-  --gBoxDepth;
+  key << min << max << fill << radius << dl->_Data << dl->Flags << dl->_FringeScale
+      << dl->_Data->TexUvWhitePixel << dl->_Data->CircleSegmentMaxError << dl->_Data->CurveTessellationTol;
+  const auto bytes = key.bytes();
+  if (key.full() || shape.keySize != bytes.size() ||
+      std::memcmp(shape.key.data(), bytes.data(), bytes.size()) != 0) {
+    ImDrawList& s = scratchList(dl);
+    drawBackground(&s, min, max, fill, radius);
+    shape.vtx.assign(s.VtxBuffer.begin(), s.VtxBuffer.end());
+    shape.idx.assign(s.IdxBuffer.begin(), s.IdxBuffer.end());
+    shape.base = 0;
+    std::copy(bytes.begin(), bytes.end(), shape.key.begin());
+    shape.keySize = key.full() ? 0 : bytes.size();
+  }
+  const int nv = static_cast<int>(shape.vtx.size()), ni = static_cast<int>(shape.idx.size());
+  if (nv <= vtxCount_ && ni <= idxCount_) {
+    // Boxes drawn the same way start at the same vertex index every frame.
+    if (shape.base != vtxIdx0_) {
+      for (ImDrawIdx& i : shape.idx) i = static_cast<ImDrawIdx>(i - shape.base + vtxIdx0_);
+      shape.base = vtxIdx0_;
+    }
+    std::memcpy(dl->VtxBuffer.Data + vtx0_, shape.vtx.data(),
+                sizeof(ImDrawVert) * static_cast<std::size_t>(nv));
+    std::memcpy(dl->IdxBuffer.Data + idx0_, shape.idx.data(),
+                sizeof(ImDrawIdx) * static_cast<std::size_t>(ni));
+    // Room left over: unseen vertices and empty triangles, which cover no pixel.
+    std::memset(dl->VtxBuffer.Data + vtx0_ + nv, 0,
+                sizeof(ImDrawVert) * static_cast<std::size_t>(vtxCount_ - nv));
+    std::fill(dl->IdxBuffer.Data + idx0_ + ni, dl->IdxBuffer.Data + idx0_ + idxCount_,
+              static_cast<ImDrawIdx>(vtxIdx0_));
+  } else {
+    // More than the room (a radius of NaN or the like): the room is left empty, and the box is
+    // drawn over the content rather than missing.
+    std::memset(dl->VtxBuffer.Data + vtx0_, 0, sizeof(ImDrawVert) * static_cast<std::size_t>(vtxCount_));
+    std::fill(dl->IdxBuffer.Data + idx0_, dl->IdxBuffer.Data + idx0_ + idxCount_,
+              static_cast<ImDrawIdx>(vtxIdx0_));
+    drawBackground(dl, min, max, fill, radius);
+  }
   ImGui::SetCursorScreenPos({start_.x, bottom});
   ImGui::Dummy({width_, margin - ImGui::GetStyle().ItemSpacing.y});
 }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "ui/ui_context.h"
 
@@ -215,8 +216,9 @@ namespace {
 // A size worked out from a window dragged down to a sliver can reach zero, go negative or be NaN;
 // ImGui aborts on such a scale, so text that small is drawn at a speck of a size instead.
 constexpr float kMinFontScale = 0.01f;
-void setTextSize(float size, std::string_view text) {
-  if (UiContext* ui = currentUiContext()) ui->noteText(text);
+// The caller notes the text's characters (needGlyphs) unless it copied the text's glyphs, which
+// were noted when they were drawn: new glyphs change the font, and with it the copy's key.
+void setTextSize(float size) {
   const float scale = px(size) / ImGui::GetFont()->FontSize;
   ImGui::SetWindowFontScale(scale > kMinFontScale ? scale : kMinFontScale);
 }
@@ -249,20 +251,87 @@ void needGlyphs(std::string_view text) {
   if (UiContext* ui = currentUiContext()) ui->noteText(text);
 }
 
+namespace {
+// The width of a one-line text, kept by text, font and size.
+float knownWidth(ImFont* font, float fontSize, std::string_view text);
+
+CopiedTextObserver gCopiedTextObserver = nullptr;
+
+enum class TextCall { Plain, Wrapped };
+
+// The current window's text in the context's font, size and text colour, through ImGui's RenderText
+// or RenderTextWrapped; its glyphs' vertices are kept like a shape's (by everything they are made
+// from: font, size, place, colour, clip rectangle, wrap width and characters) and copied back in
+// later frames. True when it copied them.
+bool renderText(ImVec2 pos, std::string_view text, TextCall call, float wrapWidth) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  auto draw = [&] {
+    if (call == TextCall::Wrapped) {
+      ImGui::RenderTextWrapped(pos, begin, end, wrapWidth);
+    } else {
+      ImGui::RenderText(pos, begin, end, false);
+    }
+  };
+  ImGuiContext& g = *ImGui::GetCurrentContext();
+  if (text.empty() || g.LogEnabled) {
+    draw();
+    return false;
+  }
+  ImDrawList* dl = g.CurrentWindow->DrawList;
+  ShapeKey key;
+  key << g.Font << g.Font->Glyphs.Data << g.Font->Glyphs.Size << g.Font->FontSize << g.FontSize << pos
+      << ImGui::GetColorU32(ImGuiCol_Text) << dl->_CmdHeader.ClipRect << dl->_CmdHeader.TextureId << wrapWidth
+      << text;
+  if (key.full()) {
+    draw();
+    return false;
+  }
+  const CachedShape shape(nextShapeId(), key, dl);
+  if (!shape.replayed()) {
+    draw();
+    return false;
+  }
+  if (gCopiedTextObserver) gCopiedTextObserver(pos, text, call == TextCall::Wrapped ? wrapWidth : 0.0f);
+  return true;
+}
+}  // namespace
+
+CopiedTextObserver setCopiedTextObserver(CopiedTextObserver observer) {
+  return std::exchange(gCopiedTextObserver, observer);
+}
+
 void sizedText(std::string_view text, float size, std::uint32_t argb) {
-  setTextSize(size, text);
+  setTextSize(size);
   {
     const TextColour colour(argb);
-    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGuiWindow* w = ImGui::GetCurrentWindow();
+    bool copied = false;
+    if (w->DC.TextWrapPos >= 0.0f || text.size() > 2000 || text.empty()) {
+      ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    } else if (!w->SkipItems) {
+      // What TextUnformatted does for a short unwrapped text, with the glyphs drawn by renderText.
+      const ImVec2 pos(w->DC.CursorPos.x, w->DC.CursorPos.y + w->DC.CurrLineTextBaseOffset);
+      // As ImGui::CalcTextSize measures it, from the kept widths when the text is one line.
+      const ImGuiContext& g = *ImGui::GetCurrentContext();
+      const ImVec2 textSize =
+          text.find('\n') == std::string_view::npos
+              ? ImVec2(IM_FLOOR(knownWidth(g.Font, g.FontSize, text) + 0.99999f), g.FontSize)
+              : ImGui::CalcTextSize(text.data(), text.data() + text.size(), false, 0.0f);
+      const ImRect bb(pos.x, pos.y, pos.x + textSize.x, pos.y + textSize.y);
+      ImGui::ItemSize(textSize, 0.0f);
+      copied = ImGui::ItemAdd(bb, 0) && renderText(bb.Min, text, TextCall::Wrapped, 0.0f);
+    }
+    if (!copied) needGlyphs(text);
   }
   ImGui::SetWindowFontScale(1.0f);
 }
 
 void drawText(ImVec2 pos, std::string_view text, float size, std::uint32_t argb) {
-  setTextSize(size, text);
+  setTextSize(size);
   {
     const TextColour colour(argb);
-    ImGui::RenderText(pos, text.data(), text.data() + text.size(), false);
+    if (!renderText(pos, text, TextCall::Plain, 0.0f)) needGlyphs(text);
   }
   ImGui::SetWindowFontScale(1.0f);
 }
@@ -271,58 +340,124 @@ namespace {
 // Layouts measure the same short texts several times a frame (a chip for its row, then to draw it)
 // and again every frame: the widths are kept, by text, font and size. A font that gains glyphs
 // (the atlas is rebuilt with them) measures anew.
-struct KnownWidth {
+// A font at a size, as measured: a font that gains glyphs is another.
+struct MeasuringFont {
   const ImFont* font = nullptr;
   const ImFontGlyph* glyphs = nullptr;
   int glyphCount = 0;
   float baseSize = 0;  // what the font was rasterised at: advances are in its pixels
   float size = 0;
-  std::size_t hash = 0;
-  std::uint32_t length = 0;
-  float width = 0;
-  std::array<char, 48> text{};
+  static MeasuringFont of(const ImFont* font, float size) {
+    return {font, font->Glyphs.Data, font->Glyphs.Size, font->FontSize, size};
+  }
+  bool operator==(const MeasuringFont&) const = default;
 };
+
+struct KnownWidth {
+  MeasuringFont font;
+  std::uint64_t hash = 0;
+  std::uint32_t length = 0;
+  std::uint32_t used = 0;  // when last asked for, to keep the more recent of two
+  float width = 0;
+  std::array<char, 64> text{};
+};
+
+// A quick hash of a short text, eight bytes at a time.
+std::uint64_t textHash(std::string_view text, std::uint64_t seed) {
+  std::uint64_t h = seed ^ (text.size() * 0x9E3779B97F4A7C15ull);
+  const char* p = text.data();
+  std::size_t n = text.size();
+  auto mix = [&h](std::uint64_t v) {
+    h = (h ^ v) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 29;
+  };
+  auto load = [](const char* at) {
+    std::uint64_t v;
+    std::memcpy(&v, at, 8);
+    return v;
+  };
+  for (; n > 8; p += 8, n -= 8) mix(load(p));
+  if (text.size() >= 8) {
+    mix(load(text.data() + text.size() - 8));  // the last eight, overlapping what went before
+  } else {
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < n; ++i) v = (v << 8) | static_cast<unsigned char>(p[i]);
+    mix(v);
+  }
+  return h ^ (h >> 32);
+}
+
 }  // namespace
 
 float textWidth(std::string_view text, float size) {
-  ImFont* font = ImGui::GetFont();
-  const float fontSize = px(size);
+  return knownWidth(ImGui::GetFont(), px(size), text);
+}
+
+namespace {
+float knownWidth(ImFont* font, float fontSize, std::string_view text) {
   auto measure = [&] {
     return font->CalcTextSizeA(fontSize, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
   };
-  static std::array<KnownWidth, 1024> known;
+  // Two places for each hash, so two texts of one hash do not push each other out every frame.
+  static std::array<KnownWidth, 2048> known;
+  static std::uint32_t clock = 0;
   if (text.size() > known[0].text.size()) return measure();
-  const std::size_t hash = std::hash<std::string_view>{}(text);
   std::uint32_t sizeBits;
   std::memcpy(&sizeBits, &fontSize, sizeof sizeBits);
-  KnownWidth& k = known[(hash ^ (sizeBits * 0x9E3779B1u)) & (known.size() - 1)];
-  if (k.hash == hash && k.size == fontSize && k.font == font && k.glyphs == font->Glyphs.Data &&
-      k.glyphCount == font->Glyphs.Size && k.baseSize == font->FontSize && k.length == text.size() &&
-      std::memcmp(k.text.data(), text.data(), text.size()) == 0) {
-    return k.width;
+  const std::uint64_t hash = textHash(text, sizeBits);
+  const std::size_t slot = hash & (known.size() - 2);
+  ++clock;
+  const MeasuringFont measuring = MeasuringFont::of(font, fontSize);
+  for (std::size_t i = slot; i < slot + 2; ++i) {
+    KnownWidth& k = known[i];
+    if (k.hash == hash && k.length == text.size() && k.font == measuring &&
+        std::memcmp(k.text.data(), text.data(), text.size()) == 0) {
+      k.used = clock;
+      return k.width;
+    }
   }
-  k.font = font;
-  k.glyphs = font->Glyphs.Data;
-  k.glyphCount = font->Glyphs.Size;
-  k.baseSize = font->FontSize;
-  k.size = fontSize;
+  KnownWidth& k = known[slot].used <= known[slot + 1].used ? known[slot] : known[slot + 1];
+  k.font = measuring;
   k.hash = hash;
   k.length = static_cast<std::uint32_t>(text.size());
+  k.used = clock;
   k.width = measure();
   std::memcpy(k.text.data(), text.data(), text.size());
   return k.width;
 }
 
+// Wrapped texts are fewer and longer: a few sizes are kept, with their texts.
+struct KnownWrap {
+  MeasuringFont font;
+  float wrapWidth = 0;
+  std::string text;
+  ImVec2 extent;
+};
+}  // namespace
+
 ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth) {
-  return ImGui::GetFont()->CalcTextSizeA(px(size), FLT_MAX, wrapWidth, text.data(),
-                                         text.data() + text.size());
+  ImFont* font = ImGui::GetFont();
+  const float fontSize = px(size);
+  static std::array<KnownWrap, 64> known;
+  static std::size_t next = 0;
+  const MeasuringFont measuring = MeasuringFont::of(font, fontSize);
+  for (const KnownWrap& k : known) {
+    if (k.wrapWidth == wrapWidth && k.font == measuring && k.text == text) return k.extent;
+  }
+  KnownWrap& k = known[next];
+  next = (next + 1) % known.size();
+  k.font = measuring;
+  k.wrapWidth = wrapWidth;
+  k.text.assign(text);
+  k.extent = font->CalcTextSizeA(fontSize, FLT_MAX, wrapWidth, text.data(), text.data() + text.size());
+  return k.extent;
 }
 
 void drawWrappedText(ImVec2 pos, std::string_view text, float size, float wrapWidth, std::uint32_t argb) {
-  setTextSize(size, text);
+  setTextSize(size);
   {
     const TextColour colour(argb);
-    ImGui::RenderTextWrapped(pos, text.data(), text.data() + text.size(), wrapWidth);
+    if (!renderText(pos, text, TextCall::Wrapped, wrapWidth)) needGlyphs(text);
   }
   ImGui::SetWindowFontScale(1.0f);
 }
@@ -550,7 +685,9 @@ void paintSlider(const Track& t, float trackW, float at, int ticks, int shownTic
   ShapeKey key;
   key << t.x0 << t.x1 << t.cy << tx << track << thumb << px(1.2f) << ticks << shownTick << colors.active
       << colors.inactive;
-  drawCachedShape(ImGui::GetItemID(), key, [&] {
+  // By order, not by the item's ID: sliders are unlabelled buttons, and several in one ID scope
+  // would share theirs.
+  drawCachedShape(dl, key, [&] {
     dl->AddRectFilled({t.x0, t.cy - track}, {t.x1, t.cy + track}, toImColor(colors.inactive), track);
     dl->AddRectFilled({t.x0, t.cy - track}, {tx, t.cy + track}, toImColor(colors.active), track);
     if (ticks > 0 && ticks <= 20) {
@@ -880,17 +1017,8 @@ std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, in
 
 // ---- Cached shapes ---------------------------------------------------------------------------
 
-void ShapeKey::append(const void* p, std::size_t n) {
-  if (size_ + n > bytes_.size()) {
-    full_ = true;
-    return;
-  }
-  std::memcpy(bytes_.data() + size_, p, n);
-  size_ += n;
-}
-
 struct ShapeEntry {
-  std::array<std::byte, 160> key{};
+  std::array<std::byte, 256> key{};
   std::size_t keySize = 0;
   bool valid = false;
   std::vector<ImDrawVert> vtx;

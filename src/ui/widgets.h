@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <span>
@@ -128,6 +129,12 @@ float textWidth(std::string_view text, float size);
 void drawWrappedText(ImVec2 pos, std::string_view text, float size, float wrapWidth,
                      std::uint32_t argb = kBlack);
 ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth);
+// The kit's texts copy their glyphs' vertices from an earlier frame while nothing they are made from
+// changes, and so bypass ImGui's text functions; whoever watches those (the test harness's hooks)
+// is told of each copied text here, as ImGui's RenderTextWrapped would have seen it.
+using CopiedTextObserver = void (*)(ImVec2 pos, std::string_view text, float wrapWidth);
+// Returns the observer it replaces.
+CopiedTextObserver setCopiedTextObserver(CopiedTextObserver observer);
 
 // Selectable text: like sizedText, and a right click offers "Copy", which puts the text on the
 // clipboard through ImGui's clipboard hook (the app connects it to the desktop's clipboard).
@@ -356,6 +363,7 @@ class ShapeKey {
     return *this;
   }
   ShapeKey& operator<<(ImVec2 v) { return *this << v.x << v.y; }
+  ShapeKey& operator<<(const ImVec4& v) { return *this << v.x << v.y << v.z << v.w; }
   // A text by its characters (and length), not where it is stored.
   ShapeKey& operator<<(std::string_view text) {
     *this << text.size();
@@ -366,8 +374,16 @@ class ShapeKey {
   bool full() const { return full_; }
 
  private:
-  void append(const void* p, std::size_t n);
-  std::array<std::byte, 128> bytes_{};
+  // Inline, so that each value's copy is a move or two of a known size.
+  void append(const void* p, std::size_t n) {
+    if (size_ + n > bytes_.size()) {
+      full_ = true;
+      return;
+    }
+    std::memcpy(bytes_.data() + size_, p, n);
+    size_ += n;
+  }
+  std::array<std::byte, 256> bytes_;  // not cleared: only what size_ counts is ever read
   std::size_t size_ = 0;
   bool full_ = false;
 };
@@ -420,7 +436,11 @@ class PanelBox {
   PanelBox& operator=(const PanelBox&) = delete;
 
  private:
-  ImDrawListSplitter& split_;  // one of a pool, by nesting depth: its buffers are reused frame to frame
+  // Room in the window's draw list, at the box's start, for the background's vertices: it is laid
+  // there once the box's height is known, under what the box holds.
+  int vtx0_ = 0, idx0_ = 0, vtxCount_ = 0, idxCount_ = 0;
+  unsigned vtxIdx0_ = 0;
+  unsigned order_ = 0;  // the box's place among this frame's boxes
   ImVec2 start_;
   float width_;
   float oldWorkMax_;

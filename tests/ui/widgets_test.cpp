@@ -472,3 +472,60 @@ TEST(Widgets, ACachedShapeCopiesTheSameVerticesUntilItsKeyChanges) {
   h.frame();
   EXPECT_EQ(drawn, 3);
 }
+
+namespace {
+// Texts the kit copied rather than drew, counted on the way to the harness's own observer.
+int gCopiedTexts = 0;
+CopiedTextObserver gHarnessObserver = nullptr;
+void countCopiedText(ImVec2 pos, std::string_view text, float wrapWidth) {
+  ++gCopiedTexts;
+  if (gHarnessObserver) gHarnessObserver(pos, text, wrapWidth);
+}
+}  // namespace
+
+TEST(Widgets, AnUnchangedTextCopiesItsGlyphsAndIsStillSeenByTheHarness) {
+  HeadlessUi h;
+  gHarnessObserver = setCopiedTextObserver(&countCopiedText);
+  std::uint32_t color = kBlack;
+  DrawnShape last;
+  h.setDraw([&](Ui&) {
+    testWindow("texts");
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const int v0 = dl->VtxBuffer.Size, i0 = dl->IdxBuffer.Size;
+    const unsigned base = dl->_VtxCurrentIdx;
+    sizedText("A line of text", 15.0f, color);
+    drawText({40, 60}, "Placed by hand", 12.0f, color);
+    drawWrappedText({40, 90}, "A longer text that wraps inside a narrow column", 15.0f, 120.0f, color);
+    last.vtx.assign(dl->VtxBuffer.Data + v0, dl->VtxBuffer.Data + dl->VtxBuffer.Size);
+    last.idx.clear();
+    for (int i = i0; i < dl->IdxBuffer.Size; ++i) last.idx.push_back(dl->IdxBuffer.Data[i] - base);
+    ImGui::End();
+  });
+  auto seen = [&] {
+    std::vector<std::pair<std::string, float>> out;
+    for (const UiText& t : h.texts()) out.emplace_back(t.text, t.wrapWidth);
+    return out;
+  };
+  // The harness may run more than one ImGui frame for each of its frames.
+  gCopiedTexts = 0;
+  h.frame();
+  const DrawnShape first = last;
+  const auto firstTexts = seen();
+  ASSERT_EQ(firstTexts.size(), 3u);
+  int before = gCopiedTexts;
+  h.frame();
+  const int copiedUnchanged = gCopiedTexts - before;
+  EXPECT_GT(copiedUnchanged, 0) << "later frames copy";
+  EXPECT_EQ(copiedUnchanged % 3, 0) << "all three each time";
+  EXPECT_TRUE(last == first) << "the very same vertices and indices";
+  EXPECT_EQ(seen(), firstTexts) << "the harness sees the copied texts as it saw the drawn ones";
+  EXPECT_EQ(h.texts()[2].wrapWidth, 120.0f);
+
+  color = 0xFFF44336;
+  before = gCopiedTexts;
+  h.frame();
+  EXPECT_LT(gCopiedTexts - before, copiedUnchanged) << "a new colour draws again";
+  EXPECT_FALSE(last == first);
+  EXPECT_EQ(seen(), firstTexts);
+  setCopiedTextObserver(gHarnessObserver);
+}

@@ -895,7 +895,10 @@ bool numberField(WidgetId id, std::string_view label, std::string& text, std::si
   dl->AddRectFilled(pos, {pos.x + width, pos.y + h}, toImColor(0xFFFFFFFF), px(4.0f));
   dl->AddRect(pos, {pos.x + width, pos.y + h}, toImColor(0xFF9E9E9E), px(4.0f));
   drawTextAt(dl, {pos.x + px(5.0f), pos.y + px(4.0f)}, label, 11.0f, 0xFF616161);
-  std::vector<char> buf(std::max<std::size_t>(text.size(), maxLen) + 1, '\0');
+  // One edit buffer for every field: fields are drawn one after another, and keeping its capacity
+  // spares an allocation per field per frame.
+  thread_local std::vector<char> buf;
+  buf.assign(std::max<std::size_t>(text.size(), maxLen) + 1, '\0');
   std::copy(text.begin(), text.end(), buf.begin());
   FieldEdit edit{&buf, text, maxLen, decimal};
   ImGui::SetCursorScreenPos({pos.x + px(5.0f), pos.y + px(19.0f)});

@@ -45,15 +45,8 @@ BENCHMARK(BM_PageRebuildFrame)->Unit(benchmark::kMicrosecond);
 void BM_PageRedrawFrame(benchmark::State& st) {
   Rig rig;
   ActiveLocalization active(rig.l10n);
-  for (int i = 0; i < 5; ++i) rig.frame();  // past the first frames, which allocate what lasts
-  const std::uint64_t before = gAllocations.load();
-  std::uint64_t frames = 0;
-  for (auto _ : st) {
-    rig.frame();
-    ++frames;
-  }
   // Heap allocations per redraw of the unchanged page (target: none).
-  st.counters["allocs"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+  countAllocationsPerFrame(st, [&] { rig.frame(); });
 }
 BENCHMARK(BM_PageRedrawFrame)->Unit(benchmark::kMicrosecond);
 
@@ -111,15 +104,8 @@ void BM_PageAreaRedraw(benchmark::State& st) {
     ImGui::Render();
     rig.ui.takeAnimationRequest();
   };
-  for (int i = 0; i < 5; ++i) frame();
-  const std::uint64_t before = gAllocations.load();
-  std::uint64_t frames = 0;
-  for (auto _ : st) {
-    frame();
-    ++frames;
-  }
+  countAllocationsPerFrame(st, frame);
   st.SetLabel(area.name);
-  st.counters["allocs"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_PageAreaRedraw)
     ->DenseRange(0, static_cast<int>(std::size(kPageAreas)) - 1)

@@ -98,14 +98,7 @@ void BM_PageRedrawFrameWithEveryOptionsTileOpen(benchmark::State& st) {
   ActiveLocalization active(rig.l10n);
   if (!rig.opened) st.SkipWithError("the tiles did not open");
   auto draw = [&] { rig.page->draw(rig.ui, rig.state, rig.pageState); };
-  for (int i = 0; i < 5; ++i) rig.frame(draw);  // past the first frames, which allocate what lasts
-  const std::uint64_t before = gAllocations.load();
-  std::uint64_t frames = 0;
-  for (auto _ : st) {
-    rig.frame(draw);
-    ++frames;
-  }
-  st.counters["allocs"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+  countAllocationsPerFrame(st, [&] { rig.frame(draw); });
 }
 BENCHMARK(BM_PageRedrawFrameWithEveryOptionsTileOpen)->Unit(benchmark::kMicrosecond);
 
@@ -140,14 +133,7 @@ void BM_OptionsPanelAloneRedraw(benchmark::State& st) {
   ActiveLocalization active(rig.l10n);
   buildcalc(rig.state);
   PageActions hooks;
-  for (int i = 0; i < 5; ++i) drawPanelFrame(rig, hooks, 1);
-  const std::uint64_t before = gAllocations.load();
-  std::uint64_t frames = 0;
-  for (auto _ : st) {
-    drawPanelFrame(rig, hooks, 1);
-    ++frames;
-  }
-  st.counters["allocs"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+  countAllocationsPerFrame(st, [&] { drawPanelFrame(rig, hooks, 1); });
 }
 BENCHMARK(BM_OptionsPanelAloneRedraw)->Unit(benchmark::kMicrosecond);
 

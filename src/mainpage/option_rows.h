@@ -327,23 +327,6 @@ void drawOptionRows(PageContext& ctx, CalcState& s, PageState& page, std::span<c
                     const RowColors& colors, RowAlign align = RowAlign::Start,
                     const void* cacheKey = nullptr);
 
-// Puts the cursor at each slot of a wrapping row laid out earlier (layoutWrapRow), as WrapRow does,
-// for rows whose layout is kept between frames: call next() before each item and once after.
-class SlotPlacer {
- public:
-  explicit SlotPlacer(std::span<const RowSlot> slots, float runSpacing = 6.0f);
-  void next();
-
- private:
-  std::span<const RowSlot> slots_;
-  float runSpacing_;
-  ImVec2 origin_;
-  float lineTop_ = 0;
-  float lineBottom_ = 0;
-  int line_ = -1;
-  std::size_t index_ = 0;
-};
-
 // The translation keys of the rows' labels, for the completeness check.
 void collectKeys(std::span<const OptionRow> rows, std::vector<std::string_view>& keys);
 

@@ -323,25 +323,6 @@ void drawOptionRows(PageContext& ctx, CalcState& s, PageState& page, std::span<c
   for (const BuiltLine& line : b.lines) drawLine(ctx, s, page, b, line, colors);
 }
 
-SlotPlacer::SlotPlacer(std::span<const RowSlot> slots, float runSpacing)
-    : slots_(slots), runSpacing_(px(runSpacing)), origin_(ImGui::GetCursorScreenPos()) {
-  lineTop_ = lineBottom_ = origin_.y;
-}
-
-void SlotPlacer::next() {
-  if (index_ > 0) lineBottom_ = std::max(lineBottom_, ImGui::GetItemRectMax().y);
-  if (index_ >= slots_.size()) {
-    ImGui::SetCursorScreenPos({origin_.x, lineBottom_ + runSpacing_});
-    return;
-  }
-  const RowSlot& slot = slots_[index_++];
-  if (slot.line != line_) {
-    if (line_ >= 0) lineTop_ = lineBottom_ + runSpacing_;
-    line_ = slot.line;
-  }
-  ImGui::SetCursorScreenPos({origin_.x + slot.x, lineTop_});
-}
-
 BuildKey buildKey(const PageContext& ctx, const CalcState& s, float width) {
   return {ctx.statPass, textGeneration(), &ctx.hooks, &s, width, uiScale()};
 }

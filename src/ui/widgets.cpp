@@ -507,7 +507,8 @@ void layoutWrapRow(std::span<const float> widths, float avail, float spacing, Ro
 }
 
 namespace {
-// The slot buffers of the rows being drawn, by nesting depth, kept from frame to frame.
+// The slot buffers of the rows being drawn, by nesting depth, kept from frame to frame. A deeper row
+// may grow the pool; the buffers move with their vectors, so a placer's view of them stays valid.
 std::vector<std::vector<RowSlot>>& wrapRowPool() {
   static std::vector<std::vector<RowSlot>> pool;
   return pool;
@@ -518,32 +519,39 @@ std::vector<RowSlot>& takeWrapRowSlots() {
   if (pool.size() <= gWrapRowDepth) pool.resize(gWrapRowDepth + 1);
   return pool[gWrapRowDepth++];
 }
+// Lays the row out into `slots` and hands them to the placer.
+std::span<const RowSlot> laidOut(std::vector<RowSlot>& slots, std::span<const float> widths, RowAlign align,
+                                 float spacing) {
+  layoutWrapRow(widths, ImGui::GetContentRegionAvail().x, px(spacing), align, slots);
+  return slots;
+}
 }  // namespace
 
 WrapRow::WrapRow(std::span<const float> widths, RowAlign align, float spacing, float runSpacing)
-    : slots_(takeWrapRowSlots()), runSpacing_(px(runSpacing)) {
-  origin_ = ImGui::GetCursorScreenPos();
-  layoutWrapRow(widths, ImGui::GetContentRegionAvail().x, px(spacing), align, slots_);
-  lineTop_ = lineBottom_ = origin_.y;
-}
+    : placer_(laidOut(takeWrapRowSlots(), widths, align, spacing), runSpacing) {}
 
 WrapRow::~WrapRow() {
   --gWrapRowDepth;
 }
 
-void WrapRow::next() {
+SlotPlacer::SlotPlacer(std::span<const RowSlot> slots, float runSpacing)
+    : slots_(slots), runSpacing_(px(runSpacing)), origin_(ImGui::GetCursorScreenPos()) {
+  lineTop_ = lineBottom_ = origin_.y;
+}
+
+void SlotPlacer::next() {
   if (index_ > 0) lineBottom_ = std::max(lineBottom_, ImGui::GetItemRectMax().y);
   if (index_ >= slots_.size()) {
-    // More items than widths given: put them below.
+    // More items than slots: put them below.
     ImGui::SetCursorScreenPos({origin_.x, lineBottom_ + runSpacing_});
     return;
   }
-  const RowSlot& s = slots_[index_++];
-  if (s.line != line_) {
+  const RowSlot& slot = slots_[index_++];
+  if (slot.line != line_) {
     if (line_ >= 0) lineTop_ = lineBottom_ + runSpacing_;
-    line_ = s.line;
+    line_ = slot.line;
   }
-  ImGui::SetCursorScreenPos({origin_.x + s.x, lineTop_});
+  ImGui::SetCursorScreenPos({origin_.x + slot.x, lineTop_});
 }
 
 // ---- Chips -----------------------------------------------------------------------------------

@@ -166,6 +166,23 @@ std::vector<RowSlot> layoutWrapRow(std::span<const float> widths, float avail, f
 void layoutWrapRow(std::span<const float> widths, float avail, float spacing, RowAlign align,
                    std::vector<RowSlot>& slots);
 
+// Puts the cursor at each slot of a wrapping row laid out earlier (layoutWrapRow): call next() before
+// each item and once after. Rows whose layout is kept between frames use it directly.
+class SlotPlacer {
+ public:
+  explicit SlotPlacer(std::span<const RowSlot> slots, float runSpacing = 6.0f);
+  void next();
+
+ private:
+  std::span<const RowSlot> slots_;
+  float runSpacing_;
+  ImVec2 origin_;
+  float lineTop_ = 0;
+  float lineBottom_ = 0;
+  int line_ = -1;
+  std::size_t index_ = 0;
+};
+
 // Draws a row of items that wraps: tell it the widths first, then call next() before each item. The
 // spacings are logical pixels.
 class WrapRow {
@@ -175,16 +192,11 @@ class WrapRow {
   ~WrapRow();
   WrapRow(const WrapRow&) = delete;
   WrapRow& operator=(const WrapRow&) = delete;
-  void next();
+  void next() { placer_.next(); }
 
  private:
-  std::vector<RowSlot>& slots_;  // one of a pool, by nesting depth: its buffer is reused frame to frame
-  float runSpacing_;
-  ImVec2 origin_;
-  float lineTop_ = 0;
-  float lineBottom_ = 0;
-  int line_ = -1;
-  std::size_t index_ = 0;
+  // Places into one of a pool of slot buffers, by nesting depth, reused frame to frame.
+  SlotPlacer placer_;
 };
 
 // ---- Chips ------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -336,6 +337,53 @@ TEST(Widgets, WrappingRowsAlignTheirLines) {
       EXPECT_FLOAT_EQ(slots[i].x, c.x[i]) << i;
     }
   }
+}
+
+// Rows nested deeper than any drawn before grow the pool of slot buffers while the outer rows are
+// still placing their items; the outer rows must keep their own places.
+TEST(Widgets, AnOuterWrapRowKeepsItsPlacesAcrossRowsNestedInsideIt) {
+  HeadlessUi h;
+  std::vector<float> outerX;
+  std::function<void(int)> nested = [&](int depth) {
+    const float widths[] = {20, 20};
+    WrapRow row(widths);
+    for (int i = 0; i < 2; ++i) {
+      row.next();
+      if (depth > 0 && i == 0) {
+        nested(depth - 1);
+      } else {
+        ImGui::Dummy({20, 10});
+      }
+    }
+    row.next();
+  };
+  h.setDraw([&](Ui&) {
+    outerX.clear();
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({800, 400});
+    ImGui::Begin("rows", nullptr, ImGuiWindowFlags_NoDecoration);
+    const float widths[] = {100, 100, 100};
+    const float left = ImGui::GetCursorScreenPos().x;
+    WrapRow outer(widths);
+    for (int i = 0; i < 3; ++i) {
+      outer.next();
+      outerX.push_back(ImGui::GetCursorScreenPos().x - left);
+      if (i == 1) {
+        ImGui::BeginGroup();
+        nested(12);
+        ImGui::EndGroup();
+      } else {
+        ImGui::Dummy({100, 10});
+      }
+    }
+    outer.next();
+    ImGui::End();
+  });
+  h.frame();
+  ASSERT_EQ(outerX.size(), 3u);
+  EXPECT_FLOAT_EQ(outerX[0], 0);
+  EXPECT_FLOAT_EQ(outerX[1], px(108));
+  EXPECT_FLOAT_EQ(outerX[2], px(216));
 }
 
 TEST(Widgets, BarsEaseInOverHalfASecond) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "engine/buildcalc.h"
 #include "engine/calcstate.h"
@@ -246,9 +247,8 @@ void MainPage::drawColumn(int index, PageContext& ctx, CalcState& state, PageSta
     // with its background laid under it afterwards.
     ImGuiWindow* w = ImGui::GetCurrentWindow();
     const ImVec2 start = ImGui::GetCursorScreenPos();
-    ImDrawListSplitter& split = columnSplit_;
-    split.Split(w->DrawList, 2);
-    split.SetCurrentChannel(w->DrawList, 1);
+    std::optional<ReservedRect> background;
+    if ((bg >> 24) != 0) background.emplace(w->DrawList);
     const float oldWork = w->WorkRect.Max.x, oldContent = w->ContentRegionRect.Max.x;
     w->WorkRect.Max.x = w->ContentRegionRect.Max.x = start.x + width;
     const float indent = start.x - (w->Pos.x + w->DC.Indent.x - w->Scroll.x);
@@ -261,9 +261,7 @@ void MainPage::drawColumn(int index, PageContext& ctx, CalcState& state, PageSta
     if (indent > 0) ImGui::Unindent(indent);
     w->WorkRect.Max.x = oldWork;
     w->ContentRegionRect.Max.x = oldContent;
-    split.SetCurrentChannel(w->DrawList, 0);
-    if ((bg >> 24) != 0) w->DrawList->AddRectFilled(start, start + ImVec2(width, h), toImColor(bg));
-    split.Merge(w->DrawList);
+    if (background) background->fill(start, start + ImVec2(width, h), toImColor(bg));
     columnRects_[index] = {start, start + ImVec2(width, h)};
     ImGui::SetCursorScreenPos(start);
     ImGui::Dummy({width, h});

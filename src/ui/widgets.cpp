@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -412,7 +412,7 @@ std::uint64_t textHash(std::string_view text, std::uint64_t seed) {
     mix(load(text.data() + text.size() - 8));  // the last eight, overlapping what went before
   } else {
     std::uint64_t v = 0;
-    for (std::size_t i = 0; i < n; ++i) v = (v << 8) | static_cast<unsigned char>(p[i]);
+    std::memcpy(&v, p, n);
     mix(v);
   }
   return h ^ (h >> 32);
@@ -1077,9 +1077,36 @@ struct ShapePlace {
   }
 };
 
+// What a draw list makes of the same calls: anti-aliasing, fringe, curve and circle tolerances, and
+// the atlas's white pixel and line textures the fills and strokes use.
+struct ListLook {
+  const ImGuiContext* context = nullptr;
+  ImDrawListFlags flags = 0;
+  float fringeScale = 0;
+  ImVec2 whiteUv;
+  float curveTolerance = 0, circleError = 0;
+  const ImVec4* lineUvs = nullptr;
+  bool operator==(const ListLook& o) const {
+    return context == o.context && flags == o.flags && fringeScale == o.fringeScale &&
+           whiteUv.x == o.whiteUv.x && whiteUv.y == o.whiteUv.y && curveTolerance == o.curveTolerance &&
+           circleError == o.circleError && lineUvs == o.lineUvs;
+  }
+  static ListLook of(const ImDrawList* dl) {
+    const ImDrawListSharedData* data = dl->_Data;
+    return {ImGui::GetCurrentContext(),
+            dl->Flags,
+            dl->_FringeScale,
+            data->TexUvWhitePixel,
+            data->CurveTessellationTol,
+            data->CircleSegmentMaxError,
+            data->TexUvLines};
+  }
+};
+
 struct ShapeEntry {
   std::array<std::byte, 256> key{};
   std::size_t keySize = 0;
+  ListLook look;
   bool valid = false;
   std::vector<ImDrawVert> vtx;
   std::vector<ImDrawIdx> idx;  // as last written, for a first vertex at `base`
@@ -1095,10 +1122,10 @@ std::unordered_map<ImGuiID, ShapeEntry>& shapeEntries() {
   return entries;
 }
 // Shapes with no ID of their own, by their place in the order of the frame's such shapes (the same
-// from frame to frame while the page draws the same things; the key decides the rest). A deque, so
-// an entry stays where it is while later ones are added.
+// from frame to frame while the page draws the same things; the key decides the rest). Each entry
+// stays where it is while later ones are added.
 struct OrderedShapes {
-  std::deque<ShapeEntry> entries;
+  std::vector<std::unique_ptr<ShapeEntry>> entries;
   int frame = -1;
   std::size_t next = 0;
 };
@@ -1117,10 +1144,10 @@ void forgetUnusedShapes(int frame) {
   lastSweep = frame;
   auto stale = [&](const ShapeEntry& e) { return std::abs(frame - e.lastUsed) > kKeepFrames; };
   std::erase_if(shapeEntries(), [&](const auto& e) { return stale(e.second); });
-  std::deque<ShapeEntry>& ordered = orderedShapes().entries;
-  while (!ordered.empty() && stale(ordered.back())) ordered.pop_back();
-  for (ShapeEntry& e : ordered) {
-    if (stale(e)) e = ShapeEntry{};
+  auto& ordered = orderedShapes().entries;
+  while (!ordered.empty() && stale(*ordered.back())) ordered.pop_back();
+  for (auto& e : ordered) {
+    if (stale(*e)) *e = ShapeEntry{};
   }
 }
 
@@ -1134,11 +1161,12 @@ namespace {
 ShapeEntry& nextOrderedShape(int frame) {
   OrderedShapes& shapes = orderedShapes();
   if (shapes.frame != frame) {
+    forgetUnusedShapes(frame);
     shapes.frame = frame;
     shapes.next = 0;
   }
-  if (shapes.next == shapes.entries.size()) shapes.entries.emplace_back();
-  return shapes.entries[shapes.next++];
+  if (shapes.next == shapes.entries.size()) shapes.entries.push_back(std::make_unique<ShapeEntry>());
+  return *shapes.entries[shapes.next++];
 }
 }  // namespace
 
@@ -1150,25 +1178,20 @@ CachedShape::CachedShape(ImGuiID id, const ShapeKey& key, ImDrawList* dl)
 }
 
 CachedShape::CachedShape(const ShapeKey& key, ImDrawList* dl) : dl_(dl ? dl : ImGui::GetWindowDrawList()) {
-  const int frame = ImGui::GetFrameCount();
-  forgetUnusedShapes(frame);
+  const int frame = ImGui::GetCurrentContext()->FrameCount;
   start(nextOrderedShape(frame), key, frame);
 }
 
-void CachedShape::start(ShapeEntry& e, const ShapeKey& asked, int frame) {
-  // What the draw list makes of the same calls: anti-aliasing, fringe, curve and circle tolerances,
-  // and the atlas's white pixel the fills use.
-  const ImDrawListSharedData* data = dl_->_Data;
-  ShapeKey key = asked;
-  key << ImGui::GetCurrentContext() << dl_->Flags << dl_->_FringeScale << data->TexUvWhitePixel
-      << data->CurveTessellationTol << data->CircleSegmentMaxError << data->TexUvLines;
+void CachedShape::start(ShapeEntry& e, const ShapeKey& key, int frame) {
+  const ListLook look = ListLook::of(dl_);
   e.lastUsed = frame;
   if (key.full()) {
     e.valid = false;
     return;  // drawn afresh every frame
   }
   const auto bytes = key.bytes();
-  if (e.valid && e.keySize == bytes.size() && std::memcmp(e.key.data(), bytes.data(), bytes.size()) == 0) {
+  if (e.valid && e.keySize == bytes.size() && e.look == look &&
+      std::memcmp(e.key.data(), bytes.data(), bytes.size()) == 0) {
     replayed_ = true;
     if (e.vtx.empty()) return;
     const int nv = static_cast<int>(e.vtx.size()), ni = static_cast<int>(e.idx.size());
@@ -1199,6 +1222,7 @@ void CachedShape::start(ShapeEntry& e, const ShapeKey& asked, int frame) {
   e.valid = false;
   std::copy(bytes.begin(), bytes.end(), e.key.begin());
   e.keySize = bytes.size();
+  e.look = look;
   entry_ = &e;
   ++gLiveShapes;
   vtx0_ = dl_->VtxBuffer.Size;

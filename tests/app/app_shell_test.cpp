@@ -10,29 +10,19 @@
 #include "engine/calcstate.h"
 #include "platform/services.h"
 #include "support/fake_services.h"
+#include "support/shared_fonts_ui.h"
 #include "support/temp_dir.h"
 #include "ui/page_state.h"
 #include "ui/theme_style.h"
 
 using namespace vc;
 
-namespace {
-
-std::unique_ptr<UiContext> makeUi() {
-  auto ui = std::make_unique<UiContext>();
-  static FontconfigLocator fonts;
-  ui->loadSharedFonts(fonts, FontOptions{});
-  return ui;
-}
-
-}  // namespace
-
 TEST(AppShell, FirstFrameShowsTheStoredThemeAndLanguage) {
   MemoryPreferences prefs;
   prefs.setString("selectedThemeId", "17");
   prefs.setString("locale", "ja");
   FakeServices fake(prefs);
-  App app(makeUi(), std::make_unique<HeadlessWindow>());
+  App app(uiWithSharedFonts(), std::make_unique<HeadlessWindow>());
   app.attachShell(std::make_unique<AppShell>(fake.services, "en_US.UTF-8"));
   // Loaded synchronously: nothing is waited for before the first frame.
   EXPECT_EQ(app.shell()->themes().themeId(), 17);
@@ -69,7 +59,7 @@ TEST(AppShell, UnwritablePreferencesReportAndTheAppRunsOn) {
   std::ofstream(dir.path() / "blocked") << "x";
   FilePreferences prefs(dir.path() / "blocked" / "vellocrest" / "preferences.json");
   FakeServices fake(prefs);
-  App app(makeUi(), std::make_unique<HeadlessWindow>());
+  App app(uiWithSharedFonts(), std::make_unique<HeadlessWindow>());
   app.attachShell(std::make_unique<AppShell>(fake.services, "en_US"));
   testing::internal::CaptureStderr();
   app.shell()->themes().setThemeId(4);
@@ -99,7 +89,7 @@ TEST(AppShell, StartUpRunsOnceBeforeTheFirstFrame) {
   fake.http.setHandler([](const HttpRequest&) { return HttpResponse{500, "", ""}; });
   AppOptions options;
   options.deepLink = "brightfen://widget/open";
-  App app(makeUi(), std::make_unique<HeadlessWindow>(), options);
+  App app(uiWithSharedFonts(), std::make_unique<HeadlessWindow>(), options);
   app.addTasks(std::make_unique<HttpTasks>(fake.http));
   app.addTasks(std::make_unique<TimerTasks>(fake.timers));
   app.attachShell(std::make_unique<AppShell>(fake.services, "en_US"));
@@ -122,7 +112,7 @@ TEST(AppShell, StartUpRunsOnceBeforeTheFirstFrame) {
 TEST(AppShell, AChangeOfThemeBlendsItsColoursOver200Milliseconds) {
   MemoryPreferences prefs;
   FakeServices fake(prefs);
-  App app(makeUi(), std::make_unique<HeadlessWindow>());
+  App app(uiWithSharedFonts(), std::make_unique<HeadlessWindow>());
   app.attachShell(std::make_unique<AppShell>(fake.services, "en_US"));
   app.step();
   const ImVec4 from = ImGui::GetStyle().Colors[ImGuiCol_Button];
@@ -158,7 +148,7 @@ TEST(AppShell, ClosingTheWindowRunsTheClosingStepOnce) {
   FakeServices fake(prefs);
   auto window = std::make_unique<HeadlessWindow>();
   window->closeAfterWaits(3);
-  App app(makeUi(), std::move(window));
+  App app(uiWithSharedFonts(), std::move(window));
   app.attachShell(std::make_unique<AppShell>(fake.services, "en_US"));
   int closings = 0;
   int framesAtClosing = -1;

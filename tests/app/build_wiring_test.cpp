@@ -13,7 +13,7 @@ using namespace vc;
 
 namespace {
 
-std::unique_ptr<UiContext> makeUi() {
+std::unique_ptr<UiContext> wiringUi() {
   auto ui = std::make_unique<UiContext>();
   FontconfigLocator fonts;
   ui->loadFonts(fonts, FontOptions{});
@@ -37,7 +37,7 @@ TEST(BuildWiring, AnImportLinkOpensTheDialogWithItsUid) {
     SCOPED_TRACE(c.link);
     MemoryPreferences prefs;
     FakeServices fake(prefs);
-    App app(makeUi(), std::make_unique<HeadlessWindow>());
+    App app(wiringUi(), std::make_unique<HeadlessWindow>());
     app.attachShell(std::make_unique<AppShell>(fake.services, "en_US"));
     PageActions actions;
     BuildWiring wiring(app, actions, fake.services);

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/headless_ui.h"
+#include "support/shared_fonts_ui.h"
 
 using namespace vc;
 
@@ -20,18 +21,11 @@ class FakeTasks : public LoopTasks {
   std::optional<double> next_;
 };
 
-std::unique_ptr<UiContext> makeUi() {
-  auto ui = std::make_unique<UiContext>();
-  static FontconfigLocator fonts;
-  ui->loadSharedFonts(fonts, FontOptions{});
-  return ui;
-}
-
 TEST(FrameLoop, IdleWindowWaitsWithoutLimit) {
   auto window = std::make_unique<HeadlessWindow>();
   HeadlessWindow& w = *window;
   w.closeAfterWaits(5);
-  App app(makeUi(), std::move(window));
+  App app(uiWithSharedFonts(), std::move(window));
   EXPECT_EQ(app.run(), 0);
   // Two layout frames right away, then every wake-up (input) draws a frame and one to settle; in
   // between the loop blocks with no timeout.
@@ -44,7 +38,7 @@ TEST(FrameLoop, WaitsUntilTheNextTaskDeadline) {
   auto window = std::make_unique<HeadlessWindow>();
   HeadlessWindow& w = *window;
   w.closeAfterWaits(3);
-  App app(makeUi(), std::move(window));
+  App app(uiWithSharedFonts(), std::move(window));
   auto tasks = std::make_unique<FakeTasks>(2.5);
   FakeTasks& t = *tasks;
   app.addTasks(std::move(tasks));
@@ -56,7 +50,7 @@ TEST(FrameLoop, WaitsUntilTheNextTaskDeadline) {
 }
 
 TEST(FrameLoop, EarliestDeadlineWins) {
-  App app(makeUi(), std::make_unique<HeadlessWindow>());
+  App app(uiWithSharedFonts(), std::make_unique<HeadlessWindow>());
   app.step();
   app.step();
   EXPECT_EQ(app.waitTimeout(), -1.0);
@@ -72,7 +66,7 @@ TEST(FrameLoop, ScreenshotWithoutPixelsFails) {
   options.screenshotFrames = 2;
   auto window = std::make_unique<HeadlessWindow>();
   HeadlessWindow& w = *window;
-  App app(makeUi(), std::move(window), options);
+  App app(uiWithSharedFonts(), std::move(window), options);
   EXPECT_EQ(app.run(), 1);  // the stand-in window has no pixels to capture
   EXPECT_EQ(w.renders(), 2);
 }
@@ -94,7 +88,7 @@ TEST(FrameLoop, RebuildFromATaskDrawsOnceMore) {
     PageState& page;
     bool armed = false;
   };
-  App app(makeUi(), std::make_unique<HeadlessWindow>());
+  App app(uiWithSharedFonts(), std::make_unique<HeadlessWindow>());
   auto task = std::make_unique<RebuildOnce>(app.page());
   RebuildOnce& t = *task;
   app.addTasks(std::move(task));
@@ -134,7 +128,7 @@ TEST(LoopTasks, TimersAndHttpTellTheLoopWhenToLookAgain) {
 }
 
 TEST(LoopTasks, AnOpenFileChooserKeepsTheLoopLookingUntilItAnswers) {
-  App app(makeUi(), std::make_unique<HeadlessWindow>());
+  App app(uiWithSharedFonts(), std::make_unique<HeadlessWindow>());
   ScriptedFileDialogs files;
   app.addTasks(std::make_unique<FileDialogTasks>(files));
   app.step();
@@ -154,7 +148,7 @@ TEST(LoopTasks, AnOpenFileChooserKeepsTheLoopLookingUntilItAnswers) {
 }  // namespace
 
 TEST(FrameLoop, WakesWhenASnackBarsTimeIsUpAndSleepsOnceItHasGone) {
-  App app(makeUi(), std::make_unique<HeadlessWindow>());  // 1/60 s per frame
+  App app(uiWithSharedFonts(), std::make_unique<HeadlessWindow>());  // 1/60 s per frame
   app.step();
   app.step();
   ASSERT_EQ(app.waitTimeout(), -1.0);
@@ -193,7 +187,7 @@ TEST(FrameLoop, AWakeThatChangesNothingDrawsNothing) {
   HeadlessWindow& w = *window;
   w.setInputOnWait(false);
   w.closeAfterWaits(8);
-  App app(makeUi(), std::move(window));
+  App app(uiWithSharedFonts(), std::move(window));
   auto task = std::make_unique<Tick>(app.page());
   Tick& t = *task;
   app.addTasks(std::move(task));

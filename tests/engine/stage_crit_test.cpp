@@ -14,7 +14,7 @@ namespace {
 
 // A pass for the character with a weapon that has no secondary stat or passive, no Blizzard and a
 // circlet whose code selects nothing.
-CalcState plain(const std::string& character) {
+CalcState plainCharacter(const std::string& character) {
   CalcState s;
   s.character = character;
   buildcalc(s);
@@ -42,7 +42,7 @@ TEST(Crit, CharacterBaseValues) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.character);
-    CalcState s = plain(c.character);
+    CalcState s = plainCharacter(c.character);
     s.level = c.level;
     buildcalc(s);
     EXPECT_DOUBLE_EQ(s.basicCRpercent, c.cr);
@@ -107,13 +107,13 @@ TEST(Crit, Terms) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    CalcState s = plain(c.character);
+    CalcState s = plainCharacter(c.character);
     c.setup(s);
     buildcalc(s);
     EXPECT_NEAR(s.allCRpercent, c.cr, 1e-9);
     EXPECT_NEAR(s.allCDpercent, c.cd, 1e-9);
   }
-  CalcState s = plain("ganyu");
+  CalcState s = plainCharacter("ganyu");
   s.hutaoc6On = true;
   buildcalc(s);
   EXPECT_TRUE(s.hutaoc6On);
@@ -128,7 +128,7 @@ TEST(Crit, NilouConstellationSixFromMaxHP) {
   const Case kCases[] = {{50000, 30, 60}, {40000, 24, 48}, {80000, 30, 60}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.hp);
-    CalcState s = plain("nilou");
+    CalcState s = plainCharacter("nilou");
     s.nilouc6On = true;
     s.allHP = c.hp;
     stageCritShieldHealing(s);
@@ -138,7 +138,7 @@ TEST(Crit, NilouConstellationSixFromMaxHP) {
 }
 
 TEST(Crit, CircletMainStatAndTheCatch) {
-  CalcState s = plain("ganyu");
+  CalcState s = plainCharacter("ganyu");
   s.artifact5mainstatcat = 6;
   buildcalc(s);
   EXPECT_DOUBLE_EQ(s.stat5CRpercentfrommain, 0.0);
@@ -160,7 +160,7 @@ TEST(Crit, CircletMainStatAndTheCatch) {
 }
 
 TEST(Crit, WeaponCurves) {
-  CalcState s = plain("ganyu");
+  CalcState s = plainCharacter("ganyu");
   weaponstatcontrol(s, "thunderingpulse");  // CRIT DMG S21, 60.3 at 80
   buildcalc(s);
   EXPECT_DOUBLE_EQ(s.weaponCDpercent, 60.3);
@@ -216,7 +216,7 @@ TEST(ShieldAndHealing, Terms) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    CalcState s = plain(c.character);
+    CalcState s = plainCharacter(c.character);
     s.weaponref = 1;
     c.setup(s);
     buildcalc(s);

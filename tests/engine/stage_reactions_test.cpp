@@ -9,7 +9,8 @@ using namespace vc;
 
 namespace {
 
-constexpr double kPhysical = 0.81, kPyro = 0.82, kHydro = 0.83, kDendro = 0.84, kElectro = 0.85, kCryo = 0.86;
+constexpr double kPhysicalMult = 0.81, kPyroMult = 0.82, kHydroMult = 0.83, kDendroMult = 0.84,
+                 kElectroMult = 0.85, kCryoMult = 0.86;
 
 // Level 90 (reaction base 723), no EM, every switch the default build leaves on turned off, and a
 // resistance multiplier of its own for each element, so a reaction reading another element's
@@ -20,12 +21,12 @@ CalcState quietState() {
   s.allEM = 0;
   s.allHP = 20000;
   s.niloudreamydanceOn = false;
-  s.enemyphysicalresmult = kPhysical;
-  s.enemypyroresmult = kPyro;
-  s.enemyhydroresmult = kHydro;
-  s.enemydendroresmult = kDendro;
-  s.enemyelectroresmult = kElectro;
-  s.enemycryoresmult = kCryo;
+  s.enemyphysicalresmult = kPhysicalMult;
+  s.enemypyroresmult = kPyroMult;
+  s.enemyhydroresmult = kHydroMult;
+  s.enemydendroresmult = kDendroMult;
+  s.enemyelectroresmult = kElectroMult;
+  s.enemycryoresmult = kCryoMult;
   return s;
 }
 
@@ -51,19 +52,19 @@ TEST(Reactions, NoMasteryNoBonus) {
     double resMult;  // the multiplier of the element the reaction deals
   };
   const Case kDamages[] = {
-      {"superconduct", s.superconductdmg, 1, kCryo},
-      {"overloaded", s.overloadeddmg, 4, kPyro},
-      {"bloom", s.bloomdmg, 4, kDendro},
-      {"bountiful cores", s.bountifulcoresdmg, 4, kDendro},
-      {"hyperbloom", s.hyperbloomdmg, 6, kDendro},
-      {"burgeon", s.burgeondmg, 6, kDendro},
-      {"burning", s.burningdmg, 0.5, kPyro},
-      {"electro-charged", s.electrochargeddmg, 2.4, kElectro},
-      {"shattered", s.shattereddmg, 3, kPhysical},
-      {"swirl hydro", s.swirlhydrodmg, 1.2, kHydro},
-      {"swirl pyro", s.swirlpyrodmg, 1.2, kPyro},
-      {"swirl electro", s.swirlelectrodmg, 1.2, kElectro},
-      {"swirl cryo", s.swirlcryodmg, 1.2, kCryo},
+      {"superconduct", s.superconductdmg, 1, kCryoMult},
+      {"overloaded", s.overloadeddmg, 4, kPyroMult},
+      {"bloom", s.bloomdmg, 4, kDendroMult},
+      {"bountiful cores", s.bountifulcoresdmg, 4, kDendroMult},
+      {"hyperbloom", s.hyperbloomdmg, 6, kDendroMult},
+      {"burgeon", s.burgeondmg, 6, kDendroMult},
+      {"burning", s.burningdmg, 0.5, kPyroMult},
+      {"electro-charged", s.electrochargeddmg, 2.4, kElectroMult},
+      {"shattered", s.shattereddmg, 3, kPhysicalMult},
+      {"swirl hydro", s.swirlhydrodmg, 1.2, kHydroMult},
+      {"swirl pyro", s.swirlpyrodmg, 1.2, kPyroMult},
+      {"swirl electro", s.swirlelectrodmg, 1.2, kElectroMult},
+      {"swirl cryo", s.swirlcryodmg, 1.2, kCryoMult},
   };
   for (const auto& c : kDamages) {
     SCOPED_TRACE(c.name);
@@ -178,7 +179,7 @@ TEST(Reactions, BaizhuNilouAndFlowerTerms) {
       {"witch on overloaded", [](CalcState& s) { s.witch4On = true; }, &CalcState::overloadedmultiplier, 140},
       {"witch on melt", [](CalcState& s) { s.witch4On = true; }, &CalcState::meltmultiplier, 115},
       {"thunderbird on electro-charged", [](CalcState& s) { s.thunderbird4On = true; },
-       &CalcState::electrochargeddmg, 723 * 2.4 * 1.4 * kElectro},
+       &CalcState::electrochargeddmg, 723 * 2.4 * 1.4 * kElectroMult},
       {"thunderbird on aggravate multiplier", [](CalcState& s) { s.thunderbird4On = true; },
        &CalcState::aggravatemultiplier, 120},
       {"shattered takes the physical multiplier", [](CalcState& s) { s.enemyphysicalresmult = 0.7; },
@@ -198,9 +199,9 @@ TEST(Reactions, SeaDyedFoamKeepsItsLastValue) {
   CalcState s = quietState();
   s.oceanhued4On = true;
   stageReactions(s);
-  EXPECT_DOUBLE_EQ(s.seadyedfoamdmg, 27000 * kPhysical);
+  EXPECT_DOUBLE_EQ(s.seadyedfoamdmg, 27000 * kPhysicalMult);
   s.oceanhued4On = false;
   s.enemyphysicalresmult = 0.5;
   stageReactions(s);
-  EXPECT_DOUBLE_EQ(s.seadyedfoamdmg, 27000 * kPhysical);
+  EXPECT_DOUBLE_EQ(s.seadyedfoamdmg, 27000 * kPhysicalMult);
 }

@@ -37,12 +37,12 @@ const Holder kHolders[] = {
 };
 
 // Every passive switch the catalogue manages, with its weapon.
-struct Switch {
+struct WeaponSwitch {
   const char* name;
   bool WeaponValues::*member;
   const char* weapon;
 };
-const Switch kSwitches[] = {
+const WeaponSwitch kSwitches[] = {
     {"amospassive1On", &WeaponValues::amospassive1On, "amos"},
     {"amospassive2On", &WeaponValues::amospassive2On, "amos"},
     {"skywardharppassive1On", &WeaponValues::skywardharppassive1On, "skywardharp"},
@@ -81,7 +81,7 @@ const Switch kSwitches[] = {
 };
 
 // Switches that choosing their own weapon leaves off (or unchanged, for "wolf").
-bool staysOffOnChoosing(const Switch& sw) {
+bool staysOffOnChoosing(const WeaponSwitch& sw) {
   const std::string n = sw.name;
   return n == "primordialjadewingedspearpassive2On" || n == "deathmatchpassive2On" || n == "wolfpassive2On";
 }

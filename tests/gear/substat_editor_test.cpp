@@ -10,13 +10,14 @@
 
 #include "app/headless_ui.h"
 #include "engine/calcstate.h"
+#include "gear/substat_row_order.h"
 #include "gear/substat_rows.h"
 #include "ui/page_state.h"
 
 namespace vc {
 namespace {
 
-enum Row { kAtkP, kHpP, kDefP, kCrP, kCdP, kEm, kErP, kHp, kAtk, kDef };
+using namespace substat_rows;
 
 class SubstatEditorTest : public ::testing::Test {
  protected:

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/calcstate.h"
+#include "gear/substat_row_order.h"
 
 namespace vc {
 namespace {
 
-// Rows by their place in the editor.
-enum Row { kAtkP, kHpP, kDefP, kCrP, kCdP, kEm, kErP, kHp, kAtk, kDef };
+using namespace substat_rows;
 
 enum class Act { Tick, Untick, Right, Left, Slide };
 struct Step {

@@ -13,7 +13,7 @@
 namespace vc {
 namespace {
 
-std::string chip(std::string_view text) {
+std::string chipLabel(std::string_view text) {
   return std::string(text) + "###chip";
 }
 
@@ -31,7 +31,7 @@ struct KhajRig : PageRig {
     pageState.requestRebuild();
     h.frame();
   }
-  bool shows(const std::string& label) const { return h.item(chip(label)).has_value(); }
+  bool shows(const std::string& label) const { return h.item(chipLabel(label)).has_value(); }
 };
 
 TEST(OptionsCache, ChipTapShowsTheNewStateAndLabelsOnTheNextFrame) {
@@ -41,13 +41,13 @@ TEST(OptionsCache, ChipTapShowsTheNewStateAndLabelsOnTheNextFrame) {
   const std::string before = khajLabel(rig.state);
   ASSERT_TRUE(rig.shows(before));
   // Stack 3 again clears the count: the label's EM part drops to 0 and the full-stack chip goes.
-  ASSERT_TRUE(rig.click(chip("3")));
+  ASSERT_TRUE(rig.click(chipLabel("3")));
   EXPECT_EQ(rig.state.khajstack, 0);
   const std::string after = khajLabel(rig.state);
   ASSERT_NE(after, before);
   EXPECT_TRUE(rig.shows(after));
   EXPECT_FALSE(rig.shows(before));
-  ASSERT_TRUE(rig.click(chip("2")));
+  ASSERT_TRUE(rig.click(chipLabel("2")));
   EXPECT_TRUE(rig.shows(khajLabel(rig.state)));
   EXPECT_FALSE(rig.shows(after));
 }
@@ -88,7 +88,7 @@ TEST(OptionsCache, HoverShowsTheTooltipOnRedraws) {
   MemoryPreferences prefs;
   KhajRig rig(prefs, 1);
   const std::string label = khajLabel(rig.state);
-  const auto item = rig.h.item(chip(label));
+  const auto item = rig.h.item(chipLabel(label));
   ASSERT_TRUE(item);
   const long passes = rig.page->statPassRuns();
   rig.h.moveMouse(item->center());

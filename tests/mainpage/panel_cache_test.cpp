@@ -25,7 +25,7 @@ using namespace vc;
 namespace {
 
 // A window tall enough that both columns show whole.
-const ImVec2 kTall{1600, 4000};
+const ImVec2 kTallPage{1600, 4000};
 
 // The first text drawn that starts with `prefix`.
 std::string textStartingWith(const HeadlessUi& h, std::string_view prefix) {
@@ -67,7 +67,7 @@ void settle(PageRig& rig) {
 
 TEST(PanelCache, AChangeThroughAHandlerShowsAtTheNextFrame) {
   MemoryPreferences prefs;
-  PageRig rig(prefs, kTall);
+  PageRig rig(prefs, kTallPage);
   const std::string atk = textStartingWith(rig.h, "ATK:");
   const std::string nonCrit = firstNonCritValue(rig.h);
   ASSERT_FALSE(atk.empty());
@@ -90,7 +90,7 @@ TEST(PanelCache, AChangeThroughAHandlerShowsAtTheNextFrame) {
 TEST(PanelCache, SectionsComeAndGoWithThePasses) {
   // A new pass's panels take the place of the last ones': nothing of a section left out stays.
   MemoryPreferences prefs;
-  PageRig rig(prefs, kTall);
+  PageRig rig(prefs, kTallPage);
   ASSERT_FALSE(rig.h.showsText("Shield Strength"));
   rig.pageState.requestRebuild([&] {
     rig.state.geo2On = true;
@@ -115,7 +115,7 @@ TEST(PanelCache, SectionsComeAndGoWithThePasses) {
 
 TEST(PanelCache, AnotherLanguageShowsAtTheNextFrame) {
   MemoryPreferences prefs;
-  PageRig rig(prefs, kTall);
+  PageRig rig(prefs, kTallPage);
   ASSERT_TRUE(rig.h.showsText("Basic Panel"));
   ASSERT_TRUE(rig.h.showsText("Elemental Reactions Panel"));
   const long passes = rig.page->statPassRuns();
@@ -133,7 +133,7 @@ TEST(PanelCache, AnotherLanguageShowsAtTheNextFrame) {
 
 TEST(PanelCache, EitherBarScaleShowsAtTheNextFrame) {
   MemoryPreferences prefs;
-  PageRig rig(prefs, kTall);
+  PageRig rig(prefs, kTallPage);
   settle(rig);
   const float atk = itemWidth(rig.h, "##atk.0");
   const float bars = itemWidth(rig.h, "##bars");

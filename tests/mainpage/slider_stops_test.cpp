@@ -19,7 +19,7 @@ struct Case {
   std::vector<std::pair<double, int>> released = {};
 };
 
-std::vector<int> everyInteger(int from, int to) {
+std::vector<int> integersFrom(int from, int to) {
   std::vector<int> v;
   for (int i = from; i <= to; ++i) v.push_back(i);
   return v;
@@ -35,21 +35,21 @@ TEST(SliderStops, EverySliderStoresItsGridValues) {
        {1, 90, 18},
        {1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90}},
       {"artifact level 1..20 in 5", {1, 20, 5}, {1, 4, 8, 12, 16, 20}},
-      {"talent 1..15 in 14", {1, 15, 14}, everyInteger(1, 15)},
-      {"constellation 0..6 in 6", {0, 6, 6}, everyInteger(0, 6)},
-      {"refinement 1..5 in 4", {1, 5, 4}, everyInteger(1, 5)},
+      {"talent 1..15 in 14", {1, 15, 14}, integersFrom(1, 15)},
+      {"constellation 0..6 in 6", {0, 6, 6}, integersFrom(0, 6)},
+      {"refinement 1..5 in 4", {1, 5, 4}, integersFrom(1, 5)},
       {"rarity 4..5 in 1", {4, 5, 1}, {4, 5}},
-      {"bar scale 1..10 in 9", kScaleSlider, everyInteger(1, 10)},
+      {"bar scale 1..10 in 9", kScaleSlider, integersFrom(1, 10)},
       // A real-valued stop would store 28 at stop 29 ((29 / 50) x 50 = 28.999...); the stop value
       // is computed in integers.
-      {"0..50 in 50", {0, 50, 50}, everyInteger(0, 50)},
+      {"0..50 in 50", {0, 50, 50}, integersFrom(0, 50)},
       // Without divisions the position's value is truncated: 57.9 stores 57, and only the very end
       // stores the maximum.
       {"enemy level 1..100 continuous",
        {1, 100, 0},
-       everyInteger(1, 100),
+       integersFrom(1, 100),
        {{56.9 / 99, 57}, {98.99 / 99, 99}, {1.0, 100}}},
-      {"DEF reduction 0..100 continuous", {0, 100, 0}, everyInteger(0, 100)},
+      {"DEF reduction 0..100 continuous", {0, 100, 0}, integersFrom(0, 100)},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

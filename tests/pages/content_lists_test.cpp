@@ -20,7 +20,7 @@ using ::testing::IsEmpty;
 
 namespace {
 
-std::string record(const std::string& character, int cons = 2, const std::string& weapon = "amos") {
+std::string listRecord(const std::string& character, int cons = 2, const std::string& weapon = "amos") {
   return R"({"character":")" + character + R"(","Constellation":)" + std::to_string(cons) + R"(,"weapon":")" +
          weapon + R"(","weaponref":1,"artifactAselect":"blizzard","artifactBselect":"witch","level":90})";
 }
@@ -33,7 +33,7 @@ std::string buildEntry(int id, const std::string& attrs) {
   return R"({"id":)" + std::to_string(id) + R"(,"attributes":{)" + attrs + "}}";
 }
 
-std::string envelope(const std::string& data, int pageCount) {
+std::string listEnvelope(const std::string& data, int pageCount) {
   return R"({"data":[)" + data + R"(],"meta":{"pagination":{"page":1,"pageSize":24,"pageCount":)" +
          std::to_string(pageCount) + "}}}";
 }
@@ -78,7 +78,7 @@ HttpResponse fetch(CurlHttpClient& http, const std::string& url) {
 TEST(ListAddresses, ReachTheServiceExactlyAsWritten) {
   TestHttpServer server;
   server.server().Get(R"(/api/.*)", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content(envelope("", 1), "application/json");
+    res.set_content(listEnvelope("", 1), "application/json");
   });
   server.start();
   CurlHttpClient http;
@@ -97,7 +97,7 @@ TEST(ListReplies, ATimeoutIsAFailedLoad) {
   TestHttpServer server;
   server.server().Get(R"(/api/.*)", [](const httplib::Request&, httplib::Response& res) {
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    res.set_content(envelope("", 1), "application/json");
+    res.set_content(listEnvelope("", 1), "application/json");
   });
   server.start();
   HttpLimits limits;
@@ -116,7 +116,7 @@ TEST(ListAddresses, OnlyPlainCharacterKeysAreSent) {
 
 TEST(DBuildRecord, TakesTheCharacterFromTheAttributesAndTheGearFromTheRecord) {
   Parsed<DBuild> p =
-      parseDBuild(buildEntry(57, R"("character":"hutao","buildinfo":)" + quoted(record("ganyu", 6)) +
+      parseDBuild(buildEntry(57, R"("character":"hutao","buildinfo":)" + quoted(listRecord("ganyu", 6)) +
                                      R"(,"official":true,"CNtitle":"t")"));
   ASSERT_TRUE(p.value) << p.error;
   const DBuild& b = *p.value;
@@ -127,7 +127,7 @@ TEST(DBuildRecord, TakesTheCharacterFromTheAttributesAndTheGearFromTheRecord) {
   EXPECT_EQ(b.weaponref, 1);
   EXPECT_EQ(b.artifactAselect, "blizzard");
   EXPECT_EQ(b.artifactBselect, "witch");
-  EXPECT_EQ(b.buildinfo, record("ganyu", 6));
+  EXPECT_EQ(b.buildinfo, listRecord("ganyu", 6));
   EXPECT_EQ(b.isofficial, true);
   EXPECT_EQ(b.cntitle, "t");
   EXPECT_FALSE(b.cninfo.has_value());  // absent, not ""
@@ -138,7 +138,7 @@ TEST(DBuildRecord, RefusesWhatIsNoBuild) {
       buildEntry(1, R"("character":"ganyu")"),                                // no buildinfo
       buildEntry(1, R"("character":"ganyu","buildinfo":"[1,2]")"),            // not an object
       buildEntry(1, R"("character":"ganyu","buildinfo":{"weapon":"amos"})"),  // not text
-      buildEntry(1, R"("character":5,"buildinfo":)" + quoted(record("ganyu"))),
+      buildEntry(1, R"("character":5,"buildinfo":)" + quoted(listRecord("ganyu"))),
       buildEntry(1, R"("character":"ganyu","buildinfo":)" + quoted(R"({"Constellation":"6"})")),
       buildEntry(1, R"("character":"ganyu","buildinfo":)" + quoted(R"({"Constellation":2.5})")),
       R"({"attributes":{"buildinfo":"{}"}})",  // no id
@@ -173,17 +173,18 @@ struct ReplyCase {
 };
 
 TEST(BuildListReply, FailsWholeOrSkipsSingly) {
-  const std::string good = buildEntry(1, R"("character":"ganyu","buildinfo":)" + quoted(record("ganyu")));
-  const std::string good2 = buildEntry(2, R"("character":"raiden","buildinfo":)" + quoted(record("raiden")));
+  const std::string good = buildEntry(1, R"("character":"ganyu","buildinfo":)" + quoted(listRecord("ganyu")));
+  const std::string good2 =
+      buildEntry(2, R"("character":"raiden","buildinfo":)" + quoted(listRecord("raiden")));
   const std::string bad = buildEntry(9, R"("character":"ganyu","buildinfo":"not json")");
   const ReplyCase cases[] = {
-      {"valid", 200, envelope(good + "," + good2, 5), true, 5, 2, 0, ""},
-      {"one bad of three", 200, envelope(good + "," + bad + "," + good2, 5), true, 5, 2, 1, ""},
+      {"valid", 200, listEnvelope(good + "," + good2, 5), true, 5, 2, 0, ""},
+      {"one bad of three", 200, listEnvelope(good + "," + bad + "," + good2, 5), true, 5, 2, 1, ""},
       {"404 JSON", 404, R"({"error":{"status":404}})", false, std::nullopt, 0, 0, "Failed to load"},
       {"500 HTML", 500, "<html>oops</html>", false, std::nullopt, 0, 0, "not JSON"},
       {"200 non-JSON", 200, "hello", false, std::nullopt, 0, 0, "not JSON"},
       {"no data", 200, R"({"meta":{"pagination":{"pageCount":3}}})", false, 3, 0, 0, "data"},
-      {"page count 0", 200, envelope("", 0), true, 0, 0, 0, ""},
+      {"page count 0", 200, listEnvelope("", 0), true, 0, 0, 0, ""},
       {"empty body", 200, "", false, std::nullopt, 0, 0, "not JSON"},
       {"no reply", 0, "", false, std::nullopt, 0, 0, "no reply"},
   };
@@ -196,34 +197,35 @@ TEST(BuildListReply, FailsWholeOrSkipsSingly) {
     EXPECT_EQ(r.skipped.size(), c.skipped);
     EXPECT_THAT(r.error, HasSubstr(c.error));
   }
-  ListReply<DBuild> r = parseBuildList(200, envelope(good + "," + bad + "," + good2, 1));
+  ListReply<DBuild> r = parseBuildList(200, listEnvelope(good + "," + bad + "," + good2, 1));
   EXPECT_THAT(r.skipped, ElementsAre(HasSubstr("#9")));
   EXPECT_EQ(r.items[1].id, "2");
 }
 
 TEST(VideoPageCountReply, ReadsOnlyThePageCount) {
-  EXPECT_EQ(parsePageCountReply(200, envelope("", 3)).pageCount, 3);
+  EXPECT_EQ(parsePageCountReply(200, listEnvelope("", 3)).pageCount, 3);
   EXPECT_FALSE(parsePageCountReply(200, R"({"data":[]})").ok);
-  EXPECT_FALSE(parsePageCountReply(404, envelope("", 3)).ok);
+  EXPECT_FALSE(parsePageCountReply(404, listEnvelope("", 3)).ok);
 }
 
 TEST(SavedBuilds, InStoredOrderWithTheirPositionsBadEntriesSkipped) {
   MemoryPreferences prefs;
   EXPECT_THAT(readSavedBuilds(prefs).items, IsEmpty());  // never saved
-  prefs.setStringList("items", {record("ganyu"), "garbage", record("hutao"), "[1]", record("diy")});
+  prefs.setStringList("items",
+                      {listRecord("ganyu"), "garbage", listRecord("hutao"), "[1]", listRecord("diy")});
   SavedList list = readSavedBuilds(prefs);
   ASSERT_EQ(list.items.size(), 3u);
   EXPECT_EQ(list.items[0].position, 0);
   EXPECT_EQ(list.items[1].position, 2);
   EXPECT_EQ(list.items[2].position, 4);
-  EXPECT_EQ(list.items[1].build.buildinfo, record("hutao"));
+  EXPECT_EQ(list.items[1].build.buildinfo, listRecord("hutao"));
   EXPECT_EQ(list.items[1].build.character, "hutao");
   EXPECT_THAT(list.skipped, ElementsAre(HasSubstr("position 1"), HasSubstr("position 3")));
 }
 
 TEST(SavedBuilds, DeleteRemovesTheCardsEntryEvenAfterTheListChanged) {
   MemoryPreferences prefs;
-  const std::string a = record("ganyu"), b = record("hutao"), c = record("raiden");
+  const std::string a = listRecord("ganyu"), b = listRecord("hutao"), c = listRecord("raiden");
   prefs.setStringList("items", {a, b, c});
   EXPECT_TRUE(deleteSavedBuild(prefs, 1, b).removed);
   EXPECT_EQ(prefs.getStringList("items"), (std::vector<std::string>{a, c}));

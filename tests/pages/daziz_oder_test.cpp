@@ -18,7 +18,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
-std::string record(const std::string& character, const std::string& setB = "witch") {
+std::string oderRecord(const std::string& character, const std::string& setB = "witch") {
   return R"({"character":")" + character +
          R"(","Constellation":2,"weapon":"amos","weaponref":1,"artifactAselect":"blizzard","artifactBselect":")" +
          setB + R"("})";
@@ -26,10 +26,10 @@ std::string record(const std::string& character, const std::string& setB = "witc
 
 std::string entry(int id, const std::string& character, const std::string& setB = "witch") {
   return R"({"id":)" + std::to_string(id) + R"(,"attributes":{"character":")" + character +
-         R"(","buildinfo":)" + nlohmann::json(record(character, setB)).dump() + "}}";
+         R"(","buildinfo":)" + nlohmann::json(oderRecord(character, setB)).dump() + "}}";
 }
 
-std::string envelope(const std::vector<std::string>& entries, int pageCount) {
+std::string oderEnvelope(const std::vector<std::string>& entries, int pageCount) {
   std::string data;
   for (const auto& e : entries) data += (data.empty() ? "" : ",") + e;
   return R"({"data":[)" + data + R"(],"meta":{"pagination":{"pageCount":)" + std::to_string(pageCount) +
@@ -86,8 +86,8 @@ class DazizOderTest : public ::testing::Test {
   HeadlessUi h;
   int verifiedStatus = 200;
   int sharedStatus = 200;
-  std::string verifiedBody = envelope({entry(1, "ganyu")}, 1);
-  std::string sharedBody = envelope({entry(2, "raiden"), entry(3, "hutao")}, 5);
+  std::string verifiedBody = oderEnvelope({entry(1, "ganyu")}, 1);
+  std::string sharedBody = oderEnvelope({entry(2, "raiden"), entry(3, "hutao")}, 5);
 };
 
 TEST_F(DazizOderTest, OpeningAsksEachListOnceAndIdleFramesAskNothing) {
@@ -120,7 +120,7 @@ TEST_F(DazizOderTest, SharedPagerWalksToTheLastPageAndStops) {
 }
 
 TEST_F(DazizOderTest, APageCountOfZeroKeepsNextDisabled) {
-  sharedBody = envelope({}, 0);
+  sharedBody = oderEnvelope({}, 0);
   DazizOderPage& page = open();
   EXPECT_TRUE(h.showsText("1/0"));
   clickNth("next", 1);
@@ -149,7 +149,7 @@ TEST_F(DazizOderTest, AFailureSaysSoAndRetryAsksAgain) {
   EXPECT_EQ(page.shared().status, DazizOderPage::Strip::Status::Failed);
   EXPECT_TRUE(h.showsText("Failed to load"));
   sharedStatus = 200;
-  sharedBody = envelope({entry(2, "raiden")}, 1);
+  sharedBody = oderEnvelope({entry(2, "raiden")}, 1);
   ASSERT_TRUE(h.click("Retry"));
   fake.http.poll();
   h.frame();
@@ -162,7 +162,7 @@ TEST_F(DazizOderTest, AnOlderReplyIsDroppedWholePageCountIncluded) {
   // Page 2 is asked before the first reply arrives; the first reply then states 9 pages.
   page.sharedPageCount = 5;
   page.setSharedPage(2);
-  sharedBody = envelope({entry(2, "raiden")}, 9);
+  sharedBody = oderEnvelope({entry(2, "raiden")}, 9);
   fake.http.poll();
   h.frame();
   EXPECT_EQ(page.sharedPageCount, 9);  // the newer reply's
@@ -180,7 +180,7 @@ TEST_F(DazizOderTest, PoppingCancelsTheRequestsStillRunning) {
 }
 
 TEST_F(DazizOderTest, SavedStripShowsNewestFirstWithStoredPositions) {
-  prefs.setStringList("items", {record("ganyu"), record("hutao"), record("raiden")});
+  prefs.setStringList("items", {oderRecord("ganyu"), oderRecord("hutao"), oderRecord("raiden")});
   open();
   EXPECT_TRUE(h.showsText("See Your Saved builds"));
   auto two = h.text("#2");
@@ -195,8 +195,9 @@ TEST_F(DazizOderTest, NoSavedBuildsNoSavedSection) {
 }
 
 TEST_F(DazizOderTest, FilterLeavesOnlyThatCharactersSavedCardsWithTheirWholeListNumbers) {
-  prefs.setStringList("items", {record("hutao"), record("ganyu"), record("hutao"), record("nobody")});
-  sharedBody = verifiedBody = envelope({}, 1);
+  prefs.setStringList("items",
+                      {oderRecord("hutao"), oderRecord("ganyu"), oderRecord("hutao"), oderRecord("nobody")});
+  sharedBody = verifiedBody = oderEnvelope({}, 1);
   DazizOderPage& page = open();
   page.setFilter("hutao");
   settle();
@@ -207,13 +208,14 @@ TEST_F(DazizOderTest, FilterLeavesOnlyThatCharactersSavedCardsWithTheirWholeList
 }
 
 TEST_F(DazizOderTest, DeletePanelRemovesThatEntryAndRereadsOnlyTheSavedList) {
-  prefs.setStringList("items", {record("ganyu"), record("hutao"), record("raiden")});
-  sharedBody = verifiedBody = envelope({}, 1);
+  prefs.setStringList("items", {oderRecord("ganyu"), oderRecord("hutao"), oderRecord("raiden")});
+  sharedBody = verifiedBody = oderEnvelope({}, 1);
   DazizOderPage& page = open();
   const std::size_t before = sent();
   // Cards are newest first: the second "Delete Panel" is that of the card "#1".
   clickNth("Delete Panel", 1);
-  EXPECT_EQ(prefs.getStringList("items"), (std::vector<std::string>{record("ganyu"), record("raiden")}));
+  EXPECT_EQ(prefs.getStringList("items"),
+            (std::vector<std::string>{oderRecord("ganyu"), oderRecord("raiden")}));
   EXPECT_EQ(page.savedRefresh, 2);
   EXPECT_EQ(sent(), before);
   EXPECT_TRUE(h.showsText("#1"));
@@ -221,7 +223,7 @@ TEST_F(DazizOderTest, DeletePanelRemovesThatEntryAndRereadsOnlyTheSavedList) {
 }
 
 TEST_F(DazizOderTest, SharedCardsSkipUnknownSetsAndCloseUp) {
-  sharedBody = envelope({entry(2, "raiden"), entry(3, "hutao", "nosuchset"), entry(4, "ganyu")}, 1);
+  sharedBody = oderEnvelope({entry(2, "raiden"), entry(3, "hutao", "nosuchset"), entry(4, "ganyu")}, 1);
   open();
   EXPECT_TRUE(h.showsText("#2"));
   EXPECT_FALSE(h.showsText("#3"));
@@ -234,7 +236,7 @@ TEST_F(DazizOderTest, SharedCardsSkipUnknownSetsAndCloseUp) {
 TEST_F(DazizOderTest, CopyPanelPutsTheRecordOnTheClipboardAndSaysSo) {
   open();
   clickNth("Copy Panel", 1);  // the first shared card
-  EXPECT_EQ(fake.clipboard.text(), record("raiden"));
+  EXPECT_EQ(fake.clipboard.text(), oderRecord("raiden"));
   ASSERT_NE(h.ui().snackBars().current(), nullptr);
   EXPECT_EQ(h.ui().snackBars().current()->text, "Copied to your clipboard !");
 }

@@ -29,8 +29,8 @@ using namespace vc;
 
 namespace {
 
-std::string record(const std::string& c, int cons, const std::string& w, const std::string& a,
-                   const std::string& b) {
+std::string shotRecord(const std::string& c, int cons, const std::string& w, const std::string& a,
+                       const std::string& b) {
   return R"({"character":")" + c + R"(","Constellation":)" + std::to_string(cons) + R"(,"weapon":")" + w +
          R"(","weaponref":)" + std::to_string(cons % 5 + 1) + R"(,"artifactAselect":")" + a +
          R"(","artifactBselect":")" + b + R"("})";
@@ -41,7 +41,7 @@ std::string buildEntry(int id, const std::string& c, int cons, const std::string
   nlohmann::json e{{"id", id},
                    {"attributes",
                     {{"character", c},
-                     {"buildinfo", record(c, cons, w, a, b)},
+                     {"buildinfo", shotRecord(c, cons, w, a, b)},
                      {"official", official},
                      {"CNtitle", "Build " + std::to_string(id)},
                      {"CNinfo", "A steady rotation: skill first, then burst when the energy is full."}}}};
@@ -84,8 +84,8 @@ std::optional<Image> shoot(const std::string& name,
   const std::string png = (dir ? std::string(dir) + "/" : ::testing::TempDir()) + name + ".png";
   std::filesystem::remove(png);
   MemoryPreferences prefs;
-  prefs.setStringList("items",
-                      {record("hutao", 1, "homa", "witch", "witch"), record("diy", 0, "bow", "x", "y")});
+  prefs.setStringList(
+      "items", {shotRecord("hutao", 1, "homa", "witch", "witch"), shotRecord("diy", 0, "bow", "x", "y")});
   FakeServices fake(prefs);
   fake.settings.contentServiceUrl = "https://svc";
   fake.http.setHandler(fakeService);

@@ -29,7 +29,7 @@ std::string video(int id, std::optional<std::string> buildlink, std::optional<st
   return nlohmann::json{{"id", id}, {"attributes", a}}.dump();
 }
 
-std::string envelope(const std::vector<std::string>& entries, int pageCount) {
+std::string videoEnvelope(const std::vector<std::string>& entries, int pageCount) {
   std::string data;
   for (const auto& e : entries) data += (data.empty() ? "" : ",") + e;
   return R"({"data":[)" + data + R"(],"meta":{"pagination":{"pageCount":)" + std::to_string(pageCount) +
@@ -41,8 +41,8 @@ class VideoPageTest : public ::testing::Test {
   VideoPageTest() {
     fake.settings.contentServiceUrl = "https://svc";
     fake.http.setHandler([this](const HttpRequest& r) -> HttpResponse {
-      if (r.url.find("sort[0]") == std::string::npos) return {200, envelope({}, pageCount), {}};
-      return {200, envelope(videos, pageCount), {}};
+      if (r.url.find("sort[0]") == std::string::npos) return {200, videoEnvelope({}, pageCount), {}};
+      return {200, videoEnvelope(videos, pageCount), {}};
     });
     h.setDraw([this](Ui& ui) { routes.draw(ui); });
   }

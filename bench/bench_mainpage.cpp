@@ -52,13 +52,22 @@ void BM_PageRedrawFrame(benchmark::State& st) {
   st.counters["vertices"] = drawn->TotalVtxCount;
   st.counters["indices"] = drawn->TotalIdxCount;
   st.counters["lists"] = drawn->CmdListsCount;
-  for (int i = 0; i < drawn->CmdListsCount; ++i) {
-    const ImDrawList* l = drawn->CmdLists[i];
-    std::fprintf(stderr, "%s vtx %d idx %d cmds %d\n", l->_OwnerName ? l->_OwnerName : "?", l->VtxBuffer.Size,
-                 l->IdxBuffer.Size, l->CmdBuffer.Size);
-  }
 }
 BENCHMARK(BM_PageRedrawFrame)->Unit(benchmark::kMicrosecond);
+
+// What most redraws are for: the mouse moving over the page (here over the stat panels, between two
+// points a few pixels apart), so the column under it draws its hover afresh.
+void BM_PageRedrawFrameMouseMoving(benchmark::State& st) {
+  Rig rig;
+  ActiveLocalization active(rig.l10n);
+  bool other = false;
+  countAllocationsPerFrame(st, [&] {
+    ImGui::GetIO().MousePos = other ? ImVec2(880, 300) : ImVec2(884, 304);
+    other = !other;
+    rig.frame();
+  });
+}
+BENCHMARK(BM_PageRedrawFrameMouseMoving)->Unit(benchmark::kMicrosecond);
 
 // One area of the page redrawn alone in a column 400 wide, after the page's stat pass: where the
 // redraw's time and heap allocations go, area by area (the allocations are per redraw; target none).

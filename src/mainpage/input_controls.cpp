@@ -13,10 +13,42 @@
 
 namespace vc {
 
-ShortText sliderCaption(const InputSlider& slider, const CalcState& s) {
-  ShortText t;
-  t << tr(slider.label) << ": " << s.*slider.value;
-  return t;
+std::string_view sliderCaption(const InputSlider& slider, const CalcState& s) {
+  // Some twenty captions a frame, most of them unchanged: kept by label, value and translations.
+  struct Kept {
+    const char* label = nullptr;
+    std::size_t labelSize = 0;
+    int value = 0;
+    std::uint64_t generation = 0;
+    std::uint32_t used = 0;
+    ShortText text;
+  };
+  // Two places for each hash, the less recently asked for one given up.
+  static std::array<Kept, 64> kept;
+  static std::uint32_t clock = 0;
+  ++clock;
+  const int value = s.*slider.value;
+  const std::uint64_t generation = textGeneration();
+  const auto at = reinterpret_cast<std::uintptr_t>(slider.label.data());
+  const std::size_t slot =
+      ((at ^ (at >> 7) ^ static_cast<std::uintptr_t>(value) * 0x9E3779B1u) >> 3) & (kept.size() - 2);
+  for (std::size_t i = slot; i < slot + 2; ++i) {
+    Kept& k = kept[i];
+    if (k.label == slider.label.data() && k.labelSize == slider.label.size() && k.value == value &&
+        k.generation == generation && k.used != 0) {
+      k.used = clock;
+      return k.text;
+    }
+  }
+  Kept& k = kept[slot].used <= kept[slot + 1].used ? kept[slot] : kept[slot + 1];
+  k.label = slider.label.data();
+  k.labelSize = slider.label.size();
+  k.value = value;
+  k.generation = generation;
+  k.used = clock;
+  k.text = ShortText();
+  k.text << tr(slider.label) << ": " << value;
+  return k.text;
 }
 
 float reservedCaptionWidth(std::string_view prefix, int digits, float size) {

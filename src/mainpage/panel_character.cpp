@@ -81,7 +81,7 @@ void drawCharacterInputs(PageContext& ctx, CalcState& state, PageState&) {
   for (std::size_t i = 0; i < sliders.size(); ++i) {
     const InputSlider& sl = sliders[i];
     const float rowTop = top + rowHeight * static_cast<float>(i);
-    const ShortText caption = sliderCaption(sl, state);
+    const std::string_view caption = sliderCaption(sl, state);
     ImGui::SetCursorPos({x0 + (half - textWidth(caption, size)) / 2, rowTop + (rowHeight - px(size)) / 2});
     selectableText(caption, size);
     const float sliderW = std::min(px(kSliderBox), half);

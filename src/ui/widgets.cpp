@@ -599,18 +599,23 @@ bool checkbox(WidgetId id, bool checked, std::string_view label, std::uint32_t c
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float inset = px((kTarget - kBox) * 0.5f);
   const ImVec2 bmin(pos.x + inset, pos.y + inset), bmax(bmin.x + px(kBox), bmin.y + px(kBox));
-  if (hovered)
-    dl->AddRectFilled({pos.x, pos.y}, {pos.x + px(kTarget), pos.y + px(kTarget)}, toImColor(0x14000000),
-                      px(kTarget));
-  if (checked) {
-    dl->AddRectFilled(bmin, bmax, toImColor(color), px(2.0f));
-    const ImVec2 pts[3] = {{bmin.x + px(4.0f), bmin.y + px(9.0f)},
-                           {bmin.x + px(7.5f), bmin.y + px(12.5f)},
-                           {bmin.x + px(14.0f), bmin.y + px(5.0f)}};
-    dl->AddPolyline(pts, 3, toImColor(kWhite), 0, px(2.0f));
-  } else {
-    dl->AddRect(bmin, bmax, toImColor(0x8A000000), px(2.0f), 0, px(2.0f));
-  }
+  // Rounded boxes are dear to draw: kept while the box stays put and looks the same.
+  ShapeKey key;
+  key << pos << px(1.0f) << hovered << checked << (checked ? color : 0u);
+  drawCachedShape(dl, key, [&] {
+    if (hovered)
+      dl->AddRectFilled({pos.x, pos.y}, {pos.x + px(kTarget), pos.y + px(kTarget)}, toImColor(0x14000000),
+                        px(kTarget));
+    if (checked) {
+      dl->AddRectFilled(bmin, bmax, toImColor(color), px(2.0f));
+      const ImVec2 pts[3] = {{bmin.x + px(4.0f), bmin.y + px(9.0f)},
+                             {bmin.x + px(7.5f), bmin.y + px(12.5f)},
+                             {bmin.x + px(14.0f), bmin.y + px(5.0f)}};
+      dl->AddPolyline(pts, 3, toImColor(kWhite), 0, px(2.0f));
+    } else {
+      dl->AddRect(bmin, bmax, toImColor(0x8A000000), px(2.0f), 0, px(2.0f));
+    }
+  });
   if (!label.empty())
     drawText({pos.x + px(kTarget + kGap), pos.y + px((kTarget - kFont) * 0.5f)}, label, kFont);
   return pressed;
@@ -984,8 +989,14 @@ bool numberField(WidgetId id, std::string_view label, std::string& text, std::si
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   const float h = px(50.0f);
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled(pos, {pos.x + width, pos.y + h}, toImColor(0xFFFFFFFF), px(4.0f));
-  dl->AddRect(pos, {pos.x + width, pos.y + h}, toImColor(0xFF9E9E9E), px(4.0f));
+  // Rounded boxes are dear to draw: kept while the field stays put.
+  const float rounding = px(4.0f);
+  ShapeKey key;
+  key << pos << width << h << rounding;
+  drawCachedShape(dl, key, [&] {
+    dl->AddRectFilled(pos, {pos.x + width, pos.y + h}, toImColor(0xFFFFFFFF), rounding);
+    dl->AddRect(pos, {pos.x + width, pos.y + h}, toImColor(0xFF9E9E9E), rounding);
+  });
   drawTextAt(dl, {pos.x + px(5.0f), pos.y + px(4.0f)}, label, 11.0f, 0xFF616161);
   // One edit buffer for every field: fields are drawn one after another, and keeping its capacity
   // spares an allocation per field per frame.

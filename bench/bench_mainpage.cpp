@@ -14,8 +14,8 @@
 #include "engine/tables_game.h"
 #include "mainpage/action_column.h"
 #include "mainpage/main_page.h"
-#include "mainpage/panel_cache.h"
 #include "mainpage/page_context.h"
+#include "mainpage/panel_cache.h"
 #include "mainpage/panels.h"
 #include "page_rig.h"
 #include "platform/fonts.h"
@@ -47,6 +47,16 @@ void BM_PageRedrawFrame(benchmark::State& st) {
   ActiveLocalization active(rig.l10n);
   // Heap allocations per redraw of the unchanged page (target: none).
   countAllocationsPerFrame(st, [&] { rig.frame(); });
+  // What the frame hands to the renderer.
+  const ImDrawData* drawn = ImGui::GetDrawData();
+  st.counters["vertices"] = drawn->TotalVtxCount;
+  st.counters["indices"] = drawn->TotalIdxCount;
+  st.counters["lists"] = drawn->CmdListsCount;
+  for (int i = 0; i < drawn->CmdListsCount; ++i) {
+    const ImDrawList* l = drawn->CmdLists[i];
+    std::fprintf(stderr, "%s vtx %d idx %d cmds %d\n", l->_OwnerName ? l->_OwnerName : "?", l->VtxBuffer.Size,
+                 l->IdxBuffer.Size, l->CmdBuffer.Size);
+  }
 }
 BENCHMARK(BM_PageRedrawFrame)->Unit(benchmark::kMicrosecond);
 

@@ -30,8 +30,10 @@ ItemRecorder* recorder() {
   return g ? static_cast<ItemRecorder*>(g->TestEngine) : nullptr;
 }
 // Texts whose glyphs the kit copied from an earlier frame, which ImGui's text functions never saw.
-void onCopiedText(ImVec2 pos, std::string_view text, float wrapWidth) {
-  if (ItemRecorder* r = recorder()) r->onText(pos, text.data(), text.data() + text.size(), false, wrapWidth);
+void onCopiedText(ImVec2 pos, std::string_view text, float wrapWidth, float fontSize) {
+  if (ItemRecorder* r = recorder()) {
+    r->onText(pos, text.data(), text.data() + text.size(), false, wrapWidth, fontSize);
+  }
 }
 [[maybe_unused]] const bool kWatchingCopiedTexts = (setCopiedTextObserver(&onCopiedText), true);
 }  // namespace
@@ -126,8 +128,8 @@ void ItemRecorder::onItem(const ImRect& bb, ImGuiID id, bool visible) {
   items_.push_back(std::move(item));
 }
 
-void ItemRecorder::onText(ImVec2 pos, const char* begin, const char* end, bool hideAfterHash,
-                          float wrapWidth) {
+void ItemRecorder::onText(ImVec2 pos, const char* begin, const char* end, bool hideAfterHash, float wrapWidth,
+                          float fontSize) {
   if (!begin) return;
   if (!end) end = begin + std::strlen(begin);
   if (hideAfterHash) {
@@ -143,7 +145,7 @@ void ItemRecorder::onText(ImVec2 pos, const char* begin, const char* end, bool h
   ImGuiWindow* w = ctx_->CurrentWindow;
   t.window = w && w->Name ? w->Name : "";
   t.pos = pos;
-  t.size = ctx_->FontSize;
+  t.size = fontSize >= 0 ? fontSize : ctx_->FontSize;
   t.wrapWidth = wrapWidth;
   texts_.push_back(std::move(t));
 }

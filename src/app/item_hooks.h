@@ -50,7 +50,9 @@ class ItemRecorder {
   // Called by the hooks.
   void onLabel(ImGuiID id, const char* begin, const char* end);
   void onItem(const ImRect& bb, ImGuiID id, bool visible);
-  void onText(ImVec2 pos, const char* begin, const char* end, bool hideAfterHash, float wrapWidth = 0);
+  // `fontSize` below 0: ImGui's current font size.
+  void onText(ImVec2 pos, const char* begin, const char* end, bool hideAfterHash, float wrapWidth = 0,
+              float fontSize = -1);
 
  private:
   ImGuiContext* ctx_;

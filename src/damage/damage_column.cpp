@@ -50,7 +50,7 @@ std::uint32_t labelColorOf(const HitRow& row) {
 DamageRowValues hitRow(const CalcState& s, const HitRow& row, std::string label, std::uint32_t labelColor,
                        std::optional<double> factor, int dmgScale) {
   const Element e = row.element(s);
-  if (row.kind == RowKind::L) {
+  if (row.kind == HitKind::L) {
     LoopList entries = loopEntries(s, row);
     if (factor) {
       for (LoopEntry& entry : entries) entry.multiplier = *factor;
@@ -86,17 +86,17 @@ RowContent computeRow(const CalcState& s, std::span<const HitRow> table, const H
     return hitRow(s, *base, twinLabel(s, row, e, tr), kLabelRed, factor, dmgScale);
   }
   switch (row.kind) {
-    case RowKind::B:
-    case RowKind::L:
+    case HitKind::B:
+    case HitKind::L:
       return hitRow(s, row, rowLabel(s, row, tr), labelColorOf(row), std::nullopt, dmgScale);
-    case RowKind::P: {
+    case HitKind::P: {
       const MaterialSwatch& grey = kGrey;
       return damageRowFromValues(rowLabel(s, row, tr), {grey.shade(500), grey.shade(700), grey.shade(900)},
                                  {row.values[0](s), row.values[1](s), row.values[2](s)}, dmgScale);
     }
-    case RowKind::S:
+    case HitKind::S:
       return statValueBar(rowLabel(s, row, tr), row.color, row.values[0](s), dmgScale);
-    case RowKind::X: {
+    case HitKind::X: {
       const double v = row.values[0](s);
       const double w = row.xScale > 0 ? v / row.xScale : damageBarWidth(v, dmgScale);
       return TextBarRow{rowLabel(s, row, tr), row.color, std::isfinite(w) && w > 0 ? w : 0.0};
@@ -110,7 +110,7 @@ std::string ratioText2(double ratio) {
 }
 
 std::string rowLabel(const CalcState& s, const HitRow& row, Translate tr) {
-  const Label& l = row.label;
+  const HitLabel& l = row.label;
   std::string out;
   out.reserve(64);
   if (!l.key.empty()) out.append(tr(l.key));

@@ -19,7 +19,7 @@
 
 namespace vc {
 
-enum class RowKind {
+enum class HitKind {
   B,  // one hit through the damage formula
   L,  // a sum of hits through the damage formula
   P,  // three values the stat pass computed
@@ -126,7 +126,7 @@ enum class Suffix {
 };
 using SuffixFn = std::string (*)(const CalcState&, Translate);
 
-struct Label {
+struct HitLabel {
   std::string_view key;
   Suffix form = Suffix::R;
   std::string_view literal = {};
@@ -134,18 +134,18 @@ struct Label {
   SuffixFn computed = nullptr;  // Suffix::Computed
   Num ratio = {};               // the R ratio when it is not the first term's
 };
-constexpr Label lit(std::string_view key, std::string_view literal) {
+constexpr HitLabel lit(std::string_view key, std::string_view literal) {
   return {key, Suffix::Literal, literal};
 }
-constexpr Label computed(std::string_view key, SuffixFn f) {
+constexpr HitLabel computed(std::string_view key, SuffixFn f) {
   return {key, Suffix::Computed, {}, {}, f};
 }
 template <typename F>
 requires std::convertible_to<F, SuffixFn>
-constexpr Label computed(std::string_view key, F f) {
+constexpr HitLabel computed(std::string_view key, F f) {
   return computed(key, static_cast<SuffixFn>(f));
 }
-constexpr Label perLoop(std::string_view key) {
+constexpr HitLabel perLoop(std::string_view key) {
   return {key, Suffix::PerLoop};
 }
 
@@ -168,8 +168,8 @@ inline constexpr std::uint32_t kRed900 = 0xFFB71C1C;
 struct HitRow {
   int number = 0;
   int tile = 0;  // 0: a row standing alone in the panel
-  RowKind kind = RowKind::B;
-  Label label;
+  HitKind kind = HitKind::B;
+  HitLabel label;
   Terms terms;
   Extras extra;
   ElementOf element = Element::physical;
@@ -219,7 +219,7 @@ struct HitRow {
 // ---- Row builders: the tables read like the row lists ----
 
 // The parts every hit row has.
-constexpr HitRow hit(int n, int tile, RowKind kind, Label label, ElementOf e, AttackType a) {
+constexpr HitRow hit(int n, int tile, HitKind kind, HitLabel label, ElementOf e, AttackType a) {
   HitRow r;
   r.number = n;
   r.tile = tile;
@@ -229,21 +229,22 @@ constexpr HitRow hit(int n, int tile, RowKind kind, Label label, ElementOf e, At
   r.attack = a;
   return r;
 }
-constexpr HitRow B(int n, int tile, Label label, Terms terms, ElementOf e, AttackType a, Extras extra = {}) {
-  HitRow r = hit(n, tile, RowKind::B, label, e, a);
+constexpr HitRow B(int n, int tile, HitLabel label, Terms terms, ElementOf e, AttackType a,
+                   Extras extra = {}) {
+  HitRow r = hit(n, tile, HitKind::B, label, e, a);
   r.terms = terms;
   r.extra = extra;
   return r;
 }
-constexpr HitRow L(int n, int tile, Label label, std::span<const EntryDef> entries, ElementOf e,
+constexpr HitRow L(int n, int tile, HitLabel label, std::span<const EntryDef> entries, ElementOf e,
                    AttackType a) {
-  HitRow r = hit(n, tile, RowKind::L, label, e, a);
+  HitRow r = hit(n, tile, HitKind::L, label, e, a);
   r.entries = entries;
   return r;
 }
 template <typename F>
 requires std::convertible_to<F, EntriesFn>
-constexpr HitRow L(int n, int tile, Label label, F entries, ElementOf e, AttackType a) {
+constexpr HitRow L(int n, int tile, HitLabel label, F entries, ElementOf e, AttackType a) {
   HitRow r = L(n, tile, label, std::span<const EntryDef>{}, e, a);
   r.entriesFn = static_cast<EntriesFn>(entries);
   return r;
@@ -264,28 +265,28 @@ constexpr HitRow vaporize(int n, int tile, int of, std::string_view prefixKey = 
   r.reaction = Reaction::vaporize;
   return r;
 }
-constexpr HitRow P(int n, Label label, Num noncrit, Num expectation, Num crit) {
+constexpr HitRow P(int n, HitLabel label, Num noncrit, Num expectation, Num crit) {
   HitRow r;
   r.number = n;
-  r.kind = RowKind::P;
+  r.kind = HitKind::P;
   r.label = label;
   r.values = {noncrit, expectation, crit};
   return r;
 }
-constexpr HitRow S(int n, int tile, Label label, Num value, std::uint32_t color) {
+constexpr HitRow S(int n, int tile, HitLabel label, Num value, std::uint32_t color) {
   HitRow r;
   r.number = n;
   r.tile = tile;
-  r.kind = RowKind::S;
+  r.kind = HitKind::S;
   r.label = label;
   r.values = {value, {}, {}};
   r.color = color;
   return r;
 }
 // xScale 0: the bar is a damage bar (value / 50 x dmgScale / 10); else value / xScale pixels.
-constexpr HitRow X(int n, int tile, Label label, Num value, std::uint32_t color, double xScale) {
+constexpr HitRow X(int n, int tile, HitLabel label, Num value, std::uint32_t color, double xScale) {
   HitRow r = S(n, tile, label, value, color);
-  r.kind = RowKind::X;
+  r.kind = HitKind::X;
   r.xScale = xScale;
   return r;
 }

@@ -46,12 +46,54 @@ float buttonWidth(const char* label) {
   return px(16.0f + 24.0f + 8.0f + 16.0f) + textWidth(label, 15.0f);
 }
 
-// `key` is the button's row of the table, `label` its shown (translated) text.
-bool raisedButton(const char* key, const char* label, Icon icon, const ThemeColors& theme) {
+// The buttons' and scale rows' shown texts, IDs and widths, made again when the language, the font
+// or the scale changes.
+struct ColumnTexts {
+  std::uint64_t generation = ~0ull;
+  const ImFont* font = nullptr;
+  const ImFontGlyph* glyphs = nullptr;  // a font that gained glyphs measures anew
+  float scale = 0;
+  struct Button {
+    const char* label;
+    std::string id;  // the label, and the button's row for the ID
+    float width;
+  };
+  std::array<Button, std::size(kActionButtons)> buttons;
+  struct Scale {
+    const char* label;
+    float width;
+  };
+  std::array<Scale, std::size(kScaleRows)> scales;
+};
+
+const ColumnTexts& columnTexts() {
+  static ColumnTexts t;
+  const ImFont* font = ImGui::GetFont();
+  if (t.generation == textGeneration() && t.font == font && t.glyphs == font->Glyphs.Data &&
+      t.scale == px(1.0f)) {
+    return t;
+  }
+  t.generation = textGeneration();
+  t.font = font;
+  t.glyphs = font->Glyphs.Data;
+  t.scale = px(1.0f);
+  for (std::size_t i = 0; i < std::size(kActionButtons); ++i) {
+    const char* label = tr(kActionButtons[i].label);
+    t.buttons[i] = {label, std::string(label) + "###action." + kActionButtons[i].label, buttonWidth(label)};
+  }
+  for (std::size_t i = 0; i < std::size(kScaleRows); ++i) {
+    const char* label = tr(kScaleRows[i].label);
+    t.scales[i] = {label, textWidth(label, 15.0f)};
+  }
+  return t;
+}
+
+bool raisedButton(const ColumnTexts::Button& button, Icon icon, const ThemeColors& theme) {
+  const char* label = button.label;
   const ImVec2 pos = ImGui::GetCursorScreenPos();
-  const float w = buttonWidth(label);
+  const float w = button.width;
   const float h = px(kButtonHeight);
-  const bool pressed = ImGui::InvisibleButton((ShortText(label) << "###action." << key).c_str(), {w, h});
+  const bool pressed = ImGui::InvisibleButton(button.id.c_str(), {w, h});
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const std::uint32_t fill = ImGui::IsItemHovered() ? withOpacity(theme.primary, 0.88f) : theme.primary;
   ShapeKey shape;
@@ -73,23 +115,26 @@ void drawActionColumn(PageContext& ctx, CalcState&, PageState& page,
                       const std::function<void()>& placeCreditAnchor, std::string_view creditText) {
   ImGui::Dummy({0, px(10.0f)});
   const float sliderBox = px(300.0f);
+  const ColumnTexts& texts = columnTexts();
   std::array<float, std::size(kActionButtons) + std::size(kScaleRows)> widths{};
   std::size_t n = 0;
-  for (const auto& b : kActionButtons) widths[n++] = buttonWidth(tr(b.label));
+  for (const auto& b : texts.buttons) widths[n++] = b.width;
   while (n < widths.size()) widths[n++] = sliderBox;
   ImGui::Indent(px(10.0f));
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, px(ImVec2(10, 10)));
   // The column's content stands at its right-hand end; the wrapped lines start at one left edge.
   WrapRow row(widths, RowAlign::EndBlock, 10.0f, 10.0f);
-  for (const auto& b : kActionButtons) {
+  for (std::size_t i = 0; i < std::size(kActionButtons); ++i) {
+    const ActionButton& b = kActionButtons[i];
     row.next();
-    if (raisedButton(b.label, tr(b.label), b.icon, ctx.theme)) runHook(ctx.hooks.*(b.hook));
+    if (raisedButton(texts.buttons[i], b.icon, ctx.theme)) runHook(ctx.hooks.*(b.hook));
   }
-  for (const auto& s : kScaleRows) {
+  for (std::size_t i = 0; i < std::size(kScaleRows); ++i) {
+    const ScaleRow& s = kScaleRows[i];
     row.next();
     ImGui::BeginGroup();
-    const char* label = tr(s.label);
-    const float lw = textWidth(label, 15.0f);
+    const char* label = texts.scales[i].label;
+    const float lw = texts.scales[i].width;
     const ImVec2 pos = ImGui::GetCursorScreenPos();
     const ImVec2 textPos = pos + px(ImVec2(0, (kButtonHeight - 15.0f) * 0.5f));
     drawText(textPos, label, 15.0f);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "engine/buildcalc.h"
 #include "engine/calcstate.h"
@@ -125,7 +126,11 @@ void MainPage::drawAppBar(PageContext& ctx, CalcState& state) {
   ImGui::SetCursorScreenPos({x, cy - px(11.0f)});
   sizedText(title, 20.0f);
   const ImVec2 boxMin(x + titleW + px(10.0f), cy - px(14.0f));
-  dl->AddRectFilled(boxMin, boxMin + px(ImVec2(120, 28)), toImColor(kWhite), px(10.0f));
+  ShapeKey box;
+  box << boxMin << px(1.0f);
+  drawCachedShape(dl, box, [&] {
+    dl->AddRectFilled(boxMin, boxMin + px(ImVec2(120, 28)), toImColor(kWhite), px(10.0f));
+  });
   const float badgeSize = std::min(15.0f, 15.0f * px(110.0f) / std::max(1.0f, textWidth(badge, 15.0f)));
   const float bw = textWidth(badge, badgeSize);
   ImGui::SetCursorScreenPos({boxMin.x + (px(120.0f) - bw) * 0.5f, cy - px(badgeSize * 0.5f + 1.0f)});
@@ -246,9 +251,8 @@ void MainPage::drawColumn(int index, PageContext& ctx, CalcState& state, PageSta
     // with its background laid under it afterwards.
     ImGuiWindow* w = ImGui::GetCurrentWindow();
     const ImVec2 start = ImGui::GetCursorScreenPos();
-    ImDrawListSplitter& split = columnSplit_;
-    split.Split(w->DrawList, 2);
-    split.SetCurrentChannel(w->DrawList, 1);
+    std::optional<ReservedRect> background;
+    if ((bg >> 24) != 0) background.emplace(w->DrawList);
     const float oldWork = w->WorkRect.Max.x, oldContent = w->ContentRegionRect.Max.x;
     w->WorkRect.Max.x = w->ContentRegionRect.Max.x = start.x + width;
     const float indent = start.x - (w->Pos.x + w->DC.Indent.x - w->Scroll.x);
@@ -261,9 +265,7 @@ void MainPage::drawColumn(int index, PageContext& ctx, CalcState& state, PageSta
     if (indent > 0) ImGui::Unindent(indent);
     w->WorkRect.Max.x = oldWork;
     w->ContentRegionRect.Max.x = oldContent;
-    split.SetCurrentChannel(w->DrawList, 0);
-    if ((bg >> 24) != 0) w->DrawList->AddRectFilled(start, start + ImVec2(width, h), toImColor(bg));
-    split.Merge(w->DrawList);
+    if (background) background->fill(start, start + ImVec2(width, h), toImColor(bg));
     columnRects_[index] = {start, start + ImVec2(width, h)};
     ImGui::SetCursorScreenPos(start);
     ImGui::Dummy({width, h});
@@ -464,8 +466,11 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   std::vector<DialEntry>& entries = dialShown_;
   dialEntries(ctx.windowWidth, entries);
+  // The labels are measured only while the menu shows them.
   float labelW = 0;
-  for (const auto& e : entries) labelW = std::max(labelW, textWidth(tr(e.label.data()), 15.0f));
+  if (dialOpen_) {
+    for (const auto& e : entries) labelW = std::max(labelW, textWidth(tr(e.label.data()), 15.0f));
+  }
   const float rowW = labelW + px(24.0f + 12.0f + 44.0f);
   // The window's size is set, not measured from last frame's content: the button then sits at the
   // bottom right in the very frame the menu folds, instead of where the open menu's top was.

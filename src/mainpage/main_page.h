@@ -117,7 +117,6 @@ class MainPage {
   // Reused frame to frame, so a redraw allocates nothing for them.
   std::vector<GridCell> gridCells_;
   std::vector<DialEntry> dialShown_;
-  ImDrawListSplitter columnSplit_;  // reused: its buffers stay from frame to frame
   PanelCaches panelCaches_;         // the stat panels' and damage column's models between passes
 };
 

@@ -66,6 +66,31 @@ unsigned gBoxOrder = 0;
 int gBoxFrame = -1;
 }  // namespace
 
+ReservedRect::ReservedRect(ImDrawList* dl) : dl_(dl) {
+  dl->PrimReserve(6, 4);
+  vtx0_ = dl->VtxBuffer.Size - 4;
+  idx0_ = dl->IdxBuffer.Size - 6;
+  vtxIdx0_ = dl->_VtxCurrentIdx;
+  // As PrimRect would write them; the corners stay at one point until filled.
+  const ImDrawIdx i = static_cast<ImDrawIdx>(vtxIdx0_);
+  const ImDrawIdx idx[6] = {i, static_cast<ImDrawIdx>(i + 1), static_cast<ImDrawIdx>(i + 2),
+                            i, static_cast<ImDrawIdx>(i + 2), static_cast<ImDrawIdx>(i + 3)};
+  std::copy(std::begin(idx), std::end(idx), dl->_IdxWritePtr);
+  for (int k = 0; k < 4; ++k) dl->_VtxWritePtr[k] = ImDrawVert{{0, 0}, dl->_Data->TexUvWhitePixel, 0};
+  dl->_VtxWritePtr += 4;
+  dl->_IdxWritePtr += 6;
+  dl->_VtxCurrentIdx += 4;
+}
+
+void ReservedRect::fill(ImVec2 min, ImVec2 max, ImU32 colour) {
+  const ImVec2 uv = dl_->_Data->TexUvWhitePixel;
+  ImDrawVert* v = dl_->VtxBuffer.Data + vtx0_;
+  v[0] = {min, uv, colour};
+  v[1] = {{max.x, min.y}, uv, colour};
+  v[2] = {max, uv, colour};
+  v[3] = {{min.x, max.y}, uv, colour};
+}
+
 PanelBox::PanelBox() {
   ImGuiWindow* w = ImGui::GetCurrentWindow();
   start_ = ImGui::GetCursorScreenPos();

@@ -7,9 +7,12 @@
 #include <tuple>
 #include <typeinfo>
 
+#include "ui/widgets.h"
+
 namespace vc {
 
 UiContext::UiContext() : ctx_(ImGui::CreateContext()) {
+  forgetShapePlaces();
   ImGui::SetCurrentContext(ctx_);
   ImGuiIO& io = ImGui::GetIO();
   // The page fills the window, so there is no window layout worth keeping between runs.
@@ -30,6 +33,7 @@ UiContext::UiContext() : ctx_(ImGui::CreateContext()) {
 
 UiContext::~UiContext() {
   ImGui::DestroyContext(ctx_);
+  forgetShapePlaces();
 }
 
 void UiContext::loadFonts(FontLocator& locator, const FontOptions& options) {

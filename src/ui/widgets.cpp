@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -218,35 +219,65 @@ namespace {
 // A size worked out from a window dragged down to a sliver can reach zero, go negative or be NaN;
 // ImGui aborts on such a scale, so text that small is drawn at a speck of a size instead.
 constexpr float kMinFontScale = 0.01f;
+
+// How a text of a logical size and colour comes out in the current window: the window font scale
+// that gives the size, and ImGui's font size and text colour under it. Worked out without setting
+// anything, so a text whose glyphs are copied from an earlier frame touches no ImGui state.
+struct TextLook {
+  float scale;
+  float fontSize;  // ImGui's FontSize under that scale
+  ImU32 want;      // the asked colour
+  ImU32 colour;    // ImGui's text colour with `want` pushed (the style's opacity applied)
+};
+
+TextLook textLook(float size, std::uint32_t argb) {
+  const ImGuiContext& g = *ImGui::GetCurrentContext();
+  const ImGuiWindow* w = g.CurrentWindow;
+  TextLook look;
+  const float scale = px(size) / g.Font->FontSize;
+  look.scale = scale > kMinFontScale ? scale : kMinFontScale;
+  // As ImGuiWindow::CalcFontSize works it out once the scale is set.
+  look.fontSize = g.FontBaseSize * look.scale;
+  if (w->ParentWindow) look.fontSize *= w->ParentWindow->FontWindowScale;
+  look.want = toImColor(argb);
+  look.colour = look.want;
+  if (g.Style.Alpha < 1.0f) {
+    ImVec4 c = ImGui::ColorConvertU32ToFloat4(look.want);
+    c.w *= g.Style.Alpha;
+    look.colour = ImGui::ColorConvertFloat4ToU32(c);
+  }
+  return look;
+}
+
+// A text's look set in ImGui while the text is drawn afresh: the window font scale, and the text
+// colour, pushed only when it differs from what the style would draw (for most texts, black on a
+// black-text style, it does not; the style's colour stands as is only at full opacity, where it
+// gives the same 32-bit colour whatever its exact floats). The scale goes back to 1 after.
 // The caller notes the text's characters (needGlyphs) unless it copied the text's glyphs, which
 // were noted when they were drawn: new glyphs change the font, and with it the copy's key.
-void setTextSize(float size) {
-  const float scale = px(size) / ImGui::GetFont()->FontSize;
-  ImGui::SetWindowFontScale(scale > kMinFontScale ? scale : kMinFontScale);
-}
-}  // namespace
-
-namespace {
-// The text colour for one text: pushed only when it differs from what the style would draw, which
-// for most texts (black on a black-text style) it does not. The style's colour stands as is only at
-// full opacity, where it gives the same 32-bit colour whatever its exact floats.
-class TextColour {
+class TextStyle {
  public:
-  explicit TextColour(std::uint32_t argb) {
-    const ImU32 want = toImColor(argb);
+  explicit TextStyle(const TextLook& look) {
+    ImGui::SetWindowFontScale(look.scale);
     const ImGuiStyle& style = ImGui::GetStyle();
-    pushed_ = style.Alpha < 1.0f || ImGui::ColorConvertFloat4ToU32(style.Colors[ImGuiCol_Text]) != want;
-    if (pushed_) ImGui::PushStyleColor(ImGuiCol_Text, want);
+    pushed_ = style.Alpha < 1.0f || ImGui::ColorConvertFloat4ToU32(style.Colors[ImGuiCol_Text]) != look.want;
+    if (pushed_) ImGui::PushStyleColor(ImGuiCol_Text, look.want);
   }
-  ~TextColour() {
+  ~TextStyle() {
     if (pushed_) ImGui::PopStyleColor();
+    ImGui::SetWindowFontScale(1.0f);
   }
-  TextColour(const TextColour&) = delete;
-  TextColour& operator=(const TextColour&) = delete;
+  TextStyle(const TextStyle&) = delete;
+  TextStyle& operator=(const TextStyle&) = delete;
 
  private:
   bool pushed_;
 };
+
+// A text drawn from copied glyphs leaves the window font scale as drawing it would have: at 1.
+void resetFontScale() {
+  if (ImGui::GetCurrentWindowRead()->FontWindowScale != 1.0f) ImGui::SetWindowFontScale(1.0f);
+}
 }  // namespace
 
 void needGlyphs(std::string_view text) {
@@ -261,14 +292,15 @@ CopiedTextObserver gCopiedTextObserver = nullptr;
 
 enum class TextCall { Plain, Wrapped };
 
-// The current window's text in the context's font, size and text colour, through ImGui's RenderText
-// or RenderTextWrapped; its glyphs' vertices are kept like a shape's (by everything they are made
-// from: font, size, place, colour, clip rectangle, wrap width and characters) and copied back in
-// later frames. True when it copied them.
-bool renderText(ImVec2 pos, std::string_view text, TextCall call, float wrapWidth) {
+// The current window's text in the context's font at `look`, through ImGui's RenderText or
+// RenderTextWrapped; its glyphs' vertices are kept like a shape's (by everything they are made from:
+// font, size, place, colour, clip rectangle, wrap width and characters) and copied back in later
+// frames, touching no ImGui state. True when it copied them; else it drew them with the look set.
+bool renderText(ImVec2 pos, std::string_view text, const TextLook& look, TextCall call, float wrapWidth) {
   const char* begin = text.data();
   const char* end = begin + text.size();
   auto draw = [&] {
+    const TextStyle style(look);
     if (call == TextCall::Wrapped) {
       ImGui::RenderTextWrapped(pos, begin, end, wrapWidth);
     } else {
@@ -282,19 +314,21 @@ bool renderText(ImVec2 pos, std::string_view text, TextCall call, float wrapWidt
   }
   ImDrawList* dl = g.CurrentWindow->DrawList;
   ShapeKey key;
-  key << g.Font << g.Font->Glyphs.Data << g.Font->Glyphs.Size << g.Font->FontSize << g.FontSize << pos
-      << ImGui::GetColorU32(ImGuiCol_Text) << dl->_CmdHeader.ClipRect << dl->_CmdHeader.TextureId << wrapWidth
-      << text;
+  key << g.Font << g.Font->Glyphs.Data << g.Font->Glyphs.Size << g.Font->FontSize << look.fontSize << pos
+      << look.colour << dl->_CmdHeader.ClipRect << dl->_CmdHeader.TextureId << wrapWidth << text;
   if (key.full()) {
     draw();
     return false;
   }
-  const CachedShape shape(nextShapeId(), key, dl);
+  const CachedShape shape(key, dl);
   if (!shape.replayed()) {
     draw();
     return false;
   }
-  if (gCopiedTextObserver) gCopiedTextObserver(pos, text, call == TextCall::Wrapped ? wrapWidth : 0.0f);
+  resetFontScale();
+  if (gCopiedTextObserver) {
+    gCopiedTextObserver(pos, text, call == TextCall::Wrapped ? wrapWidth : 0.0f, look.fontSize);
+  }
   return true;
 }
 }  // namespace
@@ -304,38 +338,35 @@ CopiedTextObserver setCopiedTextObserver(CopiedTextObserver observer) {
 }
 
 void sizedText(std::string_view text, float size, std::uint32_t argb) {
-  setTextSize(size);
-  {
-    const TextColour colour(argb);
-    ImGuiWindow* w = ImGui::GetCurrentWindow();
-    bool copied = false;
-    if (w->DC.TextWrapPos >= 0.0f || text.size() > 2000 || text.empty()) {
-      ImGui::TextUnformatted(text.data(), text.data() + text.size());
-    } else if (!w->SkipItems) {
-      // What TextUnformatted does for a short unwrapped text, with the glyphs drawn by renderText.
-      const ImVec2 pos(w->DC.CursorPos.x, w->DC.CursorPos.y + w->DC.CurrLineTextBaseOffset);
-      // As ImGui::CalcTextSize measures it, from the kept widths when the text is one line.
-      const ImGuiContext& g = *ImGui::GetCurrentContext();
-      const ImVec2 textSize =
-          text.find('\n') == std::string_view::npos
-              ? ImVec2(IM_FLOOR(knownWidth(g.Font, g.FontSize, text) + 0.99999f), g.FontSize)
-              : ImGui::CalcTextSize(text.data(), text.data() + text.size(), false, 0.0f);
-      const ImRect bb(pos.x, pos.y, pos.x + textSize.x, pos.y + textSize.y);
-      ImGui::ItemSize(textSize, 0.0f);
-      copied = ImGui::ItemAdd(bb, 0) && renderText(bb.Min, text, TextCall::Wrapped, 0.0f);
+  const TextLook look = textLook(size, argb);
+  ImGuiWindow* w = ImGui::GetCurrentWindow();
+  bool copied = false;
+  if (w->DC.TextWrapPos >= 0.0f || text.size() > 2000 || text.empty()) {
+    const TextStyle style(look);
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  } else if (!w->SkipItems) {
+    // What TextUnformatted does for a short unwrapped text, with the glyphs drawn by renderText.
+    const ImVec2 pos(w->DC.CursorPos.x, w->DC.CursorPos.y + w->DC.CurrLineTextBaseOffset);
+    // As ImGui::CalcTextSize measures it, from the kept widths when the text is one line.
+    ImFont* font = ImGui::GetFont();
+    ImVec2 textSize;
+    if (text.find('\n') == std::string_view::npos) {
+      textSize = ImVec2(IM_FLOOR(knownWidth(font, look.fontSize, text) + 0.99999f), look.fontSize);
+    } else {
+      textSize = font->CalcTextSizeA(look.fontSize, FLT_MAX, 0.0f, text.data(), text.data() + text.size());
+      textSize.x = IM_FLOOR(textSize.x + 0.99999f);
     }
-    if (!copied) needGlyphs(text);
+    const ImRect bb(pos.x, pos.y, pos.x + textSize.x, pos.y + textSize.y);
+    ImGui::ItemSize(textSize, 0.0f);
+    copied = ImGui::ItemAdd(bb, 0) && renderText(bb.Min, text, look, TextCall::Wrapped, 0.0f);
+  } else {
+    resetFontScale();
   }
-  ImGui::SetWindowFontScale(1.0f);
+  if (!copied) needGlyphs(text);
 }
 
 void drawText(ImVec2 pos, std::string_view text, float size, std::uint32_t argb) {
-  setTextSize(size);
-  {
-    const TextColour colour(argb);
-    if (!renderText(pos, text, TextCall::Plain, 0.0f)) needGlyphs(text);
-  }
-  ImGui::SetWindowFontScale(1.0f);
+  if (!renderText(pos, text, textLook(size, argb), TextCall::Plain, 0.0f)) needGlyphs(text);
 }
 
 namespace {
@@ -383,7 +414,7 @@ std::uint64_t textHash(std::string_view text, std::uint64_t seed) {
     mix(load(text.data() + text.size() - 8));  // the last eight, overlapping what went before
   } else {
     std::uint64_t v = 0;
-    for (std::size_t i = 0; i < n; ++i) v = (v << 8) | static_cast<unsigned char>(p[i]);
+    std::memcpy(&v, p, n);
     mix(v);
   }
   return h ^ (h >> 32);
@@ -456,12 +487,7 @@ ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth) {
 }
 
 void drawWrappedText(ImVec2 pos, std::string_view text, float size, float wrapWidth, std::uint32_t argb) {
-  setTextSize(size);
-  {
-    const TextColour colour(argb);
-    if (!renderText(pos, text, TextCall::Wrapped, wrapWidth)) needGlyphs(text);
-  }
-  ImGui::SetWindowFontScale(1.0f);
+  if (!renderText(pos, text, textLook(size, argb), TextCall::Wrapped, wrapWidth)) needGlyphs(text);
 }
 
 void centreNext(float width) {
@@ -1123,14 +1149,65 @@ std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, in
 
 // ---- Cached shapes ---------------------------------------------------------------------------
 
+// Counts ImGui contexts made and destroyed: a draw list's buffers can come back at an address a
+// destroyed context's had, with other contents.
+std::uint64_t gContextGeneration = 0;
+
+// Where a shape's vertices and indices went in a frame: the buffers (as they were then) and the
+// places in them.
+struct ShapePlace {
+  std::uint64_t contexts = 0;  // gContextGeneration then
+  const ImDrawList* list = nullptr;
+  int frame = -1;
+  const void* vtxData = nullptr;
+  const void* idxData = nullptr;
+  int vtxCapacity = 0, idxCapacity = 0;
+  int vtxAt = 0, idxAt = 0;
+  bool operator==(const ShapePlace&) const = default;
+
+  static ShapePlace of(const ImDrawList* dl, int frame, int vtxAt, int idxAt) {
+    return {
+        gContextGeneration,     dl,    frame, dl->VtxBuffer.Data, dl->IdxBuffer.Data, dl->VtxBuffer.Capacity,
+        dl->IdxBuffer.Capacity, vtxAt, idxAt};
+  }
+};
+
+// What a draw list makes of the same calls: anti-aliasing, fringe, curve and circle tolerances, and
+// the atlas's white pixel and line textures the fills and strokes use.
+struct ListLook {
+  const ImGuiContext* context = nullptr;
+  ImDrawListFlags flags = 0;
+  float fringeScale = 0;
+  ImVec2 whiteUv;
+  float curveTolerance = 0, circleError = 0;
+  const ImVec4* lineUvs = nullptr;
+  bool operator==(const ListLook& o) const {
+    return context == o.context && flags == o.flags && fringeScale == o.fringeScale &&
+           whiteUv.x == o.whiteUv.x && whiteUv.y == o.whiteUv.y && curveTolerance == o.curveTolerance &&
+           circleError == o.circleError && lineUvs == o.lineUvs;
+  }
+  static ListLook of(const ImDrawList* dl) {
+    const ImDrawListSharedData* data = dl->_Data;
+    return {ImGui::GetCurrentContext(),
+            dl->Flags,
+            dl->_FringeScale,
+            data->TexUvWhitePixel,
+            data->CurveTessellationTol,
+            data->CircleSegmentMaxError,
+            data->TexUvLines};
+  }
+};
+
 struct ShapeEntry {
   std::array<std::byte, 256> key{};
   std::size_t keySize = 0;
+  ListLook look;
   bool valid = false;
   std::vector<ImDrawVert> vtx;
   std::vector<ImDrawIdx> idx;  // as last written, for a first vertex at `base`
   unsigned base = 0;
   int lastUsed = 0;  // frame number
+  ShapePlace placed;
 };
 
 namespace {
@@ -1138,6 +1215,18 @@ namespace {
 std::unordered_map<ImGuiID, ShapeEntry>& shapeEntries() {
   static std::unordered_map<ImGuiID, ShapeEntry> entries;
   return entries;
+}
+// Shapes with no ID of their own, by their place in the order of the frame's such shapes (the same
+// from frame to frame while the page draws the same things; the key decides the rest). Each entry
+// stays where it is while later ones are added.
+struct OrderedShapes {
+  std::vector<std::unique_ptr<ShapeEntry>> entries;
+  int frame = -1;
+  std::size_t next = 0;
+};
+OrderedShapes& orderedShapes() {
+  static OrderedShapes shapes;
+  return shapes;
 }
 int gLiveShapes = 0;  // shapes between their start and end; their entries must stay
 
@@ -1148,49 +1237,78 @@ void forgetUnusedShapes(int frame) {
   static int lastSweep = 0;
   if (gLiveShapes > 0 || (frame >= lastSweep && frame - lastSweep < kKeepFrames)) return;
   lastSweep = frame;
-  std::erase_if(shapeEntries(),
-                [&](const auto& e) { return std::abs(frame - e.second.lastUsed) > kKeepFrames; });
+  auto stale = [&](const ShapeEntry& e) { return std::abs(frame - e.lastUsed) > kKeepFrames; };
+  std::erase_if(shapeEntries(), [&](const auto& e) { return stale(e.second); });
+  auto& ordered = orderedShapes().entries;
+  while (!ordered.empty() && stale(*ordered.back())) ordered.pop_back();
+  for (auto& e : ordered) {
+    if (stale(*e)) *e = ShapeEntry{};
+  }
+}
+
+}  // namespace
+
+void forgetShapePlaces() {
+  ++gContextGeneration;
+}
+
+namespace {
+ShapeEntry& nextOrderedShape(int frame) {
+  OrderedShapes& shapes = orderedShapes();
+  if (shapes.frame != frame) {
+    forgetUnusedShapes(frame);
+    shapes.frame = frame;
+    shapes.next = 0;
+  }
+  if (shapes.next == shapes.entries.size()) shapes.entries.push_back(std::make_unique<ShapeEntry>());
+  return *shapes.entries[shapes.next++];
 }
 }  // namespace
 
-ImGuiID nextShapeId() {
-  static int frame = -1;
-  static unsigned order = 0;
-  if (ImGui::GetFrameCount() != frame) {
-    frame = ImGui::GetFrameCount();
-    order = 0;
-  }
-  ++order;
-  return ImHashData(&order, sizeof order, 0x5348u);
-}
-
-CachedShape::CachedShape(ImGuiID id, const ShapeKey& asked, ImDrawList* dl)
+CachedShape::CachedShape(ImGuiID id, const ShapeKey& key, ImDrawList* dl)
     : dl_(dl ? dl : ImGui::GetWindowDrawList()) {
-  // What the draw list makes of the same calls: anti-aliasing, fringe, curve and circle tolerances,
-  // and the atlas's white pixel the fills use.
-  const ImDrawListSharedData* data = dl_->_Data;
-  ShapeKey key = asked;
-  key << ImGui::GetCurrentContext() << dl_->Flags << dl_->_FringeScale << data->TexUvWhitePixel
-      << data->CurveTessellationTol << data->CircleSegmentMaxError << data->TexUvLines;
-  if (key.full()) return;  // drawn afresh every frame
-  const auto bytes = key.bytes();
   const int frame = ImGui::GetFrameCount();
   forgetUnusedShapes(frame);
-  ShapeEntry& e = shapeEntries()[id];
+  start(shapeEntries()[id], key, frame);
+}
+
+CachedShape::CachedShape(const ShapeKey& key, ImDrawList* dl) : dl_(dl ? dl : ImGui::GetWindowDrawList()) {
+  const int frame = ImGui::GetCurrentContext()->FrameCount;
+  start(nextOrderedShape(frame), key, frame);
+}
+
+void CachedShape::start(ShapeEntry& e, const ShapeKey& key, int frame) {
+  const ListLook look = ListLook::of(dl_);
   e.lastUsed = frame;
-  if (e.valid && e.keySize == bytes.size() && std::memcmp(e.key.data(), bytes.data(), bytes.size()) == 0) {
+  if (key.full()) {
+    e.valid = false;
+    return;  // drawn afresh every frame
+  }
+  const auto bytes = key.bytes();
+  if (e.valid && e.keySize == bytes.size() && e.look == look &&
+      std::memcmp(e.key.data(), bytes.data(), bytes.size()) == 0) {
     replayed_ = true;
     if (e.vtx.empty()) return;
     const int nv = static_cast<int>(e.vtx.size()), ni = static_cast<int>(e.idx.size());
     dl_->PrimReserve(ni, nv);
     const unsigned base = dl_->_VtxCurrentIdx;
-    std::memcpy(dl_->_VtxWritePtr, e.vtx.data(), e.vtx.size() * sizeof(ImDrawVert));
-    // A page that draws the same things puts the shape at the same vertex index every frame.
-    if (base != e.base) {
-      for (ImDrawIdx& i : e.idx) i = static_cast<ImDrawIdx>(i - e.base + base);
-      e.base = base;
+    // A draw list keeps its buffers from frame to frame and writes them from the start, in order,
+    // each frame: a shape put at the same places of the same buffers as in the frame before, at the
+    // same first vertex index, finds its vertices and indices there still. (A buffer that grew is
+    // another buffer: it kept only what its size covered.)
+    const ShapePlace place = ShapePlace::of(dl_, frame, dl_->VtxBuffer.Size - nv, dl_->IdxBuffer.Size - ni);
+    ShapePlace lastFramesPlace = place;
+    lastFramesPlace.frame = frame - 1;
+    if (!(e.placed == lastFramesPlace && base == e.base)) {
+      std::memcpy(dl_->_VtxWritePtr, e.vtx.data(), e.vtx.size() * sizeof(ImDrawVert));
+      // A page that draws the same things puts the shape at the same vertex index every frame.
+      if (base != e.base) {
+        for (ImDrawIdx& i : e.idx) i = static_cast<ImDrawIdx>(i - e.base + base);
+        e.base = base;
+      }
+      std::memcpy(dl_->_IdxWritePtr, e.idx.data(), e.idx.size() * sizeof(ImDrawIdx));
     }
-    std::memcpy(dl_->_IdxWritePtr, e.idx.data(), e.idx.size() * sizeof(ImDrawIdx));
+    e.placed = place;
     dl_->_VtxWritePtr += nv;
     dl_->_IdxWritePtr += ni;
     dl_->_VtxCurrentIdx += static_cast<unsigned>(nv);
@@ -1199,6 +1317,7 @@ CachedShape::CachedShape(ImGuiID id, const ShapeKey& asked, ImDrawList* dl)
   e.valid = false;
   std::copy(bytes.begin(), bytes.end(), e.key.begin());
   e.keySize = bytes.size();
+  e.look = look;
   entry_ = &e;
   ++gLiveShapes;
   vtx0_ = dl_->VtxBuffer.Size;
@@ -1218,6 +1337,7 @@ CachedShape::~CachedShape() {
   e.idx.assign(dl_->IdxBuffer.Data + idx0_, dl_->IdxBuffer.Data + dl_->IdxBuffer.Size);
   e.base = vtxIdx0_;
   e.valid = true;
+  e.placed = ShapePlace::of(dl_, e.lastUsed, vtx0_, idx0_);
 }
 
 // ---- Bars and legends ------------------------------------------------------------------------

@@ -132,7 +132,7 @@ ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth);
 // The kit's texts copy their glyphs' vertices from an earlier frame while nothing they are made from
 // changes, and so bypass ImGui's text functions; whoever watches those (the test harness's hooks)
 // is told of each copied text here, as ImGui's RenderTextWrapped would have seen it.
-using CopiedTextObserver = void (*)(ImVec2 pos, std::string_view text, float wrapWidth);
+using CopiedTextObserver = void (*)(ImVec2 pos, std::string_view text, float wrapWidth, float fontSize);
 // Returns the observer it replaces.
 CopiedTextObserver setCopiedTextObserver(CopiedTextObserver observer);
 
@@ -417,6 +417,12 @@ class ShapeKey {
   bool full_ = false;
 };
 
+struct ShapeEntry;
+
+// Kept shapes remember where in which draw list they went last frame, to find their vertices there
+// still; an ImGui context made or destroyed (UiContext) makes those places unknown.
+void forgetShapePlaces();
+
 // A shape of fills and strokes (no text) drawn into the window's draw list, whose vertices are kept
 // and copied back in later frames while its key and the draw list's settings stay the same: the same
 // pixels as drawing it again, at the cost of a copy. Draw the shape only when replayed() is false.
@@ -424,14 +430,19 @@ class CachedShape {
  public:
   // Into `dl`, the current window's draw list by default.
   CachedShape(ImGuiID id, const ShapeKey& key, ImDrawList* dl = nullptr);
+  // A shape with no ID of its own: kept by its place in the order of the frame's such shapes (the
+  // same from frame to frame while the page draws the same things); the key decides the rest.
+  CachedShape(const ShapeKey& key, ImDrawList* dl);
   ~CachedShape();
   CachedShape(const CachedShape&) = delete;
   CachedShape& operator=(const CachedShape&) = delete;
   bool replayed() const { return replayed_; }
 
  private:
+  void start(ShapeEntry& entry, const ShapeKey& key, int frame);
+
   ImDrawList* dl_;
-  struct ShapeEntry* entry_ = nullptr;
+  ShapeEntry* entry_ = nullptr;
   bool replayed_ = false;
   int vtx0_ = 0, idx0_ = 0, cmd0_ = 0;
   unsigned vtxIdx0_ = 0, vtxOffset0_ = 0;
@@ -443,15 +454,28 @@ void drawCachedShape(ImGuiID id, const ShapeKey& key, Draw&& draw) {
   CachedShape shape(id, key);
   if (!shape.replayed()) draw();
 }
-// An ID for a shape that has none of its own: its place in the order of this frame's such shapes,
-// the same from frame to frame while the page draws the same things. The key decides the rest.
-ImGuiID nextShapeId();
-// The same for a shape drawn into `dl`, keyed by its order.
+// The same for a shape with no ID of its own, drawn into `dl`, kept by its place in the frame's order.
 template <class Draw>
 void drawCachedShape(ImDrawList* dl, const ShapeKey& key, Draw&& draw) {
-  CachedShape shape(nextShapeId(), key, dl);
+  CachedShape shape(key, dl);
   if (!shape.replayed()) draw();
 }
+
+// Room in a draw list for a plain filled rectangle (no rounding) under what is drawn after it, laid
+// once its size is known: what a draw-list split with the rectangle in the lower channel gives,
+// without copying the content's indices. Left unfilled it covers no pixel.
+class ReservedRect {
+ public:
+  explicit ReservedRect(ImDrawList* dl);
+  void fill(ImVec2 min, ImVec2 max, ImU32 colour);
+  ReservedRect(const ReservedRect&) = delete;
+  ReservedRect& operator=(const ReservedRect&) = delete;
+
+ private:
+  ImDrawList* dl_;
+  int vtx0_, idx0_;
+  unsigned vtxIdx0_;
+};
 
 // ---- Panel box --------------------------------------------------------------------------------
 

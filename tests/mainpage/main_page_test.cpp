@@ -96,6 +96,9 @@ TEST(MainPage, DrawerEntriesFollowTheNoticesTheLanguageAndThePlatform) {
   EXPECT_EQ(rig.page->statPassRuns(), passes + 1);
   titles = drawerTitles(rig);
   EXPECT_EQ(std::count(titles.begin(), titles.end(), "推荐视频&专栏"), 1) << "videos with the Chinese table";
+  ASSERT_STRNE(tr("Save Build"), "Save Build");
+  EXPECT_TRUE(rig.h.item(tr("Save Build"))) << "the action buttons follow the language";
+  EXPECT_FALSE(rig.h.item("Save Build"));
   ASSERT_TRUE(rig.click("日本語"));
   EXPECT_EQ(rig.l10n.locale(), "ja");
   titles = drawerTitles(rig);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/headless_ui.h"
@@ -553,13 +554,74 @@ TEST(Widgets, ACachedShapeCopiesTheSameVerticesUntilItsKeyChanges) {
   EXPECT_EQ(drawn, 3);
 }
 
+// A kept shape put where it stood the frame before is left as it lies there; anything else that was
+// drawn there in between (more vertices before it, a frame without it) must not show through.
+TEST(Widgets, AKeptShapeIsWholeWhateverWasDrawnBeforeIt) {
+  HeadlessUi h;
+  int before = 1;     // dots drawn afresh ahead of the shape
+  bool shown = true;  // whether the shape is drawn at all
+  std::uint32_t beforeColour = kBlack;
+  DrawnShape last;
+  h.setDraw([&](Ui&) {
+    testWindow("shapes");
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    for (int i = 0; i < before; ++i) {
+      dl->AddCircleFilled({20.0f + 12.0f * static_cast<float>(i), 20}, 5.0f, toImColor(beforeColour));
+    }
+    if (!shown) {
+      for (int i = 0; i < 2; ++i) dl->AddCircleFilled({30, 150}, 5.0f, toImColor(0xFFFF0000));
+      ImGui::End();
+      return;
+    }
+    const int v0 = dl->VtxBuffer.Size, i0 = dl->IdxBuffer.Size;
+    const unsigned base = dl->_VtxCurrentIdx;
+    ShapeKey key;
+    key << 1;
+    drawCachedShape(dl, key, [&] {
+      dl->AddRectFilled({10, 40}, {200, 80}, toImColor(0xFF2196F3), 8.0f);
+      dl->AddCircleFilled({60, 100}, 6.0f, toImColor(0xFF4CAF50));
+    });
+    last.vtx.assign(dl->VtxBuffer.Data + v0, dl->VtxBuffer.Data + dl->VtxBuffer.Size);
+    last.idx.clear();
+    for (int i = i0; i < dl->IdxBuffer.Size; ++i) last.idx.push_back(dl->IdxBuffer.Data[i] - base);
+    ImGui::End();
+  });
+  h.frame();
+  const DrawnShape first = last;
+  ASSERT_FALSE(first.vtx.empty());
+  struct Step {
+    int before;
+    bool shown;
+    std::uint32_t beforeColour;
+  };
+  const Step steps[] = {
+      {1, true, kBlack},      // where it was
+      {3, true, kBlack},      // further on, over what stood after its old place
+      {1, true, kBlack},      // back where it was two frames ago
+      {1, true, 0xFF9C27B0},  // the same place after other vertices of the same count
+      {1, false, kBlack},     // a frame without it, its place drawn over
+      {1, true, kBlack},      // back after that frame
+      {0, true, kBlack},      // further back
+      {1, true, kBlack},
+  };
+  for (const Step& step : steps) {
+    before = step.before;
+    shown = step.shown;
+    beforeColour = step.beforeColour;
+    h.frame();
+    if (shown) {
+      EXPECT_TRUE(last == first) << "after " << step.before << " dots";
+    }
+  }
+}
+
 namespace {
 // Texts the kit copied rather than drew, counted on the way to the harness's own observer.
 int gCopiedTexts = 0;
 CopiedTextObserver gHarnessObserver = nullptr;
-void countCopiedText(ImVec2 pos, std::string_view text, float wrapWidth) {
+void countCopiedText(ImVec2 pos, std::string_view text, float wrapWidth, float fontSize) {
   ++gCopiedTexts;
-  if (gHarnessObserver) gHarnessObserver(pos, text, wrapWidth);
+  if (gHarnessObserver) gHarnessObserver(pos, text, wrapWidth, fontSize);
 }
 }  // namespace
 
@@ -568,22 +630,25 @@ TEST(Widgets, AnUnchangedTextCopiesItsGlyphsAndIsStillSeenByTheHarness) {
   gHarnessObserver = setCopiedTextObserver(&countCopiedText);
   std::uint32_t color = kBlack;
   DrawnShape last;
+  float fontSizeAfter = 0;
   h.setDraw([&](Ui&) {
     testWindow("texts");
+    ImGui::SetWindowFontScale(1.5f);  // a scale left by someone else: each text sets its own
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const int v0 = dl->VtxBuffer.Size, i0 = dl->IdxBuffer.Size;
     const unsigned base = dl->_VtxCurrentIdx;
     sizedText("A line of text", 15.0f, color);
     drawText({40, 60}, "Placed by hand", 12.0f, color);
     drawWrappedText({40, 90}, "A longer text that wraps inside a narrow column", 15.0f, 120.0f, color);
+    fontSizeAfter = ImGui::GetFontSize();
     last.vtx.assign(dl->VtxBuffer.Data + v0, dl->VtxBuffer.Data + dl->VtxBuffer.Size);
     last.idx.clear();
     for (int i = i0; i < dl->IdxBuffer.Size; ++i) last.idx.push_back(dl->IdxBuffer.Data[i] - base);
     ImGui::End();
   });
   auto seen = [&] {
-    std::vector<std::pair<std::string, float>> out;
-    for (const UiText& t : h.texts()) out.emplace_back(t.text, t.wrapWidth);
+    std::vector<std::tuple<std::string, float, float>> out;
+    for (const UiText& t : h.texts()) out.emplace_back(t.text, t.wrapWidth, t.size);
     return out;
   };
   // The harness may run more than one ImGui frame for each of its frames.
@@ -592,6 +657,7 @@ TEST(Widgets, AnUnchangedTextCopiesItsGlyphsAndIsStillSeenByTheHarness) {
   const DrawnShape first = last;
   const auto firstTexts = seen();
   ASSERT_EQ(firstTexts.size(), 3u);
+  const float drawnFontSizeAfter = fontSizeAfter;
   int before = gCopiedTexts;
   h.frame();
   const int copiedUnchanged = gCopiedTexts - before;
@@ -600,6 +666,7 @@ TEST(Widgets, AnUnchangedTextCopiesItsGlyphsAndIsStillSeenByTheHarness) {
   EXPECT_TRUE(last == first) << "the very same vertices and indices";
   EXPECT_EQ(seen(), firstTexts) << "the harness sees the copied texts as it saw the drawn ones";
   EXPECT_EQ(h.texts()[2].wrapWidth, 120.0f);
+  EXPECT_EQ(fontSizeAfter, drawnFontSizeAfter) << "a copied text leaves the font as a drawn one does";
 
   color = 0xFFF44336;
   before = gCopiedTexts;

@@ -3,6 +3,8 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "mainpage/page_context.h"
 #include "platform/localization.h"
@@ -11,10 +13,42 @@
 
 namespace vc {
 
-ShortText sliderCaption(const InputSlider& slider, const CalcState& s) {
-  ShortText t;
-  t << tr(slider.label) << ": " << s.*slider.value;
-  return t;
+std::string_view sliderCaption(const InputSlider& slider, const CalcState& s) {
+  // Some twenty captions a frame, most of them unchanged: kept by label, value and translations.
+  struct Kept {
+    const char* label = nullptr;
+    std::size_t labelSize = 0;
+    int value = 0;
+    std::uint64_t generation = 0;
+    std::uint32_t used = 0;
+    ShortText text;
+  };
+  // Two places for each hash, the less recently asked for one given up.
+  static std::array<Kept, 64> kept;
+  static std::uint32_t clock = 0;
+  ++clock;
+  const int value = s.*slider.value;
+  const std::uint64_t generation = textGeneration();
+  const auto at = reinterpret_cast<std::uintptr_t>(slider.label.data());
+  const std::size_t slot =
+      ((at ^ (at >> 7) ^ static_cast<std::uintptr_t>(value) * 0x9E3779B1u) >> 3) & (kept.size() - 2);
+  for (std::size_t i = slot; i < slot + 2; ++i) {
+    Kept& k = kept[i];
+    if (k.label == slider.label.data() && k.labelSize == slider.label.size() && k.value == value &&
+        k.generation == generation && k.used != 0) {
+      k.used = clock;
+      return k.text;
+    }
+  }
+  Kept& k = kept[slot].used <= kept[slot + 1].used ? kept[slot] : kept[slot + 1];
+  k.label = slider.label.data();
+  k.labelSize = slider.label.size();
+  k.value = value;
+  k.generation = generation;
+  k.used = clock;
+  k.text = ShortText();
+  k.text << tr(slider.label) << ": " << value;
+  return k.text;
 }
 
 float reservedCaptionWidth(std::string_view prefix, int digits, float size) {
@@ -27,12 +61,52 @@ float reservedCaptionWidth(std::string_view prefix, int digits, float size) {
   return textWidth(prefix, size) + digit * static_cast<float>(digits);
 }
 
-float sliderCaptionWidth(const InputSlider& slider, float size) {
+namespace {
+float measureCaptionWidth(const InputSlider& slider, float size) {
   const int digits = static_cast<int>(
       std::max((ShortText() << slider.min).view().size(), (ShortText() << slider.max).view().size()));
   ShortText prefix;
   prefix << tr(slider.label) << ": ";
   return reservedCaptionWidth(prefix, digits, size);
+}
+
+// A caption's reserved width, by everything it is measured from: the label and range, the size and
+// scale, the translations and the font (a font that gains glyphs is another).
+struct CaptionWidthKey {
+  const char* label = nullptr;
+  std::size_t labelSize = 0;
+  int min = 0, max = 0;
+  float size = 0, pixels = 0;
+  const ImFont* font = nullptr;
+  const ImFontGlyph* glyphs = nullptr;
+  int glyphCount = 0;
+  float fontSize = 0;
+  std::uint64_t generation = 0;
+  bool operator==(const CaptionWidthKey&) const = default;
+};
+}  // namespace
+
+float sliderCaptionWidth(const InputSlider& slider, float size) {
+  // Rows lay themselves out with these widths several times a frame, and every frame: the few
+  // captions of the page are kept.
+  const ImFont* font = ImGui::GetFont();
+  const CaptionWidthKey key{
+      slider.label.data(), slider.label.size(), slider.min,     slider.max,      size, px(size), font,
+      font->Glyphs.Data,   font->Glyphs.Size,   font->FontSize, textGeneration()};
+  struct Kept {
+    CaptionWidthKey key;
+    float width = 0;
+  };
+  static std::array<Kept, 32> kept;
+  static std::size_t next = 0;
+  for (const Kept& k : kept) {
+    if (k.key == key) return k.width;
+  }
+  Kept& k = kept[next];
+  next = (next + 1) % kept.size();
+  k.key = key;
+  k.width = measureCaptionWidth(slider, size);
+  return k.width;
 }
 
 void inputSlider(PageContext& ctx, CalcState& s, const InputSlider& slider, float width,

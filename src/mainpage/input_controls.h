@@ -13,7 +13,8 @@ namespace vc {
 class PageContext;
 
 // The caption beside a slider: the translated label, ": " and the variable's value ("Lv: 80").
-ShortText sliderCaption(const InputSlider& slider, const CalcState& s);
+// Valid until the next call.
+std::string_view sliderCaption(const InputSlider& slider, const CalcState& s);
 
 // The width of a caption text `prefix` followed by up to `digits` digits at a font size: what a row
 // reserves so that its slider stays put while the value changes under a dragging thumb.

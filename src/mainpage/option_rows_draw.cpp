@@ -36,6 +36,7 @@ struct LineItem {
   float width = 0;
   float height = 0;
   float captionWidth = 0;              // slider, dropdown
+  ChipLayouts chip;                    // a switch or display chip `width` wide (> 0)
   std::vector<DropdownItem> dropdown;  // its items
   // Slider: the value texts at the stored value and at both ends (what the slider measures).
   struct ValueText {
@@ -72,6 +73,8 @@ void sizeChip(LineItem& it, float avail) {
   const ImVec2 oneLine = chipSize(it.text, true);
   it.width = std::min(oneLine.x, avail);
   it.height = oneLine.x <= avail ? oneLine.y : chipSize(it.text, true, it.width).y;
+  // What the chip is drawn with, in the width it was given.
+  if (it.width > 0) it.chip = {chipLayout(it.text, false, it.width), chipLayout(it.text, true, it.width)};
 }
 
 // The height of an item that is not a chip.
@@ -112,6 +115,7 @@ LineItem& addItem(BuiltRows& b, const OptionRow* row, int choice) {
   it.text.clear();
   it.tooltip.clear();
   it.width = it.height = it.captionWidth = 0;
+  it.chip = {};
   it.dropdown.clear();
   it.state = nullptr;
   return it;
@@ -226,10 +230,16 @@ void drawItem(PageContext& ctx, CalcState& s, PageState& page, const LineItem& i
       const ChipColors& chipColors = row.chipColors ? *row.chipColors : colors.chip;
       // A chip that toggles a count at its value (a theme) is one choice of a row, without a tick.
       const bool choice = row.handler == HandlerKind::StackToggle;
-      if (choice ? choiceChip(it.id, it.text, selected, chipColors, it.tooltip, it.width)
-                 : filterChip(it.id, it.text, selected, chipColors, it.tooltip, it.width)) {
-        chipTapped(ctx, s, row, !selected);
+      bool tapped = false;
+      if (it.width > 0) {
+        tapped = choice ? choiceChip(it.id, it.text, selected, chipColors, it.tooltip, it.chip)
+                        : filterChip(it.id, it.text, selected, chipColors, it.tooltip, it.chip);
+      } else {
+        // No room at all: the chip takes what is left where it stands.
+        tapped = choice ? choiceChip(it.id, it.text, selected, chipColors, it.tooltip)
+                        : filterChip(it.id, it.text, selected, chipColors, it.tooltip);
       }
+      if (tapped) chipTapped(ctx, s, row, !selected);
       break;
     }
     case RowKind::ChoiceChips: {

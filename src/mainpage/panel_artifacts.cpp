@@ -38,6 +38,14 @@ constexpr float kLineSize = 14.0f;
 constexpr float kMinText = 10.0f;
 constexpr float kMinScale = kMinText / kLineSize;
 
+// The keys of a piece's controls, by piece number 1 to 5 (the harness finds them by these).
+constexpr const char* kIconIds[] = {"", "##icon1", "##icon2", "##icon3", "##icon4", "##icon5"};
+constexpr const char* kMainStatIds[] = {
+    "", "##mainstat1", "##mainstat2", "##mainstat3", "##mainstat4", "##mainstat5"};
+constexpr const char* kSubstatIds[] = {
+    "", "##substats1", "##substats2", "##substats3", "##substats4", "##substats5"};
+static_assert(std::size(kIconIds) == kArtifactPieceCount + 1);
+
 // The main-stat choices of a piece in the current language, built again only when the language
 // changes.
 std::span<const DropdownItem> mainStatItems(const ArtifactSlotInfo& slot, int n) {
@@ -59,24 +67,80 @@ std::span<const DropdownItem> mainStatItems(const ArtifactSlotInfo& slot, int n)
   return b.items;
 }
 
+// One line of a sub-stat card as fitted to the card: its size, whether it wraps, its extent.
+struct FittedLine {
+  float size;
+  bool wrap;
+  ImVec2 extent;
+};
+
+// What fitting a card's lines is measured from besides the lines: the card's size, the scale and
+// the font (a font that gains glyphs is another).
+struct FitKey {
+  ImVec2 card;
+  float pixel = 0;
+  const ImFont* font = nullptr;
+  const ImFontGlyph* glyphs = nullptr;
+  int glyphCount = 0;
+  bool operator==(const FitKey& o) const {
+    return card.x == o.card.x && card.y == o.card.y && pixel == o.pixel && font == o.font &&
+           glyphs == o.glyphs && glyphCount == o.glyphCount;
+  }
+};
+
 // A piece's sub-stat card lines, kept while the stat pass and the language are those they were
-// built for (a rig that runs no passes builds them every frame).
-const std::vector<std::string>& cardLines(const PageContext& ctx, const CalcState& s,
-                                          const ArtifactSlotInfo& slot, int n) {
-  struct Built {
-    long statPass = -1;
-    std::uint64_t generation = ~0ull;
-    std::vector<std::string> lines;
-  };
-  static std::array<Built, 8> built;
-  Built& b = built.at(static_cast<std::size_t>(n));
+// built for (a rig that runs no passes builds them every frame), with their fit to the card, kept
+// while the card's size and font stay the same too.
+struct CardText {
+  long statPass = -1;
+  std::uint64_t generation = ~0ull;
+  std::vector<std::string> lines;
+  bool fitted = false;
+  FitKey fitKey;
+  std::vector<FittedLine> fit;  // one per line
+  float total = 0;              // the lines' height
+};
+
+CardText& cardText(const PageContext& ctx, const CalcState& s, const ArtifactSlotInfo& slot, int n) {
+  static std::array<CardText, 8> built;
+  CardText& b = built.at(static_cast<std::size_t>(n));
   if (ctx.statPass < 0 || b.statPass != ctx.statPass || b.generation != textGeneration()) {
     b.lines = substatCardLines(s, slot);
     if (b.lines.empty()) b.lines.push_back(tr("Please click to set stats"));
     b.statPass = ctx.statPass;
     b.generation = textGeneration();
+    b.fitted = false;
   }
-  return b.lines;
+  return b;
+}
+
+// An imported piece may list more lines than fit: they shrink together. A line wider than the card
+// shrinks on its own, and wraps once it would go below the smallest readable size.
+void fitCard(CardText& b, ImVec2 card, float scale) {
+  const ImFont* font = ImGui::GetFont();
+  const FitKey key{card, px(1.0f), font, font->Glyphs.Data, font->Glyphs.Size};
+  if (b.fitted && b.fitKey == key) return;
+  const float lineSize = std::max(
+      kMinText,
+      std::min(kLineSize * scale, card.y / px(1.0f) / (static_cast<float>(b.lines.size()) * 1.15f + 0.3f)));
+  const float room = card.x - px(8.0f);
+  b.fit.clear();
+  b.total = 0;
+  for (const auto& line : b.lines) {
+    FittedLine f{lineSize, false, {}};
+    float w = textWidth(line, lineSize);
+    if (w > room) {
+      f.size = std::max(kMinText, lineSize * room / w);
+      w = textWidth(line, f.size);
+    }
+    f.wrap = w > room + 0.5f;
+    f.extent = f.wrap ? wrappedTextSize(line, f.size, room) : ImVec2(w, px(f.size));
+    f.extent.y = std::max(f.extent.y, px(f.size * 1.15f));
+    b.total += f.extent.y;
+    b.fit.push_back(f);
+  }
+  b.fitKey = key;
+  b.fitted = true;
 }
 
 // Room for the widest caption of the rarity and level part, so every row has the same layout and
@@ -108,7 +172,7 @@ void drawPiecePart(PageContext& ctx, CalcState& s, const ArtifactSlotInfo& slot,
   ImGui::SetCursorPos({x + (part - icon) / 2, y});
   const ImVec2 p = ImGui::GetCursorScreenPos();
   // The piece icon answers a tap with a console line only.
-  if (ImGui::InvisibleButton((ShortText("##icon") << n).c_str(), {icon, icon})) std::puts("Card tapped.");
+  if (ImGui::InvisibleButton(kIconIds[n], {icon, icon})) std::puts("Card tapped.");
   ShapeKey key;
   key << p << icon << px(1.0f) << slot.piece;
   drawCachedShape(ImGui::GetItemID(), key, [&] {
@@ -131,23 +195,29 @@ void drawPiecePart(PageContext& ctx, CalcState& s, const ArtifactSlotInfo& slot,
     return;
   }
   const auto items = mainStatItems(slot, n);
-  const ShortText id = ShortText("##mainstat") << n;
   ImGui::SetCursorPosY(ImGui::GetCursorPosY() + px(2.0f));
-  if (auto code = dropdown(id.c_str(), items, s.*slot.mainStat, part)) setValue(ctx, s.*slot.mainStat, *code);
+  if (auto code = dropdown(kMainStatIds[n], items, s.*slot.mainStat, part))
+    setValue(ctx, s.*slot.mainStat, *code);
 }
 
+// The rarity part's measures at one scale, the same for every row of a frame.
+struct RarityLayout {
+  float scale = 1;
+  float captionW = 0;  // the widest caption
+  float sliderW = 0;
+};
+
 void drawRarityPart(PageContext& ctx, CalcState& s, const ArtifactSlotInfo& slot, float x, float y, float h,
-                    float scale) {
-  const float size = kLabelSize * scale;
+                    const RarityLayout& layout) {
+  const float size = kLabelSize * layout.scale;
   const InputSlider rows[] = {artifactStarSlider(slot), artifactLevelSlider(slot)};
   const float rowH = px(30.0f);
   float rowY = y + (h - 2 * rowH) / 2;
-  const float captionW = rarityCaptionWidth(size);
   for (const auto& r : rows) {
     ImGui::SetCursorPos({x, rowY + px(24.0f - size) / 2});
     sizedText(sliderCaption(r, s), size);
-    ImGui::SetCursorPos({x + captionW + px(kGap) * scale, rowY});
-    inputSlider(ctx, s, r, raritySliderWidth(scale), ctx.theme.secondary);
+    ImGui::SetCursorPos({x + layout.captionW + px(kGap) * layout.scale, rowY});
+    inputSlider(ctx, s, r, layout.sliderW, ctx.theme.secondary);
     rowY += rowH;
   }
 }
@@ -157,7 +227,7 @@ void drawSubstatCard(PageContext& ctx, const CalcState& s, const ArtifactSlotInf
   const ImVec2 size(px(kSubstatWidth) * scale, px(kSubstatHeight) * scale);
   ImGui::SetCursorPos({x, y});
   const ImVec2 p = ImGui::GetCursorScreenPos();
-  const bool tapped = ImGui::InvisibleButton((ShortText("##substats") << n).c_str(), size);
+  const bool tapped = ImGui::InvisibleButton(kSubstatIds[n], size);
   const bool hovered = ImGui::IsItemHovered();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   ShapeKey key;
@@ -169,37 +239,13 @@ void drawSubstatCard(PageContext& ctx, const CalcState& s, const ArtifactSlotInf
     dl->AddRectFilled(p, {p.x + size.x, p.y + size.y}, toImColor(hovered ? 0xFFF5F5F5 : kWhite), px(4.0f));
   });
 
-  const std::vector<std::string>& lines = cardLines(ctx, s, slot, n);
-  // An imported piece may list more lines than fit: they shrink together. A line wider than the card
-  // shrinks on its own, and wraps once it would go below the smallest readable size.
-  const float lineSize = std::max(
-      kMinText,
-      std::min(kLineSize * scale, size.y / px(1.0f) / (static_cast<float>(lines.size()) * 1.15f + 0.3f)));
+  CardText& text = cardText(ctx, s, slot, n);
+  fitCard(text, size, scale);
+  const std::vector<std::string>& lines = text.lines;
   const float room = size.x - px(8.0f);
-  struct Fitted {
-    float size;
-    bool wrap;
-    ImVec2 extent;
-  };
-  static std::vector<Fitted> fitted;  // reused: no frame allocates for it
-  fitted.clear();
-  float total = 0;
-  for (const auto& line : lines) {
-    Fitted f{lineSize, false, {}};
-    float w = textWidth(line, lineSize);
-    if (w > room) {
-      f.size = std::max(kMinText, lineSize * room / w);
-      w = textWidth(line, f.size);
-    }
-    f.wrap = w > room + 0.5f;
-    f.extent = f.wrap ? wrappedTextSize(line, f.size, room) : ImVec2(w, px(f.size));
-    f.extent.y = std::max(f.extent.y, px(f.size * 1.15f));
-    total += f.extent.y;
-    fitted.push_back(f);
-  }
-  float ly = y + std::max(0.0f, (size.y - total) / 2);
+  float ly = y + std::max(0.0f, (size.y - text.total) / 2);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const Fitted& f = fitted[i];
+    const FittedLine& f = text.fit[i];
     const ImVec2 at(p.x + (size.x - std::min(f.extent.x, room)) / 2, p.y + (ly - y));
     if (f.wrap) {
       drawWrappedText(at, lines[i], f.size, room, kBlack);
@@ -228,6 +274,8 @@ void drawArtifactCards(PageContext& ctx, CalcState& state, PageState&) {
   const float scale = std::clamp(scaleFor(natural), kMinScale, 1.0f);
   const float rowW = (natural - fixed) * scale + fixed;
   const float x0 = ImGui::GetCursorPosX() + std::max(0.0f, (avail - rowW) / 2);
+  const RarityLayout rarity{scale, rarityCaptionWidth(kLabelSize * scale), raritySliderWidth(scale)};
+  const float rarityW = rarityPartWidth(scale);
   int n = 0;
   for (const ArtifactSlotInfo& slot : artifactSlots()) {
     ++n;
@@ -237,12 +285,12 @@ void drawArtifactCards(PageContext& ctx, CalcState& state, PageState&) {
     const float rowH = twoLines ? pieceH : std::max(pieceH, cardH);
     drawPiecePart(ctx, state, slot, n, x0, y, scale);
     const float rarityX = x0 + px(kPieceWidth + kGap) * scale;
-    drawRarityPart(ctx, state, slot, rarityX, y, rowH, scale);
+    drawRarityPart(ctx, state, slot, rarityX, y, rowH, rarity);
     if (twoLines) {
       drawSubstatCard(ctx, state, slot, n, x0 + (rowW - px(kSubstatWidth) * scale) / 2, y + rowH, scale);
       ImGui::SetCursorPos({x0, y + rowH + cardH + px(10.0f)});
     } else {
-      const float cardX = rarityX + rarityPartWidth(scale) + px(kGap) * scale;
+      const float cardX = rarityX + rarityW + px(kGap) * scale;
       drawSubstatCard(ctx, state, slot, n, cardX, y + (rowH - cardH) / 2, scale);
       ImGui::SetCursorPos({x0, y + rowH + px(10.0f)});
     }

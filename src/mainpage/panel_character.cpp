@@ -36,7 +36,12 @@ void drawNamePlate(const CalcState& s) {
   const float margin = px(kMargin), padding = px(kPadding), emblem = px(kEmblemHeight);
   const ImVec2 min(origin.x + margin, origin.y + margin);
   const ImVec2 max(origin.x + width - margin, min.y + padding * 2 + emblem);
-  dl->AddRectFilled(min, max, toImColor(withOpacity(kBlack, 0.3f)), px(10.0f));
+  // A rounded fill is dear to draw: its vertices are copied while the plate stays put.
+  const float rounding = px(10.0f);
+  ShapeKey key;
+  key << min << max << rounding;
+  drawCachedShape(dl, key,
+                  [&] { dl->AddRectFilled(min, max, toImColor(withOpacity(kBlack, 0.3f)), rounding); });
 
   // A column narrower than its margins leaves no room at all, never less.
   const float half = std::max(0.0f, (max.x - min.x - 2 * padding) / 2);
@@ -45,7 +50,7 @@ void drawNamePlate(const CalcState& s) {
   const float radius = std::min(emblem, half) / 2;
   drawElementEmblem(dl, {min.x + padding + half / 2, centreY}, radius, info ? info->element : "diy");
 
-  const std::string name = tr(s.character);
+  const std::string_view name = tr(s.character);
   // Scaled down when a long name (or a narrow column) leaves too little room.
   const float size = std::min(kNameSize, kNameSize * half / std::max(1.0f, textWidth(name, kNameSize)));
   const float nameW = textWidth(name, size);
@@ -76,7 +81,7 @@ void drawCharacterInputs(PageContext& ctx, CalcState& state, PageState&) {
   for (std::size_t i = 0; i < sliders.size(); ++i) {
     const InputSlider& sl = sliders[i];
     const float rowTop = top + rowHeight * static_cast<float>(i);
-    const ShortText caption = sliderCaption(sl, state);
+    const std::string_view caption = sliderCaption(sl, state);
     ImGui::SetCursorPos({x0 + (half - textWidth(caption, size)) / 2, rowTop + (rowHeight - px(size)) / 2});
     selectableText(caption, size);
     const float sliderW = std::min(px(kSliderBox), half);

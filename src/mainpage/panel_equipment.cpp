@@ -51,7 +51,7 @@ bool pictureCard(const char* id, ImVec2 size, float elevation, Face face) {
 
 // A centred row of a caption and a slider.
 void captionedSlider(PageContext& ctx, CalcState& s, const InputSlider& sl, float size) {
-  const ShortText caption = sliderCaption(sl, s);
+  const std::string_view caption = sliderCaption(sl, s);
   const float avail = ImGui::GetContentRegionAvail().x;
   const float gap = ImGui::GetStyle().ItemSpacing.x;
   float textSize = size;

@@ -32,6 +32,16 @@ void centredText(ImDrawList* dl, ImVec2 c, float size, float maxWidth, std::stri
               text.data() + text.size());
 }
 
+// A picture's texts are kept with its shapes (so a redraw copies the whole picture): the key holds
+// what their glyphs are made from besides the text and colour, as the kit's own texts do: the font
+// and its glyphs (a font that gains glyphs is another), the atlas and the clip rectangle, outside
+// which lines are left out.
+void keyTextOf(ShapeKey& key, const ImDrawList* dl) {
+  const ImFont* font = ImGui::GetFont();
+  key << font << font->Glyphs.Data << font->Glyphs.Size << font->FontSize << dl->_CmdHeader.ClipRect
+      << dl->_CmdHeader.TextureId;
+}
+
 // A stable colour per key, from the palette the colour tables hold.
 const MaterialSwatch& swatchForKey(std::string_view key) {
   static const MaterialSwatch* const kPalette[] = {&kBlue,   &kRed,        &kPurple,    &kBrown, &kGreen,
@@ -79,15 +89,20 @@ void drawTypeGlyph(ImDrawList* dl, ImVec2 c, float s, std::string_view type, ImU
 
 void drawElementEmblem(ImDrawList* dl, ImVec2 centre, float radius, std::string_view element) {
   const MaterialSwatch& sw = elementtocolor(element);
+  // "DIY", or the element's initial.
+  const char initial =
+      element.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(element[0])));
+  const std::string_view text =
+      element == "diy" ? std::string_view("DIY") : std::string_view(&initial, element.empty() ? 0 : 1);
   ShapeKey key;
-  key << centre << radius << sw.shade(500);
+  key << centre << radius << sw.shade(500) << text;
+  keyTextOf(key, dl);
   drawCachedShape(dl, key, [&] {
     dl->AddCircleFilled(centre, radius, toImColor(sw.shade(500)), 48);
     dl->AddCircle(centre, radius * 0.82f, toImColor(withOpacity(kWhite, 0.6f)), 48,
                   std::max(1.5f, radius / 20));
+    centredText(dl, centre, radius * 1.1f, radius * 1.5f, text, toImColor(kWhite));
   });
-  std::string text = element == "diy" ? "DIY" : initialsOf(element).substr(0, 1);
-  centredText(dl, centre, radius * 1.1f, radius * 1.5f, text, toImColor(kWhite));
 }
 
 namespace {
@@ -118,15 +133,18 @@ void drawWeaponPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view 
   const MaterialSwatch& sw = label.empty() ? kGrey : swatchForKey(type);
   const float w = max.x - min.x, h = max.y - min.y;
   const ImVec2 c(min.x + w * 0.5f, min.y + h * 0.42f);
+  const std::string_view name = weaponNameView(weapon);
   ShapeKey key;
-  key << min << max << sw.shade(100) << sw.shade(300) << sw.shade(800) << label.empty() << type;
+  key << min << max << sw.shade(100) << sw.shade(300) << sw.shade(800) << sw.shade(900) << label.empty()
+      << type << name;
+  keyTextOf(key, dl);
   drawCachedShape(dl, key, [&] {
     dl->AddRectFilledMultiColor(min, max, toImColor(sw.shade(100)), toImColor(sw.shade(100)),
                                 toImColor(sw.shade(300)), toImColor(sw.shade(300)));
     if (!label.empty()) drawTypeGlyph(dl, c, std::min(w, h) * 0.3f, type, toImColor(sw.shade(800)));
+    centredText(dl, {c.x, min.y + h * 0.86f}, std::min(w, h) * 0.09f, w * 0.9f, name,
+                toImColor(sw.shade(900)));
   });
-  const std::string_view name = weaponNameView(weapon);
-  centredText(dl, {c.x, min.y + h * 0.86f}, std::min(w, h) * 0.09f, w * 0.9f, name, toImColor(sw.shade(900)));
 }
 
 void drawSetPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view set) {
@@ -135,15 +153,17 @@ void drawSetPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view set
   const float w = max.x - min.x, h = max.y - min.y;
   const ImVec2 c(min.x + w * 0.5f, min.y + h * 0.42f);
   const float r = std::min(w, h) * 0.3f;
+  const std::string_view name = setNameView(set);
   ShapeKey key;
-  key << c << r << sw.shade(400) << sw.shade(700);
+  key << min << max << sw.shade(400) << sw.shade(700) << sw.shade(900) << label.empty() << set << name;
+  keyTextOf(key, dl);
   drawCachedShape(dl, key, [&] {
     dl->AddCircleFilled(c, r, toImColor(sw.shade(400)), 40);
     dl->AddCircle(c, r * 1.12f, toImColor(sw.shade(700)), 40, std::max(1.5f, r / 15));
+    if (!label.empty()) centredText(dl, c, r * 0.9f, r * 1.6f, initialsOf(set), toImColor(kWhite));
+    centredText(dl, {c.x, min.y + h * 0.87f}, std::min(w, h) * 0.1f, w * 0.92f, name,
+                toImColor(sw.shade(900)));
   });
-  if (!label.empty()) centredText(dl, c, r * 0.9f, r * 1.6f, initialsOf(set), toImColor(kWhite));
-  const std::string_view name = setNameView(set);
-  centredText(dl, {c.x, min.y + h * 0.87f}, std::min(w, h) * 0.1f, w * 0.92f, name, toImColor(sw.shade(900)));
 }
 
 void drawPieceIcon(ImDrawList* dl, ImVec2 c, float size, ArtifactPiece piece) {

@@ -39,12 +39,7 @@ void drawTextAt(ImDrawList*, ImVec2 pos, std::string_view text, float size, std:
   drawText(pos, text, size, argb);
 }
 
-// A chip's measures: its size, and the wrap width and height of its label (wrap 0: one line).
-struct ChipLayout {
-  ImVec2 size;
-  float wrap = 0;
-  float textH = 0;
-};
+}  // namespace
 
 ChipLayout chipLayout(std::string_view label, bool check, float maxWidth) {
   // The label is measured once: a row of chips measures each one for its place and again to draw.
@@ -65,11 +60,11 @@ ChipLayout chipLayout(std::string_view label, bool check, float maxWidth) {
   return l;
 }
 
+namespace {
+
+// A chip whose layout (for the look it has now: ticked or not) is known.
 bool chip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors,
-          std::string_view tooltip, bool showCheck, float maxWidth) {
-  const bool check = showCheck && selected;
-  if (maxWidth <= 0) maxWidth = ImGui::GetContentRegionAvail().x;
-  const ChipLayout layout = chipLayout(label, check, maxWidth);
+          std::string_view tooltip, bool check, const ChipLayout& layout) {
   const float wrap = layout.wrap;
   const ImVec2 size = layout.size;
   const ImVec2 pos = ImGui::GetCursorScreenPos();
@@ -110,6 +105,13 @@ bool chip(WidgetId id, std::string_view label, bool selected, const ChipColors& 
   }
   if (hovered) tooltipAbove(tooltip.empty() ? label : tooltip);
   return pressed;
+}
+
+bool chip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors,
+          std::string_view tooltip, bool showCheck, float maxWidth) {
+  const bool check = showCheck && selected;
+  if (maxWidth <= 0) maxWidth = ImGui::GetContentRegionAvail().x;
+  return chip(id, label, selected, colors, tooltip, check, chipLayout(label, check, maxWidth));
 }
 
 }  // namespace
@@ -600,6 +602,16 @@ bool choiceChip(WidgetId id, std::string_view label, bool selected, const ChipCo
   return chip(id, label, selected, colors, tooltip, false, maxWidth);
 }
 
+bool filterChip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors,
+                std::string_view tooltip, const ChipLayouts& layouts) {
+  return chip(id, label, selected, colors, tooltip, selected, selected ? layouts.ticked : layouts.plain);
+}
+
+bool choiceChip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors,
+                std::string_view tooltip, const ChipLayouts& layouts) {
+  return chip(id, label, selected, colors, tooltip, false, layouts.plain);
+}
+
 // ---- Checkbox --------------------------------------------------------------------------------
 
 bool checkbox(WidgetId id, bool checked, std::string_view label, std::uint32_t color) {
@@ -613,18 +625,23 @@ bool checkbox(WidgetId id, bool checked, std::string_view label, std::uint32_t c
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float inset = px((kTarget - kBox) * 0.5f);
   const ImVec2 bmin(pos.x + inset, pos.y + inset), bmax(bmin.x + px(kBox), bmin.y + px(kBox));
-  if (hovered)
-    dl->AddRectFilled({pos.x, pos.y}, {pos.x + px(kTarget), pos.y + px(kTarget)}, toImColor(0x14000000),
-                      px(kTarget));
-  if (checked) {
-    dl->AddRectFilled(bmin, bmax, toImColor(color), px(2.0f));
-    const ImVec2 pts[3] = {{bmin.x + px(4.0f), bmin.y + px(9.0f)},
-                           {bmin.x + px(7.5f), bmin.y + px(12.5f)},
-                           {bmin.x + px(14.0f), bmin.y + px(5.0f)}};
-    dl->AddPolyline(pts, 3, toImColor(kWhite), 0, px(2.0f));
-  } else {
-    dl->AddRect(bmin, bmax, toImColor(0x8A000000), px(2.0f), 0, px(2.0f));
-  }
+  // Rounded boxes are dear to draw: kept while the box stays put and looks the same.
+  ShapeKey key;
+  key << pos << px(1.0f) << hovered << checked << (checked ? color : 0u);
+  drawCachedShape(dl, key, [&] {
+    if (hovered)
+      dl->AddRectFilled({pos.x, pos.y}, {pos.x + px(kTarget), pos.y + px(kTarget)}, toImColor(0x14000000),
+                        px(kTarget));
+    if (checked) {
+      dl->AddRectFilled(bmin, bmax, toImColor(color), px(2.0f));
+      const ImVec2 pts[3] = {{bmin.x + px(4.0f), bmin.y + px(9.0f)},
+                             {bmin.x + px(7.5f), bmin.y + px(12.5f)},
+                             {bmin.x + px(14.0f), bmin.y + px(5.0f)}};
+      dl->AddPolyline(pts, 3, toImColor(kWhite), 0, px(2.0f));
+    } else {
+      dl->AddRect(bmin, bmax, toImColor(0x8A000000), px(2.0f), 0, px(2.0f));
+    }
+  });
   if (!label.empty())
     drawText({pos.x + px(kTarget + kGap), pos.y + px((kTarget - kFont) * 0.5f)}, label, kFont);
   return pressed;
@@ -739,15 +756,82 @@ void paintSlider(const Track& t, float trackW, float at, int ticks, int shownTic
 
 }  // namespace
 
+namespace {
+
+// A value as a slider's label shows it, in a buffer of its own.
+class IntegerText {
+ public:
+  explicit IntegerText(int v) {
+    const auto [end, ec] = std::to_chars(buf_.data(), buf_.data() + buf_.size(), v);
+    size_ = static_cast<std::size_t>(end - buf_.data());
+  }
+  std::string_view view() const { return {buf_.data(), size_}; }
+
+ private:
+  std::array<char, 16> buf_;
+  std::size_t size_ = 0;
+};
+
+// The room a slider keeps for its integer value labels: the widest of its value and both ends. Some
+// twenty sliders ask every frame with the same few values, so the rooms are kept by everything they
+// are measured from (range, value, font and size).
+float integerLabelRoom(const SliderSpec& range, int value) {
+  ImFont* font = ImGui::GetFont();
+  struct Key {
+    int min = 0, max = 0, value = 0;
+    const ImFont* font = nullptr;
+    const ImFontGlyph* glyphs = nullptr;
+    int glyphCount = 0;
+    float fontSize = 0;
+    float size = 0;
+    bool operator==(const Key&) const = default;
+  };
+  const Key key{range.min,         range.max,         value,          font,
+                font->Glyphs.Data, font->Glyphs.Size, font->FontSize, px(kSliderFont)};
+  struct Kept {
+    Key key;
+    std::uint32_t used = 0;
+    float room = 0;
+  };
+  // Two places for each hash, the less recently asked for one given up.
+  static std::array<Kept, 128> kept;
+  static std::uint32_t clock = 0;
+  ++clock;
+  const auto mix = [](std::uint32_t h, int v) { return (h ^ static_cast<std::uint32_t>(v)) * 0x9E3779B1u; };
+  const std::uint32_t hash = mix(mix(mix(0x811C9DC5u, range.min), range.max), value);
+  const std::size_t slot = (hash >> 16) & (kept.size() - 2);
+  for (std::size_t i = slot; i < slot + 2; ++i) {
+    if (kept[i].key == key && kept[i].used != 0) {
+      kept[i].used = clock;
+      return kept[i].room;
+    }
+  }
+  Kept& k = kept[slot].used <= kept[slot + 1].used ? kept[slot] : kept[slot + 1];
+  k.key = key;
+  k.used = clock;
+  k.room = std::max({textWidth(IntegerText(value).view(), kSliderFont),
+                     textWidth(IntegerText(range.min).view(), kSliderFont),
+                     textWidth(IntegerText(range.max).view(), kSliderFont)}) +
+           px(10.0f);
+  return k.room;
+}
+
+}  // namespace
+
 std::optional<int> stopSlider(WidgetId id, const SliderSpec& range, int value, float width,
                               const SliderColors& colors, const SliderValueText& valueText) {
   const int d = range.stops();
-  const auto textOf = [&](int v) { return valueText ? valueText(v) : std::to_string(v); };
-  const std::string label = textOf(value);
   // Room for the widest value label, so the track keeps its length while the thumb moves.
-  const float labelW = std::max({textWidth(label, kSliderFont), textWidth(textOf(range.min), kSliderFont),
-                                 textWidth(textOf(range.max), kSliderFont)}) +
-                       px(10.0f);
+  std::string label;
+  float labelW = 0;
+  if (valueText) {
+    label = valueText(value);
+    labelW = std::max({textWidth(label, kSliderFont), textWidth(valueText(range.min), kSliderFont),
+                       textWidth(valueText(range.max), kSliderFont)}) +
+             px(10.0f);
+  } else {
+    labelW = integerLabelRoom(range, value);
+  }
   const float trackW = std::max(px(40.0f), width - labelW);
   IdScope scope(id);
   const Track t = sliderTrack(trackW);
@@ -772,7 +856,12 @@ std::optional<int> stopSlider(WidgetId id, const SliderSpec& range, int value, f
     }
   }
   const float at = d > 0 ? static_cast<float>(shownK) / static_cast<float>(d) : 0.0f;
-  paintSlider(t, trackW, at, d, shownK, colors, result ? textOf(*result) : label, labelW);
+  const int shownValue = result ? *result : value;
+  if (valueText) {
+    paintSlider(t, trackW, at, d, shownK, colors, result ? valueText(*result) : label, labelW);
+  } else {
+    paintSlider(t, trackW, at, d, shownK, colors, IntegerText(shownValue).view(), labelW);
+  }
   return result;
 }
 
@@ -926,8 +1015,14 @@ bool numberField(WidgetId id, std::string_view label, std::string& text, std::si
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   const float h = px(50.0f);
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled(pos, {pos.x + width, pos.y + h}, toImColor(0xFFFFFFFF), px(4.0f));
-  dl->AddRect(pos, {pos.x + width, pos.y + h}, toImColor(0xFF9E9E9E), px(4.0f));
+  // Rounded boxes are dear to draw: kept while the field stays put.
+  const float rounding = px(4.0f);
+  ShapeKey key;
+  key << pos << width << h << rounding;
+  drawCachedShape(dl, key, [&] {
+    dl->AddRectFilled(pos, {pos.x + width, pos.y + h}, toImColor(0xFFFFFFFF), rounding);
+    dl->AddRect(pos, {pos.x + width, pos.y + h}, toImColor(0xFF9E9E9E), rounding);
+  });
   drawTextAt(dl, {pos.x + px(5.0f), pos.y + px(4.0f)}, label, 11.0f, 0xFF616161);
   // One edit buffer for every field: fields are drawn one after another, and keeping its capacity
   // spares an allocation per field per frame.

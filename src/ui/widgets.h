@@ -206,11 +206,25 @@ struct ChipColors {
   std::uint32_t background = 0xFFEF9A9A;  // red shade 200
 };
 
+// A chip's measures: its size, and the wrap width and height of its label (wrap 0: one line).
+struct ChipLayout {
+  ImVec2 size;
+  float wrap = 0;
+  float textH = 0;
+};
+// A chip's measures for its two looks, without and with the tick.
+struct ChipLayouts {
+  ChipLayout plain;
+  ChipLayout ticked;
+};
+
 // A chip's size: one line 28 high while its label fits `maxWidth` (window pixels; 0: no limit),
 // otherwise the label wraps inside the chip, which grows as tall as its text. `check` is the tick a
 // selected filter chip shows before its label.
 ImVec2 chipSize(std::string_view label, bool check = false, float maxWidth = 0);
 float chipWidth(std::string_view label);
+// Its whole layout, for a row that keeps its chips' layouts between frames.
+ChipLayout chipLayout(std::string_view label, bool check = false, float maxWidth = 0);
 // A filter chip: shows `selected` and returns true when tapped (the handler receives !selected).
 // Hovering shows `tooltip` (the label when empty) above the chip. A label wider than `maxWidth`
 // wraps; by default that is the room left on the line.
@@ -219,6 +233,12 @@ bool filterChip(WidgetId id, std::string_view label, bool selected, const ChipCo
 // A choice chip: one of a row; returns true when tapped.
 bool choiceChip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors = {},
                 std::string_view tooltip = {}, float maxWidth = 0);
+// The same, drawn with layouts measured earlier (chipLayout, with the `maxWidth` the chip is drawn
+// in): the chip measures nothing.
+bool filterChip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors,
+                std::string_view tooltip, const ChipLayouts& layouts);
+bool choiceChip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors,
+                std::string_view tooltip, const ChipLayouts& layouts);
 
 // ---- Checkbox ---------------------------------------------------------------------------------
 
@@ -267,9 +287,6 @@ using SliderValueText = std::function<std::string(int value)>;
 
 // Draws the slider standing at `value` with the value as its label; the stored value of the stop
 // the user moved it to, when that differs from `value`.
-// The text of a slider's value label for a stored value; the integer itself when none is given.
-using SliderValueText = std::function<std::string(int value)>;
-
 std::optional<int> stopSlider(WidgetId id, const SliderSpec& range, int value, float width,
                               const SliderColors& colors = {}, const SliderValueText& valueText = {});
 

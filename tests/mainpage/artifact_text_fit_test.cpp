@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <vector>
+
 #include "mainpage/input_tables.h"
 #include "page_fixture.h"
 #include "platform/localization.h"
@@ -86,6 +88,39 @@ TEST(ArtifactTexts, RowsStayReadableAt1280) {
       }
     }
     EXPECT_EQ(hints, 5);
+  }
+}
+
+// The card lines' fit is kept between frames: a window resized without a change of the build fits
+// them again, as a page opened at the new width does.
+TEST(ArtifactTexts, CardLinesRefitWhenTheWindowIsResized) {
+  const auto hints = [](PageRig& rig) {
+    std::vector<UiText> out;
+    for (const UiText& t : rig.h.texts()) {
+      if (t.text == tr("Please click to set stats")) out.push_back(t);
+    }
+    return out;
+  };
+  MemoryPreferences freshPrefs;
+  PageRig fresh(freshPrefs, {1280, 2400});
+  fresh.h.frame();
+  const std::vector<UiText> expected = hints(fresh);
+  ASSERT_EQ(expected.size(), 5u);
+
+  MemoryPreferences prefs;
+  PageRig rig(prefs, {1920, 2400});
+  rig.h.frame();
+  ASSERT_EQ(hints(rig).size(), 5u);
+  EXPECT_NE(hints(rig)[0].size, expected[0].size) << "the widths fit the hint at different sizes";
+  rig.h.setDisplaySize({1280, 2400});
+  rig.h.frame();
+  rig.h.frame();
+  const std::vector<UiText> resized = hints(rig);
+  ASSERT_EQ(resized.size(), expected.size());
+  for (std::size_t i = 0; i < resized.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FLOAT_EQ(resized[i].size, expected[i].size);
+    EXPECT_FLOAT_EQ(resized[i].pos.x, expected[i].pos.x);
   }
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/tables_game.h"
+#include "mainpage/input_controls.h"
 #include "mainpage/input_tables.h"
 #include "page_fixture.h"
 
@@ -100,6 +103,33 @@ TEST(InputSliders, TheDefReductionSliderStandsAtTheUsersPartWhileItsCaptionShows
   EXPECT_EQ(rig.state.enemydefdebuff, 50);
   EXPECT_TRUE(rig.h.showsText("EnemyDefenceDebuff%: 50%"));
   EXPECT_TRUE(rig.h.showsText("EnemyLv: 80"));
+}
+
+// Caption widths are kept from frame to frame: one asked for again after a language switch, or at
+// another size, is that of the caption shown then.
+TEST(InputSliders, AKeptCaptionWidthFollowsTheLanguageAndTheSize) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs);
+  const InputSlider& talent = characterSliders()[1];  // "Normal Attack Lv", 1 to 15
+  const auto measured = [&](float size) {
+    ImGui::SetCurrentContext(rig.h.context());
+    return reservedCaptionWidth(std::string(tr(talent.label)) + ": ", 2, size);
+  };
+  for (const char* locale : {"en", "zh-CN", "en"}) {
+    SCOPED_TRACE(locale);
+    rig.l10n.setLocale(locale);
+    rig.h.frame();
+    for (float size : {20.0f, 15.0f, 20.0f}) {
+      const float expected = measured(size);
+      EXPECT_FLOAT_EQ(sliderCaptionWidth(talent, size), expected) << size;
+    }
+  }
+  rig.l10n.setLocale("zh-CN");
+  rig.h.frame();
+  const float zh = measured(20.0f);
+  rig.l10n.setLocale("en");
+  rig.h.frame();
+  EXPECT_NE(zh, measured(20.0f)) << "the two languages' captions differ, so a stale width would show";
 }
 
 TEST(CharacterInputs, TheNamePlateFollowsTheSelectedCharacter) {

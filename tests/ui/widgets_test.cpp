@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -451,6 +452,37 @@ TEST(SliderContrast, EveryThemeKeepsTracksAndThumbsVisible) {
     h.frame();
     ImGui::SetCurrentContext(h.context());
     EXPECT_GE(strongestAgainstWhite(), kSliderContrast);
+  }
+}
+
+// The room beside a slider's track holds its widest label (the value's or either end's) at the
+// scale the slider is drawn at. The room is kept from frame to frame: a value off the range (an
+// imported one) or another scale must measure anew.
+TEST(Widgets, ASlidersTrackLeavesRoomForItsWidestLabelAtEachScale) {
+  for (float scale : {1.0f, 2.0f}) {
+    SCOPED_TRACE(scale);
+    HeadlessUi h(HeadlessUi::Options{{1000, 200}, {}, scale});
+    int value = 40;
+    h.setDraw([&](Ui&) {
+      ImGui::SetNextWindowPos({0, 0});
+      ImGui::SetNextWindowSize({1000, 200});
+      ImGui::Begin("panel", nullptr, ImGuiWindowFlags_NoDecoration);
+      stopSlider("##lv", SliderSpec{1, 90, 89}, value, px(300.0f));
+      ImGui::End();
+    });
+    for (int v : {40, 12345, 40}) {
+      SCOPED_TRACE(v);
+      value = v;
+      h.frame();
+      ImGui::SetCurrentContext(h.context());
+      const auto widthOf = [](const std::string& t) {
+        return ImGui::GetFont()->CalcTextSizeA(px(14.0f), FLT_MAX, 0.0f, t.c_str(), t.c_str() + t.size()).x;
+      };
+      const float room = std::max({widthOf(std::to_string(v)), widthOf("1"), widthOf("90")}) + px(10.0f);
+      const auto track = h.item("##lv");
+      ASSERT_TRUE(track);
+      EXPECT_FLOAT_EQ(track->rect.GetWidth(), px(300.0f) - room);
+    }
   }
 }
 

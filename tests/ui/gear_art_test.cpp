@@ -1,0 +1,93 @@
+// The gear pictures keep their shapes and texts between frames.
+#include "ui/gear_art.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <string>
+#include <vector>
+
+#include "app/headless_ui.h"
+#include "platform/localization.h"
+#include "platform/preferences.h"
+
+using namespace vc;
+
+namespace {
+
+struct Gear {
+  std::string set = "blizzard";
+  std::string weapon = "homa";
+  std::string element = "cryo";
+};
+
+// What the pictures put into the window's draw list: positions, texture coordinates and colours,
+// and indices from the first vertex.
+struct Drawn {
+  std::vector<float> vtx;
+  std::vector<unsigned> idx;
+  bool operator==(const Drawn&) const = default;
+};
+
+// Draws the three pictures of `gear` on every frame of `h` into `out`.
+void drawGear(HeadlessUi& h, const Gear& gear, Drawn& out) {
+  h.setDraw([&gear, &out](Ui&) {
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({600, 300});
+    ImGui::Begin("gear", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const int v0 = dl->VtxBuffer.Size, i0 = dl->IdxBuffer.Size;
+    const unsigned base = dl->_VtxCurrentIdx;
+    drawSetPicture(dl, {10, 10}, {160, 160}, gear.set);
+    drawWeaponPicture(dl, {170, 10}, {370, 210}, gear.weapon);
+    drawElementEmblem(dl, {450, 60}, 40, gear.element);
+    out.vtx.clear();
+    for (int i = v0; i < dl->VtxBuffer.Size; ++i) {
+      const ImDrawVert& v = dl->VtxBuffer[i];
+      out.vtx.insert(out.vtx.end(), {v.pos.x, v.pos.y, v.uv.x, v.uv.y, static_cast<float>(v.col)});
+    }
+    out.idx.clear();
+    for (int i = i0; i < dl->IdxBuffer.Size; ++i) out.idx.push_back(dl->IdxBuffer[i] - base);
+    ImGui::End();
+  });
+}
+
+// A redraw copies what the first drawing made; another set, weapon or element, or another language,
+// draws what a first drawing of it gives (a fresh context keeps nothing).
+TEST(GearArt, KeptPicturesShowWhatAFreshDrawingShows) {
+  MemoryPreferences prefs;
+  Localization l10n(prefs);
+  l10n.start("en_US.UTF-8");
+  ActiveLocalization active(l10n);
+  const auto fresh = [](const Gear& gear) {
+    HeadlessUi h;
+    Drawn d;
+    drawGear(h, gear, d);
+    h.frame();
+    return d;
+  };
+
+  HeadlessUi h;
+  Gear gear;
+  Drawn last;
+  drawGear(h, gear, last);
+  h.frame();
+  const Drawn first = last;
+  ASSERT_FALSE(first.vtx.empty());
+  h.frame();
+  EXPECT_EQ(last, first) << "a redraw copies the same vertices";
+
+  gear = {"thundersoother", "amos", "electro"};
+  h.frame();
+  EXPECT_NE(last, first);
+  EXPECT_EQ(last, fresh(gear));
+
+  l10n.setLocale("zh-CN");
+  const Drawn english = last;
+  h.frame();
+  h.frame();
+  EXPECT_NE(last, english) << "the names are translated";
+  EXPECT_EQ(last, fresh(gear));
+}
+
+}  // namespace

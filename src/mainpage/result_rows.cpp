@@ -222,50 +222,75 @@ struct SegmentName {
   }
 };
 
+// The legend's items from the left, spaced as a row of items on one line would be, then the
+// segments edge to edge, all placed from the kept measures: no item but the segments' own.
 void drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const StatLegendItem> items,
                   std::span<const BarSegment> segments, const StatBarUnderRow* under, const StatRowsLayout& l,
-                  float contentW) {
+                  const StatBarMeasures& m) {
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
   const ImVec2 origin = ImGui::GetCursorScreenPos();
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {px(kLegendSpacing), 0.0f});
+  const float spacing = px(kLegendSpacing);
+  float x = origin.x;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) ImGui::SameLine();
-    legendItem(items[i].color, items[i].label, items[i].value);
+    legendItemAt({x, origin.y}, items[i].color, items[i].label, items[i].value, m.legend[i]);
+    x += m.legend[i].item();
+    x += spacing;
   }
-  ImGui::PopStyleVar();
-  ImGui::SetCursorScreenPos({origin.x, origin.y + px(l.barTop)});
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0.0f, 0.0f});
-  for (std::size_t i = 0; i < segments.size(); ++i) {
-    if (i > 0) ImGui::SameLine();
+  x = origin.x;
+  const float y = origin.y + px(l.barTop);
+  for (const BarSegment& segment : segments) {
     // Keyed by its table row, not its place: an item appearing before it leaves its width alone.
-    IdScope row(segments[i].row);
-    statBarSegment(ctx.ui, "segment", segments[i].color, segments[i].width);
-    // The segment as an item of its own, named by its block and row, so it can be found and hovered.
+    // The segment is an item of its own, named by its block and row, so it can be found and hovered.
     SegmentName name;
-    ImGui::ItemAdd({ImGui::GetItemRectMin(), ImGui::GetItemRectMax()},
-                   ImGui::GetID(name.of(blockId, segments[i].row)));
+    const ImGuiID id = ImGui::GetID(name.of(blockId, segment.row));
+    const float w = statBarSegmentAt(ctx.ui, id, {x, y}, segment.color, segment.width);
+    ImGui::ItemAdd({{x, y}, {x + w, y + px(kBar)}}, id);
+    x += w;
   }
-  ImGui::PopStyleVar();
+  // A bar still easing may reach past the content's width: the view scrolls to its end meanwhile.
+  window->DC.CursorMaxPos.x = std::max(window->DC.CursorMaxPos.x, x);
   if (under != nullptr) under->draw(ctx.ui, {origin.x, origin.y + px(l.underTop)});
   // The content ends at the bottom of the last row, so the view needs no vertical scroll bar.
   ImGui::SetCursorScreenPos({origin.x, origin.y + px(l.height)});
-  ImGui::Dummy({contentW, 0.0f});
+  ImGui::Dummy({m.contentWidth, 0.0f});
+}
+
+void measureStatBar(StatBarMeasures& m, std::span<const StatLegendItem> items,
+                    std::span<const BarSegment> segments, const StatBarUnderRow* under) {
+  m.legend.resize(items.size());
+  float legendW = 0, barsW = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    m.legend[i] = legendWidths(items[i].label, items[i].value);
+    legendW += m.legend[i].item() + px(kLegendSpacing);
+  }
+  for (const auto& seg : segments) barsW += px(static_cast<float>(seg.width));
+  if (under != nullptr) barsW = std::max(barsW, px(under->width));
+  m.contentWidth = std::max(legendW, barsW) + px(4.0f);
+  m.in = MeasuredIn::now();
 }
 
 }  // namespace
 
+MeasuredIn MeasuredIn::now() {
+  const ImFont* font = ImGui::GetFont();
+  return {font, font->Glyphs.Data, font->Glyphs.Size, uiScale()};
+}
+
 void drawStatBar(PageContext& ctx, const std::string& id, std::span<const StatLegendItem> items,
-                 std::span<const BarSegment> segments, const StatBarUnderRow* under, Offscreen offscreen) {
+                 std::span<const BarSegment> segments, const StatBarUnderRow* under, Offscreen offscreen,
+                 StatBarMeasures* kept) {
   const StatRowsLayout layout = layoutStatRows(items.size(), segments.size(), under);
   if (layout.height == 0.0f) return;
-  float legendW = 0, barsW = 0;
-  for (const auto& item : items) legendW += legendItemWidth(item.label, item.value) + px(kLegendSpacing);
-  for (const auto& seg : segments) barsW += px(static_cast<float>(seg.width));
-  if (under != nullptr) barsW = std::max(barsW, px(under->width));
-  const float contentW = std::max(legendW, barsW) + px(4.0f);
+  // Without a keeper, one set of measures taken anew each call (its buffer stays).
+  static StatBarMeasures scratch;
+  StatBarMeasures& m = kept != nullptr ? *kept : scratch;
+  if (kept == nullptr || m.legend.size() != items.size() || !(m.in == MeasuredIn::now())) {
+    measureStatBar(m, items, segments, under);
+  }
   IdScope scope(id);
-  if (SidewaysScroll view{"stat", contentW, px(layout.height + 2.0f), offscreen}) {
+  if (SidewaysScroll view{"stat", m.contentWidth, px(layout.height + 2.0f), offscreen}) {
     scrollSidewaysWithWheel();
-    drawStatRows(ctx, id, items, segments, under, layout, contentW);
+    drawStatRows(ctx, id, items, segments, under, layout, m);
   }
 }
 

@@ -222,13 +222,22 @@ struct SegmentName {
   }
 };
 
+// Where a bar's segments keep their easing: under IDs of the bar's scope in the window the bar is
+// drawn in, and in that window's storage, whether or not the bar scrolls in a view of its own; so a
+// bar that comes to need one (or no longer does) eases on from where it stands.
+struct SegmentKeys {
+  ImGuiWindow* window;
+  ImGuiStorage* storage;
+};
+
 // The legend's items from the left, spaced as a row of items on one line would be, then the
-// segments edge to edge, all placed from the kept measures: no item but the segments' own.
-void drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const StatLegendItem> items,
-                  std::span<const BarSegment> segments, const StatBarUnderRow* under, const StatRowsLayout& l,
-                  const StatBarMeasures& m) {
+// segments edge to edge, all placed from the kept measures at `origin` (window pixels): no item but
+// the segments' own. Returns where the segments end.
+float drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const StatLegendItem> items,
+                   std::span<const BarSegment> segments, const StatBarUnderRow* under,
+                   const StatRowsLayout& l, const StatBarMeasures& m, ImVec2 origin,
+                   const SegmentKeys& keys) {
   ImGuiWindow* window = ImGui::GetCurrentWindow();
-  const ImVec2 origin = ImGui::GetCursorScreenPos();
   const float spacing = px(kLegendSpacing);
   float x = origin.x;
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -238,21 +247,21 @@ void drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const St
   }
   x = origin.x;
   const float y = origin.y + px(l.barTop);
+  ImGuiStorage* const ownStorage = window->DC.StateStorage;
+  ImGui::SetStateStorage(keys.storage);
   for (const BarSegment& segment : segments) {
     // Keyed by its table row, not its place: an item appearing before it leaves its width alone.
     // The segment is an item of its own, named by its block and row, so it can be found and hovered.
     SegmentName name;
-    const ImGuiID id = ImGui::GetID(name.of(blockId, segment.row));
+    const char* key = name.of(blockId, segment.row);
+    const ImGuiID id = keys.window->GetID(key, key + std::strlen(key));
     const float w = statBarSegmentAt(ctx.ui, id, {x, y}, segment.color, segment.width);
     ImGui::ItemAdd({{x, y}, {x + w, y + px(kBar)}}, id);
     x += w;
   }
-  // A bar still easing may reach past the content's width: the view scrolls to its end meanwhile.
-  window->DC.CursorMaxPos.x = std::max(window->DC.CursorMaxPos.x, x);
+  ImGui::SetStateStorage(ownStorage);
   if (under != nullptr) under->draw(ctx.ui, {origin.x, origin.y + px(l.underTop)});
-  // The content ends at the bottom of the last row, so the view needs no vertical scroll bar.
-  ImGui::SetCursorScreenPos({origin.x, origin.y + px(l.height)});
-  ImGui::Dummy({m.contentWidth, 0.0f});
+  return x;
 }
 
 void measureStatBar(StatBarMeasures& m, std::span<const StatLegendItem> items,
@@ -288,10 +297,33 @@ void drawStatBar(PageContext& ctx, const std::string& id, std::span<const StatLe
     measureStatBar(m, items, segments, under);
   }
   IdScope scope(id);
-  if (SidewaysScroll view{"stat", m.contentWidth, px(layout.height + 2.0f), offscreen}) {
-    scrollSidewaysWithWheel();
-    drawStatRows(ctx, id, items, segments, under, layout, m);
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  const SegmentKeys keys{window, window->DC.StateStorage};
+  const float contentH = px(layout.height + 2.0f);
+  const float avail = std::max(1.0f, ImGui::GetContentRegionAvail().x);
+  if (m.contentWidth > avail) {
+    if (SidewaysScroll view{"stat", m.contentWidth, contentH, offscreen}) {
+      scrollSidewaysWithWheel();
+      const ImVec2 origin = ImGui::GetCursorScreenPos();
+      const float end = drawStatRows(ctx, id, items, segments, under, layout, m, origin, keys);
+      // A bar still easing may reach past the content's width: the view scrolls to its end meanwhile.
+      ImGuiWindow* inner = ImGui::GetCurrentWindow();
+      inner->DC.CursorMaxPos.x = std::max(inner->DC.CursorMaxPos.x, end);
+      // The content ends at the bottom of the last row, so the view needs no vertical scroll bar.
+      ImGui::SetCursorScreenPos({origin.x, origin.y + px(layout.height)});
+      ImGui::Dummy({m.contentWidth, 0.0f});
+    }
+    return;
   }
+  // A bar that fits needs no view of its own (a child window is the dearest thing on the page): it
+  // takes the room such a view would, from the same whole-pixel corner.
+  const ImVec2 size = ImFloor(ImVec2(avail, contentH));
+  if (offscreen == Offscreen::Draw || ImGui::IsRectVisible(size)) {
+    const ImVec2 start = ImGui::GetCursorScreenPos();
+    drawStatRows(ctx, id, items, segments, under, layout, m, ImFloor(start), keys);
+    ImGui::SetCursorScreenPos(start);
+  }
+  ImGui::Dummy(size);
 }
 
 }  // namespace vc

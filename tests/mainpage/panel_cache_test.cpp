@@ -246,4 +246,118 @@ TEST_F(ScrolledColumns, WithoutPassesEveryFrameIsBuiltAfresh) {
   EXPECT_NE(textStartingWith(h, "ATK:"), atk);
 }
 
+// The stat panels in a window whose width changes, kept between frames of one pass (or, with pass -1,
+// built afresh every frame for comparison).
+class KeptStatPanels : public ::testing::Test {
+ protected:
+  KeptStatPanels() : l10n(prefs), active((l10n.start("en_US.UTF-8"), l10n)) {
+    buildcalc(state);
+    h.setDraw([this](Ui& ui) {
+      ImGui::SetNextWindowPos({0, 0});
+      ImGui::SetNextWindowSize({width, 4000});
+      ImGui::Begin("column", nullptr, ImGuiWindowFlags_NoDecoration);
+      PageContext ctx(ui, page, actions, {}, width, 4000, {}, pass);
+      ctx.panelCaches = &caches;
+      drawBasicPanel(ctx, state, page);
+      drawCritPanel(ctx, state, page);
+      drawDamageplusPanel(ctx, state, page);
+      drawReactionPanel(ctx, state, page);
+      ImGui::End();
+      // A bar easing asks for frames until it is done: taken here, so that each call of frame()
+      // draws its two frames and no more.
+      ui.takeAnimationRequest();
+    });
+    h.frame();
+  }
+
+  // Every text and named item with where it stands and how wide it is.
+  using Shown = std::vector<std::tuple<std::string, float, float, float>>;
+  Shown shown() const {
+    Shown out;
+    for (const UiText& t : h.texts()) out.emplace_back(t.text, t.pos.x, t.pos.y, t.size);
+    for (const UiItem& i : h.allItems()) {
+      if (!i.label.empty()) out.emplace_back(i.label, i.rect.Min.x, i.rect.Min.y, i.rect.GetWidth());
+    }
+    return out;
+  }
+  // What a drawing built afresh shows now.
+  Shown fresh() {
+    const long kept = pass;
+    pass = -1;
+    h.frame();
+    h.frame();
+    Shown out = shown();
+    pass = kept;
+    return out;
+  }
+  float segmentWidth(const std::string& name) const {
+    const auto item = h.item(name);
+    return item ? item->rect.GetWidth() : -1.0f;
+  }
+
+  MemoryPreferences prefs;
+  Localization l10n;
+  ActiveLocalization active;
+  HeadlessUi h{HeadlessUi::Options{{460, 4000}, {}, 1.0f}};
+  CalcState state;
+  PageState page;
+  PageActions actions;
+  PanelCaches caches;
+  long pass = 1;  // one pass for the whole test: whatever is kept stays kept
+  float width = 460;
+};
+
+TEST_F(KeptStatPanels, AnotherWidthLaysTheKeptPanelsOutAnew) {
+  h.frame();
+  const Shown wide = shown();
+  ASSERT_FALSE(wide.empty());
+  // Narrow enough that titles shrink and legends scroll sideways, then back.
+  for (float w : {150.0f, 300.0f, 460.0f}) {
+    width = w;
+    h.frame();
+    h.frame();
+    const Shown kept = shown();
+    EXPECT_EQ(kept, fresh()) << "at " << w;
+    if (w == 460.0f) EXPECT_EQ(kept, wide);
+  }
+}
+
+TEST_F(KeptStatPanels, AnotherLanguageLaysTheKeptPanelsOutAnew) {
+  h.frame();
+  const std::string english = textStartingWith(h, "ATK:");
+  ASSERT_TRUE(l10n.setLocale("zh-CN"));
+  h.frame();
+  EXPECT_NE(textStartingWith(h, std::string(tr("ATK")) + ":"), "");
+  EXPECT_EQ(textStartingWith(h, "ATK:"), "");
+  EXPECT_EQ(shown(), fresh());
+  ASSERT_TRUE(l10n.setLocale("en"));
+  h.frame();
+  EXPECT_EQ(textStartingWith(h, "ATK:"), english);
+  EXPECT_EQ(shown(), fresh());
+}
+
+TEST_F(KeptStatPanels, ASegmentEasesOnWhenItsBarComesToScroll) {
+  h.setFrameTime(1.0f);
+  h.frame();
+  h.setFrameTime(0.05f);
+  const float before = segmentWidth("##atk.0");
+  ASSERT_GT(before, 10.0f);
+  page.statScale = 5;  // the ATK segments halve over 500 ms
+  h.frame();
+  const float easing = segmentWidth("##atk.0");
+  ASSERT_LT(easing, before);
+  ASSERT_EQ(h.item("##atk.0")->window, "column") << "a bar that fits is drawn in the panel's window";
+  // So narrow that the ATK legend scrolls in a view of its own: the segment goes on from where it
+  // stood, neither starting over nor jumping to its end.
+  width = 150;
+  h.frame();
+  const float after = segmentWidth("##atk.0");
+  ASSERT_NE(h.item("##atk.0")->window, "column") << "the legend scrolls in a view of its own";
+  EXPECT_LT(after, easing);
+  EXPECT_GT(after, before / 2 + 0.5f);
+  h.setFrameTime(1.0f);
+  h.frame();
+  EXPECT_NEAR(segmentWidth("##atk.0"), before / 2, 1.0f);
+}
+
 }  // namespace

@@ -280,11 +280,6 @@ void measureStatBar(StatBarMeasures& m, std::span<const StatLegendItem> items,
 
 }  // namespace
 
-MeasuredIn MeasuredIn::now() {
-  const ImFont* font = ImGui::GetFont();
-  return {font, font->Glyphs.Data, font->Glyphs.Size, uiScale()};
-}
-
 void drawStatBar(PageContext& ctx, const std::string& id, std::span<const StatLegendItem> items,
                  std::span<const BarSegment> segments, const StatBarUnderRow* under, Offscreen offscreen,
                  StatBarMeasures* kept) {

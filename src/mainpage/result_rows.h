@@ -15,6 +15,7 @@
 
 #include "damage/rows.h"
 #include "damage/stat_panels.h"
+#include "mainpage/panel_cache.h"
 #include "ui/widgets.h"
 
 namespace vc {
@@ -110,17 +111,6 @@ struct StatBarUnderRow {
   float width = 0.0f;  // logical pixels
   float height = 0.0f;
   std::function<void(Ui& ui, ImVec2 pos)> draw;
-};
-
-// The font and display scale texts were measured in: a measure taken in others is stale. A font
-// that gains glyphs (the atlas is rebuilt with them) measures anew.
-struct MeasuredIn {
-  const ImFont* font = nullptr;  // none: not measured yet
-  const ImFontGlyph* glyphs = nullptr;
-  int glyphCount = 0;
-  float scale = 0.0f;
-  static MeasuredIn now();
-  bool operator==(const MeasuredIn&) const = default;
 };
 
 // What a stat bar's layout takes from its legend texts and segments, measured once and kept beside

@@ -246,8 +246,8 @@ TEST_F(ScrolledColumns, WithoutPassesEveryFrameIsBuiltAfresh) {
   EXPECT_NE(textStartingWith(h, "ATK:"), atk);
 }
 
-// The stat panels in a window whose width changes, kept between frames of one pass (or, with pass -1,
-// built afresh every frame for comparison).
+// The stat and enemy panels in a window whose width changes, kept between frames of one pass (or,
+// with pass -1, built afresh every frame for comparison).
 class KeptStatPanels : public ::testing::Test {
  protected:
   KeptStatPanels() : l10n(prefs), active((l10n.start("en_US.UTF-8"), l10n)) {
@@ -262,6 +262,7 @@ class KeptStatPanels : public ::testing::Test {
       drawCritPanel(ctx, state, page);
       drawDamageplusPanel(ctx, state, page);
       drawReactionPanel(ctx, state, page);
+      drawEnemyPanels(ctx, state, page);
       ImGui::End();
       // A bar easing asks for frames until it is done: taken here, so that each call of frame()
       // draws its two frames and no more.

@@ -201,9 +201,8 @@ void drawPanel(PageContext& ctx, ShownStatPanel& panel, Layout layout, Offscreen
   centredText(panel.title, kTitleSize, panel.titleWidth);
   gap(kInset);
   if (layout == Layout::OneInsetColumn) ImGui::Indent(px(kInset));
-  for (std::size_t i = 0; i < panel.sections.size(); ++i) {
-    ShownSection& section = panel.sections[i];
-    ImGui::PushID(static_cast<int>(i));
+  // A block's items are keyed by its id, unique in its panel: no scope per section is needed.
+  for (ShownSection& section : panel.sections) {
     if (section.header) centredText(*section.header, kHeaderSize, section.headerWidth);
     if (section.block) {
       if (layout == Layout::InsetBlocks) {
@@ -213,7 +212,6 @@ void drawPanel(PageContext& ctx, ShownStatPanel& panel, Layout layout, Offscreen
       }
     }
     if (section.gapAfter > 0) gap(section.gapAfter);
-    ImGui::PopID();
   }
   if (layout == Layout::OneInsetColumn) {
     gap(kInset);

@@ -1215,10 +1215,6 @@ LegendWidths legendWidths(std::string_view label, std::string_view value) {
   return {textWidth(label, 10.0f), textWidth(value, 10.0f)};
 }
 
-float legendItemWidth(std::string_view label, std::string_view value) {
-  return legendWidths(label, value).item();
-}
-
 void legendItem(std::uint32_t color, std::string_view label, std::string_view value) {
   const LegendWidths widths = legendWidths(label, value);
   legendItemAt(ImGui::GetCursorScreenPos(), color, label, value, widths);

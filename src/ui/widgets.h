@@ -370,7 +370,6 @@ void legendItem(std::uint32_t color, std::string_view label, std::string_view va
 // The same at `pos` (window pixels), outside the layout, with its texts measured before.
 void legendItemAt(ImVec2 pos, std::uint32_t color, std::string_view label, std::string_view value,
                   const LegendWidths& widths);
-float legendItemWidth(std::string_view label, std::string_view value);
 
 // Three bars 20 high laid over each other from the left edge, crit at the back, expectation, then
 // non-crit in front; each eases to its new width. The bars' item is "##bars" in the ID's scope.

@@ -151,8 +151,8 @@ TEST(PanelCache, EitherBarScaleShowsAtTheNextFrame) {
   EXPECT_NEAR(itemWidth(rig.h, "##bars"), bars / 2, 1.0f);
 }
 
-// The two columns in one scrolled window with a cache of their own; `pass` stands for the page's
-// stat-pass count.
+// The two columns (the enemy panels with the stat panels) in one scrolled window with a cache of
+// their own; `pass` stands for the page's stat-pass count.
 class ScrolledColumns : public ::testing::Test {
  protected:
   static constexpr float kWidth = 460, kHeight = 700;
@@ -162,18 +162,22 @@ class ScrolledColumns : public ::testing::Test {
     buildcalc(state);
     h.setDraw([this](Ui& ui) {
       ImGui::SetNextWindowPos({0, 0});
-      ImGui::SetNextWindowSize({kWidth, kHeight});
+      ImGui::SetNextWindowSize({width, kHeight});
       ImGui::Begin("columns", nullptr, ImGuiWindowFlags_NoDecoration);
       ImGui::SetScrollY(scrollY);
-      PageContext ctx(ui, page, actions, {}, kWidth, kHeight, {}, pass);
+      PageContext ctx(ui, page, actions, {}, width, kHeight, {}, pass);
       ctx.panelCaches = &caches;
       drawBasicPanel(ctx, state, page);
       drawCritPanel(ctx, state, page);
       drawDamageplusPanel(ctx, state, page);
       drawReactionPanel(ctx, state, page);
+      drawEnemyPanels(ctx, state, page);
       drawDamageColumn(ctx, state, page);
       scrollMaxY = ImGui::GetScrollMaxY();
       ImGui::End();
+      // A bar easing asks for frames until it is done: taken here, so that each call of frame()
+      // draws its two frames and no more.
+      ui.takeAnimationRequest();
       rowWindows = 0;
       for (const ImGuiWindow* w : ImGui::GetCurrentContext()->Windows) rowWindows += w->Active ? 1 : 0;
       if (passEveryFrame) ++pass;
@@ -196,6 +200,33 @@ class ScrolledColumns : public ::testing::Test {
     }
     return out;
   }
+  // What shows at every scroll position, from the top down.
+  std::vector<Shown> everyView() {
+    std::vector<Shown> views;
+    for (scrollY = 0.0f;; scrollY += kHeight - 100.0f) {
+      h.frame();
+      h.frame();
+      views.push_back(inView());
+      if (scrollY >= scrollMaxY) break;
+    }
+    scrollY = 0.0f;
+    return views;
+  }
+  // The same drawn afresh every frame, in a context that runs no passes.
+  std::vector<Shown> everyFreshView() {
+    const long kept = pass;
+    const bool every = passEveryFrame;
+    pass = -1;
+    passEveryFrame = false;
+    std::vector<Shown> views = everyView();
+    pass = kept;
+    passEveryFrame = every;
+    return views;
+  }
+  float segmentWidth(const std::string& name) const {
+    const auto item = h.item(name);
+    return item ? item->rect.GetWidth() : -1.0f;
+  }
 
   MemoryPreferences prefs;
   Localization l10n;
@@ -207,6 +238,7 @@ class ScrolledColumns : public ::testing::Test {
   PanelCaches caches;
   long pass = 1;
   bool passEveryFrame = true;
+  float width = kWidth;
   float scrollY = 0.0f;
   float scrollMaxY = 0.0f;
   int rowWindows = 0;  // the windows drawn in the last frame: one per row or block in the end
@@ -246,98 +278,36 @@ TEST_F(ScrolledColumns, WithoutPassesEveryFrameIsBuiltAfresh) {
   EXPECT_NE(textStartingWith(h, "ATK:"), atk);
 }
 
-// The stat and enemy panels in a window whose width changes, kept between frames of one pass (or,
-// with pass -1, built afresh every frame for comparison).
-class KeptStatPanels : public ::testing::Test {
- protected:
-  KeptStatPanels() : l10n(prefs), active((l10n.start("en_US.UTF-8"), l10n)) {
-    buildcalc(state);
-    h.setDraw([this](Ui& ui) {
-      ImGui::SetNextWindowPos({0, 0});
-      ImGui::SetNextWindowSize({width, 4000});
-      ImGui::Begin("column", nullptr, ImGuiWindowFlags_NoDecoration);
-      PageContext ctx(ui, page, actions, {}, width, 4000, {}, pass);
-      ctx.panelCaches = &caches;
-      drawBasicPanel(ctx, state, page);
-      drawCritPanel(ctx, state, page);
-      drawDamageplusPanel(ctx, state, page);
-      drawReactionPanel(ctx, state, page);
-      drawEnemyPanels(ctx, state, page);
-      ImGui::End();
-      // A bar easing asks for frames until it is done: taken here, so that each call of frame()
-      // draws its two frames and no more.
-      ui.takeAnimationRequest();
-    });
-    h.frame();
-  }
-
-  // Every text and named item with where it stands and how wide it is.
-  using Shown = std::vector<std::tuple<std::string, float, float, float>>;
-  Shown shown() const {
-    Shown out;
-    for (const UiText& t : h.texts()) out.emplace_back(t.text, t.pos.x, t.pos.y, t.size);
-    for (const UiItem& i : h.allItems()) {
-      if (!i.label.empty()) out.emplace_back(i.label, i.rect.Min.x, i.rect.Min.y, i.rect.GetWidth());
-    }
-    return out;
-  }
-  // What a drawing built afresh shows now.
-  Shown fresh() {
-    const long kept = pass;
-    pass = -1;
-    h.frame();
-    h.frame();
-    Shown out = shown();
-    pass = kept;
-    return out;
-  }
-  float segmentWidth(const std::string& name) const {
-    const auto item = h.item(name);
-    return item ? item->rect.GetWidth() : -1.0f;
-  }
-
-  MemoryPreferences prefs;
-  Localization l10n;
-  ActiveLocalization active;
-  HeadlessUi h{HeadlessUi::Options{{460, 4000}, {}, 1.0f}};
-  CalcState state;
-  PageState page;
-  PageActions actions;
-  PanelCaches caches;
-  long pass = 1;  // one pass for the whole test: whatever is kept stays kept
-  float width = 460;
-};
-
-TEST_F(KeptStatPanels, AnotherWidthLaysTheKeptPanelsOutAnew) {
-  h.frame();
-  const Shown wide = shown();
-  ASSERT_FALSE(wide.empty());
+TEST_F(ScrolledColumns, AnotherWidthLaysTheKeptPanelsOutAnew) {
+  passEveryFrame = false;  // one pass for the whole test: whatever is kept stays kept
+  const std::vector<Shown> wide = everyView();
+  ASSERT_GT(wide.size(), 2u);
   // Narrow enough that titles shrink and legends scroll sideways, then back.
-  for (float w : {150.0f, 300.0f, 460.0f}) {
+  for (float w : {150.0f, 300.0f, kWidth}) {
     width = w;
-    h.frame();
-    h.frame();
-    const Shown kept = shown();
-    EXPECT_EQ(kept, fresh()) << "at " << w;
-    if (w == 460.0f) EXPECT_EQ(kept, wide);
+    const std::vector<Shown> kept = everyView();
+    EXPECT_EQ(kept, everyFreshView()) << "at " << w;
+    if (w == kWidth) EXPECT_EQ(kept, wide);
   }
 }
 
-TEST_F(KeptStatPanels, AnotherLanguageLaysTheKeptPanelsOutAnew) {
+TEST_F(ScrolledColumns, AnotherLanguageLaysTheKeptPanelsOutAnew) {
+  passEveryFrame = false;
   h.frame();
   const std::string english = textStartingWith(h, "ATK:");
   ASSERT_TRUE(l10n.setLocale("zh-CN"));
   h.frame();
   EXPECT_NE(textStartingWith(h, std::string(tr("ATK")) + ":"), "");
   EXPECT_EQ(textStartingWith(h, "ATK:"), "");
-  EXPECT_EQ(shown(), fresh());
+  EXPECT_EQ(everyView(), everyFreshView());
   ASSERT_TRUE(l10n.setLocale("en"));
   h.frame();
   EXPECT_EQ(textStartingWith(h, "ATK:"), english);
-  EXPECT_EQ(shown(), fresh());
+  EXPECT_EQ(everyView(), everyFreshView());
 }
 
-TEST_F(KeptStatPanels, ASegmentEasesOnWhenItsBarComesToScroll) {
+TEST_F(ScrolledColumns, ASegmentEasesOnWhenItsBarComesToScroll) {
+  passEveryFrame = false;
   h.setFrameTime(1.0f);
   h.frame();
   h.setFrameTime(0.05f);
@@ -347,13 +317,13 @@ TEST_F(KeptStatPanels, ASegmentEasesOnWhenItsBarComesToScroll) {
   h.frame();
   const float easing = segmentWidth("##atk.0");
   ASSERT_LT(easing, before);
-  ASSERT_EQ(h.item("##atk.0")->window, "column") << "a bar that fits is drawn in the panel's window";
+  ASSERT_EQ(h.item("##atk.0")->window, "columns") << "a bar that fits is drawn in the panel's window";
   // So narrow that the ATK legend scrolls in a view of its own: the segment goes on from where it
   // stood, neither starting over nor jumping to its end.
   width = 150;
   h.frame();
   const float after = segmentWidth("##atk.0");
-  ASSERT_NE(h.item("##atk.0")->window, "column") << "the legend scrolls in a view of its own";
+  ASSERT_NE(h.item("##atk.0")->window, "columns") << "the legend scrolls in a view of its own";
   EXPECT_LT(after, easing);
   EXPECT_GT(after, before / 2 + 0.5f);
   h.setFrameTime(1.0f);

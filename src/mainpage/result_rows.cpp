@@ -251,12 +251,14 @@ float drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const S
   ImGui::SetStateStorage(keys.storage);
   for (const BarSegment& segment : segments) {
     // Keyed by its table row, not its place: an item appearing before it leaves its width alone.
-    // The segment is an item of its own, named by its block and row, so it can be found and hovered.
+    // The segment is an item of its own, named by its block and row, so it can be found and hovered;
+    // not a stop for the arrow keys, which would show nothing there.
     SegmentName name;
     const char* key = name.of(blockId, segment.row);
     const ImGuiID id = keys.window->GetID(key, key + std::strlen(key));
     const float w = statBarSegmentAt(ctx.ui, id, {x, y}, segment.color, segment.width);
-    ImGui::ItemAdd({{x, y}, {x + w, y + px(kBar)}}, id);
+    ImGui::ItemAdd({{x, y}, {x + w, y + px(kBar)}}, id, nullptr,
+                   ImGuiItemFlags_NoNav | ImGuiItemFlags_NoNavDefaultFocus);
     x += w;
   }
   ImGui::SetStateStorage(ownStorage);

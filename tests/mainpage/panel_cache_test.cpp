@@ -7,6 +7,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -304,6 +305,23 @@ TEST_F(ScrolledColumns, AnotherLanguageLaysTheKeptPanelsOutAnew) {
   h.frame();
   EXPECT_EQ(textStartingWith(h, "ATK:"), english);
   EXPECT_EQ(everyView(), everyFreshView());
+}
+
+TEST_F(ScrolledColumns, ArrowKeysPassTheSegmentsBy) {
+  // The segments are items of their own, to be found and hovered, but nothing to move to: the keys
+  // go from control to control (the enemy panels' dropdown and sliders, the rows' views).
+  std::set<ImGuiID> segments;
+  for (const UiItem& item : h.allItems()) {
+    if (item.label.starts_with("##") && item.label.find('.') != std::string::npos) segments.insert(item.id);
+  }
+  ASSERT_GT(segments.size(), 10u);
+  std::set<ImGuiID> visited;
+  for (int i = 0; i < 30; ++i) {
+    h.pressKey(ImGuiKey_DownArrow);
+    visited.insert(h.context()->NavId);
+    EXPECT_EQ(segments.count(h.context()->NavId), 0u) << "after " << i + 1 << " presses";
+  }
+  EXPECT_GT(visited.size(), 3u) << "the keys move";
 }
 
 TEST_F(ScrolledColumns, ASegmentEasesOnWhenItsBarComesToScroll) {

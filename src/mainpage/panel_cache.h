@@ -12,9 +12,23 @@
 #include <string>
 #include <string_view>
 
+struct ImFont;
+struct ImFontGlyph;
+
 namespace vc {
 
 class PageContext;
+
+// The font and display scale texts were measured in: a measure taken in others is stale. A font
+// that gains glyphs (the atlas is rebuilt with them) measures anew.
+struct MeasuredIn {
+  const ImFont* font = nullptr;  // none: not measured yet
+  const ImFontGlyph* glyphs = nullptr;
+  int glyphCount = 0;
+  float scale = 0.0f;
+  static MeasuredIn now();
+  bool operator==(const MeasuredIn&) const = default;
+};
 
 // The inputs a cached model was built from. The state changes only through a stat pass, so the
 // pass count stands for all of it; the character is kept as well because rows are keyed by it, and
@@ -38,12 +52,14 @@ class PanelCacheKey {
 // Defined by the panels that fill them (mainpage/stat_panels.cpp, mainpage/damage_column.cpp).
 struct StatPanelsShown;
 struct DamageColumnShown;
+struct EnemyPanelsShown;
 
 class PanelCaches {
  public:
   // Type-erased owners, so the page needs none of the panels' types.
   std::shared_ptr<StatPanelsShown> statPanels;
   std::shared_ptr<DamageColumnShown> damageColumn;
+  std::shared_ptr<EnemyPanelsShown> enemyPanels;
 };
 
 }  // namespace vc

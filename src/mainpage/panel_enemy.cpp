@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/tables_game.h"
 #include "mainpage/input_controls.h"
 #include "mainpage/page_context.h"
+#include "mainpage/panel_cache.h"
 #include "mainpage/panels.h"
 #include "platform/localization.h"
 #include "ui/handlers.h"
@@ -42,51 +45,121 @@ const std::vector<DropdownItem>& enemyItems() {
   return items;
 }
 
-void drawEnemyTypeRow(PageContext& ctx, CalcState& s) {
+constexpr std::size_t kMaxColumns = 8;
+
+}  // namespace
+
+// What the two panels show besides their widgets, with its measures: built after a pass (the values
+// and captions are the pass's) in a language, font and scale; the resistance row's placing also
+// for the width it was placed in.
+struct EnemyPanelsShown {
+  PanelCacheKey key;
+  MeasuredIn measuredIn;
+  ShortText typeCaption;
+  float typeCaptionWidth = 0.0f;
+  struct Column {
+    std::string_view label;
+    ShortText value;
+    float labelWidth = 0.0f;  // at their natural sizes
+    float valueWidth = 0.0f;
+    float shownLabelWidth = 0.0f;  // at the sizes they are drawn at
+    float shownValueWidth = 0.0f;
+  };
+  std::size_t columns = 0;
+  std::array<Column, kMaxColumns> row;
+  float natural = 0.0f;  // the row's width at its natural sizes
+  float placedFor = -1.0f;
+  float scale = 1.0f;
+  float extra = 0.0f;
+  struct Caption {
+    ShortText room;  // what the caption keeps room for: its texts and `digits` digits
+    ShortText text;
+    int digits = 0;
+    float placedFor = -1.0f;
+    float size = 0.0f;
+    float width = 0.0f;
+  };
+  Caption level, defence;
+};
+
+namespace {
+
+using Shown = EnemyPanelsShown;
+
+Shown::Caption caption(std::string_view prefix, int value, std::string_view suffix, int digits) {
+  Shown::Caption c;
+  c.room << prefix << suffix;
+  c.text << prefix << value << suffix;
+  c.digits = digits;
+  return c;
+}
+
+void build(Shown& out, const CalcState& s) {
+  out.typeCaption = ShortText(tr("Enemytype")) << ": ";
+  out.typeCaptionWidth = textWidth(out.typeCaption, kLabelSize);
+  const auto columns = enemyResColumns();
+  out.columns = std::min(columns.size(), kMaxColumns);
+  out.natural = 0;
+  for (std::size_t i = 0; i < out.columns; ++i) {
+    Shown::Column& c = out.row[i];
+    c.label = tr(columns[i].label);
+    c.value = ShortText() << s.*columns[i].value;
+    c.labelWidth = textWidth(c.label, kLabelSize);
+    c.valueWidth = textWidth(c.value, kValueSize);
+    out.natural += std::max(c.labelWidth, c.valueWidth);
+  }
+  out.natural += px(kColumnGap) * static_cast<float>(out.columns - 1);
+  out.placedFor = -1.0f;
+  out.level = caption(ShortText(tr("EnemyLv")) << ": ", s.enemylv, "", 3);
+  // The slider stands at the user's own reduction; the caption shows the total the stat pass found.
+  out.defence = caption(ShortText(tr("EnemyDefenceDebuff")) << "%: ", s.enemydefdebuff, "%", 3);
+  out.measuredIn = MeasuredIn::now();
+}
+
+void drawEnemyTypeRow(PageContext& ctx, CalcState& s, const Shown& shown) {
   const std::vector<DropdownItem>& items = enemyItems();
-  const ShortText caption = ShortText(tr("Enemytype")) << ": ";
   const float avail = ImGui::GetContentRegionAvail().x;
-  const float captionW = textWidth(caption, kLabelSize);
+  const float captionW = shown.typeCaptionWidth;
   const float gap = px(8.0f);
   const float dropW = std::min(px(kDropdownWidth), std::max(px(60.0f), avail - captionW - gap));
   centreNext(captionW + gap + dropW);
   const float x = ImGui::GetCursorPosX();
   const float y = ImGui::GetCursorPosY();
   ImGui::SetCursorPosY(y + px(4.0f));
-  selectableText(caption, kLabelSize);
+  selectableText(shown.typeCaption, kLabelSize);
   ImGui::SetCursorPos({x + captionW + gap, y});
   if (auto id = dropdown("##enemytype", items, s.enemytype, dropW)) setValue(ctx, s.enemytype, *id);
 }
 
 // Eight columns of label over value, spread evenly and scaled down to fit.
-void drawResistanceRow(const CalcState& s) {
+void drawResistanceRow(Shown& shown) {
   const auto columns = enemyResColumns();
-  constexpr std::size_t kMaxColumns = 8;
-  std::array<std::string_view, kMaxColumns> labels;
-  std::array<ShortText, kMaxColumns> values;
-  const std::size_t count = std::min(columns.size(), kMaxColumns);
-  float natural = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    labels[i] = tr(columns[i].label);
-    values[i] << s.*columns[i].value;
-    natural += std::max(textWidth(labels[i], kLabelSize), textWidth(values[i], kValueSize));
-  }
-  natural += px(kColumnGap) * static_cast<float>(count - 1);
+  const std::size_t count = shown.columns;
   const float avail = ImGui::GetContentRegionAvail().x;
-  const float scale = std::min(1.0f, avail / natural);
-  // What is left over spreads between the columns.
-  const float extra = (avail - natural * scale) / static_cast<float>(count);
+  if (shown.placedFor != avail) {
+    shown.scale = std::min(1.0f, avail / shown.natural);
+    // What is left over spreads between the columns.
+    shown.extra = (avail - shown.natural * shown.scale) / static_cast<float>(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      Shown::Column& c = shown.row[i];
+      c.shownLabelWidth = textWidth(c.label, kLabelSize * shown.scale);
+      c.shownValueWidth = textWidth(c.value, kValueSize * shown.scale);
+    }
+    shown.placedFor = avail;
+  }
+  const float scale = shown.scale, extra = shown.extra;
   const float x0 = ImGui::GetCursorPosX();
   const float y = ImGui::GetCursorPosY();
   float x = x0 + extra / 2;
   for (std::size_t i = 0; i < count; ++i) {
-    const float lw = textWidth(labels[i], kLabelSize * scale);
-    const float vw = textWidth(values[i], kValueSize * scale);
+    const Shown::Column& c = shown.row[i];
+    const float lw = c.shownLabelWidth;
+    const float vw = c.shownValueWidth;
     const float w = std::max(lw, vw);
     ImGui::SetCursorPos({x + (w - lw) / 2, y});
-    selectableText(labels[i], kLabelSize * scale, columns[i].color);
+    selectableText(c.label, kLabelSize * scale, columns[i].color);
     ImGui::SetCursorPos({x + (w - vw) / 2, y + px(kLabelSize * scale * 1.1f + 2.0f)});
-    selectableText(values[i], kValueSize * scale);
+    selectableText(c.value, kValueSize * scale);
     x += w + px(kColumnGap) * scale + extra;
   }
   ImGui::SetCursorPos({x0, y + px((kLabelSize * 1.1f + kValueSize * 1.2f) * scale + 4.0f)});
@@ -94,24 +167,25 @@ void drawResistanceRow(const CalcState& s) {
 }
 
 // A caption and a slider, the slider taking what the caption leaves. The caption keeps room for
-// `digits` digits (and `suffix`), so the slider stays under a dragging thumb.
-void captionedSlider(PageContext& ctx, CalcState& s, std::string_view prefix, int value,
-                     std::string_view suffix, int digits, const InputSlider& sl) {
+// its digits, so the slider stays under a dragging thumb.
+void captionedSlider(PageContext& ctx, CalcState& s, Shown::Caption& c, const InputSlider& sl) {
   const float avail = ImGui::GetContentRegionAvail().x;
-  float size = kLabelSize;
   const float sliderMin = px(120.0f);
   const float gap = px(8.0f);
-  const ShortText room = ShortText(prefix) << suffix;
-  float captionW = reservedCaptionWidth(room, digits, size);
-  if (captionW + gap + sliderMin > avail) {
-    size *= std::max(0.4f, (avail - gap - sliderMin) / captionW);
-    captionW = reservedCaptionWidth(room, digits, size);
+  if (c.placedFor != avail) {
+    c.size = kLabelSize;
+    c.width = reservedCaptionWidth(c.room, c.digits, c.size);
+    if (c.width + gap + sliderMin > avail) {
+      c.size *= std::max(0.4f, (avail - gap - sliderMin) / c.width);
+      c.width = reservedCaptionWidth(c.room, c.digits, c.size);
+    }
+    c.placedFor = avail;
   }
   const float x = ImGui::GetCursorPosX();
   const float y = ImGui::GetCursorPosY();
-  ImGui::SetCursorPosY(y + px(24.0f - size) / 2);
-  selectableText(ShortText(prefix) << value << suffix, size);
-  const float used = captionW + gap;
+  ImGui::SetCursorPosY(y + px(24.0f - c.size) / 2);
+  selectableText(c.text, c.size);
+  const float used = c.width + gap;
   ImGui::SetCursorPos({x + used, y});
   inputSlider(ctx, s, sl, std::max(sliderMin, avail - used), ctx.theme.secondary);
 }
@@ -119,20 +193,33 @@ void captionedSlider(PageContext& ctx, CalcState& s, std::string_view prefix, in
 }  // namespace
 
 void drawEnemyPanels(PageContext& ctx, CalcState& state, PageState&) {
+  // Kept in the page's cache from one pass to the next; without one, built for this frame.
+  std::optional<Shown> fresh;
+  Shown* shown = nullptr;
+  if (ctx.panelCaches != nullptr) {
+    auto& kept = ctx.panelCaches->enemyPanels;
+    if (!kept) kept = std::make_shared<Shown>();
+    shown = kept.get();
+    if (!shown->key.matches(ctx, 0, state.character) || !(shown->measuredIn == MeasuredIn::now())) {
+      shown->key.set(ctx, 0, state.character);
+      build(*shown, state);
+    }
+  } else {
+    shown = &fresh.emplace();
+    build(*shown, state);
+  }
   {
     PanelBox box;
     panelTitle(tr("EnemyResistance Panel"));
-    drawEnemyTypeRow(ctx, state);
+    drawEnemyTypeRow(ctx, state, *shown);
     ImGui::Dummy({0.0f, px(4.0f)});
-    drawResistanceRow(state);
+    drawResistanceRow(*shown);
   }
   {
     PanelBox box;
     panelTitle(tr("EnemyDefence Panel"));
-    captionedSlider(ctx, state, ShortText(tr("EnemyLv")) << ": ", state.enemylv, "", 3, kEnemyLevelSlider);
-    // The slider stands at the user's own reduction; the caption shows the total the stat pass found.
-    captionedSlider(ctx, state, ShortText(tr("EnemyDefenceDebuff")) << "%: ", state.enemydefdebuff, "%", 3,
-                    kEnemyDefSlider);
+    captionedSlider(ctx, state, shown->level, kEnemyLevelSlider);
+    captionedSlider(ctx, state, shown->defence, kEnemyDefSlider);
   }
 }
 

@@ -222,51 +222,105 @@ struct SegmentName {
   }
 };
 
-void drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const StatLegendItem> items,
-                  std::span<const BarSegment> segments, const StatBarUnderRow* under, const StatRowsLayout& l,
-                  float contentW) {
-  const ImVec2 origin = ImGui::GetCursorScreenPos();
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {px(kLegendSpacing), 0.0f});
+// Where a bar's segments keep their easing: under IDs of the bar's scope in the window the bar is
+// drawn in, and in that window's storage, whether or not the bar scrolls in a view of its own; so a
+// bar that comes to need one (or no longer does) eases on from where it stands.
+struct SegmentKeys {
+  ImGuiWindow* window;
+  ImGuiStorage* storage;
+};
+
+// The legend's items from the left, spaced as a row of items on one line would be, then the
+// segments edge to edge, all placed from the kept measures at `origin` (window pixels): no item but
+// the segments' own. Returns where the segments end.
+float drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const StatLegendItem> items,
+                   std::span<const BarSegment> segments, const StatBarUnderRow* under,
+                   const StatRowsLayout& l, const StatBarMeasures& m, ImVec2 origin,
+                   const SegmentKeys& keys) {
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  const float spacing = px(kLegendSpacing);
+  float x = origin.x;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) ImGui::SameLine();
-    legendItem(items[i].color, items[i].label, items[i].value);
+    legendItemAt({x, origin.y}, items[i].color, items[i].label, items[i].value, m.legend[i]);
+    x += m.legend[i].item();
+    x += spacing;
   }
-  ImGui::PopStyleVar();
-  ImGui::SetCursorScreenPos({origin.x, origin.y + px(l.barTop)});
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0.0f, 0.0f});
-  for (std::size_t i = 0; i < segments.size(); ++i) {
-    if (i > 0) ImGui::SameLine();
+  x = origin.x;
+  const float y = origin.y + px(l.barTop);
+  ImGuiStorage* const ownStorage = window->DC.StateStorage;
+  ImGui::SetStateStorage(keys.storage);
+  for (const BarSegment& segment : segments) {
     // Keyed by its table row, not its place: an item appearing before it leaves its width alone.
-    IdScope row(segments[i].row);
-    statBarSegment(ctx.ui, "segment", segments[i].color, segments[i].width);
-    // The segment as an item of its own, named by its block and row, so it can be found and hovered.
+    // The segment is an item of its own, named by its block and row, so it can be found and hovered;
+    // not a stop for the arrow keys, which would show nothing there.
     SegmentName name;
-    ImGui::ItemAdd({ImGui::GetItemRectMin(), ImGui::GetItemRectMax()},
-                   ImGui::GetID(name.of(blockId, segments[i].row)));
+    const char* key = name.of(blockId, segment.row);
+    const ImGuiID id = keys.window->GetID(key, key + std::strlen(key));
+    const float w = statBarSegmentAt(ctx.ui, id, {x, y}, segment.color, segment.width);
+    ImGui::ItemAdd({{x, y}, {x + w, y + px(kBar)}}, id, nullptr,
+                   ImGuiItemFlags_NoNav | ImGuiItemFlags_NoNavDefaultFocus);
+    x += w;
   }
-  ImGui::PopStyleVar();
+  ImGui::SetStateStorage(ownStorage);
   if (under != nullptr) under->draw(ctx.ui, {origin.x, origin.y + px(l.underTop)});
-  // The content ends at the bottom of the last row, so the view needs no vertical scroll bar.
-  ImGui::SetCursorScreenPos({origin.x, origin.y + px(l.height)});
-  ImGui::Dummy({contentW, 0.0f});
+  return x;
+}
+
+void measureStatBar(StatBarMeasures& m, std::span<const StatLegendItem> items,
+                    std::span<const BarSegment> segments, const StatBarUnderRow* under) {
+  m.legend.resize(items.size());
+  float legendW = 0, barsW = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    m.legend[i] = legendWidths(items[i].label, items[i].value);
+    legendW += m.legend[i].item() + px(kLegendSpacing);
+  }
+  for (const auto& seg : segments) barsW += px(static_cast<float>(seg.width));
+  if (under != nullptr) barsW = std::max(barsW, px(under->width));
+  m.contentWidth = std::max(legendW, barsW) + px(4.0f);
+  m.in = MeasuredIn::now();
 }
 
 }  // namespace
 
 void drawStatBar(PageContext& ctx, const std::string& id, std::span<const StatLegendItem> items,
-                 std::span<const BarSegment> segments, const StatBarUnderRow* under, Offscreen offscreen) {
+                 std::span<const BarSegment> segments, const StatBarUnderRow* under, Offscreen offscreen,
+                 StatBarMeasures* kept) {
   const StatRowsLayout layout = layoutStatRows(items.size(), segments.size(), under);
   if (layout.height == 0.0f) return;
-  float legendW = 0, barsW = 0;
-  for (const auto& item : items) legendW += legendItemWidth(item.label, item.value) + px(kLegendSpacing);
-  for (const auto& seg : segments) barsW += px(static_cast<float>(seg.width));
-  if (under != nullptr) barsW = std::max(barsW, px(under->width));
-  const float contentW = std::max(legendW, barsW) + px(4.0f);
-  IdScope scope(id);
-  if (SidewaysScroll view{"stat", contentW, px(layout.height + 2.0f), offscreen}) {
-    scrollSidewaysWithWheel();
-    drawStatRows(ctx, id, items, segments, under, layout, contentW);
+  // Without a keeper, one set of measures taken anew each call (its buffer stays).
+  static StatBarMeasures scratch;
+  StatBarMeasures& m = kept != nullptr ? *kept : scratch;
+  if (kept == nullptr || m.legend.size() != items.size() || !(m.in == MeasuredIn::now())) {
+    measureStatBar(m, items, segments, under);
   }
+  IdScope scope(id);
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  const SegmentKeys keys{window, window->DC.StateStorage};
+  const float contentH = px(layout.height + 2.0f);
+  const float avail = std::max(1.0f, ImGui::GetContentRegionAvail().x);
+  if (m.contentWidth > avail) {
+    if (SidewaysScroll view{"stat", m.contentWidth, contentH, offscreen}) {
+      scrollSidewaysWithWheel();
+      const ImVec2 origin = ImGui::GetCursorScreenPos();
+      const float end = drawStatRows(ctx, id, items, segments, under, layout, m, origin, keys);
+      // A bar still easing may reach past the content's width: the view scrolls to its end meanwhile.
+      ImGuiWindow* inner = ImGui::GetCurrentWindow();
+      inner->DC.CursorMaxPos.x = std::max(inner->DC.CursorMaxPos.x, end);
+      // The content ends at the bottom of the last row, so the view needs no vertical scroll bar.
+      ImGui::SetCursorScreenPos({origin.x, origin.y + px(layout.height)});
+      ImGui::Dummy({m.contentWidth, 0.0f});
+    }
+    return;
+  }
+  // A bar that fits needs no view of its own (a child window is the dearest thing on the page): it
+  // takes the room such a view would, from the same whole-pixel corner.
+  const ImVec2 size = ImFloor(ImVec2(avail, contentH));
+  if (offscreen == Offscreen::Draw || ImGui::IsRectVisible(size)) {
+    const ImVec2 start = ImGui::GetCursorScreenPos();
+    drawStatRows(ctx, id, items, segments, under, layout, m, ImFloor(start), keys);
+    ImGui::SetCursorScreenPos(start);
+  }
+  ImGui::Dummy(size);
 }
 
 }  // namespace vc

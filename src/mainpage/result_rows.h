@@ -11,9 +11,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "damage/rows.h"
 #include "damage/stat_panels.h"
+#include "mainpage/panel_cache.h"
 #include "ui/widgets.h"
 
 namespace vc {
@@ -111,13 +113,24 @@ struct StatBarUnderRow {
   std::function<void(Ui& ui, ImVec2 pos)> draw;
 };
 
+// What a stat bar's layout takes from its legend texts and segments, measured once and kept beside
+// them: whoever keeps a bar's items clears these when it takes new ones; the font and the scale are
+// checked here.
+struct StatBarMeasures {
+  std::vector<LegendWidths> legend;  // one per legend item
+  float contentWidth = 0.0f;         // window pixels: the wider row, and a little room
+  MeasuredIn in;
+  void clear() { in = {}; }
+};
+
 // A row of legend entries above a row of segments, both from the left, in a sideways scroll view
 // that fills the panel's width (Shift + wheel or the scroll bar moves it). Items and segments are
 // separate lists; each segment eases to its new width under the ID of its table row, so an item
 // appearing before it does not make it start from its neighbour's width. Right-clicking a legend
 // text offers "Copy".
+// With `kept`, the measures are taken only when they are stale; without, every call.
 void drawStatBar(PageContext& ctx, const std::string& id, std::span<const StatLegendItem> items,
                  std::span<const BarSegment> segments, const StatBarUnderRow* under = nullptr,
-                 Offscreen offscreen = Offscreen::Draw);
+                 Offscreen offscreen = Offscreen::Draw, StatBarMeasures* kept = nullptr);
 
 }  // namespace vc

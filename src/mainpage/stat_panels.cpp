@@ -47,9 +47,9 @@ void setShownText(std::string& out, const PanelText& t) {
   }
 }
 
-void centredText(const std::string& text, float size) {
+// `width`: the text's width at `size`, measured before.
+void centredText(const std::string& text, float size, float width) {
   const float avail = ImGui::GetContentRegionAvail().x;
-  const float width = textWidth(text, size);
   // A little too wide for a narrow column: a slightly smaller size; much too wide: wrapped at the
   // panel's edge. Either way nothing runs past the panel.
   const float fitted = width > avail ? size * avail / width : size;
@@ -105,12 +105,17 @@ struct StatPanelsShown {
     std::optional<StatBlock> block;     // its segments; its legend is in `items`
     std::vector<StatLegendItem> items;  // the block's legend, as shown
     float gapAfter = 0.0f;
+    // Measured when first drawn in a font and scale, then kept with the texts.
+    float headerWidth = 0.0f;
+    StatBarMeasures bar;
   };
   struct Panel {
     PanelCacheKey key;
     std::string_view titleKey;
     std::string title;
     std::vector<Section> sections;
+    float titleWidth = 0.0f;
+    MeasuredIn measuredIn;  // of the title and headers; none after a fill
   };
   std::array<Panel, 4> panels;  // basic, crit, damageplus, reaction
 };
@@ -146,17 +151,31 @@ void fill(ShownStatPanel& out, StatPanel model) {
     }
     shown.block = std::move(section.block);
     shown.gapAfter = section.gapAfter;
+    shown.bar.clear();
   }
+  out.measuredIn = {};
 }
 
-void drawBlock(PageContext& ctx, const ShownSection& section, Offscreen offscreen) {
+// The title's and headers' widths at their own sizes, taken again only in another font or scale.
+void measure(ShownStatPanel& panel) {
+  const MeasuredIn now = MeasuredIn::now();
+  if (panel.measuredIn == now) return;
+  panel.titleWidth = textWidth(panel.title, kTitleSize);
+  for (ShownSection& section : panel.sections) {
+    section.headerWidth = section.header ? textWidth(*section.header, kHeaderSize) : 0.0f;
+  }
+  panel.measuredIn = now;
+}
+
+void drawBlock(PageContext& ctx, ShownSection& section, Offscreen offscreen) {
   const StatBlock& block = *section.block;
-  const StatBarUnderRow kokomi{kKokomiLineWidth, kKokomiLineHeight, drawKokomiLine};
-  drawStatBar(ctx, block.id, section.items, block.segments, block.kokomiLine ? &kokomi : nullptr, offscreen);
+  static const StatBarUnderRow kokomi{kKokomiLineWidth, kKokomiLineHeight, drawKokomiLine};
+  drawStatBar(ctx, block.id, section.items, block.segments, block.kokomiLine ? &kokomi : nullptr, offscreen,
+              &section.bar);
 }
 
 // A block inset by 10 on every side, spanning the rest of the panel's width.
-void drawInsetBlock(PageContext& ctx, const ShownSection& section, Offscreen offscreen) {
+void drawInsetBlock(PageContext& ctx, ShownSection& section, Offscreen offscreen) {
   gap(kInset);
   ImGui::Indent(px(kInset));
   ImGuiWindow* w = ImGui::GetCurrentWindow();
@@ -175,16 +194,16 @@ enum class Layout {
   OneInsetColumn,  // Damageplus, Reaction: one inset around all sections
 };
 
-void drawPanel(PageContext& ctx, const ShownStatPanel& panel, Layout layout, Offscreen offscreen) {
+void drawPanel(PageContext& ctx, ShownStatPanel& panel, Layout layout, Offscreen offscreen) {
+  measure(panel);
   PanelBox box;
   ImGui::PushID(panel.titleKey.data());
-  centredText(panel.title, kTitleSize);
+  centredText(panel.title, kTitleSize, panel.titleWidth);
   gap(kInset);
   if (layout == Layout::OneInsetColumn) ImGui::Indent(px(kInset));
-  for (std::size_t i = 0; i < panel.sections.size(); ++i) {
-    const ShownSection& section = panel.sections[i];
-    ImGui::PushID(static_cast<int>(i));
-    if (section.header) centredText(*section.header, kHeaderSize);
+  // A block's items are keyed by its id, unique in its panel: no scope per section is needed.
+  for (ShownSection& section : panel.sections) {
+    if (section.header) centredText(*section.header, kHeaderSize, section.headerWidth);
     if (section.block) {
       if (layout == Layout::InsetBlocks) {
         drawInsetBlock(ctx, section, offscreen);
@@ -193,7 +212,6 @@ void drawPanel(PageContext& ctx, const ShownStatPanel& panel, Layout layout, Off
       }
     }
     if (section.gapAfter > 0) gap(section.gapAfter);
-    ImGui::PopID();
   }
   if (layout == Layout::OneInsetColumn) {
     gap(kInset);

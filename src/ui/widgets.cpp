@@ -1369,26 +1369,43 @@ double easeInOut(double p) {
   return cubicBezier(0.42, 0.0, 0.58, 1.0, p);
 }
 
+namespace {
+// An eased width's three values (from, to, start time) under consecutive storage keys derived from
+// its ID. The storage keeps its pairs sorted by key, so one search finds all three: the width is
+// read for every bar of every frame.
+ImGuiStorage::ImGuiStoragePair* easedValues(ImGuiStorage& st, ImGuiID first) {
+  auto* const end = st.Data.end();
+  auto* it = std::lower_bound(st.Data.begin(), end, first,
+                              [](const ImGuiStorage::ImGuiStoragePair& p, ImGuiID k) { return p.key < k; });
+  if (end - it < 3 || it[0].key != first || it[1].key != first + 1 || it[2].key != first + 2) return nullptr;
+  return it;
+}
+}  // namespace
+
 float animatedWidth(Ui& ui, ImGuiID id, float target) {
   ImGuiStorage* st = ImGui::GetStateStorage();
-  const ImGuiID kFrom = ImHashStr("from", 0, id), kTo = ImHashStr("to", 0, id);
-  const ImGuiID kStart = ImHashStr("start", 0, id), kSeen = ImHashStr("seen", 0, id);
+  // Mixed so the keys stand apart from the IDs that items use, and a multiple of four so that the
+  // three never wrap past the largest key.
+  const ImGuiID kFrom = (id * 0x9E3779B1u) & ~3u, kTo = kFrom + 1, kStart = kFrom + 2;
   const double now = ImGui::GetTime();
-  if (!st->GetBool(kSeen, false)) {
-    st->SetBool(kSeen, true);
+  ImGuiStorage::ImGuiStoragePair* values = easedValues(*st, kFrom);
+  if (values == nullptr) {
     st->SetFloat(kFrom, target);
     st->SetFloat(kTo, target);
     st->SetFloat(kStart, -1000.0f);
     return target;
   }
-  const float from = st->GetFloat(kFrom), to = st->GetFloat(kTo);
-  const double start = st->GetFloat(kStart);
+  float& fromValue = values[0].val_f;
+  float& toValue = values[1].val_f;
+  float& startValue = values[2].val_f;
+  const float from = fromValue, to = toValue;
+  const double start = startValue;
   const double p = std::clamp((now - start) / kAnimSeconds, 0.0, 1.0);
   float shown = static_cast<float>(from + (to - from) * easeIn(p));
   if (target != to) {
-    st->SetFloat(kFrom, shown);
-    st->SetFloat(kTo, target);
-    st->SetFloat(kStart, static_cast<float>(now));
+    fromValue = shown;
+    toValue = target;
+    startValue = static_cast<float>(now);
     ui.requestAnimationFrame();
     return shown;
   }
@@ -1398,18 +1415,29 @@ float animatedWidth(Ui& ui, ImGuiID id, float target) {
 
 void statBarSegment(Ui& ui, WidgetId id, std::uint32_t color, double width) {
   IdScope scope(id);
-  const float w = animatedWidth(ui, ImGui::GetID("segment"), px(static_cast<float>(std::max(0.0, width))));
   const ImVec2 pos = ImGui::GetCursorScreenPos();
-  ImGui::GetWindowDrawList()->AddRectFilled(pos, {pos.x + w, pos.y + px(kBarHeight)}, toImColor(color));
+  const float w = statBarSegmentAt(ui, ImGui::GetID("segment"), pos, color, width);
   ImGui::Dummy({w, px(kBarHeight)});
 }
 
-float legendItemWidth(std::string_view label, std::string_view value) {
-  return px(14.0f) + std::max(textWidth(label, 10.0f), textWidth(value, 10.0f));
+float statBarSegmentAt(Ui& ui, ImGuiID id, ImVec2 pos, std::uint32_t color, double width) {
+  const float w = animatedWidth(ui, id, px(static_cast<float>(std::max(0.0, width))));
+  ImGui::GetWindowDrawList()->AddRectFilled(pos, {pos.x + w, pos.y + px(kBarHeight)}, toImColor(color));
+  return w;
+}
+
+LegendWidths legendWidths(std::string_view label, std::string_view value) {
+  return {textWidth(label, 10.0f), textWidth(value, 10.0f)};
 }
 
 void legendItem(std::uint32_t color, std::string_view label, std::string_view value) {
-  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  const LegendWidths widths = legendWidths(label, value);
+  legendItemAt(ImGui::GetCursorScreenPos(), color, label, value, widths);
+  ImGui::Dummy({widths.item(), 2.0f * px(11.0f)});
+}
+
+void legendItemAt(ImVec2 pos, std::uint32_t color, std::string_view label, std::string_view value,
+                  const LegendWidths& widths) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float lineH = px(11.0f);
   const float square = px(10.0f), textX = pos.x + px(14.0f);
@@ -1417,9 +1445,8 @@ void legendItem(std::uint32_t color, std::string_view label, std::string_view va
                     toImColor(color));
   drawTextAt(dl, {textX, pos.y}, label, 10.0f, 0xFF212121);
   drawTextAt(dl, {textX, pos.y + lineH}, value, 10.0f, 0xFF212121);
-  offerCopy({textX, pos.y}, {textX + textWidth(label, 10.0f), pos.y + lineH}, label);
-  offerCopy({textX, pos.y + lineH}, {textX + textWidth(value, 10.0f), pos.y + 2.0f * lineH}, value);
-  ImGui::Dummy({legendItemWidth(label, value), 2.0f * lineH});
+  offerCopy({textX, pos.y}, {textX + widths.label, pos.y + lineH}, label);
+  offerCopy({textX, pos.y + lineH}, {textX + widths.value, pos.y + 2.0f * lineH}, value);
 }
 
 void damageBars(Ui& ui, WidgetId id, const double widths[3], const std::uint32_t colors[3]) {

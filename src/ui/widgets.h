@@ -13,6 +13,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -368,9 +369,24 @@ double easeInOut(double p);
 
 // One stat-bar segment: an animated box 20 high.
 void statBarSegment(Ui& ui, WidgetId id, std::uint32_t color, double width);
+// The same at `pos` (window pixels), outside the layout, easing under `id`: an ID the caller has
+// at hand (the segment's own item ID), so that no scope is pushed and nothing is hashed. Returns the
+// width shown.
+float statBarSegmentAt(Ui& ui, ImGuiID id, ImVec2 pos, std::uint32_t color, double width);
+
+// The widths of a legend item's texts (window pixels), which its layout and its Copy areas need.
+struct LegendWidths {
+  float label = 0.0f;
+  float value = 0.0f;
+  // The whole item: the square with its gap, then the wider text.
+  float item() const { return px(14.0f) + std::max(label, value); }
+};
+LegendWidths legendWidths(std::string_view label, std::string_view value);
 // A legend item: a 10 x 10 square and, beside it, the label above the value (both selectable).
 void legendItem(std::uint32_t color, std::string_view label, std::string_view value);
-float legendItemWidth(std::string_view label, std::string_view value);
+// The same at `pos` (window pixels), outside the layout, with its texts measured before.
+void legendItemAt(ImVec2 pos, std::uint32_t color, std::string_view label, std::string_view value,
+                  const LegendWidths& widths);
 
 // Three bars 20 high laid over each other from the left edge, crit at the back, expectation, then
 // non-crit in front; each eases to its new width. The bars' item is "##bars" in the ID's scope.

@@ -7,6 +7,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -151,8 +152,8 @@ TEST(PanelCache, EitherBarScaleShowsAtTheNextFrame) {
   EXPECT_NEAR(itemWidth(rig.h, "##bars"), bars / 2, 1.0f);
 }
 
-// The two columns in one scrolled window with a cache of their own; `pass` stands for the page's
-// stat-pass count.
+// The two columns (the enemy panels with the stat panels) in one scrolled window with a cache of
+// their own; `pass` stands for the page's stat-pass count.
 class ScrolledColumns : public ::testing::Test {
  protected:
   static constexpr float kWidth = 460, kHeight = 700;
@@ -162,18 +163,22 @@ class ScrolledColumns : public ::testing::Test {
     buildcalc(state);
     h.setDraw([this](Ui& ui) {
       ImGui::SetNextWindowPos({0, 0});
-      ImGui::SetNextWindowSize({kWidth, kHeight});
+      ImGui::SetNextWindowSize({width, kHeight});
       ImGui::Begin("columns", nullptr, ImGuiWindowFlags_NoDecoration);
       ImGui::SetScrollY(scrollY);
-      PageContext ctx(ui, page, actions, {}, kWidth, kHeight, {}, pass);
+      PageContext ctx(ui, page, actions, {}, width, kHeight, {}, pass);
       ctx.panelCaches = &caches;
       drawBasicPanel(ctx, state, page);
       drawCritPanel(ctx, state, page);
       drawDamageplusPanel(ctx, state, page);
       drawReactionPanel(ctx, state, page);
+      drawEnemyPanels(ctx, state, page);
       drawDamageColumn(ctx, state, page);
       scrollMaxY = ImGui::GetScrollMaxY();
       ImGui::End();
+      // A bar easing asks for frames until it is done: taken here, so that each call of frame()
+      // draws its two frames and no more.
+      ui.takeAnimationRequest();
       rowWindows = 0;
       for (const ImGuiWindow* w : ImGui::GetCurrentContext()->Windows) rowWindows += w->Active ? 1 : 0;
       if (passEveryFrame) ++pass;
@@ -196,6 +201,33 @@ class ScrolledColumns : public ::testing::Test {
     }
     return out;
   }
+  // What shows at every scroll position, from the top down.
+  std::vector<Shown> everyView() {
+    std::vector<Shown> views;
+    for (scrollY = 0.0f;; scrollY += kHeight - 100.0f) {
+      h.frame();
+      h.frame();
+      views.push_back(inView());
+      if (scrollY >= scrollMaxY) break;
+    }
+    scrollY = 0.0f;
+    return views;
+  }
+  // The same drawn afresh every frame, in a context that runs no passes.
+  std::vector<Shown> everyFreshView() {
+    const long kept = pass;
+    const bool every = passEveryFrame;
+    pass = -1;
+    passEveryFrame = false;
+    std::vector<Shown> views = everyView();
+    pass = kept;
+    passEveryFrame = every;
+    return views;
+  }
+  float segmentWidth(const std::string& name) const {
+    const auto item = h.item(name);
+    return item ? item->rect.GetWidth() : -1.0f;
+  }
 
   MemoryPreferences prefs;
   Localization l10n;
@@ -207,6 +239,7 @@ class ScrolledColumns : public ::testing::Test {
   PanelCaches caches;
   long pass = 1;
   bool passEveryFrame = true;
+  float width = kWidth;
   float scrollY = 0.0f;
   float scrollMaxY = 0.0f;
   int rowWindows = 0;  // the windows drawn in the last frame: one per row or block in the end
@@ -244,6 +277,76 @@ TEST_F(ScrolledColumns, WithoutPassesEveryFrameIsBuiltAfresh) {
   buildcalc(state);
   h.frame();
   EXPECT_NE(textStartingWith(h, "ATK:"), atk);
+}
+
+TEST_F(ScrolledColumns, AnotherWidthLaysTheKeptPanelsOutAnew) {
+  passEveryFrame = false;  // one pass for the whole test: whatever is kept stays kept
+  const std::vector<Shown> wide = everyView();
+  ASSERT_GT(wide.size(), 2u);
+  // Narrow enough that titles shrink and legends scroll sideways, then back.
+  for (float w : {150.0f, 300.0f, kWidth}) {
+    width = w;
+    const std::vector<Shown> kept = everyView();
+    EXPECT_EQ(kept, everyFreshView()) << "at " << w;
+    if (w == kWidth) EXPECT_EQ(kept, wide);
+  }
+}
+
+TEST_F(ScrolledColumns, AnotherLanguageLaysTheKeptPanelsOutAnew) {
+  passEveryFrame = false;
+  h.frame();
+  const std::string english = textStartingWith(h, "ATK:");
+  ASSERT_TRUE(l10n.setLocale("zh-CN"));
+  h.frame();
+  EXPECT_NE(textStartingWith(h, std::string(tr("ATK")) + ":"), "");
+  EXPECT_EQ(textStartingWith(h, "ATK:"), "");
+  EXPECT_EQ(everyView(), everyFreshView());
+  ASSERT_TRUE(l10n.setLocale("en"));
+  h.frame();
+  EXPECT_EQ(textStartingWith(h, "ATK:"), english);
+  EXPECT_EQ(everyView(), everyFreshView());
+}
+
+TEST_F(ScrolledColumns, ArrowKeysPassTheSegmentsBy) {
+  // The segments are items of their own, to be found and hovered, but nothing to move to: the keys
+  // go from control to control (the enemy panels' dropdown and sliders, the rows' views).
+  std::set<ImGuiID> segments;
+  for (const UiItem& item : h.allItems()) {
+    if (item.label.starts_with("##") && item.label.find('.') != std::string::npos) segments.insert(item.id);
+  }
+  ASSERT_GT(segments.size(), 10u);
+  std::set<ImGuiID> visited;
+  for (int i = 0; i < 30; ++i) {
+    h.pressKey(ImGuiKey_DownArrow);
+    visited.insert(h.context()->NavId);
+    EXPECT_EQ(segments.count(h.context()->NavId), 0u) << "after " << i + 1 << " presses";
+  }
+  EXPECT_GT(visited.size(), 3u) << "the keys move";
+}
+
+TEST_F(ScrolledColumns, ASegmentEasesOnWhenItsBarComesToScroll) {
+  passEveryFrame = false;
+  h.setFrameTime(1.0f);
+  h.frame();
+  h.setFrameTime(0.05f);
+  const float before = segmentWidth("##atk.0");
+  ASSERT_GT(before, 10.0f);
+  page.statScale = 5;  // the ATK segments halve over 500 ms
+  h.frame();
+  const float easing = segmentWidth("##atk.0");
+  ASSERT_LT(easing, before);
+  ASSERT_EQ(h.item("##atk.0")->window, "columns") << "a bar that fits is drawn in the panel's window";
+  // So narrow that the ATK legend scrolls in a view of its own: the segment goes on from where it
+  // stood, neither starting over nor jumping to its end.
+  width = 150;
+  h.frame();
+  const float after = segmentWidth("##atk.0");
+  ASSERT_NE(h.item("##atk.0")->window, "columns") << "the legend scrolls in a view of its own";
+  EXPECT_LT(after, easing);
+  EXPECT_GT(after, before / 2 + 0.5f);
+  h.setFrameTime(1.0f);
+  h.frame();
+  EXPECT_NEAR(segmentWidth("##atk.0"), before / 2, 1.0f);
 }
 
 }  // namespace

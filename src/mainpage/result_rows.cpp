@@ -57,6 +57,99 @@ SidewaysScroll::~SidewaysScroll() {
   if (begun_) ImGui::EndChild();
 }
 
+namespace {
+
+// What a row keeps of its sideways scroll in the window's storage, under keys made from its ID.
+struct RowScrollKeys {
+  explicit RowScrollKeys(ImGuiID row)
+      : scroll(key(row, 1)), target(key(row, 2)), extent(key(row, 3)), bar(key(row, 4)) {}
+  ImGuiID scroll;  // how far it is scrolled (whole pixels)
+  ImGuiID target;  // where Shift + wheel asked it to go, taken on the next frame
+  ImGuiID extent;  // the width its content reached when last drawn
+  ImGuiID bar;     // its scroll bar
+
+ private:
+  static ImGuiID key(ImGuiID row, int n) { return ImHashData(&n, sizeof n, row); }
+};
+
+}  // namespace
+
+RowView::RowView(float contentWidth, float contentHeight, Offscreen offscreen) {
+  const float avail = std::max(1.0f, ImGui::GetContentRegionAvail().x);
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const bool wide = contentWidth > avail;
+  // Room for the scroll bar under a row that is wider than the space, floored as a window's size.
+  const ImVec2 size = ImFloor(ImVec2(avail, contentHeight + (wide ? style.ScrollbarSize : 0.0f)));
+  if (offscreen == Offscreen::Skip && !ImGui::IsRectVisible(size)) {
+    ImGui::Dummy(size);
+    return;
+  }
+  // Laid out as a child window without padding would be, at the cursor floored, so a row looks and
+  // scrolls as one did, without a window of its own: the scroll bar follows the width the content
+  // reached on the frame before, the scroll stays within it and moves in whole pixels, and Shift +
+  // wheel takes effect on the next frame.
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  window->DC.CursorPos = ImFloor(window->DC.CursorPos);
+  pos_ = window->DC.CursorPos;
+  end_ = {pos_.x + size.x, pos_.y + size.y};
+  id_ = ImGui::GetID("##row");
+  const RowScrollKeys keys(id_);
+  ImGuiStorage* st = window->DC.StateStorage;
+  const float extent = st->GetFloat(keys.extent, 0.0f);
+  float scroll = st->GetFloat(keys.scroll, 0.0f);
+  if (const float target = st->GetFloat(keys.target, FLT_MAX); target != FLT_MAX) {
+    scroll = target;
+    st->SetFloat(keys.target, FLT_MAX);
+  }
+  scroll = std::min(ImFloor(std::max(scroll, 0.0f)), std::max(0.0f, extent - size.x));
+  const bool bar = extent > size.x;
+  const float barH = bar ? style.ScrollbarSize : 0.0f;
+  if (bar) {
+    // Rounded as a child window's corners are.
+    const float rounding = window->WindowRounding;
+    window->WindowRounding = style.ChildRounding;
+    ImGui::KeepAliveID(keys.bar);
+    auto v = static_cast<ImS64>(scroll);
+    ImGui::ScrollbarEx(ImRect(pos_.x, std::max(pos_.y, end_.y - barH), end_.x, end_.y), keys.bar, ImGuiAxis_X,
+                       &v, static_cast<ImS64>(size.x), static_cast<ImS64>(extent),
+                       ImDrawFlags_RoundCornersBottom);
+    scroll = static_cast<float>(v);
+    window->WindowRounding = rounding;
+  }
+  st->SetFloat(keys.scroll, scroll);
+  // The wheel scrolls the page; with Shift held it scrolls a wide row sideways.
+  const ImGuiIO& io = ImGui::GetIO();
+  if (wide && io.KeyShift && io.MouseWheel != 0.0f && ImGui::IsWindowHovered() &&
+      ImGui::IsMouseHoveringRect(pos_, end_)) {
+    st->SetFloat(keys.target, scroll - io.MouseWheel * px(40.0f));
+  }
+  ImGui::PushClipRect(pos_, {end_.x, end_.y - barH}, true);
+  ImGui::BeginGroup();
+  // The content starts at the row's left edge less the scroll, and so does each line of it.
+  window->DC.CursorPos.x -= scroll;
+  window->DC.Indent.x -= scroll;
+  window->DC.CursorMaxPos = window->DC.CursorPos;
+  window->DC.CurrLineTextBaseOffset = 0.0f;
+  contentLeft_ = window->DC.CursorPos.x;
+  open_ = true;
+}
+
+RowView::~RowView() {
+  if (!open_) return;
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  window->DC.StateStorage->SetFloat(RowScrollKeys(id_).extent,
+                                    IM_FLOOR(window->DC.CursorMaxPos.x - contentLeft_));
+  // The row takes its own size, whatever its content reached.
+  window->DC.CursorMaxPos = end_;
+  ImGui::PopClipRect();
+  ImGui::EndGroup();
+  // The row as an item of its own, for the harness; the last item stays what the row ended with.
+  ImGuiContext& g = *ImGui::GetCurrentContext();
+  const ImGuiLastItemData last = g.LastItemData;
+  ImGui::ItemAdd(ImRect(pos_, end_), id_, nullptr, ImGuiItemFlags_NoNav);
+  g.LastItemData = last;
+}
+
 RowScope::RowScope(const RowKey& key) {
   ImGui::PushID(key.character.data(), key.character.data() + key.character.size());
   ImGui::PushID(key.panel);
@@ -113,7 +206,7 @@ void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& r
   const float contentW = std::max({labelW, lineW, maxBar}) + px(4.0f);
   const float contentH = 2.0f * lineH + px(2.0f + kBar + 6.0f);
   RowScope scope(key);
-  if (SidewaysScroll view{"row", contentW, contentH, offscreen}) {
+  if (RowView view{contentW, contentH, offscreen}) {
     const ImVec2 pos = ImGui::GetCursorScreenPos();
     textAt(pos, row.label, kText, row.labelColor);
     offerCopy(pos, {pos.x + labelW, pos.y + lineH}, row.label);
@@ -137,7 +230,7 @@ void drawStatValueBar(PageContext& ctx, const RowKey& key, const StatValueBar& b
   const float contentW =
       std::max(textWidth(bar.label, kText), px(static_cast<float>(bar.barWidth))) + px(4.0f);
   RowScope scope(key);
-  if (SidewaysScroll view{"row", contentW, px(kLine + 2.0f + kBar + 6.0f), offscreen}) {
+  if (RowView view{contentW, px(kLine + 2.0f + kBar + 6.0f), offscreen}) {
     selectableText(bar.label, kText);
     statBarSegment(ctx.ui, "bar", bar.color, bar.barWidth);
   }

@@ -66,6 +66,26 @@ class SidewaysScroll {
   bool open_ = false;
 };
 
+// A result row's place: as wide as the space left and as tall as its content. A row wider than the
+// space scrolls sideways (a scroll bar under it, Shift + wheel) and is clipped to it; it is drawn
+// into the window itself, as a child window without padding would show it, so a column of rows
+// costs no window per row. The row is an item "##row" of its ID scope (not navigable), which the
+// harness finds it by. Draw the content while it is true; it ends the row when it goes.
+class RowView {
+ public:
+  RowView(float contentWidth, float contentHeight, Offscreen offscreen = Offscreen::Draw);
+  ~RowView();
+  RowView(const RowView&) = delete;
+  RowView& operator=(const RowView&) = delete;
+  explicit operator bool() const { return open_; }
+
+ private:
+  ImGuiID id_ = 0;
+  ImVec2 pos_, end_;       // the row's corners
+  float contentLeft_ = 0;  // where its content starts, scrolled
+  bool open_ = false;
+};
+
 // The texts a damage row shows besides its values: each caption translated and followed by ":", and
 // the values line as one text for "Copy". A panel that keeps its rows between frames keeps these too.
 struct DamageRowTexts {

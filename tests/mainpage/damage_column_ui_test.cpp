@@ -29,12 +29,10 @@ int textsContaining(const HeadlessUi& h, std::string_view needle) {
   return n;
 }
 
-// The child windows of the rows drawn now (their names carry their ImGui IDs).
-std::set<std::string> rowWindows(const HeadlessUi& h) {
-  std::set<std::string> out;
-  for (const UiText& t : h.texts()) {
-    if (t.window.find("/row_") != std::string::npos) out.insert(t.window);
-  }
+// The rows drawn now, by their ImGui IDs (each row is an item "##row" of its own ID scope).
+std::set<ImGuiID> rowIds(const HeadlessUi& h) {
+  std::set<ImGuiID> out;
+  for (const UiItem& i : h.items("##row")) out.insert(i.id);
   return out;
 }
 
@@ -66,7 +64,7 @@ TEST(DamageColumnUi, TileOpensByClickAndByEnterAndStaysOpenWhileItsTitleChanges)
   ASSERT_TRUE(title);
   rig.h.click({title->pos.x + 20, title->pos.y + 5});
   EXPECT_EQ(textsContaining(rig.h, "Resolve Bonus"), 10);
-  const std::set<std::string> before = rowWindows(rig.h);
+  const std::set<ImGuiID> before = rowIds(rig.h);
   ASSERT_GE(before.size(), 10u);
 
   // New stacks change every label; the tile stays open and the rows keep their identities, so
@@ -76,7 +74,7 @@ TEST(DamageColumnUi, TileOpensByClickAndByEnterAndStaysOpenWhileItsTitleChanges)
   rig.h.frame();
   EXPECT_EQ(textsContaining(rig.h, "Resolve Bonus"), 10);
   EXPECT_TRUE(rig.h.showsText(formatFixed(40 * rig.state.raidenqresolvebonus, 2) + "%)"));
-  EXPECT_EQ(rowWindows(rig.h), before);
+  EXPECT_EQ(rowIds(rig.h), before);
 
   // Clicking the title again closes it; the keyboard toggles it through its arrow.
   const auto again = rig.h.text("Musounohitotachi");

@@ -99,7 +99,7 @@ TEST_F(ResultRowsTest, ARowWhoseLabelChangesKeepsEasingFromItsOldWidth) {
   EXPECT_LT(after->rect.GetWidth(), 2.0f * oldW) << "still easing toward the new width";
 }
 
-TEST_F(ResultRowsTest, RowsWithEqualLabelsEachKeepTheirOwnScrollView) {
+TEST_F(ResultRowsTest, RowsWithEqualLabelsAreEachARowOfItsOwn) {
   ActiveLocalization active(l10n);
   draw([&](PageContext& ctx) {
     builddamagebarwithcrit(ctx, {"diy", 1, 1}, page, "Cryo DMG", elementShades(Element::cryo),
@@ -107,10 +107,15 @@ TEST_F(ResultRowsTest, RowsWithEqualLabelsEachKeepTheirOwnScrollView) {
     builddamagebarwithcrit(ctx, {"diy", 1, 2}, page, "Cryo DMG", elementShades(Element::cryo),
                            {444, 555, 666});
   });
+  const auto rows = h.items("##row");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_NE(rows[0].id, rows[1].id);
   const auto bars = h.items("##bars");
   ASSERT_EQ(bars.size(), 2u);
-  EXPECT_NE(bars[0].window, bars[1].window);
-  EXPECT_LT(bars[0].rect.Max.y, bars[1].rect.Min.y) << "the second row stands below the first";
+  EXPECT_NE(bars[0].id, bars[1].id) << "each row's bars ease on their own";
+  EXPECT_TRUE(rows[0].rect.Contains(bars[0].rect));
+  EXPECT_TRUE(rows[1].rect.Contains(bars[1].rect));
+  EXPECT_LE(rows[0].rect.Max.y, rows[1].rect.Min.y) << "the second row stands below the first";
   EXPECT_TRUE(h.showsText("333.0"));
   EXPECT_TRUE(h.showsText("666.0"));
 }
@@ -131,6 +136,51 @@ TEST_F(ResultRowsTest, ARowsTextsCanBeCopied) {
   h.click(ImVec2(values->pos.x + 5, values->pos.y + 5), ImGuiMouseButton_Right);
   ASSERT_TRUE(h.click("Copy"));
   EXPECT_EQ(h.clipboard(), "Non-Crit:111.0 Expectation:222.0 Crit:333.0");
+}
+
+// A row wider than the window scrolls sideways with Shift and the wheel; its texts can still be
+// copied where they then stand. A row that fits beside it stays where it is.
+TEST_F(ResultRowsTest, OnlyARowWiderThanItsRoomScrollsSideways) {
+  ActiveLocalization active(l10n);
+  const std::string wide = "Wide " + std::string(120, 'W');
+  draw([&](PageContext& ctx) {
+    builddamagebarwithcrit(ctx, {"diy", 1, 1}, page, wide, elementShades(Element::cryo), {111, 222, 333});
+    builddamagebarwithcrit(ctx, {"diy", 1, 2}, page, "Narrow", elementShades(Element::cryo), {444, 555, 666});
+  });
+  auto sideways = [&](std::string_view label) {
+    const auto at = h.text(label);
+    EXPECT_TRUE(at);
+    if (!at) return 0.0f;
+    ImGui::SetCurrentContext(h.context());
+    ImGui::GetIO().KeyShift = true;
+    h.scroll({at->pos.x + 30, at->pos.y + 5}, -2.0f);
+    ImGui::SetCurrentContext(h.context());
+    ImGui::GetIO().KeyShift = false;
+    h.frame();
+    const auto after = h.text(label);
+    EXPECT_TRUE(after);
+    return after ? after->pos.x - at->pos.x : 0.0f;
+  };
+  EXPECT_EQ(sideways("Narrow"), 0.0f);
+  EXPECT_LT(sideways(wide), 0.0f);
+  // The wide row has a scroll bar under its content; dragging it to the end shows the rest.
+  const auto rows = h.items("##row");
+  ASSERT_EQ(rows.size(), 2u);
+  const float bar = ImGui::GetStyle().ScrollbarSize;
+  EXPECT_EQ(rows[0].rect.GetHeight() - bar, rows[1].rect.GetHeight());
+  const auto wheeled = h.text(wide);
+  ASSERT_TRUE(wheeled);
+  const float barY = rows[0].rect.Max.y - bar / 2;
+  h.drag({rows[0].rect.Min.x + 20, barY}, {rows[0].rect.Max.x + 50, barY});
+  h.frame();
+  const auto label = h.text(wide);
+  ASSERT_TRUE(label);
+  EXPECT_LT(label->pos.x, wheeled->pos.x);
+  EXPECT_EQ(h.text("Narrow")->pos.x, rows[1].rect.Min.x) << "the row that fits stays";
+  // The label, scrolled past the row's left edge, is copied where it shows.
+  h.click(ImVec2(rows[0].rect.Min.x + 20, label->pos.y + 5), ImGuiMouseButton_Right);
+  ASSERT_TRUE(h.click("Copy"));
+  EXPECT_EQ(h.clipboard(), wide);
 }
 
 TEST_F(ResultRowsTest, ATilesTitleCanBeAWholeDamageRow) {
@@ -155,6 +205,33 @@ TEST_F(ResultRowsTest, ATilesTitleCanBeAWholeDamageRow) {
   ASSERT_TRUE(values);
   h.click(ImVec2(values->pos.x + 5, values->pos.y + 5));
   EXPECT_FALSE(h.showsText("Frostflake Arrow Bloom")) << "and closes it";
+}
+
+TEST_F(ResultRowsTest, DraggingAWideTitleRowsScrollBarLeavesItsTileAlone) {
+  ActiveLocalization active(l10n);
+  const std::string wide = "Wide " + std::string(120, 'W');
+  draw([&](PageContext& ctx) {
+    if (beginExpansionTile("ganyu.1.tile1", TileStart::Closed, [&] {
+          builddamagebarwithcrit(ctx, {"ganyu", 1, 1}, page, wide, elementShades(Element::cryo),
+                                 {100, 150, 200});
+        })) {
+      builddamagebarwithcrit(ctx, {"ganyu", 1, 2}, page, "Child row", elementShades(Element::cryo),
+                             {300, 450, 600});
+      endExpansionTile();
+    }
+  });
+  const auto row = h.item("##row");
+  ASSERT_TRUE(row);
+  const auto before = h.text(wide);
+  ASSERT_TRUE(before);
+  const float barY = row->rect.Max.y - ImGui::GetStyle().ScrollbarSize / 2;
+  h.drag({row->rect.Min.x + 20, barY}, {row->rect.Max.x, barY});
+  EXPECT_FALSE(h.showsText("Child row"));
+  const auto after = h.text(wide);
+  ASSERT_TRUE(after);
+  EXPECT_LT(after->pos.x, before->pos.x);
+  h.click(ImVec2(row->rect.Min.x + 20, before->pos.y + 5));
+  EXPECT_TRUE(h.showsText("Child row")) << "a click on the row itself still opens the tile";
 }
 
 TEST_F(ResultRowsTest, AStatBarShowsItsLegend) {

@@ -44,11 +44,14 @@ struct DamageColumnShown {
   struct Line {
     ReactionLine line;
     std::string copy;  // caption and value, for "Copy"
+    mutable float captionW = 0, textW = 0;
   };
   struct Reaction {
     int number = 0;
     std::string label;
     std::vector<Line> lines;
+    mutable KeptWidths kept;  // of the label and the lines' texts
+    mutable float labelW = 0;
     std::optional<DamageRowValues> three;
     DamageRowTexts threeTexts;
     float gapAfter = 0.0f;
@@ -137,10 +140,6 @@ void drawGroup(PageContext& ctx, const RowKey& panel, const Shown::Group& g, Off
   gap(kGap);
 }
 
-float lineWidth(const ReactionLine& l) {
-  return textWidth(l.caption, kText) + textWidth(l.text, kText);
-}
-
 void drawReactionRow(PageContext& ctx, const Shown::Reaction& row, Offscreen offscreen) {
   const RowKey key{"reactions", 0, row.number};
   if (row.three) {
@@ -149,13 +148,21 @@ void drawReactionRow(PageContext& ctx, const Shown::Reaction& row, Offscreen off
     return;
   }
   // A plain row: the label, then each value line with its bar; it scrolls sideways when wider.
+  if (row.kept.stale(kText)) {
+    row.labelW = textWidth(row.label, kText);
+    for (const Shown::Line& l : row.lines) {
+      l.captionW = textWidth(l.line.caption, kText);
+      l.textW = textWidth(l.line.text, kText);
+    }
+  }
   const float spacing = ImGui::GetStyle().ItemSpacing.y;
   const float line = px(kText * 1.1f);
-  float contentW = textWidth(row.label, kText);
+  float contentW = row.labelW;
   float contentH = line + spacing;
   for (std::size_t i = 0; i < row.lines.size(); ++i) {
     const ReactionLine& l = row.lines[i].line;
-    contentW = std::max({contentW, lineWidth(l), px(static_cast<float>(l.barWidth))});
+    const float lineW = row.lines[i].captionW + row.lines[i].textW;
+    contentW = std::max({contentW, lineW, px(static_cast<float>(l.barWidth))});
     contentH += (i > 0 ? px(5.0f) + spacing : 0.0f) + line + spacing + px(kBarHeight) + spacing;
   }
   RowScope scope(key);
@@ -166,8 +173,8 @@ void drawReactionRow(PageContext& ctx, const Shown::Reaction& row, Offscreen off
       if (i > 0) gap(5.0f);
       ImGui::PushID(static_cast<int>(i));
       const ImVec2 pos = ImGui::GetCursorScreenPos();
-      const float captionW = textWidth(l.caption, kText);
-      const float w = lineWidth(l);
+      const float captionW = row.lines[i].captionW;
+      const float w = captionW + row.lines[i].textW;
       drawText(pos, l.caption, kText, kBlack);
       drawText({pos.x + captionW, pos.y}, l.text, kText, l.color);
       offerCopy(pos, {pos.x + w, pos.y + px(kText)}, row.lines[i].copy);
@@ -220,6 +227,7 @@ void fill(Shown& out, const CalcState& state, int dmgScale) {
       line.line = std::move(r.lines[k]);
       line.copy.assign(line.line.caption).append(line.line.text);
     }
+    row.kept.forget();
     row.three = std::move(r.three);
     if (row.three) setDamageRowTexts(row.threeTexts, *row.three);
     row.gapAfter = r.gapAfter;

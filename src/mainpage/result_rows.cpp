@@ -162,7 +162,21 @@ RowScope::~RowScope() {
   ImGui::PopID();
 }
 
+bool KeptWidths::stale(float logicalSize) {
+  const ImFont* font = ImGui::GetFont();
+  const float size = px(logicalSize);
+  if (font_ == font && glyphs_ == font->Glyphs.Data && glyphCount_ == font->Glyphs.Size && size_ == size) {
+    return false;
+  }
+  font_ = font;
+  glyphs_ = font->Glyphs.Data;
+  glyphCount_ = font->Glyphs.Size;
+  size_ = size;
+  return true;
+}
+
 void setDamageRowTexts(DamageRowTexts& t, const DamageRowValues& row) {
+  t.widths.kept.forget();
   t.line.clear();
   for (std::size_t i = 0; i < 3; ++i) {
     const ResultColumn& c = row.columns[i];
@@ -187,22 +201,29 @@ void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& r
 void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& row,
                    const DamageRowTexts& texts, Offscreen offscreen) {
   const auto& captions = texts.captions;
+  DamageRowTexts::Widths& w = texts.widths;
+  if (w.kept.stale(kText)) {
+    w.label = textWidth(row.label, kText);
+    for (std::size_t i = 0; i < 3; ++i) {
+      w.captions[i] = textWidth(captions[i], kText);
+      w.values[i] = textWidth(row.columns[i].text, kText);
+    }
+  }
+  const auto& captionW = w.captions;
+  const auto& valueW = w.values;
   float lineW = 0;
-  float captionW[3], valueW[3];  // measured once for the layout and the drawing
   double widths[3];
   std::uint32_t colors[3];
   float maxBar = 0;
-  for (int i = 0; i < 3; ++i) {
-    const ResultColumn& c = row.columns[static_cast<std::size_t>(i)];
-    captionW[i] = textWidth(captions[i], kText);
-    valueW[i] = textWidth(c.text, kText);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const ResultColumn& c = row.columns[i];
     lineW += captionW[i] + valueW[i] + px(i < 2 ? 10.0f : 0.0f);
     widths[i] = c.barWidth;
     colors[i] = c.color;
     maxBar = std::max(maxBar, px(static_cast<float>(c.barWidth)));
   }
   const float lineH = px(kLine);
-  const float labelW = textWidth(row.label, kText);
+  const float labelW = w.label;
   const float contentW = std::max({labelW, lineW, maxBar}) + px(4.0f);
   const float contentH = 2.0f * lineH + px(2.0f + kBar + 6.0f);
   RowScope scope(key);
@@ -212,8 +233,8 @@ void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& r
     offerCopy(pos, {pos.x + labelW, pos.y + lineH}, row.label);
     float x = pos.x;
     const float y = pos.y + lineH;
-    for (int i = 0; i < 3; ++i) {
-      const ResultColumn& c = row.columns[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < 3; ++i) {
+      const ResultColumn& c = row.columns[i];
       textAt({x, y}, captions[i], kText, kBlack);
       x += captionW[i];
       textAt({x, y}, c.text, kText, c.color);

@@ -86,18 +86,43 @@ class RowView {
   bool open_ = false;
 };
 
+// Widths of texts kept with the texts between frames: they hold while the texts are drawn in the
+// font and size they were measured in. A font that gains glyphs (an atlas rebuild) measures anew.
+class KeptWidths {
+ public:
+  // True when the widths must be measured now (the first time, or in another font or size); the
+  // caller measures them, and they are taken as measured at `logicalSize` in the current font.
+  bool stale(float logicalSize);
+  // The texts changed: measure them again when next drawn.
+  void forget() { font_ = nullptr; }
+
+ private:
+  const ImFont* font_ = nullptr;
+  const ImFontGlyph* glyphs_ = nullptr;
+  int glyphCount_ = 0;
+  float size_ = 0;
+};
+
 // The texts a damage row shows besides its values: each caption translated and followed by ":", and
-// the values line as one text for "Copy". A panel that keeps its rows between frames keeps these too.
+// the values line as one text for "Copy". A panel that keeps its rows between frames keeps these too,
+// and with them the widths of the row's texts (its label, captions and values) once measured.
 struct DamageRowTexts {
   std::array<std::string, 3> captions;
   std::string line;
+  struct Widths {
+    KeptWidths kept;
+    float label = 0;
+    std::array<float, 3> captions{};
+    std::array<float, 3> values{};
+  };
+  mutable Widths widths;
 };
 DamageRowTexts damageRowTexts(const DamageRowValues& row);
 // The same into `texts`, whose buffers a rebuild reuses.
 void setDamageRowTexts(DamageRowTexts& texts, const DamageRowValues& row);
 
 // Draws a computed row; it scrolls sideways when it is wider than its space. Its texts are
-// selectable.
+// selectable. `texts` are those of `row` (setDamageRowTexts).
 void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& row);
 void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& row,
                    const DamageRowTexts& texts, Offscreen offscreen = Offscreen::Draw);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <vector>
+
 #include "app/headless_ui.h"
 #include "damage/format.h"
 #include "engine/buildcalc.h"
@@ -232,6 +234,22 @@ TEST_F(ResultRowsTest, DraggingAWideTitleRowsScrollBarLeavesItsTileAlone) {
   EXPECT_LT(after->pos.x, before->pos.x);
   h.click(ImVec2(row->rect.Min.x + 20, before->pos.y + 5));
   EXPECT_TRUE(h.showsText("Child row")) << "a click on the row itself still opens the tile";
+}
+
+// Kept widths are measured again for another size (a new display scale) or new texts, not otherwise.
+TEST_F(ResultRowsTest, KeptWidthsHoldForTheirFontAndSize) {
+  std::vector<bool> stale;
+  draw([&](PageContext&) {
+    KeptWidths kept;
+    stale.clear();
+    stale.push_back(kept.stale(15.0f));
+    stale.push_back(kept.stale(15.0f));
+    stale.push_back(kept.stale(20.0f));
+    kept.forget();
+    stale.push_back(kept.stale(20.0f));
+    stale.push_back(kept.stale(20.0f));
+  });
+  EXPECT_EQ(stale, (std::vector<bool>{true, false, true, true, false}));
 }
 
 TEST_F(ResultRowsTest, AStatBarShowsItsLegend) {

@@ -62,11 +62,16 @@ namespace {
 // What a row keeps of its sideways scroll in the window's storage, under keys made from its ID.
 struct RowScrollKeys {
   explicit RowScrollKeys(ImGuiID row)
-      : scroll(key(row, 1)), target(key(row, 2)), extent(key(row, 3)), bar(key(row, 4)) {}
-  ImGuiID scroll;  // how far it is scrolled (whole pixels)
-  ImGuiID target;  // where Shift + wheel asked it to go, taken on the next frame
-  ImGuiID extent;  // the width its content reached when last drawn
-  ImGuiID bar;     // its scroll bar
+      : scroll(key(row, 1)),
+        target(key(row, 2)),
+        extent(key(row, 3)),
+        bar(key(row, 4)),
+        barShape(key(row, 5)) {}
+  ImGuiID scroll;    // how far it is scrolled (whole pixels)
+  ImGuiID target;    // where Shift + wheel asked it to go, taken on the next frame
+  ImGuiID extent;    // the width its content reached when last drawn
+  ImGuiID bar;       // its scroll bar
+  ImGuiID barShape;  // the bar's kept vertices
 
  private:
   static ImGuiID key(ImGuiID row, int n) { return ImHashData(&n, sizeof n, row); }
@@ -105,16 +110,29 @@ RowView::RowView(float contentWidth, float contentHeight, Offscreen offscreen) {
   const bool bar = extent > size.x;
   const float barH = bar ? style.ScrollbarSize : 0.0f;
   if (bar) {
-    // Rounded as a child window's corners are.
-    const float rounding = window->WindowRounding;
-    window->WindowRounding = style.ChildRounding;
+    const ImRect barRect(pos_.x, std::max(pos_.y, end_.y - barH), end_.x, end_.y);
     ImGui::KeepAliveID(keys.bar);
-    auto v = static_cast<ImS64>(scroll);
-    ImGui::ScrollbarEx(ImRect(pos_.x, std::max(pos_.y, end_.y - barH), end_.x, end_.y), keys.bar, ImGuiAxis_X,
-                       &v, static_cast<ImS64>(size.x), static_cast<ImS64>(extent),
-                       ImDrawFlags_RoundCornersBottom);
-    scroll = static_cast<float>(v);
-    window->WindowRounding = rounding;
+    auto drawBar = [&] {
+      // Rounded as a child window's corners are.
+      const float rounding = window->WindowRounding;
+      window->WindowRounding = style.ChildRounding;
+      auto v = static_cast<ImS64>(scroll);
+      ImGui::ScrollbarEx(barRect, keys.bar, ImGuiAxis_X, &v, static_cast<ImS64>(size.x),
+                         static_cast<ImS64>(extent), ImDrawFlags_RoundCornersBottom);
+      scroll = static_cast<float>(v);
+      window->WindowRounding = rounding;
+    };
+    if (GImGui->ActiveId == keys.bar || ImGui::IsMouseHoveringRect(barRect.Min, barRect.Max, false)) {
+      drawBar();
+    } else {
+      // Away from the mouse and not held, the bar only draws itself: what it draws is kept.
+      ShapeKey key;
+      key << barRect.Min << barRect.Max << scroll << size.x << extent << style.ChildRounding
+          << style.ScrollbarRounding << style.GrabMinSize << ImGui::GetColorU32(ImGuiCol_ScrollbarBg)
+          << ImGui::GetColorU32(ImGuiCol_ScrollbarGrab);
+      CachedShape shape(keys.barShape, key, window->DrawList);
+      if (!shape.replayed()) drawBar();
+    }
   }
   st->SetFloat(keys.scroll, scroll);
   // The wheel scrolls the page; with Shift held it scrolls a wide row sideways.

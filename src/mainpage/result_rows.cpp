@@ -59,23 +59,14 @@ SidewaysScroll::~SidewaysScroll() {
 
 namespace {
 
-// What a row keeps of its sideways scroll in the window's storage, under keys made from its ID.
-struct RowScrollKeys {
-  explicit RowScrollKeys(ImGuiID row)
-      : scroll(key(row, 1)),
-        target(key(row, 2)),
-        extent(key(row, 3)),
-        bar(key(row, 4)),
-        barShape(key(row, 5)) {}
-  ImGuiID scroll;    // how far it is scrolled (whole pixels)
-  ImGuiID target;    // where Shift + wheel asked it to go, taken on the next frame
-  ImGuiID extent;    // the width its content reached when last drawn
-  ImGuiID bar;       // its scroll bar
-  ImGuiID barShape;  // the bar's kept vertices
-
- private:
-  static ImGuiID key(ImGuiID row, int n) { return ImHashData(&n, sizeof n, row); }
-};
+// What a row keeps of its sideways scroll in the window's storage, under keys made from its ID:
+// how far it is scrolled (whole pixels), where Shift + wheel asked it to go (taken on the next
+// frame), the width its content reached when last drawn; and the IDs of its scroll bar and of the
+// bar's kept vertices.
+enum class RowPart : int { Scroll = 1, Target, Extent, Bar, BarShape };
+ImGuiID rowPart(ImGuiID row, RowPart part) {
+  return ImHashData(&part, sizeof part, row);
+}
 
 }  // namespace
 
@@ -98,31 +89,33 @@ RowView::RowView(float contentWidth, float contentHeight, Offscreen offscreen) {
   pos_ = window->DC.CursorPos;
   end_ = {pos_.x + size.x, pos_.y + size.y};
   id_ = ImGui::GetID("##row");
-  const RowScrollKeys keys(id_);
+  extentKey_ = rowPart(id_, RowPart::Extent);
+  const ImGuiID scrollKey = rowPart(id_, RowPart::Scroll), targetKey = rowPart(id_, RowPart::Target);
   ImGuiStorage* st = window->DC.StateStorage;
-  const float extent = st->GetFloat(keys.extent, 0.0f);
-  float scroll = st->GetFloat(keys.scroll, 0.0f);
-  if (const float target = st->GetFloat(keys.target, FLT_MAX); target != FLT_MAX) {
+  const float extent = st->GetFloat(extentKey_, 0.0f);
+  float scroll = st->GetFloat(scrollKey, 0.0f);
+  if (const float target = st->GetFloat(targetKey, FLT_MAX); target != FLT_MAX) {
     scroll = target;
-    st->SetFloat(keys.target, FLT_MAX);
+    st->SetFloat(targetKey, FLT_MAX);
   }
   scroll = std::min(ImFloor(std::max(scroll, 0.0f)), std::max(0.0f, extent - size.x));
   const bool bar = extent > size.x;
   const float barH = bar ? style.ScrollbarSize : 0.0f;
   if (bar) {
     const ImRect barRect(pos_.x, std::max(pos_.y, end_.y - barH), end_.x, end_.y);
-    ImGui::KeepAliveID(keys.bar);
+    const ImGuiID barId = rowPart(id_, RowPart::Bar);
+    ImGui::KeepAliveID(barId);
     auto drawBar = [&] {
       // Rounded as a child window's corners are.
       const float rounding = window->WindowRounding;
       window->WindowRounding = style.ChildRounding;
       auto v = static_cast<ImS64>(scroll);
-      ImGui::ScrollbarEx(barRect, keys.bar, ImGuiAxis_X, &v, static_cast<ImS64>(size.x),
+      ImGui::ScrollbarEx(barRect, barId, ImGuiAxis_X, &v, static_cast<ImS64>(size.x),
                          static_cast<ImS64>(extent), ImDrawFlags_RoundCornersBottom);
       scroll = static_cast<float>(v);
       window->WindowRounding = rounding;
     };
-    if (GImGui->ActiveId == keys.bar || ImGui::IsMouseHoveringRect(barRect.Min, barRect.Max, false)) {
+    if (GImGui->ActiveId == barId || ImGui::IsMouseHoveringRect(barRect.Min, barRect.Max, false)) {
       drawBar();
     } else {
       // Away from the mouse and not held, the bar only draws itself: what it draws is kept.
@@ -130,16 +123,16 @@ RowView::RowView(float contentWidth, float contentHeight, Offscreen offscreen) {
       key << barRect.Min << barRect.Max << scroll << size.x << extent << style.ChildRounding
           << style.ScrollbarRounding << style.GrabMinSize << ImGui::GetColorU32(ImGuiCol_ScrollbarBg)
           << ImGui::GetColorU32(ImGuiCol_ScrollbarGrab);
-      CachedShape shape(keys.barShape, key, window->DrawList);
+      CachedShape shape(rowPart(id_, RowPart::BarShape), key, window->DrawList);
       if (!shape.replayed()) drawBar();
     }
   }
-  st->SetFloat(keys.scroll, scroll);
+  st->SetFloat(scrollKey, scroll);
   // The wheel scrolls the page; with Shift held it scrolls a wide row sideways.
   const ImGuiIO& io = ImGui::GetIO();
   if (wide && io.KeyShift && io.MouseWheel != 0.0f && ImGui::IsWindowHovered() &&
       ImGui::IsMouseHoveringRect(pos_, end_)) {
-    st->SetFloat(keys.target, scroll - io.MouseWheel * px(40.0f));
+    st->SetFloat(targetKey, scroll - io.MouseWheel * px(40.0f));
   }
   ImGui::PushClipRect(pos_, {end_.x, end_.y - barH}, true);
   ImGui::BeginGroup();
@@ -155,8 +148,7 @@ RowView::RowView(float contentWidth, float contentHeight, Offscreen offscreen) {
 RowView::~RowView() {
   if (!open_) return;
   ImGuiWindow* window = ImGui::GetCurrentWindow();
-  window->DC.StateStorage->SetFloat(RowScrollKeys(id_).extent,
-                                    IM_FLOOR(window->DC.CursorMaxPos.x - contentLeft_));
+  window->DC.StateStorage->SetFloat(extentKey_, IM_FLOOR(window->DC.CursorMaxPos.x - contentLeft_));
   // The row takes its own size, whatever its content reached.
   window->DC.CursorMaxPos = end_;
   ImGui::PopClipRect();
@@ -169,14 +161,15 @@ RowView::~RowView() {
 }
 
 RowScope::RowScope(const RowKey& key) {
-  ImGui::PushID(key.character.data(), key.character.data() + key.character.size());
-  ImGui::PushID(key.panel);
-  ImGui::PushID(key.row);
+  // The ID that pushing the character, the panel and the row would make, pushed as one.
+  ImGuiID id =
+      ImHashStr(key.character.data(), key.character.size(), ImGui::GetCurrentWindow()->IDStack.back());
+  id = ImHashData(&key.panel, sizeof key.panel, id);
+  id = ImHashData(&key.row, sizeof key.row, id);
+  ImGui::PushOverrideID(id);
 }
 
 RowScope::~RowScope() {
-  ImGui::PopID();
-  ImGui::PopID();
   ImGui::PopID();
 }
 

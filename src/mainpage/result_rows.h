@@ -81,6 +81,7 @@ class RowView {
 
  private:
   ImGuiID id_ = 0;
+  ImGuiID extentKey_ = 0;
   ImVec2 pos_, end_;       // the row's corners
   float contentLeft_ = 0;  // where its content starts, scrolled
   bool open_ = false;

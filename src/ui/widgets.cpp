@@ -1451,21 +1451,22 @@ void legendItemAt(ImVec2 pos, std::uint32_t color, std::string_view label, std::
 
 void damageBars(Ui& ui, WidgetId id, const double widths[3], const std::uint32_t colors[3]) {
   IdScope scope(id);
+  const ImGuiID itemId = ImGui::GetID("##bars");
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   float maxW = 0;
-  // Back to front: crit (index 2), expectation (1), non-crit (0).
+  // Back to front: crit (index 2), expectation (1), non-crit (0); each eases under a number of the
+  // bars' ID.
   for (int i = 2; i >= 0; --i) {
     const float w =
-        animatedWidth(ui, ImGui::GetID(reinterpret_cast<const void*>(static_cast<std::intptr_t>(i + 1))),
-                      px(static_cast<float>(std::max(0.0, widths[i]))));
+        animatedWidth(ui, ImHashData(&i, sizeof i, itemId), px(static_cast<float>(std::max(0.0, widths[i]))));
     dl->AddRectFilled(pos, {pos.x + w, pos.y + px(kBarHeight)}, toImColor(colors[i]));
     maxW = std::max(maxW, w);
   }
   // An item of its own (not focusable), so the bars' width can be read back like any item's.
   const ImRect bb(pos, {pos.x + std::max(maxW, 1.0f), pos.y + px(kBarHeight)});
   ImGui::ItemSize(bb);
-  ImGui::ItemAdd(bb, ImGui::GetID("##bars"), nullptr, ImGuiItemFlags_NoNav);
+  ImGui::ItemAdd(bb, itemId, nullptr, ImGuiItemFlags_NoNav);
 }
 
 }  // namespace vc

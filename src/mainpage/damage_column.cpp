@@ -165,8 +165,7 @@ void drawReactionRow(PageContext& ctx, const Shown::Reaction& row, Offscreen off
     contentW = std::max({contentW, lineW, px(static_cast<float>(l.barWidth))});
     contentH += (i > 0 ? px(5.0f) + spacing : 0.0f) + line + spacing + px(kBarHeight) + spacing;
   }
-  RowScope scope(key);
-  if (RowView view{contentW + px(4.0f), contentH, offscreen}) {
+  if (RowView view{key, contentW + px(4.0f), contentH, offscreen}) {
     selectableText(row.label, kText);
     for (std::size_t i = 0; i < row.lines.size(); ++i) {
       const ReactionLine& l = row.lines[i].line;

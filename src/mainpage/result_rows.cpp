@@ -70,7 +70,7 @@ ImGuiID rowPart(ImGuiID row, RowPart part) {
 
 }  // namespace
 
-RowView::RowView(float contentWidth, float contentHeight, Offscreen offscreen) {
+RowView::RowView(const RowKey& key, float contentWidth, float contentHeight, Offscreen offscreen) {
   const float avail = std::max(1.0f, ImGui::GetContentRegionAvail().x);
   const ImGuiStyle& style = ImGui::GetStyle();
   const bool wide = contentWidth > avail;
@@ -85,6 +85,7 @@ RowView::RowView(float contentWidth, float contentHeight, Offscreen offscreen) {
   // reached on the frame before, the scroll stays within it and moves in whole pixels, and Shift +
   // wheel takes effect on the next frame.
   ImGuiWindow* window = ImGui::GetCurrentWindow();
+  scope_.emplace(key);
   window->DC.CursorPos = ImFloor(window->DC.CursorPos);
   pos_ = window->DC.CursorPos;
   end_ = {pos_.x + size.x, pos_.y + size.y};
@@ -158,6 +159,7 @@ RowView::~RowView() {
   const ImGuiLastItemData last = g.LastItemData;
   ImGui::ItemAdd(ImRect(pos_, end_), id_, nullptr, ImGuiItemFlags_NoNav);
   g.LastItemData = last;
+  scope_.reset();
 }
 
 RowScope::RowScope(const RowKey& key) {
@@ -237,8 +239,7 @@ void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& r
   const float labelW = w.label;
   const float contentW = std::max({labelW, lineW, maxBar}) + px(4.0f);
   const float contentH = 2.0f * lineH + px(2.0f + kBar + 6.0f);
-  RowScope scope(key);
-  if (RowView view{contentW, contentH, offscreen}) {
+  if (RowView view{key, contentW, contentH, offscreen}) {
     const ImVec2 pos = ImGui::GetCursorScreenPos();
     textAt(pos, row.label, kText, row.labelColor);
     offerCopy(pos, {pos.x + labelW, pos.y + lineH}, row.label);
@@ -261,8 +262,7 @@ void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& r
 void drawStatValueBar(PageContext& ctx, const RowKey& key, const StatValueBar& bar, Offscreen offscreen) {
   const float contentW =
       std::max(textWidth(bar.label, kText), px(static_cast<float>(bar.barWidth))) + px(4.0f);
-  RowScope scope(key);
-  if (RowView view{contentW, px(kLine + 2.0f + kBar + 6.0f), offscreen}) {
+  if (RowView view{key, contentW, px(kLine + 2.0f + kBar + 6.0f), offscreen}) {
     selectableText(bar.label, kText);
     statBarSegment(ctx.ui, "bar", bar.color, bar.barWidth);
   }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -69,17 +70,19 @@ class SidewaysScroll {
 // A result row's place: as wide as the space left and as tall as its content. A row wider than the
 // space scrolls sideways (a scroll bar under it, Shift + wheel) and is clipped to it; it is drawn
 // into the window itself, as a child window without padding would show it, so a column of rows
-// costs no window per row. The row is an item "##row" of its ID scope (not navigable), which the
-// harness finds it by. Draw the content while it is true; it ends the row when it goes.
+// costs no window per row. While it is drawn the row's ID scope (RowScope) is pushed, and the row
+// is an item "##row" of it (not navigable), which the harness finds it by. Draw the content while
+// it is true; it ends the row when it goes.
 class RowView {
  public:
-  RowView(float contentWidth, float contentHeight, Offscreen offscreen = Offscreen::Draw);
+  RowView(const RowKey& key, float contentWidth, float contentHeight, Offscreen offscreen = Offscreen::Draw);
   ~RowView();
   RowView(const RowView&) = delete;
   RowView& operator=(const RowView&) = delete;
   explicit operator bool() const { return open_; }
 
  private:
+  std::optional<RowScope> scope_;
   ImGuiID id_ = 0;
   ImGuiID extentKey_ = 0;
   ImVec2 pos_, end_;       // the row's corners

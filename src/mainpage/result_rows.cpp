@@ -122,8 +122,8 @@ RowView::RowView(const RowKey& key, float contentWidth, float contentHeight, Off
       // Away from the mouse and not held, the bar only draws itself: what it draws is kept.
       ShapeKey key;
       key << barRect.Min << barRect.Max << scroll << size.x << extent << style.ChildRounding
-          << style.ScrollbarRounding << style.GrabMinSize << ImGui::GetColorU32(ImGuiCol_ScrollbarBg)
-          << ImGui::GetColorU32(ImGuiCol_ScrollbarGrab);
+          << style.ScrollbarRounding << style.GrabMinSize << style.Alpha << style.Colors[ImGuiCol_ScrollbarBg]
+          << style.Colors[ImGuiCol_ScrollbarGrab];
       CachedShape shape(rowPart(id_, RowPart::BarShape), key, window->DrawList);
       if (!shape.replayed()) drawBar();
     }

@@ -179,8 +179,6 @@ class ScrolledColumns : public ::testing::Test {
       // A bar easing asks for frames until it is done: taken here, so that each call of frame()
       // draws its two frames and no more.
       ui.takeAnimationRequest();
-      rowWindows = 0;
-      for (const ImGuiWindow* w : ImGui::GetCurrentContext()->Windows) rowWindows += w->Active ? 1 : 0;
       if (passEveryFrame) ++pass;
     });
     h.frame();
@@ -242,7 +240,6 @@ class ScrolledColumns : public ::testing::Test {
   float width = kWidth;
   float scrollY = 0.0f;
   float scrollMaxY = 0.0f;
-  int rowWindows = 0;  // the windows drawn in the last frame: one per row or block in the end
 };
 
 TEST_F(ScrolledColumns, ARedrawThatLeavesOutWhatIsOutOfViewShowsWhatAFullDrawingShows) {
@@ -253,7 +250,8 @@ TEST_F(ScrolledColumns, ARedrawThatLeavesOutWhatIsOutOfViewShowsWhatAFullDrawing
     h.frame();
     h.frame();
     const Shown full = inView();
-    const int fullWindows = rowWindows;
+    // Everything drawn registers its items; a row left out is one empty item of its size.
+    const std::size_t fullItems = h.allItems().size();
     const float fullMax = scrollMaxY;
     ASSERT_GT(fullMax, 1600.0f);
     // The same pass again: rows out of view are left out.
@@ -262,7 +260,7 @@ TEST_F(ScrolledColumns, ARedrawThatLeavesOutWhatIsOutOfViewShowsWhatAFullDrawing
     h.frame();
     EXPECT_EQ(inView(), full) << "scrolled to " << y;
     EXPECT_EQ(scrollMaxY, fullMax);
-    EXPECT_LT(rowWindows, fullWindows) << "rows out of view were left out";
+    EXPECT_LT(h.allItems().size(), fullItems) << "rows out of view were left out";
   }
 }
 

@@ -26,7 +26,7 @@ void __real__ZN5ImGui17RenderTextWrappedE6ImVec2PKcS2_f(ImVec2 pos, const char* 
 
 namespace {
 ItemRecorder* recorder() {
-  ImGuiContext* g = ImGui::GetCurrentContext();
+  ImGuiContext* g = GImGui;  // asked for every item and text: the global, not a call
   return g ? static_cast<ItemRecorder*>(g->TestEngine) : nullptr;
 }
 // Texts whose glyphs the kit copied from an earlier frame, which ImGui's text functions never saw.

@@ -231,7 +231,7 @@ struct TextLook {
 };
 
 TextLook textLook(float size, std::uint32_t argb) {
-  const ImGuiContext& g = *ImGui::GetCurrentContext();
+  const ImGuiContext& g = *GImGui;
   const ImGuiWindow* w = g.CurrentWindow;
   TextLook look;
   const float scale = px(size) / g.Font->FontSize;
@@ -307,7 +307,7 @@ bool renderText(ImVec2 pos, std::string_view text, const TextLook& look, TextCal
       ImGui::RenderText(pos, begin, end, false);
     }
   };
-  ImGuiContext& g = *ImGui::GetCurrentContext();
+  ImGuiContext& g = *GImGui;
   if (text.empty() || g.LogEnabled) {
     draw();
     return false;
@@ -1188,7 +1188,7 @@ struct ListLook {
   }
   static ListLook of(const ImDrawList* dl) {
     const ImDrawListSharedData* data = dl->_Data;
-    return {ImGui::GetCurrentContext(),
+    return {GImGui,
             dl->Flags,
             dl->_FringeScale,
             data->TexUvWhitePixel,
@@ -1273,7 +1273,7 @@ CachedShape::CachedShape(ImGuiID id, const ShapeKey& key, ImDrawList* dl)
 }
 
 CachedShape::CachedShape(const ShapeKey& key, ImDrawList* dl) : dl_(dl ? dl : ImGui::GetWindowDrawList()) {
-  const int frame = ImGui::GetCurrentContext()->FrameCount;
+  const int frame = GImGui->FrameCount;
   start(nextOrderedShape(frame), key, frame);
 }
 

@@ -29,34 +29,6 @@ void textAt(ImVec2 pos, std::string_view text, float size, std::uint32_t color) 
 
 }  // namespace
 
-SidewaysScroll::SidewaysScroll(const char* id, float contentWidth, float contentHeight, Offscreen offscreen) {
-  const float avail = std::max(1.0f, ImGui::GetContentRegionAvail().x);
-  const bool scrolls = contentWidth > avail;
-  const float h = contentHeight + (scrolls ? ImGui::GetStyle().ScrollbarSize : 0.0f);
-  // The child window takes its size floored; empty space in its place takes the same room.
-  const ImVec2 size = ImFloor(ImVec2(avail, h));
-  if (offscreen == Offscreen::Skip && !ImGui::IsRectVisible(size)) {
-    ImGui::Dummy(size);
-    return;
-  }
-  begun_ = true;
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-  ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
-  open_ = ImGui::BeginChild(id, size, false,
-                            ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
-  ImGui::PopStyleColor();
-  ImGui::PopStyleVar();
-  // The wheel scrolls the page; with Shift held it scrolls a wide row sideways.
-  const ImGuiIO& io = ImGui::GetIO();
-  if (scrolls && io.KeyShift && io.MouseWheel != 0.0f && ImGui::IsWindowHovered()) {
-    ImGui::SetScrollX(ImGui::GetScrollX() - io.MouseWheel * px(40.0f));
-  }
-}
-
-SidewaysScroll::~SidewaysScroll() {
-  if (begun_) ImGui::EndChild();
-}
-
 namespace {
 
 // What a row keeps of its sideways scroll in the window's storage, under keys made from its ID:
@@ -70,25 +42,38 @@ ImGuiID rowPart(ImGuiID row, RowPart part) {
 
 }  // namespace
 
-RowView::RowView(const RowKey& key, float contentWidth, float contentHeight, Offscreen offscreen) {
+bool RowView::placed(float contentWidth, float contentHeight, Offscreen offscreen) {
   const float avail = std::max(1.0f, ImGui::GetContentRegionAvail().x);
-  const ImGuiStyle& style = ImGui::GetStyle();
-  const bool wide = contentWidth > avail;
+  wide_ = contentWidth > avail;
   // Room for the scroll bar under a row that is wider than the space, floored as a window's size.
-  const ImVec2 size = ImFloor(ImVec2(avail, contentHeight + (wide ? style.ScrollbarSize : 0.0f)));
-  if (offscreen == Offscreen::Skip && !ImGui::IsRectVisible(size)) {
-    ImGui::Dummy(size);
-    return;
+  size_ = ImFloor(ImVec2(avail, contentHeight + (wide_ ? ImGui::GetStyle().ScrollbarSize : 0.0f)));
+  if (offscreen == Offscreen::Skip && !ImGui::IsRectVisible(size_)) {
+    ImGui::Dummy(size_);
+    return false;
   }
+  return true;
+}
+
+RowView::RowView(const RowKey& key, float contentWidth, float contentHeight, Offscreen offscreen) {
+  if (!placed(contentWidth, contentHeight, offscreen)) return;
+  scope_.emplace(key);
+  begin();
+}
+
+RowView::RowView(float contentWidth, float contentHeight, Offscreen offscreen) {
+  if (placed(contentWidth, contentHeight, offscreen)) begin();
+}
+
+void RowView::begin() {
+  const ImGuiStyle& style = ImGui::GetStyle();
   // Laid out as a child window without padding would be, at the cursor floored, so a row looks and
   // scrolls as one did, without a window of its own: the scroll bar follows the width the content
-  // reached on the frame before, the scroll stays within it and moves in whole pixels, and Shift +
+  // reached on the frame before, the scroll stays within it and moves in whole pixels, and the
   // wheel takes effect on the next frame.
   ImGuiWindow* window = ImGui::GetCurrentWindow();
-  scope_.emplace(key);
   window->DC.CursorPos = ImFloor(window->DC.CursorPos);
   pos_ = window->DC.CursorPos;
-  end_ = {pos_.x + size.x, pos_.y + size.y};
+  end_ = {pos_.x + size_.x, pos_.y + size_.y};
   id_ = ImGui::GetID("##row");
   extentKey_ = rowPart(id_, RowPart::Extent);
   const ImGuiID scrollKey = rowPart(id_, RowPart::Scroll), targetKey = rowPart(id_, RowPart::Target);
@@ -99,8 +84,8 @@ RowView::RowView(const RowKey& key, float contentWidth, float contentHeight, Off
     scroll = target;
     st->SetFloat(targetKey, FLT_MAX);
   }
-  scroll = std::min(ImFloor(std::max(scroll, 0.0f)), std::max(0.0f, extent - size.x));
-  const bool bar = extent > size.x;
+  scroll = std::min(ImFloor(std::max(scroll, 0.0f)), std::max(0.0f, extent - size_.x));
+  const bool bar = extent > size_.x;
   const float barH = bar ? style.ScrollbarSize : 0.0f;
   if (bar) {
     const ImRect barRect(pos_.x, std::max(pos_.y, end_.y - barH), end_.x, end_.y);
@@ -111,7 +96,7 @@ RowView::RowView(const RowKey& key, float contentWidth, float contentHeight, Off
       const float rounding = window->WindowRounding;
       window->WindowRounding = style.ChildRounding;
       auto v = static_cast<ImS64>(scroll);
-      ImGui::ScrollbarEx(barRect, barId, ImGuiAxis_X, &v, static_cast<ImS64>(size.x),
+      ImGui::ScrollbarEx(barRect, barId, ImGuiAxis_X, &v, static_cast<ImS64>(size_.x),
                          static_cast<ImS64>(extent), ImDrawFlags_RoundCornersBottom);
       scroll = static_cast<float>(v);
       window->WindowRounding = rounding;
@@ -121,7 +106,7 @@ RowView::RowView(const RowKey& key, float contentWidth, float contentHeight, Off
     } else {
       // Away from the mouse and not held, the bar only draws itself: what it draws is kept.
       ShapeKey key;
-      key << barRect.Min << barRect.Max << scroll << size.x << extent << style.ChildRounding
+      key << barRect.Min << barRect.Max << scroll << size_.x << extent << style.ChildRounding
           << style.ScrollbarRounding << style.GrabMinSize << style.Alpha << style.Colors[ImGuiCol_ScrollbarBg]
           << style.Colors[ImGuiCol_ScrollbarGrab];
       CachedShape shape(rowPart(id_, RowPart::BarShape), key, window->DrawList);
@@ -129,11 +114,11 @@ RowView::RowView(const RowKey& key, float contentWidth, float contentHeight, Off
     }
   }
   st->SetFloat(scrollKey, scroll);
-  // The wheel scrolls the page; with Shift held it scrolls a wide row sideways.
+  // The wheel scrolls the page; with Shift held, or turned sideways, it scrolls a wide row.
   const ImGuiIO& io = ImGui::GetIO();
-  if (wide && io.KeyShift && io.MouseWheel != 0.0f && ImGui::IsWindowHovered() &&
-      ImGui::IsMouseHoveringRect(pos_, end_)) {
-    st->SetFloat(targetKey, scroll - io.MouseWheel * px(40.0f));
+  const float wheel = io.MouseWheelH + (io.KeyShift ? io.MouseWheel : 0.0f);
+  if (wide_ && wheel != 0.0f && ImGui::IsWindowHovered() && ImGui::IsMouseHoveringRect(pos_, end_)) {
+    st->SetFloat(targetKey, scroll - wheel * px(40.0f));
   }
   ImGui::PushClipRect(pos_, {end_.x, end_.y - barH}, true);
   ImGui::BeginGroup();
@@ -300,15 +285,6 @@ constexpr float kLegendHeight = 22.0f;  // two lines of size-10 text, line heigh
 constexpr float kRowGap = 4.0f;
 constexpr float kLegendSpacing = 8.0f;
 
-// Shift + wheel (or a sideways wheel) moves a wide row; the plain wheel scrolls the page.
-void scrollSidewaysWithWheel() {
-  const ImGuiIO& io = ImGui::GetIO();
-  if (!ImGui::IsWindowHovered() || ImGui::GetScrollMaxX() <= 0.0f) return;
-  float wheel = io.MouseWheelH;
-  if (io.KeyShift) wheel += io.MouseWheel;
-  if (wheel != 0.0f) ImGui::SetScrollX(ImGui::GetScrollX() - wheel * px(40.0f));
-}
-
 // Where the rows stand, in logical pixels from the top. An empty row takes no height, so a block
 // without items and segments takes none at all.
 struct StatRowsLayout {
@@ -347,21 +323,12 @@ struct SegmentName {
   }
 };
 
-// Where a bar's segments keep their easing: under IDs of the bar's scope in the window the bar is
-// drawn in, and in that window's storage, whether or not the bar scrolls in a view of its own; so a
-// bar that comes to need one (or no longer does) eases on from where it stands.
-struct SegmentKeys {
-  ImGuiWindow* window;
-  ImGuiStorage* storage;
-};
-
 // The legend's items from the left, spaced as a row of items on one line would be, then the
 // segments edge to edge, all placed from the kept measures at `origin` (window pixels): no item but
 // the segments' own. Returns where the segments end.
 float drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const StatLegendItem> items,
                    std::span<const BarSegment> segments, const StatBarUnderRow* under,
-                   const StatRowsLayout& l, const StatBarMeasures& m, ImVec2 origin,
-                   const SegmentKeys& keys) {
+                   const StatRowsLayout& l, const StatBarMeasures& m, ImVec2 origin) {
   ImGuiWindow* window = ImGui::GetCurrentWindow();
   const float spacing = px(kLegendSpacing);
   float x = origin.x;
@@ -372,21 +339,18 @@ float drawStatRows(PageContext& ctx, std::string_view blockId, std::span<const S
   }
   x = origin.x;
   const float y = origin.y + px(l.barTop);
-  ImGuiStorage* const ownStorage = window->DC.StateStorage;
-  ImGui::SetStateStorage(keys.storage);
   for (const BarSegment& segment : segments) {
     // Keyed by its table row, not its place: an item appearing before it leaves its width alone.
     // The segment is an item of its own, named by its block and row, so it can be found and hovered;
     // not a stop for the arrow keys, which would show nothing there.
     SegmentName name;
     const char* key = name.of(blockId, segment.row);
-    const ImGuiID id = keys.window->GetID(key, key + std::strlen(key));
+    const ImGuiID id = window->GetID(key, key + std::strlen(key));
     const float w = statBarSegmentAt(ctx.ui, id, {x, y}, segment.color, segment.width);
     ImGui::ItemAdd({{x, y}, {x + w, y + px(kBar)}}, id, nullptr,
                    ImGuiItemFlags_NoNav | ImGuiItemFlags_NoNavDefaultFocus);
     x += w;
   }
-  ImGui::SetStateStorage(ownStorage);
   if (under != nullptr) under->draw(ctx.ui, {origin.x, origin.y + px(l.underTop)});
   return x;
 }
@@ -419,33 +383,15 @@ void drawStatBar(PageContext& ctx, const std::string& id, std::span<const StatLe
     measureStatBar(m, items, segments, under);
   }
   IdScope scope(id);
-  ImGuiWindow* window = ImGui::GetCurrentWindow();
-  const SegmentKeys keys{window, window->DC.StateStorage};
-  const float contentH = px(layout.height + 2.0f);
-  const float avail = std::max(1.0f, ImGui::GetContentRegionAvail().x);
-  if (m.contentWidth > avail) {
-    if (SidewaysScroll view{"stat", m.contentWidth, contentH, offscreen}) {
-      scrollSidewaysWithWheel();
-      const ImVec2 origin = ImGui::GetCursorScreenPos();
-      const float end = drawStatRows(ctx, id, items, segments, under, layout, m, origin, keys);
-      // A bar still easing may reach past the content's width: the view scrolls to its end meanwhile.
-      ImGuiWindow* inner = ImGui::GetCurrentWindow();
-      inner->DC.CursorMaxPos.x = std::max(inner->DC.CursorMaxPos.x, end);
-      // The content ends at the bottom of the last row, so the view needs no vertical scroll bar.
-      ImGui::SetCursorScreenPos({origin.x, origin.y + px(layout.height)});
-      ImGui::Dummy({m.contentWidth, 0.0f});
-    }
-    return;
+  if (RowView view{m.contentWidth, px(layout.height + 2.0f), offscreen}) {
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    const float end = drawStatRows(ctx, id, items, segments, under, layout, m, origin);
+    // A bar still easing may reach past the content's width: the row scrolls to its end meanwhile.
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    window->DC.CursorMaxPos.x = std::max(window->DC.CursorMaxPos.x, end);
+    ImGui::SetCursorScreenPos({origin.x, origin.y + px(layout.height)});
+    ImGui::Dummy({m.contentWidth, 0.0f});
   }
-  // A bar that fits needs no view of its own (a child window is the dearest thing on the page): it
-  // takes the room such a view would, from the same whole-pixel corner.
-  const ImVec2 size = ImFloor(ImVec2(avail, contentH));
-  if (offscreen == Offscreen::Draw || ImGui::IsRectVisible(size)) {
-    const ImVec2 start = ImGui::GetCursorScreenPos();
-    drawStatRows(ctx, id, items, segments, under, layout, m, ImFloor(start), keys);
-    ImGui::SetCursorScreenPos(start);
-  }
-  ImGui::Dummy(size);
 }
 
 }  // namespace vc

@@ -50,39 +50,30 @@ class RowScope {
 // view shows what it would have shown had it been drawn all along.
 enum class Offscreen { Draw, Skip };
 
-// A child window as wide as the space left and as tall as its content, with a sideways scroll bar
-// only when the content is wider; Shift and the wheel scroll it. Draw the content while it is
-// true; it ends the child window when it goes.
-class SidewaysScroll {
- public:
-  SidewaysScroll(const char* id, float contentWidth, float contentHeight,
-                 Offscreen offscreen = Offscreen::Draw);
-  ~SidewaysScroll();
-  SidewaysScroll(const SidewaysScroll&) = delete;
-  SidewaysScroll& operator=(const SidewaysScroll&) = delete;
-  explicit operator bool() const { return open_; }
-
- private:
-  bool begun_ = false;
-  bool open_ = false;
-};
-
 // A result row's place: as wide as the space left and as tall as its content. A row wider than the
-// space scrolls sideways (a scroll bar under it, Shift + wheel) and is clipped to it; it is drawn
-// into the window itself, as a child window without padding would show it, so a column of rows
-// costs no window per row. While it is drawn the row's ID scope (RowScope) is pushed, and the row
-// is an item "##row" of it (not navigable), which the harness finds it by. Draw the content while
-// it is true; it ends the row when it goes.
+// space scrolls sideways (a scroll bar under it, Shift + wheel or a sideways wheel) and is clipped
+// to it; it is drawn into the window itself, as a child window without padding would show it, so a
+// column of rows costs no window per row. The row is an item "##row" of its ID scope (not
+// navigable), which the harness finds it by; given a row key, it pushes that row's scope
+// (RowScope) while it is drawn. Draw the content while it is true; it ends the row when it goes.
 class RowView {
  public:
   RowView(const RowKey& key, float contentWidth, float contentHeight, Offscreen offscreen = Offscreen::Draw);
+  // In the ID scope that stands.
+  RowView(float contentWidth, float contentHeight, Offscreen offscreen = Offscreen::Draw);
   ~RowView();
   RowView(const RowView&) = delete;
   RowView& operator=(const RowView&) = delete;
   explicit operator bool() const { return open_; }
 
  private:
+  // Lays out the row's room; false (and empty space in its place) for a row left out of view.
+  bool placed(float contentWidth, float contentHeight, Offscreen offscreen);
+  void begin();
+
   std::optional<RowScope> scope_;
+  ImVec2 size_;
+  bool wide_ = false;  // wider than its room
   ImGuiID id_ = 0;
   ImGuiID extentKey_ = 0;
   ImVec2 pos_, end_;       // the row's corners

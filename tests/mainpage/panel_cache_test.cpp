@@ -226,6 +226,15 @@ class ScrolledColumns : public ::testing::Test {
     const auto item = h.item(name);
     return item ? item->rect.GetWidth() : -1.0f;
   }
+  // The height of the row a segment stands in: a row too wide for its room has a scroll bar under it.
+  float rowHeightOf(const std::string& segment) const {
+    const auto item = h.item(segment);
+    if (!item) return -1.0f;
+    for (const UiItem& row : h.items("##row")) {
+      if (row.rect.Contains(item->rect.GetCenter())) return row.rect.GetHeight();
+    }
+    return -1.0f;
+  }
 
   MemoryPreferences prefs;
   Localization l10n;
@@ -333,13 +342,14 @@ TEST_F(ScrolledColumns, ASegmentEasesOnWhenItsBarComesToScroll) {
   h.frame();
   const float easing = segmentWidth("##atk.0");
   ASSERT_LT(easing, before);
-  ASSERT_EQ(h.item("##atk.0")->window, "columns") << "a bar that fits is drawn in the panel's window";
-  // So narrow that the ATK legend scrolls in a view of its own: the segment goes on from where it
-  // stood, neither starting over nor jumping to its end.
+  const float fittingRow = rowHeightOf("##atk.0");
+  ASSERT_GT(fittingRow, 0.0f);
+  // So narrow that the ATK legend scrolls sideways: the segment goes on from where it stood,
+  // neither starting over nor jumping to its end.
   width = 150;
   h.frame();
   const float after = segmentWidth("##atk.0");
-  ASSERT_NE(h.item("##atk.0")->window, "columns") << "the legend scrolls in a view of its own";
+  ASSERT_GT(rowHeightOf("##atk.0"), fittingRow) << "the legend scrolls, with a scroll bar under it";
   EXPECT_LT(after, easing);
   EXPECT_GT(after, before / 2 + 0.5f);
   h.setFrameTime(1.0f);

@@ -138,12 +138,25 @@ TEST_F(StatPanelsTest, ShiftWheelMovesAWideLegendSideways) {
   // The plain wheel scrolls the page, not the legend.
   h.scroll(over, -1.0f);
   EXPECT_FLOAT_EQ(h.text("Bennet(burst)")->pos.x, before);
-  ImGui::SetCurrentContext(h.context());
-  ImGui::GetIO().KeyShift = true;
-  h.scroll(over, -1.0f);
-  ImGui::SetCurrentContext(h.context());
-  ImGui::GetIO().KeyShift = false;
-  EXPECT_LT(h.text("Bennet(burst)")->pos.x, before);
+  struct Way {
+    const char* what;
+    bool shift;
+    float wheel, sidewaysWheel;
+  };
+  for (const Way& way :
+       {Way{"Shift + wheel", true, -1.0f, 0.0f}, Way{"a sideways wheel", false, 0.0f, -1.0f}}) {
+    const float at = h.text("Bennet(burst)")->pos.x;
+    h.moveMouse(over);
+    ImGui::SetCurrentContext(h.context());
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeyShift = way.shift;
+    io.MouseWheel = way.wheel;
+    io.MouseWheelH = way.sidewaysWheel;
+    h.frame();
+    ImGui::SetCurrentContext(h.context());
+    ImGui::GetIO().KeyShift = false;
+    EXPECT_LT(h.text("Bennet(burst)")->pos.x, at) << way.what;
+  }
 }
 
 TEST_F(StatPanelsTest, NothingRedrawsWhileIdle) {

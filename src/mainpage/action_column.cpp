@@ -9,6 +9,7 @@
 
 #include "engine/calcstate.h"
 #include "mainpage/page_context.h"
+#include "mainpage/panel_cache.h"
 #include "platform/localization.h"
 #include "ui/page_state.h"
 
@@ -50,9 +51,7 @@ float buttonWidth(const char* label) {
 // or the scale changes.
 struct ColumnTexts {
   std::uint64_t generation = ~0ull;
-  const ImFont* font = nullptr;
-  const ImFontGlyph* glyphs = nullptr;  // a font that gained glyphs measures anew
-  float scale = 0;
+  MeasuredIn measuredIn;
   struct Button {
     const char* label;
     std::string id;  // the label, and the button's row for the ID
@@ -68,15 +67,10 @@ struct ColumnTexts {
 
 const ColumnTexts& columnTexts() {
   static ColumnTexts t;
-  const ImFont* font = ImGui::GetFont();
-  if (t.generation == textGeneration() && t.font == font && t.glyphs == font->Glyphs.Data &&
-      t.scale == px(1.0f)) {
-    return t;
-  }
+  const MeasuredIn now = MeasuredIn::now();
+  if (t.generation == textGeneration() && t.measuredIn == now) return t;
   t.generation = textGeneration();
-  t.font = font;
-  t.glyphs = font->Glyphs.Data;
-  t.scale = px(1.0f);
+  t.measuredIn = now;
   for (std::size_t i = 0; i < std::size(kActionButtons); ++i) {
     const char* label = tr(kActionButtons[i].label);
     t.buttons[i] = {label, std::string(label) + "###action." + kActionButtons[i].label, buttonWidth(label)};

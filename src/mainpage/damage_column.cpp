@@ -148,7 +148,7 @@ void drawReactionRow(PageContext& ctx, const Shown::Reaction& row, Offscreen off
     return;
   }
   // A plain row: the label, then each value line with its bar; it scrolls sideways when wider.
-  if (row.kept.stale(kText)) {
+  if (row.kept.stale()) {
     row.labelW = textWidth(row.label, kText);
     for (const Shown::Line& l : row.lines) {
       l.captionW = textWidth(l.line.caption, kText);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "mainpage/page_context.h"
+#include "mainpage/panel_cache.h"
 #include "platform/localization.h"
 #include "ui/handlers.h"
 #include "ui/widgets.h"
@@ -76,11 +77,8 @@ struct CaptionWidthKey {
   const char* label = nullptr;
   std::size_t labelSize = 0;
   int min = 0, max = 0;
-  float size = 0, pixels = 0;
-  const ImFont* font = nullptr;
-  const ImFontGlyph* glyphs = nullptr;
-  int glyphCount = 0;
-  float fontSize = 0;
+  float size = 0;
+  MeasuredIn in;
   std::uint64_t generation = 0;
   bool operator==(const CaptionWidthKey&) const = default;
 };
@@ -89,10 +87,8 @@ struct CaptionWidthKey {
 float sliderCaptionWidth(const InputSlider& slider, float size) {
   // Rows lay themselves out with these widths several times a frame, and every frame: the few
   // captions of the page are kept.
-  const ImFont* font = ImGui::GetFont();
-  const CaptionWidthKey key{
-      slider.label.data(), slider.label.size(), slider.min,     slider.max,      size, px(size), font,
-      font->Glyphs.Data,   font->Glyphs.Size,   font->FontSize, textGeneration()};
+  const CaptionWidthKey key{slider.label.data(), slider.label.size(), slider.min, slider.max, size,
+                            MeasuredIn::now(),   textGeneration()};
   struct Kept {
     CaptionWidthKey key;
     float width = 0;

@@ -13,6 +13,7 @@
 #include "engine/calcstate.h"
 #include "mainpage/input_controls.h"
 #include "mainpage/page_context.h"
+#include "mainpage/panel_cache.h"
 #include "mainpage/panels.h"
 #include "platform/localization.h"
 #include "ui/gear_art.h"
@@ -78,14 +79,8 @@ struct FittedLine {
 // the font (a font that gains glyphs is another).
 struct FitKey {
   ImVec2 card;
-  float pixel = 0;
-  const ImFont* font = nullptr;
-  const ImFontGlyph* glyphs = nullptr;
-  int glyphCount = 0;
-  bool operator==(const FitKey& o) const {
-    return card.x == o.card.x && card.y == o.card.y && pixel == o.pixel && font == o.font &&
-           glyphs == o.glyphs && glyphCount == o.glyphCount;
-  }
+  MeasuredIn in;
+  bool operator==(const FitKey& o) const { return card.x == o.card.x && card.y == o.card.y && in == o.in; }
 };
 
 // A piece's sub-stat card lines, kept while the stat pass and the language are those they were
@@ -117,8 +112,7 @@ CardText& cardText(const PageContext& ctx, const CalcState& s, const ArtifactSlo
 // An imported piece may list more lines than fit: they shrink together. A line wider than the card
 // shrinks on its own, and wraps once it would go below the smallest readable size.
 void fitCard(CardText& b, ImVec2 card, float scale) {
-  const ImFont* font = ImGui::GetFont();
-  const FitKey key{card, px(1.0f), font, font->Glyphs.Data, font->Glyphs.Size};
+  const FitKey key{card, MeasuredIn::now()};
   if (b.fitted && b.fitKey == key) return;
   const float lineSize = std::max(
       kMinText,

@@ -160,16 +160,10 @@ RowScope::~RowScope() {
   ImGui::PopID();
 }
 
-bool KeptWidths::stale(float logicalSize) {
-  const ImFont* font = ImGui::GetFont();
-  const float size = px(logicalSize);
-  if (font_ == font && glyphs_ == font->Glyphs.Data && glyphCount_ == font->Glyphs.Size && size_ == size) {
-    return false;
-  }
-  font_ = font;
-  glyphs_ = font->Glyphs.Data;
-  glyphCount_ = font->Glyphs.Size;
-  size_ = size;
+bool KeptWidths::stale() {
+  const MeasuredIn now = MeasuredIn::now();
+  if (in_ == now) return false;
+  in_ = now;
   return true;
 }
 
@@ -200,7 +194,7 @@ void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& r
                    const DamageRowTexts& texts, Offscreen offscreen) {
   const auto& captions = texts.captions;
   DamageRowTexts::Widths& w = texts.widths;
-  if (w.kept.stale(kText)) {
+  if (w.kept.stale()) {
     w.label = textWidth(row.label, kText);
     for (std::size_t i = 0; i < 3; ++i) {
       w.captions[i] = textWidth(captions[i], kText);

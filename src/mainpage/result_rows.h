@@ -82,20 +82,17 @@ class RowView {
 };
 
 // Widths of texts kept with the texts between frames: they hold while the texts are drawn in the
-// font and size they were measured in. A font that gains glyphs (an atlas rebuild) measures anew.
+// font and display scale they were measured in (MeasuredIn).
 class KeptWidths {
  public:
-  // True when the widths must be measured now (the first time, or in another font or size); the
-  // caller measures them, and they are taken as measured at `logicalSize` in the current font.
-  bool stale(float logicalSize);
+  // True when the widths must be measured now (the first time, or in another font or scale); the
+  // caller measures them, and they are taken as measured now.
+  bool stale();
   // The texts changed: measure them again when next drawn.
-  void forget() { font_ = nullptr; }
+  void forget() { in_ = {}; }
 
  private:
-  const ImFont* font_ = nullptr;
-  const ImFontGlyph* glyphs_ = nullptr;
-  int glyphCount_ = 0;
-  float size_ = 0;
+  MeasuredIn in_;
 };
 
 // The texts a damage row shows besides its values: each caption translated and followed by ":", and

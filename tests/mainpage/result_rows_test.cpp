@@ -236,19 +236,21 @@ TEST_F(ResultRowsTest, DraggingAWideTitleRowsScrollBarLeavesItsTileAlone) {
   EXPECT_TRUE(h.showsText("Child row")) << "a click on the row itself still opens the tile";
 }
 
-// Kept widths are measured again for another size (a new display scale) or new texts, not otherwise.
-TEST_F(ResultRowsTest, KeptWidthsHoldForTheirFontAndSize) {
+// Kept widths are measured again in another display scale (or font) or for new texts, not otherwise.
+TEST_F(ResultRowsTest, KeptWidthsHoldForTheirFontAndScale) {
+  HeadlessUi twice(HeadlessUi::Options{{800, 600}, {}, 2.0f});
+  h.frame();
+  twice.frame();
+  KeptWidths kept;
   std::vector<bool> stale;
-  draw([&](PageContext&) {
-    KeptWidths kept;
-    stale.clear();
-    stale.push_back(kept.stale(15.0f));
-    stale.push_back(kept.stale(15.0f));
-    stale.push_back(kept.stale(20.0f));
-    kept.forget();
-    stale.push_back(kept.stale(20.0f));
-    stale.push_back(kept.stale(20.0f));
-  });
+  ImGui::SetCurrentContext(h.context());
+  stale.push_back(kept.stale());
+  stale.push_back(kept.stale());
+  ImGui::SetCurrentContext(twice.context());
+  stale.push_back(kept.stale());
+  kept.forget();
+  stale.push_back(kept.stale());
+  stale.push_back(kept.stale());
   EXPECT_EQ(stale, (std::vector<bool>{true, false, true, true, false}));
 }
 

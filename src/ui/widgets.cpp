@@ -1430,12 +1430,6 @@ LegendWidths legendWidths(std::string_view label, std::string_view value) {
   return {textWidth(label, 10.0f), textWidth(value, 10.0f)};
 }
 
-void legendItem(std::uint32_t color, std::string_view label, std::string_view value) {
-  const LegendWidths widths = legendWidths(label, value);
-  legendItemAt(ImGui::GetCursorScreenPos(), color, label, value, widths);
-  ImGui::Dummy({widths.item(), 2.0f * px(11.0f)});
-}
-
 void legendItemAt(ImVec2 pos, std::uint32_t color, std::string_view label, std::string_view value,
                   const LegendWidths& widths) {
   ImDrawList* dl = ImGui::GetWindowDrawList();

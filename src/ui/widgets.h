@@ -382,9 +382,8 @@ struct LegendWidths {
   float item() const { return px(14.0f) + std::max(label, value); }
 };
 LegendWidths legendWidths(std::string_view label, std::string_view value);
-// A legend item: a 10 x 10 square and, beside it, the label above the value (both selectable).
-void legendItem(std::uint32_t color, std::string_view label, std::string_view value);
-// The same at `pos` (window pixels), outside the layout, with its texts measured before.
+// A legend item at `pos` (window pixels), outside the layout, with its texts measured before: a
+// 10 x 10 square and, beside it, the label above the value (both selectable).
 void legendItemAt(ImVec2 pos, std::uint32_t color, std::string_view label, std::string_view value,
                   const LegendWidths& widths);
 

@@ -296,7 +296,9 @@ TEST(Widgets, SelectableTextsOfferCopyOnARightClick) {
   h.setDraw([&](Ui&) {
     testWindow("texts");
     panelTitle(title);
-    legendItem(0xFF2196F3, "Weapon", "608");
+    const LegendWidths legend = legendWidths("Weapon", "608");
+    legendItemAt(ImGui::GetCursorScreenPos(), 0xFF2196F3, "Weapon", "608", legend);
+    ImGui::Dummy({legend.item(), px(22.0f)});
     if (beginExpansionTile("usualbuffs", "Usual Buffs", TileStart::Closed)) endExpansionTile();
     ImGui::End();
   });

@@ -53,7 +53,7 @@ void App::attachShell(std::unique_ptr<AppShell> shell) {
   shell_ = std::move(shell);
   if (shell_) {
     frameUi_.attach(&shell_->themes(), &shell_->localization());
-    shell_->reportSaveFailures(frameUi_);
+    shell_->reportStorageProblems(frameUi_);
   } else {
     frameUi_.attach(nullptr, nullptr);
   }

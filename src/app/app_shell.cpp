@@ -63,7 +63,20 @@ bool AppShell::applyStyle(ImGuiStyle& style) {
   return true;
 }
 
-void AppShell::reportSaveFailures(Ui& ui) {
+void AppShell::reportStorageProblems(Ui& ui) {
+  if (const auto problem = services_.prefs.loadProblem()) {
+    // The user's saved builds may be in that file: say where it is now, or that it is left alone.
+    const std::string text =
+        problem->movedTo
+            ? std::string(tr("Settings and saved builds could not all be read; the file was moved to ")) +
+                  problem->movedTo->string()
+            : std::string(
+                  tr("Settings and saved builds could not be read; nothing is saved over the file ")) +
+                  problem->file.string();
+    ui.snackBars().show({text, 0xFFF44336, kOneDaySeconds, true});
+    // That bar already says nothing is saved; a second one on the first write would repeat it.
+    if (!problem->movedTo) saveFailureShown_ = true;
+  }
   services_.prefs.onSaveFailure([this, &ui](const std::string&) {
     if (saveFailureShown_) return;
     saveFailureShown_ = true;

@@ -37,9 +37,10 @@ class AppShell {
   // deep links open); set them before the page is first shown.
   PageHooks& hooks() { return hooks_; }
 
-  // The first write of the preferences that fails (read-only folder, full disk) shows a snack bar
-  // on `ui`; later ones go to stderr only.
-  void reportSaveFailures(Ui& ui);
+  // A preferences file that could not be read whole at start shows a red bar on `ui` saying where
+  // it went; the first write that fails (read-only folder, full disk) shows one too, later ones go
+  // to stderr only.
+  void reportStorageProblems(Ui& ui);
 
   // Once, when the page is first shown.
   void initState(CalcState& state, PageState& page, const std::optional<std::string>& initialLink);

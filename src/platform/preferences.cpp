@@ -1,11 +1,13 @@
 #include "platform/preferences.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,122 +42,249 @@ std::optional<std::vector<std::string>> MemoryPreferences::getStringList(const s
 }
 
 bool MemoryPreferences::setString(const std::string& key, const std::string& value) {
-  values_[key] = value;
-  return saved(persist());
+  return store(key, PrefValue(value));
 }
 
 bool MemoryPreferences::setStringList(const std::string& key, const std::vector<std::string>& value) {
-  values_[key] = value;
-  return saved(persist());
+  return store(key, PrefValue(value));
 }
 
 bool MemoryPreferences::remove(const std::string& key) {
-  if (values_.erase(key) == 0) return true;
-  return saved(persist());
+  if (!values_.contains(key)) return true;
+  return store(key, std::nullopt);
 }
 
-FilePreferences::FilePreferences(fs::path file) : file_(std::move(file)) {
-  load();
+bool MemoryPreferences::store(const std::string& key, std::optional<PrefValue> value) {
+  std::optional<PrefValue> before;
+  if (auto it = values_.find(key); it != values_.end()) before = std::move(it->second);
+  if (value) {
+    values_[key] = std::move(*value);
+  } else {
+    values_.erase(key);
+  }
+  if (persist()) return saved(true);
+  // Memory stays what the disk holds: a write that failed is not stored later by the next one.
+  if (before) {
+    values_[key] = std::move(*before);
+  } else {
+    values_.erase(key);
+  }
+  return saved(false);
 }
 
 namespace {
 
-// What a preferences file holds: its valid entries, and whether anything else was in it.
-struct ParsedPrefs {
-  std::map<std::string, PrefValue> values;
-  bool clean = true;  // false: not a JSON object, or some entries were dropped
+// Reads a preferences text in one pass and keeps what is good of it: string entries, and the strings
+// of list entries. An entry of another kind, or a list element that is no string, is dropped alone;
+// where the text stops being JSON (cut short, a stray byte), what came before it stays.
+class PrefsReader final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  explicit PrefsReader(ParsedPrefs& out) : out_(out) {}
+
+  bool null() override { return dropped(); }
+  bool boolean(bool) override { return dropped(); }
+  bool number_integer(number_integer_t) override { return dropped(); }
+  bool number_unsigned(number_unsigned_t) override { return dropped(); }
+  bool number_float(number_float_t, const string_t&) override { return dropped(); }
+  bool binary(binary_t&) override { return dropped(); }
+  bool string(string_t& s) override {
+    if (depth_ == 1) {
+      out_.values[key_] = std::move(s);
+    } else if (depth_ == 2 && list_) {
+      list_->push_back(std::move(s));
+    } else {
+      return dropped();
+    }
+    return true;
+  }
+  bool start_object(std::size_t) override {
+    if (depth_ == 0) {
+      top_ = true;
+    } else {
+      dropped();
+    }
+    ++depth_;
+    return true;
+  }
+  bool key(string_t& k) override {
+    if (depth_ == 1) key_ = std::move(k);
+    return true;
+  }
+  bool end_object() override {
+    --depth_;
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    if (depth_ == 1) {
+      list_.emplace();
+    } else if (!dropped()) {
+      return false;
+    }
+    ++depth_;
+    return true;
+  }
+  bool end_array() override {
+    if (--depth_ == 1) commitList();
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    // A list cut short keeps the strings it had before the cut.
+    commitList();
+    out_.whole = false;
+    return false;
+  }
+  bool sawObject() const { return top_; }
+
+ private:
+  // Notes a value that is not kept; false (stop reading) when it is the whole text, not an object.
+  bool dropped() {
+    out_.whole = false;
+    return depth_ > 0;
+  }
+  void commitList() {
+    if (list_) out_.values[key_] = std::move(*list_);
+    list_.reset();
+  }
+  ParsedPrefs& out_;
+  int depth_ = 0;
+  bool top_ = false;
+  std::string key_;
+  std::optional<std::vector<std::string>> list_;  // the list entry being read
 };
 
-// Keeps every entry that is a string or a list of strings; an entry of another kind (a number, or a
-// list holding one) is dropped whole, so no list loads shorter than it was written.
-ParsedPrefs parsePrefs(const std::string& text) {
-  ParsedPrefs out;
-  auto j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!j.is_object()) {
-    out.clean = false;
-    return out;
-  }
-  for (const auto& [key, v] : j.items()) {
-    if (v.is_string()) {
-      out.values[key] = v.get<std::string>();
-    } else if (v.is_array() && std::all_of(v.begin(), v.end(), [](const auto& e) { return e.is_string(); })) {
-      out.values[key] = v.get<std::vector<std::string>>();
-    } else {
-      out.clean = false;
-    }
-  }
-  return out;
-}
+enum class ReadResult { Read, Absent, Failed, TooLarge };
 
 // The file's bytes, or why they could not be read (no permission, not a regular file ...).
-std::optional<std::string> readWholeFile(const fs::path& path, std::string& error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+ReadResult readWholeFile(const fs::path& path, std::string& text, std::string& error) {
+  // Non-blocking, so a pipe in the file's place cannot hang the start.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
+    // A missing file, or a missing folder above it, is a first start; nothing is there to keep.
+    if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Absent;
     error = std::strerror(errno);
-    return std::nullopt;
+    return ReadResult::Failed;
   }
-  std::string text;
-  char chunk[4096];
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file";
+    ::close(fd);
+    return ReadResult::Failed;
+  }
+  if (static_cast<std::uintmax_t>(st.st_size) > kMaxPreferencesBytes) {
+    ::close(fd);
+    return ReadResult::TooLarge;
+  }
+  char chunk[65536];
   for (;;) {
     const ssize_t n = ::read(fd, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       error = std::strerror(errno);
       ::close(fd);
-      return std::nullopt;
+      return ReadResult::Failed;
     }
     if (n == 0) break;
     text.append(chunk, static_cast<std::size_t>(n));
+    if (text.size() > kMaxPreferencesBytes) {  // grew while being read
+      ::close(fd);
+      return ReadResult::TooLarge;
+    }
   }
   ::close(fd);
-  return text;
+  return ReadResult::Read;
+}
+
+// Renames `from` to `to` unless `to` exists: an earlier copy set aside is never replaced.
+bool renameNoReplace(const fs::path& from, const fs::path& to, int& err) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  err = errno;
+  if (err != EINVAL && err != ENOSYS) return false;
+  // A file system without the flag: check first, then rename.
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(to, ec))) {
+    err = EEXIST;
+    return false;
+  }
+  if (::rename(from.c_str(), to.c_str()) == 0) return true;
+  err = errno;
+  return false;
 }
 
 }  // namespace
 
+ParsedPrefs parsePreferences(std::string_view text) {
+  ParsedPrefs out;
+  PrefsReader reader(out);
+  nlohmann::json::sax_parse(text, &reader);
+  if (!reader.sawObject()) out.whole = false;
+  return out;
+}
+
+FilePreferences::FilePreferences(fs::path file) : file_(std::move(file)) {
+  load();
+}
+
 void FilePreferences::load() {
-  std::error_code ec;
-  if (!fs::exists(file_, ec)) return;  // first start
+  std::string text;
   std::string readError;
-  auto text = readWholeFile(file_, readError);
-  if (!text) {
-    // Unreadable for lack of permission (or the like): say so and leave the file where it is.
-    error_ = file_.string() + ": " + readError;
-    std::fprintf(stderr, "preferences not read: %s; using defaults\n", error_.c_str());
-    return;
+  switch (readWholeFile(file_, text, readError)) {
+    case ReadResult::Absent:
+      return;  // first start
+    case ReadResult::Failed:
+      setAside(readError, ".unreadable-");
+      return;
+    case ReadResult::TooLarge:
+      setAside("larger than " + std::to_string(kMaxPreferencesBytes >> 20) + " MiB", ".too-large-");
+      return;
+    case ReadResult::Read:
+      break;
   }
-  ParsedPrefs parsed = parsePrefs(*text);
+  ParsedPrefs parsed = parsePreferences(text);
   values_ = std::move(parsed.values);
-  if (parsed.clean) return;
-  // Keep the file as it was for inspection, out of the way of the next write; the valid entries stay.
+  if (!parsed.whole) setAside("damaged; kept " + std::to_string(values_.size()) + " entries", ".corrupt-");
+}
+
+void FilePreferences::setAside(std::string reason, const char* suffix) {
+  problem_ = PrefsLoadProblem{file_, std::move(reason), std::nullopt};
   const auto stamp =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
           .count();
-  fs::path aside = file_;
-  aside += ".corrupt-" + std::to_string(stamp);
-  fs::rename(file_, aside, ec);
-  if (ec) {
-    std::fprintf(stderr, "preferences partly unreadable, kept %zu entries (could not move aside: %s)\n",
-                 values_.size(), ec.message().c_str());
-  } else {
-    movedAside_ = aside;
-    std::fprintf(stderr, "preferences partly unreadable, kept %zu entries; original moved to %s\n",
-                 values_.size(), aside.c_str());
+  fs::path base = file_;
+  base += suffix + std::to_string(stamp);
+  int err = 0;
+  for (int n = 0; n < 100; ++n) {
+    fs::path aside = base;
+    if (n > 0) aside += "-" + std::to_string(n);
+    if (renameNoReplace(file_, aside, err)) {
+      problem_->movedTo = aside;
+      std::fprintf(stderr, "preferences %s: %s; the file was moved to %s\n", file_.c_str(),
+                   problem_->reason.c_str(), aside.c_str());
+      return;
+    }
+    if (err != EEXIST) break;
   }
+  // It stays where it is, and whatever this run would write would replace it: nothing is written.
+  writesRefused_ = true;
+  error_ = file_.string() + ": could not be read (" + problem_->reason + ") nor moved aside (" +
+           std::strerror(err) + "); it is left as it is and nothing is saved";
+  std::fprintf(stderr, "preferences %s\n", error_.c_str());
 }
 
 bool FilePreferences::persist() {
-  nlohmann::json j = nlohmann::json::object();
-  for (const auto& [key, v] : values_) {
-    std::visit([&](const auto& x) { j[key] = x; }, v);
-  }
-  const std::string text = j.dump(1);
-
   auto fail = [this](const std::string& what) {
     error_ = what;
     std::fprintf(stderr, "preferences not saved: %s\n", what.c_str());
     return false;
   };
+  if (writesRefused_) return fail(error_);
+
+  nlohmann::json j = nlohmann::json::object();
+  for (const auto& entry : values_) {
+    // Named, not a structured binding: a lambda may not capture one before C++20's extension of it.
+    const std::string& key = entry.first;
+    std::visit([&j, &key](const auto& x) { j[key] = x; }, entry.second);
+  }
+  const std::string text = j.dump(1);
 
   std::error_code ec;
   fs::create_directories(file_.parent_path(), ec);

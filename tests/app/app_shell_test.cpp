@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include <fstream>
+#include <optional>
 
 #include "app/app.h"
 #include "app/headless_ui.h"
@@ -78,6 +79,57 @@ TEST(AppShell, UnwritablePreferencesReportAndTheAppRunsOn) {
   EXPECT_EQ(app.shell()->themes().themeId(), 4);
   EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(ImGui::GetStyle().Colors[ImGuiCol_Button]),
             toImColor(kRed.primary()));
+}
+
+// The saved builds of a file that could not be read whole are where the red bar says.
+TEST(AppShell, AFileMovedAsideShowsOneRedBarNamingWhereItWent) {
+  TempDir dir;
+  const auto file = dir.path() / "preferences.json";
+  std::ofstream(file) << R"({"items": ["b1", 2, "b3"]})";
+  testing::internal::CaptureStderr();
+  FilePreferences prefs(file);
+  testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(prefs.loadProblem() && prefs.loadProblem()->movedTo);
+  FakeServices fake(prefs);
+  App app(uiWithSharedFonts(), std::make_unique<HeadlessWindow>());
+  app.attachShell(std::make_unique<AppShell>(fake.services, "en_US"));
+  app.step();
+  ASSERT_EQ(app.ui().snackBars().size(), 1u);
+  const SnackBar& bar = *app.ui().snackBars().current();
+  EXPECT_EQ(bar.text, "Settings and saved builds could not all be read; the file was moved to " +
+                          prefs.loadProblem()->movedTo->string());
+  EXPECT_EQ(bar.background, 0xFFF44336u);
+  EXPECT_EQ(bar.seconds, kOneDaySeconds);
+}
+
+namespace {
+// A file that could be neither read nor moved (a read-only disk): the store refuses every write.
+class RefusingPreferences final : public MemoryPreferences {
+ public:
+  std::optional<PrefsLoadProblem> loadProblem() const override {
+    return PrefsLoadProblem{"/cfg/preferences.json", "Permission denied", std::nullopt};
+  }
+
+ private:
+  bool persist() override {
+    error_ = "refused";
+    return false;
+  }
+};
+}  // namespace
+
+TEST(AppShell, AFileLeftInPlaceShowsOneRedBarAndNoSecondOnAWrite) {
+  RefusingPreferences prefs;
+  FakeServices fake(prefs);
+  App app(uiWithSharedFonts(), std::make_unique<HeadlessWindow>());
+  app.attachShell(std::make_unique<AppShell>(fake.services, "en_US"));
+  EXPECT_FALSE(prefs.setString("savedstate", "{}"));
+  app.step();
+  ASSERT_EQ(app.ui().snackBars().size(), 1u);
+  EXPECT_EQ(
+      app.ui().snackBars().current()->text,
+      "Settings and saved builds could not be read; nothing is saved over the file /cfg/preferences.json");
+  EXPECT_EQ(app.ui().snackBars().current()->background, 0xFFF44336u);
 }
 
 TEST(AppShell, StartUpRunsOnceBeforeTheFirstFrame) {

@@ -3,9 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
 #include "engine/calcstate.h"
 #include "platform/file_dialogs.h"
 #include "platform/preferences.h"
+#include "support/fs_conditions.h"
+#include "support/temp_dir.h"
 #include "ui/page_state.h"
 #include "ui/snack_bars.h"
 
@@ -62,6 +69,77 @@ TEST(SaveBuild, AFailedStoreShowsTheErrorNotSaved) {
   ASSERT_EQ(snacks.size(), 1u);
   EXPECT_TRUE(snacks.current()->text.starts_with("Error: "));
   EXPECT_EQ(snacks.current()->background, kErrorRed);
+}
+
+namespace {
+std::string fileText(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Save Build twice on `prefs`, the first time while its disk takes nothing: the first shows the error
+// and leaves the saved list as it was, so the second adds exactly one entry.
+void saveFailsThenSucceeds(FilePreferences& prefs, const std::function<void()>& diskBack) {
+  const auto before = prefs.getStringList(kSavedBuildsKey).value_or(std::vector<std::string>{});
+  const std::string fileBefore = fileText(prefs.file());
+  CalcState s;
+  s.level = 80;
+  SnackBarQueue snacks;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  savebuild(prefs, s, snacks, 0xFF2196F3);
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(snacks.current() && snacks.current()->text.starts_with("Error: "));
+  EXPECT_EQ(prefs.getStringList(kSavedBuildsKey).value_or(std::vector<std::string>{}), before);
+  EXPECT_EQ(fileText(prefs.file()), fileBefore) << "the stored file is untouched";
+  diskBack();
+  savebuild(prefs, s, snacks, 0xFF2196F3);
+  testing::internal::GetCapturedStdout();
+  auto expected = before;
+  expected.push_back(recordText(s));
+  EXPECT_EQ(FilePreferences(prefs.file()).getStringList(kSavedBuildsKey), expected)
+      << "saved once, not twice";
+}
+}  // namespace
+
+// A failed save once went into memory and was stored by the next write: a retry saved it twice.
+TEST(SaveBuild, AFailedSaveIsNotStoredLater) {
+  TempDir dir;
+  const auto file = dir.path() / "preferences.json";
+  FilePreferences prefs(file);
+  ASSERT_TRUE(prefs.setStringList(kSavedBuildsKey, entries(3)));
+  // A folder in the temporary file's place: no write reaches the disk, even as root.
+  const auto blocker = dir.path() / "preferences.json.tmp";
+  std::filesystem::create_directories(blocker / "inside");
+  saveFailsThenSucceeds(prefs, [&] { std::filesystem::remove_all(blocker); });
+}
+
+// The same on a real full or read-only disk, a small one mounted for the test (see fs_conditions.h).
+TEST(SaveBuild, OnAFullOrReadOnlyDiskTheFailedSaveIsNotStoredLater) {
+  for (const bool full : {true, false}) {
+    SCOPED_TRACE(full ? "full" : "read-only");
+    TempDir dir;
+    const auto file = dir.path() / "preferences.json";
+    const std::string skip = runInChild([&]() -> std::string {
+      if (std::string why = mountSmallFs(dir.path(), 128 << 10); !why.empty()) return why;
+      FilePreferences prefs(file);
+      std::vector<std::string> five;
+      for (int i = 0; i < 5; ++i) five.push_back(recordText(CalcState{}) + std::to_string(i));
+      if (!prefs.setStringList(kSavedBuildsKey, five)) return "the small disk takes no saved builds";
+      if (full) {
+        fillUp(dir.path());
+        saveFailsThenSucceeds(prefs, [&] { std::filesystem::remove(dir.path() / "filler"); });
+        return {};
+      }
+      if (std::string why = remountReadOnly(dir.path()); !why.empty()) return why;
+      saveFailsThenSucceeds(prefs, [&] {
+        EXPECT_EQ(::mount(nullptr, dir.path().c_str(), nullptr, MS_REMOUNT | MS_NOSUID | MS_NODEV, nullptr),
+                  0);
+      });
+      return {};
+    });
+    if (!skip.empty()) GTEST_SKIP() << skip;
+  }
 }
 
 TEST(PasteBuild, TheWordTheRecordAndTheRest) {

@@ -9,57 +9,84 @@ namespace {
 bool timed(const SnackBar& bar) {
   return !bar.action;
 }
+// The same message of the same kind: a second one would only repeat it.
+bool sameMessage(const SnackBar& a, const SnackBar& b) {
+  return !a.action && !b.action && a.text == b.text && a.background == b.background &&
+         a.closeAction == b.closeAction;
+}
 }  // namespace
 
 SnackBarId SnackBarQueue::show(SnackBar bar) {
-  bars_.push_back(std::move(bar));
-  ids_.push_back(nextId_);
-  return nextId_++;
+  const SnackBarId id = nextId_++;
+  const auto same =
+      std::find_if(bars_.begin(), bars_.end(), [&](const Queued& q) { return sameMessage(q.bar, bar); });
+  if (same == bars_.end()) {
+    bars_.push_back({std::move(bar), {id}});
+    return id;
+  }
+  same->bar.seconds = bar.seconds;
+  same->ids.push_back(id);
+  // Shown now: its time starts again at the next frame. Waiting: its time has not started yet.
+  if (same == bars_.begin() && shownAt_) restart_ = true;
+  return id;
+}
+
+void SnackBarQueue::dropFront() {
+  if (bars_.empty()) return;
+  bars_.pop_front();
+  shownAt_.reset();
+  restart_ = false;
 }
 
 void SnackBarQueue::hideCurrent() {
-  if (bars_.empty()) return;
-  bars_.pop_front();
-  ids_.pop_front();
-  shownAt_.reset();
+  if (shownAt_) dropFront();
 }
 
 void SnackBarQueue::hide(SnackBarId id) {
-  const auto it = std::find(ids_.begin(), ids_.end(), id);
-  if (it == ids_.end()) return;
-  if (it == ids_.begin()) {
-    hideCurrent();
+  for (auto it = bars_.begin(); it != bars_.end(); ++it) {
+    auto& ids = it->ids;
+    const auto found = std::find(ids.begin(), ids.end(), id);
+    if (found == ids.end()) continue;
+    ids.erase(found);
+    if (!ids.empty()) return;  // another request still wants it
+    if (it == bars_.begin()) {
+      dropFront();
+    } else {
+      bars_.erase(it);
+    }
     return;
   }
-  bars_.erase(bars_.begin() + (it - ids_.begin()));
-  ids_.erase(it);
 }
 
 std::optional<double> SnackBarQueue::secondsLeft(double now) const {
   if (bars_.empty()) return std::nullopt;
-  if (!shownAt_) return 0.0;
-  if (!timed(bars_.front())) return std::nullopt;
-  return std::max(0.0, *shownAt_ + bars_.front().seconds - now);
+  if (!shownAt_ || restart_) return 0.0;
+  if (!timed(bars_.front().bar)) return std::nullopt;
+  return std::max(0.0, *shownAt_ + bars_.front().bar.seconds - now);
 }
 
 void SnackBarQueue::draw(double now) {
-  while (!bars_.empty() && shownAt_ && timed(bars_.front()) && now - *shownAt_ >= bars_.front().seconds) {
-    hideCurrent();
+  if (restart_) shownAt_ = now;
+  restart_ = false;
+  while (!bars_.empty() && shownAt_ && timed(bars_.front().bar) &&
+         now - *shownAt_ >= bars_.front().bar.seconds) {
+    dropFront();
   }
   if (bars_.empty()) return;
   if (!shownAt_) shownAt_ = now;
-  switch (drawSnackBar(bars_.front())) {
+  switch (drawSnackBar(bars_.front().bar)) {
     case SnackPress::None:
       break;
     case SnackPress::Action: {
-      // Taken off first: the action may show a bar of its own.
-      SnackBar pressed = std::move(bars_.front());
-      hideCurrent();
+      // Taken off first: the action may show a bar of its own, or hide "the bar shown now", which
+      // is none until the next one appears.
+      SnackBar pressed = std::move(bars_.front().bar);
+      dropFront();
       if (pressed.action->run) pressed.action->run();
       break;
     }
     case SnackPress::Close:
-      hideCurrent();
+      dropFront();
       break;
   }
 }

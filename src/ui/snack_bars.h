@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "ui/overlays.h"
 
@@ -15,16 +16,20 @@ using SnackBarId = std::uint64_t;
 
 class SnackBarQueue {
  public:
-  // Adds a bar behind those already waiting; its id lets its owner take it away again.
+  // Adds a bar behind those already waiting; its id lets its owner take it away again. A bar with the
+  // same text and colour as one shown or waiting is not added again: that bar's time starts over
+  // instead (a bar with an action of its own is always added). The id then names that bar.
   SnackBarId show(SnackBar bar);
-  // Hides the bar shown now (the "×" of every bar); the next one in line follows.
+  // Hides the bar shown now (the "×" of every bar); the next one in line follows. A bar that has not
+  // appeared yet is not shown: within a bar's action, the next one in line stays.
   void hideCurrent();
   // Takes this bar away, shown or waiting (a progress bar whose work ended); nothing when it is
-  // gone already, so a bar shown since is never hidden in its place.
+  // gone already, so a bar shown since is never hidden in its place. A bar that several requests
+  // share goes with the last of their ids.
   void hide(SnackBarId id);
 
   // The bar shown now, or the next to show; null when none waits.
-  const SnackBar* current() const { return bars_.empty() ? nullptr : &bars_.front(); }
+  const SnackBar* current() const { return bars_.empty() ? nullptr : &bars_.front().bar; }
   // Bars shown or waiting.
   std::size_t size() const { return bars_.size(); }
   // When the bar in front appeared (ImGui's time); none while it waits for its first frame.
@@ -37,10 +42,15 @@ class SnackBarQueue {
   void draw(double now);
 
  private:
-  std::deque<SnackBar> bars_;
-  std::deque<SnackBarId> ids_;  // beside bars_
+  struct Queued {
+    SnackBar bar;
+    std::vector<SnackBarId> ids;  // every request this bar stands for
+  };
+  void dropFront();
+  std::deque<Queued> bars_;
   SnackBarId nextId_ = 1;
   std::optional<double> shownAt_;  // when the front bar first appeared
+  bool restart_ = false;           // the front bar was asked for again: its time starts over
 };
 
 }  // namespace vc

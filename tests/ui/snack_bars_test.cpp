@@ -113,6 +113,56 @@ TEST_F(SnackBarsTest, TheCrossHidesTheShownBarAndTheNextFollows) {
   EXPECT_FALSE(h.showsText("Last"));
 }
 
+// 200 quick saves once queued 86 bars of ten seconds each, and an error bar waited behind them.
+TEST_F(SnackBarsTest, TheSameBarAgainRestartsItsTimeInsteadOfQueueing) {
+  const SnackBar saved{"Your build is saved.", 0xFF2196F3, 10.0};
+  const SnackBar error{"Error: disk full", 0xFFF44336, 2.0};
+  bars().show(saved);
+  h.frame();
+  while (now() < 4.0) h.frame();
+  const double again = now();
+  bars().show(saved);  // shown: its ten seconds start again
+  bars().show(error);
+  bars().show(error);  // waiting: still one
+  bars().show(saved);
+  EXPECT_EQ(bars().size(), 2u);
+  // Same text, another kind: a message of its own.
+  bars().show({"Your build is saved.", 0xFFF44336, 1.0});
+  EXPECT_EQ(bars().size(), 3u);
+  while (seen.size() < 4 && now() < again + 60) h.frame();
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[1].text, "Your build is saved.") << "the same bar, its time restarted at the next frame";
+  EXPECT_DOUBLE_EQ(seen[1].time, again + 0.125);
+  EXPECT_EQ(seen[2].text, "Error: disk full") << "then the others in request order";
+  EXPECT_DOUBLE_EQ(seen[2].time - seen[1].time, 10.0);
+  EXPECT_EQ(seen[3].text, "Your build is saved.");
+  EXPECT_DOUBLE_EQ(seen[3].time - seen[2].time, 2.0);
+}
+
+// A bar that several requests share stays until the last of them takes it away.
+TEST(SnackBarQueueShared, GoesWithTheLastRequestThatWantsIt) {
+  SnackBarQueue q;
+  const SnackBarId first = q.show({"Loading.....", 0xFF2196F3, kOneDaySeconds});
+  const SnackBarId second = q.show({"Loading.....", 0xFF2196F3, kOneDaySeconds});
+  ASSERT_EQ(q.size(), 1u);
+  q.hide(first);
+  EXPECT_EQ(q.size(), 1u) << "the second request still runs";
+  q.hide(second);
+  EXPECT_EQ(q.size(), 0u);
+}
+
+// An action that hides "the bar shown now" finds its own bar gone already: the next one stays.
+TEST_F(SnackBarsTest, AnActionThatHidesTheShownBarLeavesTheNextOne) {
+  bars().show(
+      {"Build removed", 0xFF323232, 1.0, true, SnackAction{"Undo", [this] { bars().hideCurrent(); }}});
+  bars().show({"Next", 0xFF323232, 4.0});
+  h.frame();
+  ASSERT_TRUE(h.click("Undo"));
+  h.frame();
+  EXPECT_EQ(bars().size(), 1u);
+  EXPECT_TRUE(h.showsText("Next"));
+}
+
 }  // namespace
 
 namespace {
@@ -128,7 +178,7 @@ TEST(SnackBarQueueHide, TakesAwayOnlyItsOwnBar) {
   EXPECT_EQ(q.current()->text, "Error: x");
 
   const SnackBarId second = q.show({"Loading.....", 0xFF2196F3, kOneDaySeconds});
-  q.hideCurrent();  // the user closed the error bar; the loading bar is in front now
+  q.hide(error);  // the error bar went; the loading bar is in front now
   q.hide(second);
   EXPECT_EQ(q.size(), 0u);
 

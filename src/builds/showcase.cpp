@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <stdexcept>
 #include <variant>
 
@@ -15,8 +17,6 @@
 namespace vc {
 
 namespace {
-
-using Json = nlohmann::ordered_json;  // keeps "skillLevelMap" and "affixMap" in reply order
 
 // A reply nests a few levels; anything deeper is no showcase and is not built.
 constexpr int kMaxDepth = 12;
@@ -76,26 +76,223 @@ int CalcState::*const kMainStatVars[3] = {&CalcState::artifact3mainstatcat, &Cal
 
 // ---- Reading ----
 
+// A reply read only as far as the showcase needs it, in one pass: the first entries of
+// "avatarInfoList", and in them only the members below; everything else is passed over unbuilt.
+// Members stay in reply order ("skillLevelMap" and "affixMap" are read by position) and are looked up
+// only afterwards, a few per object, so the time grows with the reply's size alone.
+struct Node {
+  enum class Kind : std::uint8_t { Null, Bool, Integer, Real, Text, Array, Object };
+  Kind kind = Kind::Null;
+  long long integer = 0;
+  double number = 0;  // every number, also an integer, as a real
+  std::string text;
+  std::size_t length = 0;         // an array's elements, also those passed over
+  std::vector<std::string> keys;  // an object's member names, beside `items`
+  std::vector<Node> items;        // the elements or member values that were read
+
+  // The member's value; of a name given twice, the last (as a JSON reader keeps it).
+  const Node* find(std::string_view key) const {
+    for (std::size_t i = keys.size(); i-- > 0;) {
+      if (keys[i] == key) return &items[i];
+    }
+    return nullptr;
+  }
+};
+
+// A member that is read, and what is read inside it (nothing: its value is taken as it stands, and
+// of a list only its length). The key "*" stands for any member or element.
+struct Want {
+  std::string_view key;
+  std::span<const Want> inside = {};
+  bool firstOnly = false;  // of "*": only the first member
+};
+
+constexpr Want kSubstat[] = {{"appendPropId"}, {"statValue"}};
+constexpr Want kSubstats[] = {{"*", kSubstat}};
+constexpr Want kMainstat[] = {{"mainPropId"}};
+constexpr Want kFlat[] = {{"icon"}, {"reliquaryMainstat", kMainstat}, {"reliquarySubstats", kSubstats}};
+constexpr Want kAffix[] = {{"*", {}, true}};
+constexpr Want kWeapon[] = {{"level"}, {"affixMap", kAffix}};
+constexpr Want kEquip[] = {{"flat", kFlat}, {"weapon", kWeapon}};
+constexpr Want kEquipList[] = {{"*", kEquip}};
+constexpr Want kLevel[] = {{"val"}};
+constexpr Want kPropMap[] = {{"4001", kLevel}};
+constexpr Want kSkills[] = {{"*"}};
+constexpr Want kEntry[] = {{"avatarId"},
+                           {"propMap", kPropMap},
+                           {"talentIdList"},
+                           {"skillLevelMap", kSkills},
+                           {"equipList", kEquipList}};
+
+// What one pass over the reply leaves: the entries it built, or why it is no showcase.
+struct ReadReply {
+  bool hasAvatarList = false;  // its last "avatarInfoList" is an array
+  std::vector<Node> entries;   // the first kShowcaseCards elements of that array
+};
+
+class ShowcaseReader final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  explicit ShowcaseReader(ReadReply& out) : out_(out) { out_.entries.reserve(kShowcaseCards); }
+
+  bool null() override { return put(Node{}); }
+  bool boolean(bool) override {
+    Node n;
+    n.kind = Node::Kind::Bool;
+    return put(std::move(n));
+  }
+  bool number_integer(number_integer_t v) override {
+    Node n;
+    n.kind = Node::Kind::Integer;
+    n.integer = v;
+    n.number = static_cast<double>(v);
+    return put(std::move(n));
+  }
+  bool number_unsigned(number_unsigned_t v) override {
+    Node n;
+    n.kind = Node::Kind::Integer;
+    n.integer = static_cast<long long>(v);
+    n.number = static_cast<double>(v);
+    return put(std::move(n));
+  }
+  bool number_float(number_float_t v, const string_t&) override {
+    Node n;
+    n.kind = Node::Kind::Real;
+    n.number = v;
+    return put(std::move(n));
+  }
+  bool string(string_t& v) override {
+    Node n;
+    n.kind = Node::Kind::Text;
+    n.text = std::move(v);
+    return put(std::move(n));
+  }
+  bool binary(binary_t&) override { return put(Node{}); }
+  bool start_object(std::size_t) override { return open(Node::Kind::Object); }
+  bool start_array(std::size_t) override { return open(Node::Kind::Array); }
+  bool key(string_t& k) override {
+    if (!frames_.empty()) {
+      Frame& f = frames_.back();
+      member_ = f.node ? wanted(f.inside, k, f.node->items.empty()) : nullptr;
+      if (member_) f.node->keys.push_back(std::move(k));
+    } else if (depth_ == 1) {
+      topKey_ = std::move(k);
+    }
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+  bool done() const { return sawObject_ && !tooDeep_; }
+
+ private:
+  // A container open within an entry: the node it is read into (none: passed over) and what of it
+  // is read.
+  struct Frame {
+    Node* node;
+    std::span<const Want> inside;
+  };
+
+  static const Want* wanted(std::span<const Want> inside, std::string_view key, bool first) {
+    for (const Want& w : inside) {
+      if (w.key == key || (w.key == "*" && (first || !w.firstOnly))) return &w;
+    }
+    return nullptr;
+  }
+  // Where the next value of the innermost frame goes, and what is read inside it; null: nowhere.
+  const Want* place() {
+    Frame& f = frames_.back();
+    if (!f.node) return nullptr;
+    if (f.node->kind == Node::Kind::Object) return member_;
+    ++f.node->length;
+    return wanted(f.inside, "*", f.node->items.empty());
+  }
+
+  bool put(Node&& n) {
+    if (!frames_.empty()) {
+      if (place()) frames_.back().node->items.push_back(std::move(n));
+    } else if (depth_ == 0) {
+      return false;  // the reply is no object
+    } else if (depth_ == 1 && topKey_ == "avatarInfoList") {
+      out_.hasAvatarList = false;  // not a list: no entries after all
+      out_.entries.clear();
+    } else if (depth_ == 2 && inList_) {
+      if (listIndex_++ < kShowcaseCards) out_.entries.push_back(std::move(n));
+    }
+    return true;
+  }
+  bool open(Node::Kind kind) {
+    if (depth_ > kMaxDepth) {
+      tooDeep_ = true;
+      return false;
+    }
+    Node n;
+    n.kind = kind;
+    if (!frames_.empty()) {
+      Frame& f = frames_.back();
+      if (const Want* w = place()) {
+        f.node->items.push_back(std::move(n));
+        // The parent does not grow while this one is open: the pointer stays valid.
+        frames_.push_back({&f.node->items.back(), w->inside});
+      } else {
+        frames_.push_back({nullptr, {}});
+      }
+    } else if (depth_ == 0) {
+      if (kind != Node::Kind::Object) return false;
+      sawObject_ = true;
+    } else if (depth_ == 1 && topKey_ == "avatarInfoList") {
+      // A name given twice counts the last time.
+      out_.entries.clear();
+      out_.hasAvatarList = kind == Node::Kind::Array;
+      inList_ = out_.hasAvatarList;
+      listIndex_ = 0;
+    } else if (depth_ == 2 && inList_ && listIndex_++ < kShowcaseCards) {
+      out_.entries.push_back(std::move(n));  // reserved: the pointer stays valid
+      frames_.push_back({&out_.entries.back(), kEntry});
+    }
+    ++depth_;
+    return true;
+  }
+  bool close() {
+    --depth_;
+    // Every container opened within an entry has a frame, the entry's own the last to close.
+    if (!frames_.empty()) frames_.pop_back();
+    if (depth_ == 1) inList_ = false;
+    return true;
+  }
+
+  ReadReply& out_;
+  int depth_ = 0;  // containers open
+  bool sawObject_ = false;
+  bool tooDeep_ = false;
+  std::string topKey_;  // the member of the reply being read
+  bool inList_ = false;
+  std::size_t listIndex_ = 0;
+  std::vector<Frame> frames_;
+  const Want* member_ = nullptr;  // of the innermost object: the member whose value comes next
+};
+
 struct Unreadable : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-const Json& member(const Json& o, const char* key) {
-  if (!o.is_object()) throw Unreadable(key);
-  const auto it = o.find(key);
-  if (it == o.end()) throw Unreadable(key);
-  return *it;
+const Node& member(const Node& o, const char* key) {
+  if (o.kind != Node::Kind::Object) throw Unreadable(key);
+  const Node* v = o.find(key);
+  if (!v) throw Unreadable(key);
+  return *v;
 }
-long long integer(const Json& j) {
-  if (!j.is_number_integer()) throw Unreadable("integer");
-  return j.get<long long>();
+long long integer(const Node& j) {
+  if (j.kind != Node::Kind::Integer) throw Unreadable("integer");
+  return j.integer;
 }
-std::string text(const Json& j) {
-  if (!j.is_string()) throw Unreadable("text");
-  return j.get<std::string>();
+std::string text(const Node& j) {
+  if (j.kind != Node::Kind::Text) throw Unreadable("text");
+  return j.text;
 }
-const Json& array(const Json& j) {
-  if (!j.is_array()) throw Unreadable("array");
+const Node& array(const Node& j) {
+  if (j.kind != Node::Kind::Array) throw Unreadable("array");
   return j;
 }
 long long digits(const std::string& s) {
@@ -105,38 +302,38 @@ long long digits(const std::string& s) {
   return v;
 }
 
-ShowcasePiece readPiece(const Json& j, bool hasMainStat) {
+ShowcasePiece readPiece(const Node& j, bool hasMainStat) {
   ShowcasePiece p;
-  const Json& flat = member(j, "flat");
+  const Node& flat = member(j, "flat");
   p.icon = text(member(flat, "icon"));
   if (hasMainStat) p.mainPropId = text(member(member(flat, "reliquaryMainstat"), "mainPropId"));
-  for (const Json& sub : array(member(flat, "reliquarySubstats"))) {
-    const Json& value = member(sub, "statValue");
-    if (!value.is_number()) throw Unreadable("statValue");
-    p.substats.push_back({text(member(sub, "appendPropId")), value.get<double>()});
+  for (const Node& sub : array(member(flat, "reliquarySubstats")).items) {
+    const Node& value = member(sub, "statValue");
+    if (value.kind != Node::Kind::Integer && value.kind != Node::Kind::Real) throw Unreadable("statValue");
+    p.substats.push_back({text(member(sub, "appendPropId")), value.number});
   }
   return p;
 }
 
 // The entry, or none when it is not fully equipped; throws Unreadable for a missing or mistyped member.
-std::optional<ShowcaseEntry> readEntry(const Json& j) {
-  const Json& equip = array(member(j, "equipList"));
-  if (equip.size() != 6) return std::nullopt;
+std::optional<ShowcaseEntry> readEntry(const Node& j) {
+  const Node& equipList = array(member(j, "equipList"));
+  if (equipList.length != 6) return std::nullopt;
+  const std::vector<Node>& equip = equipList.items;
   ShowcaseEntry e;
   e.avatarId = integer(member(j, "avatarId"));
   e.level = digits(text(member(member(member(j, "propMap"), "4001"), "val")));
-  if (const auto t = j.find("talentIdList"); t != j.end())
-    e.constellations = static_cast<int>(array(*t).size());
-  const Json& skills = member(j, "skillLevelMap");
-  if (!skills.is_object() || skills.size() < 3) throw Unreadable("skillLevelMap");
-  for (const auto& [id, level] : skills.items()) e.skillLevels.push_back(integer(level));
+  if (const Node* t = j.find("talentIdList")) e.constellations = static_cast<int>(array(*t).length);
+  const Node& skills = member(j, "skillLevelMap");
+  if (skills.kind != Node::Kind::Object || skills.items.size() < 3) throw Unreadable("skillLevelMap");
+  for (const Node& level : skills.items) e.skillLevels.push_back(integer(level));
   for (int n = 0; n < 5; ++n) e.pieces[n] = readPiece(equip[n], n >= 2);
-  const Json& weapon = equip[5];
-  const Json& w = member(weapon, "weapon");
+  const Node& weapon = equip[5];
+  const Node& w = member(weapon, "weapon");
   e.weaponLevel = integer(member(w, "level"));
-  if (const auto a = w.find("affixMap"); a != w.end()) {
-    if (!a->is_object() || a->empty()) throw Unreadable("affixMap");
-    e.refinementIndex = integer(a->begin().value());
+  if (const Node* a = w.find("affixMap")) {
+    if (a->kind != Node::Kind::Object || a->items.empty()) throw Unreadable("affixMap");
+    e.refinementIndex = integer(a->items.front());
   }
   e.weaponIcon = text(member(member(weapon, "flat"), "icon"));
   return e;
@@ -170,30 +367,18 @@ int Showcase::unreadable() const {
 }
 
 std::optional<Showcase> parseShowcase(std::string_view body, std::string& error) {
-  bool tooDeep = false;
-  Json j = Json::parse(
-      body,
-      [&tooDeep](int depth, Json::parse_event_t event, Json&) {
-        if (depth > kMaxDepth &&
-            (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start)) {
-          tooDeep = true;
-          return false;
-        }
-        return true;
-      },
-      /*allow_exceptions=*/false);
-  if (j.is_discarded() || !j.is_object() || tooDeep) {
+  ReadReply reply;
+  ShowcaseReader reader(reply);
+  if (!nlohmann::json::sax_parse(body, &reader) || !reader.done()) {
     error = "the reply is not a showcase";
     return std::nullopt;
   }
   Showcase s;
-  const auto list = j.find("avatarInfoList");
-  if (list == j.end() || !list->is_array()) return s;
-  s.hasAvatarList = true;
-  for (std::size_t i = 0; i < list->size() && i < kShowcaseCards; ++i) {
+  s.hasAvatarList = reply.hasAvatarList;
+  for (const Node& entry : reply.entries) {
     ShowcaseSlot slot;
     try {
-      slot.entry = readEntry((*list)[i]);
+      slot.entry = readEntry(entry);
     } catch (const Unreadable&) {
       slot.unreadable = true;
     }

@@ -1,5 +1,6 @@
 #include "builds/uid_import.h"
 
+#include <any>
 #include <chrono>
 #include <cstdio>
 
@@ -35,6 +36,20 @@ std::string percentEncode(std::string_view s) {
   return out;
 }
 
+// A reply read as a showcase, or why it is none.
+struct ReadShowcase {
+  std::optional<Showcase> showcase;
+  std::string error;
+};
+
+// Runs on the HTTP client's thread: a large reply is read without holding up the frame loop.
+std::any readShowcaseReply(const HttpResponse& r) {
+  if (r.status < 200 || r.status > 299) return {};
+  ReadShowcase read;
+  read.showcase = parseShowcase(r.body, read.error);
+  return read;
+}
+
 void showError(const UidLookupContext& ctx, const std::string& text) {
   ctx.snacks.show({text, ctx.errorColor, kOneDaySeconds, true});
 }
@@ -51,10 +66,12 @@ void handleReply(const UidLookupContext& ctx, RequestId id, SnackBarId loading, 
     showError(ctx, std::string(tr("Failed to get ")) + (r.status ? std::to_string(r.status) : r.error));
     return;
   }
-  std::string error;
-  auto showcase = parseShowcase(r.body, error);
+  const auto* ahead = std::any_cast<ReadShowcase>(&r.digest);
+  // A client that does not read ahead leaves it to be done here.
+  ReadShowcase read = ahead ? *ahead : std::any_cast<ReadShowcase>(readShowcaseReply(r));
+  std::optional<Showcase>& showcase = read.showcase;
   if (!showcase) {
-    showError(ctx, std::string(tr("Failed to get ")) + tr(error));
+    showError(ctx, std::string(tr("Failed to get ")) + tr(read.error));
     return;
   }
   ctx.session.cards = filluidcharacters(*showcase);
@@ -104,6 +121,7 @@ bool uidlookup(const UidLookupContext& ctx, bool countingDown,
   HttpRequest request;
   request.url = base + "/api/uid/" + percentEncode(uid) + "/";
   request.headers.emplace_back("user-agent", "Vellocrest" + ctx.state.appversion + "linux");
+  request.digest = readShowcaseReply;
   ctx.session.lastSent = uid;
   // The id is known only once send() returns; a reply never arrives before the next poll.
   auto id = std::make_shared<RequestId>(0);

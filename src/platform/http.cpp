@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
+#include <exception>
 #include <mutex>
 #include <string_view>
 
@@ -46,6 +48,17 @@ const CurlApi* loadCurl() {
 // Only where a request was started, so after loadCurl() succeeded.
 const CurlApi& curl() {
   return *loadCurl();
+}
+
+// Runs the request's digest on a reply; a digest that throws leaves none, and the callback reads
+// the body itself.
+void digestReply(const HttpRequest& request, HttpResponse& r) {
+  try {
+    r.digest = request.digest(r);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "reply not read ahead: %s\n", e.what());
+    r.digest.reset();
+  }
 }
 
 }  // namespace
@@ -321,6 +334,7 @@ void CurlHttpClient::finish(void* m) {
   } else {
     r.error = t.errbuf[0] ? t.errbuf : curl().easy_strerror(msg->data.result);
   }
+  if (r.status != 0 && t.request.digest) digestReply(t.request, r);
   transfers_.erase(it);
   std::lock_guard lock(mutex_);
   finished_.push_back({id, std::move(r)});
@@ -413,6 +427,7 @@ int FakeHttpClient::poll() {
     } else {
       r.error = "no handler";
     }
+    if (r.status != 0 && entry.first.digest) digestReply(entry.first, r);
     if (entry.second) entry.second(r);
     ++delivered;
   }

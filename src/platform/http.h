@@ -3,6 +3,7 @@
 // requests hand their reply to the requester's callback from inside poll(), so every reply is
 // handled on the main loop. The real client moves its transfers on a thread of its own, which
 // sleeps on curl's sockets and timeouts and wakes the loop only when a reply is ready.
+#include <any>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,8 @@
 
 namespace vc {
 
+struct HttpResponse;
+
 struct HttpRequest {
   std::string method = "GET";
   std::string url;
@@ -28,12 +31,17 @@ struct HttpRequest {
   bool followRedirects = true;
   // A shorter limit for the whole transfer than the client's own; 0 keeps the client's.
   long totalTimeoutMs = 0;
+  // Reading a reply (a large body) off the frame loop: runs on the client's own thread for every
+  // reply with a status, and the callback finds its result in HttpResponse::digest. It must touch
+  // nothing but the reply.
+  std::function<std::any(const HttpResponse&)> digest{};
 };
 
 struct HttpResponse {
   int status = 0;  // 0: no reply (network error, timeout, refused request)
   std::string body;
   std::string error;  // why there is no reply; never holds a header or the body
+  std::any digest{};  // what the request's digest made of this reply
   bool ok() const { return status == 200; }
 };
 

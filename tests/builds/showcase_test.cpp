@@ -94,6 +94,38 @@ TEST(Showcase, RepliesThatAreNoShowcase) {
   EXPECT_EQ(filluidcharacters(*hidden), (std::array<std::optional<std::string>, 8>{}));
 }
 
+// The reply is read in one pass that keeps only the top-level list's first entries.
+TEST(Showcase, OnlyTheTopLevelListCounts) {
+  const std::string one = Json::array({entry()}).dump();
+  const std::string raiden = Json::array({entry(10000052), entry(10000052)}).dump();
+  struct Case {
+    const char* name;
+    std::string reply;
+    bool hasList;
+    std::size_t slots;
+    const char* first;  // the first card
+  };
+  const Case kCases[] = {
+      {"at the top", R"({"playerInfo":{"avatarInfoList":[]},"avatarInfoList":)" + one + "}", true, 1,
+       "ganyu"},
+      {"only deeper down", R"({"playerInfo":{"avatarInfoList":)" + one + "}}", false, 0, nullptr},
+      {"inside a list", R"({"x":[{"avatarInfoList":)" + one + "}]}", false, 0, nullptr},
+      {"named twice: the last", R"({"avatarInfoList":)" + one + R"(,"avatarInfoList":)" + raiden + "}", true,
+       2, "raiden"},
+      {"named twice, the last no list", R"({"avatarInfoList":)" + one + R"(,"avatarInfoList":{}})", false, 0,
+       nullptr},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    const auto s = parseShowcase(c.reply, error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_EQ(s->hasAvatarList, c.hasList);
+    ASSERT_EQ(s->slots.size(), c.slots);
+    if (c.first) EXPECT_EQ(filluidcharacters(*s)[0], c.first);
+  }
+}
+
 TEST(Showcase, LoadingAnEntry) {
   const Showcase s = parse({{"avatarInfoList", Json::array({entry()})}});
   CalcState before;

@@ -81,6 +81,7 @@ TEST(UidImport, TheRequestItsRepliesAndTheCards) {
   EXPECT_EQ(r.url, "http://profile.test/api/uid/812345678/");
   ASSERT_EQ(r.headers.size(), 1u);
   EXPECT_EQ(r.headers[0], (std::pair<std::string, std::string>{"user-agent", "Vellocrest2.9linux"}));
+  EXPECT_TRUE(r.digest) << "the reply is read on the HTTP client's thread, not the frame loop";
   EXPECT_EQ(rig.prefs.getString(kUidPrefKey), "812345678");
   EXPECT_EQ(rig.countdowns, 1);
   EXPECT_EQ(rig.cardCount(), 8);

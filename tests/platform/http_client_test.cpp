@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <any>
 #include <atomic>
 #include <chrono>
 #include <optional>
@@ -216,4 +217,31 @@ TEST_F(HttpClientTest, ARequestMayCarryAShorterTimeoutThanTheClient) {
   EXPECT_EQ(r.reply->status, 0);
   EXPECT_FALSE(r.reply->error.empty());
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1400));
+}
+
+// A reply is read where the frame loop does not wait for it: the request's digest runs on the
+// client's own thread, once per reply with a status, and the callback gets its result.
+TEST_F(HttpClientTest, ADigestRunsOffTheCallersThread) {
+  CurlHttpClient http;
+  std::atomic<int> digests{0};
+  std::thread::id digestThread;
+  Result ok;
+  Result failed;
+  for (const char* path : {"/ok", "/fail"}) {
+    HttpRequest request;
+    request.url = server_.url(path);
+    request.digest = [&](const HttpResponse& r) -> std::any {
+      digestThread = std::this_thread::get_id();
+      ++digests;
+      return r.body.size();
+    };
+    http.send(std::move(request), capture(path == std::string("/ok") ? ok : failed));
+  }
+  runUntilIdle(http);
+  EXPECT_EQ(digests, 2);
+  EXPECT_NE(digestThread, std::this_thread::get_id());
+  ASSERT_TRUE(ok.reply && failed.reply);
+  ASSERT_TRUE(ok.reply->digest.has_value());
+  EXPECT_EQ(std::any_cast<std::size_t>(ok.reply->digest), ok.reply->body.size());
+  EXPECT_EQ(std::any_cast<std::size_t>(failed.reply->digest), std::string("boom").size());
 }

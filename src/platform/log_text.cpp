@@ -7,22 +7,30 @@ namespace vc {
 
 namespace {
 
-// Length of the UTF-8 sequence starting at s[i], or 0 when it is not a valid one.
+// Length of the well-formed UTF-8 sequence starting at s[i], or 0 when it is none: overlong forms,
+// UTF-16 surrogates and values past U+10FFFF are not UTF-8. The second byte's range rules them out.
 std::size_t utf8Length(std::string_view s, std::size_t i) {
   const auto c = static_cast<unsigned char>(s[i]);
-  std::size_t n = 0;
   if (c < 0x80) return 1;
-  if ((c & 0xE0) == 0xC0 && c >= 0xC2) {
+  std::size_t n = 0;
+  unsigned char lo = 0x80, hi = 0xBF;  // the second byte
+  if (c >= 0xC2 && c <= 0xDF) {
     n = 2;
-  } else if ((c & 0xF0) == 0xE0) {
+  } else if (c >= 0xE0 && c <= 0xEF) {
     n = 3;
-  } else if ((c & 0xF8) == 0xF0 && c <= 0xF4) {
+    if (c == 0xE0) lo = 0xA0;  // below U+0800: overlong
+    if (c == 0xED) hi = 0x9F;  // U+D800 to U+DFFF: surrogates
+  } else if (c >= 0xF0 && c <= 0xF4) {
     n = 4;
+    if (c == 0xF0) lo = 0x90;  // below U+10000: overlong
+    if (c == 0xF4) hi = 0x8F;  // past U+10FFFF
   } else {
     return 0;
   }
   if (i + n > s.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
+  const auto second = static_cast<unsigned char>(s[i + 1]);
+  if (second < lo || second > hi) return 0;
+  for (std::size_t k = 2; k < n; ++k) {
     if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
   }
   return n;

@@ -5,13 +5,11 @@
 // keeps drawing while the screen asks for it. Items are found by label in what the last frame drew.
 //
 //   HeadlessUi h;
-//   CalcState state; PageState page;
-//   h.setDraw([&](Ui& ui) { drawPlaceholderPage(ui, state, page); });
+//   CalcState state; PageState page; MainPage main(env);
+//   h.setDraw([&](Ui& ui) { main.draw(ui, state, page); });
 //   h.watchPage(page);
 //   h.frame();
-//   ASSERT_TRUE(h.click("Blizzard 2-piece"));
-//   EXPECT_FALSE(state.blizzard2On);
-//   EXPECT_TRUE(h.rebuildRequested());
+//   ASSERT_TRUE(h.click("Save Build"));
 //
 // Several harnesses may live at once; each call makes its own context current.
 #include <functional>

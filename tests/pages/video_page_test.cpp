@@ -201,7 +201,7 @@ TEST(WebsitePageTest, EveryOpeningStartsOnTheFirstTabAndButtonsOpenTheirSite) {
   FakeServices fake(prefs);
   fake.settings.wikiSiteUrl = "https://wiki.example/";
   fake.settings.wishCounterUrl = "https://wish.example/";
-  fake.settings.wishCounterName = "Paimon.moe";
+  fake.settings.wishCounterName = "Tally Wishbook";
   PageRoutes routes;
   HeadlessUi h;
   h.setDraw([&](Ui& ui) { routes.draw(ui); });
@@ -210,7 +210,7 @@ TEST(WebsitePageTest, EveryOpeningStartsOnTheFirstTabAndButtonsOpenTheirSite) {
   EXPECT_TRUE(h.showsText("Amber project"));
   ASSERT_TRUE(h.click("Wish Counter"));
   h.frame();
-  ASSERT_TRUE(h.click("Paimon.moe"));
+  ASSERT_TRUE(h.click("Tally Wishbook"));
   EXPECT_THAT(fake.urls.launched(), ElementsAre("https://wish.example/"));
   routes.pop();
   h.frame();
@@ -218,7 +218,7 @@ TEST(WebsitePageTest, EveryOpeningStartsOnTheFirstTabAndButtonsOpenTheirSite) {
   h.frame();
   h.frame();
   EXPECT_TRUE(h.showsText("Amber project"));
-  EXPECT_FALSE(h.showsText("Paimon.moe"));
+  EXPECT_FALSE(h.showsText("Tally Wishbook"));
 }
 
 TEST(WebsitePageTest, SwipingTheBodySidewaysMovesBetweenTabs) {

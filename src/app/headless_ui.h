@@ -138,6 +138,7 @@ class HeadlessWindow final : public Window {
   std::optional<Image> capture() override { return std::nullopt; }
   void present() override {}
   void showMaximized() override { ++shows_; }
+  void setIcon(const Image&) override { ++iconsSet_; }
 
   void closeAfterWaits(size_t n) { closeAfterWaits_ = n; }
   // Whether each wait reports input (true: as if the user moved the mouse every time).
@@ -146,6 +147,7 @@ class HeadlessWindow final : public Window {
   int renders() const { return renders_; }
   int shows() const { return shows_; }
   int wakes() const { return wakes_; }
+  int iconsSet() const { return iconsSet_; }
 
  private:
   ImVec2 displaySize_;
@@ -154,6 +156,7 @@ class HeadlessWindow final : public Window {
   int renders_ = 0;
   int shows_ = 0;
   int wakes_ = 0;
+  int iconsSet_ = 0;
   bool inputOnWait_ = true;
 };
 

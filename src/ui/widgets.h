@@ -549,6 +549,7 @@ enum class Icon {
   Close,
   Link,
   Copy,
+  Delete,
 };
 
 // A simple line-drawn icon of about `size` pixels centred at `centre`.

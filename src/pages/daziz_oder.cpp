@@ -72,16 +72,20 @@ void DazizOderPage::askShared() {
   ask(shared_, false);
 }
 
+// The faces of a list are made anew, never edited in place: a face drawn after its list changed
+// would read memory the list no longer owns, which the sanitizer run reports.
 void DazizOderPage::makeFaces(Strip& strip) {
-  strip.faces.clear();
+  std::vector<CardFace> faces;
   for (const DBuild& b : strip.items)
-    if (showsSharedCard(b, env_)) strip.faces.push_back(faceOf(b));
+    if (showsSharedCard(b, env_)) faces.push_back(faceOf(b));
+  strip.faces = std::move(faces);
 }
 
 void DazizOderPage::makeSavedFaces() {
-  savedFaces_.clear();
+  std::vector<CardFace> faces;
   for (auto it = saved_.items.rbegin(); it != saved_.items.rend(); ++it)
-    if (showsSavedCard(it->build, filter)) savedFaces_.push_back(faceOf(it->build, it->position));
+    if (showsSavedCard(it->build, filter)) faces.push_back(faceOf(it->build, it->position));
+  savedFaces_ = std::move(faces);
 }
 
 void DazizOderPage::ask(Strip& strip, bool verifiedList) {

@@ -209,7 +209,7 @@ TEST_F(DazizOderTest, FilterLeavesOnlyThatCharactersSavedCardsWithTheirWholeList
 
 // The card "#1" is deleted while "#0" is still to be drawn after it in the same frame: the delete
 // waits until the strip is drawn, so no card is drawn from the list the delete replaced (under the
-// address sanitizer a face that outlived its record fails here).
+// address sanitizer, drawing one reads memory the list no longer owns).
 TEST_F(DazizOderTest, DeletePanelRemovesThatEntryAndRereadsOnlyTheSavedList) {
   prefs.setStringList("items", {oderRecord("ganyu"), oderRecord("hutao"), oderRecord("raiden")});
   sharedBody = verifiedBody = oderEnvelope({}, 1);

@@ -396,14 +396,12 @@ void CurlHttpClient::finish(void* m) {
         curl().easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
       const std::string next = location;
       if (!isHttpUrl(next)) {
-        r = HttpResponse{0, {}, "redirect to a non-http address not followed", HttpFailure::Redirect};
+        r = HttpResponse{"redirect to a non-http address not followed", HttpFailure::Redirect};
       } else if (hostOf(next) != t.host) {
-        r = HttpResponse{0,
-                         {},
-                         "redirect to another host not followed (the request carries credentials)",
+        r = HttpResponse{"redirect to another host not followed (the request carries credentials)",
                          HttpFailure::Redirect};
       } else if (t.redirects >= kMaxRedirects || t.request.method != "GET") {
-        r = HttpResponse{0, {}, "too many redirects", HttpFailure::Redirect};
+        r = HttpResponse{"too many redirects", HttpFailure::Redirect};
       } else {
         ++t.redirects;
         t.url = next;
@@ -411,7 +409,7 @@ void CurlHttpClient::finish(void* m) {
         t.errbuf[0] = '\0';
         curl().easy_setopt(t.easy, CURLOPT_URL, t.url.c_str());
         if (curl().multi_add_handle(multi, t.easy) == CURLM_OK) return;
-        r = HttpResponse{0, {}, "no HTTP client"};
+        r = HttpResponse{"no HTTP client", HttpFailure::Other};
       }
     }
   } else if (t.tooLarge || msg->data.result == CURLE_FILESIZE_EXCEEDED) {
@@ -441,7 +439,8 @@ void CurlHttpClient::work() {
     if (!multi) {
       // Every request, queued or to come, is answered "no HTTP client".
       noClient_ = true;
-      for (auto& [id, request] : toStart_) finished_.push_back({id, HttpResponse{0, {}, "no HTTP client"}});
+      for (auto& [id, request] : toStart_)
+        finished_.push_back({id, HttpResponse{"no HTTP client", HttpFailure::Other}});
       toStart_.clear();
       ready_.notify_all();
       if (wake_) wake_();

@@ -34,6 +34,12 @@ struct HttpRequest {
 enum class HttpFailure { None, TimedOut, NoConnection, CutOff, TooLarge, NotWebAddress, Redirect, Other };
 
 struct HttpResponse {
+  HttpResponse() = default;
+  HttpResponse(int status, std::string body, std::string error = {})
+      : status(status), body(std::move(body)), error(std::move(error)) {}
+  // No reply, and why.
+  HttpResponse(std::string error, HttpFailure failure) : error(std::move(error)), failure(failure) {}
+
   int status = 0;  // 0: no reply (network error, timeout, refused request)
   std::string body;
   std::string

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "ui/page_state.h"
 #include "ui/ui_context.h"
 
 namespace vc {
@@ -967,8 +968,7 @@ double parseDecimalField(std::string_view text) {
 
 namespace {
 
-// The longest text a decimal field holds: more digits than a double keeps.
-constexpr std::size_t kDecimalMaxLen = 24;
+constexpr auto kDecimalMaxLen = static_cast<std::size_t>(kDecimalFieldLength);
 
 // What the field's callback needs: the buffer ImGui edits (grown on demand, so a long paste reaches
 // the edit step instead of being refused whole), the text before this frame's edit and the limit.

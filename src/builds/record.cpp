@@ -11,6 +11,7 @@
 #include "engine/tables_game.h"
 #include "engine/tables_lookup.h"
 #include "engine/weapon_catalogue.h"
+#include "platform/log_text.h"
 #include "ui/page_state.h"
 
 namespace vc {
@@ -404,10 +405,9 @@ std::string numberText(const RecordValue& v, double x) {
 // Whether a real has at most two decimals: it reads back from its text with two.
 bool hasTwoDecimalsAtMost(double x) {
   char text[64];
-  const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, 2).ptr;
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, 2);
   double back = 0;
-  std::from_chars(text, end, back);
-  return back == x;
+  return ec == std::errc() && std::from_chars(text, end, back).ec == std::errc() && back == x;
 }
 
 // Why a value lies outside the values its key may bring ("must be from 1 to 15"), or nothing.
@@ -430,7 +430,8 @@ std::optional<std::string> outsideDomain(const RecordKey& k, const RecordValue& 
       return "must be from " + numberText(v, d.lo) + " to " + numberText(v, d.hi);
     case RecordDomain::Kind::Decimal:
       if (x >= d.lo && x <= d.hi && hasTwoDecimalsAtMost(x)) return std::nullopt;
-      return "must be from 0.0 to " + std::string(kDecimalFieldLength, '9') + " with at most two decimals";
+      return "must be from " + numberText(v, d.lo) + " to " + std::string(kDecimalFieldLength, '9') +
+             " with at most two decimals";
     case RecordDomain::Kind::Grid: {
       if (std::find(d.grid.begin(), d.grid.end(), x) != d.grid.end()) return std::nullopt;
       const auto at = [&d](std::size_t i) { return std::to_string(d.grid[i]); };
@@ -582,7 +583,8 @@ void applyRecord(const BuildRecord& record, CalcState& s, PageState& page, const
     if (k->key == "weapon") weaponstatcontrol(s, s.weapon);
     if (k->key == "artifactBselect" && hooks.recomputeSetSwitches) hooks.recomputeSetSwitches(s);
     if (k->key == "level") std::printf("level %d\n", s.level);
-    if (k->key == "artifactAselect") std::printf("artifactAselect %s\n", s.artifactAselect.c_str());
+    if (k->key == "artifactAselect")
+      std::printf("artifactAselect %s\n", printable(s.artifactAselect).c_str());
     if (const PageTextField* f = textFieldOf(k->key)) {
       std::string text;
       appendValue(text, v);

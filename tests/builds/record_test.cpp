@@ -338,6 +338,7 @@ TEST(BuildRecord, ConsoleLinesOfLevelSlotAAndBennettsAtk) {
   source.bennetbasicatk = 612;
   const std::string text = recordText(source);
   const std::string older = text.substr(0, text.find(",\"enemylv\"")) + "}";
+  source.artifactAselect = "witch\n\x1b[2J";  // a slot from outside stays on its own line, inert
   struct Case {
     const char* name;
     std::string text;
@@ -348,6 +349,8 @@ TEST(BuildRecord, ConsoleLinesOfLevelSlotAAndBennettsAtk) {
       {"an older record", older, "level 70\nartifactAselect witch\nbennetbasicatk null\n"},
       {"null", defaultTextWith("bennetbasicatk", "null"),
        "level 80\nartifactAselect blizzard\nbennetbasicatk null\n"},
+      {"a slot with control characters", recordText(source),
+       "level 70\nartifactAselect witch\\x0A\\x1B[2J\nbennetbasicatk 612\n"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);

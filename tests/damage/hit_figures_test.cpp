@@ -2,18 +2,18 @@
 // attack type each row takes its damage bonus from.
 //
 // The fixed state of every figure: all three talent levels 10 (the lv10 column of the talent sheet),
-// the stat pass run, then the weapon amos (which adds no flat damage to a hit), ATK 2000, max HP 30000, DEF
-// 1000, EM 100, no DMG bonus of any kind, no healing bonus, no reaction or party additions, and an enemy of
-// the character's level 90 with no RES (every RES multiplier 1) and no DEF reduction: the DEF multiplier is
-// (90 + 100) / ((90 + 100) + 90 + 100) = 0.5. A non-crit hit is then
+// the stat pass run, then the weapon amos (which adds no flat damage to a hit), ATK 2000, max HP
+// 30000, DEF 1000, EM 100, no DMG bonus of any kind, no healing bonus, no reaction or party
+// additions, and an enemy of the character's level 90 with no RES (every RES multiplier 1) and no DEF
+// reduction, so the DEF multiplier is (90 + 100) / ((90 + 100) + 90 + 100) = 0.5. A non-crit hit is
 //   DEF multiplier x (ratio % x stat + ...) / 100 x (1 + the row's own extra DMG% / 100).
 // Where a row ignores 60 % of the enemy's DEF, the multiplier is 190 / (190 x 0.4 + 190).
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "damage/damage_column.h"
 #include "engine/buildcalc.h"

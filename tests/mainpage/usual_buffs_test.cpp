@@ -260,36 +260,39 @@ TEST(UsualBuffs, EveryControlShowsAndWritesTheVariableOfItsRecordKey) {
     switch (want.kind) {
       case Ctl::Chip: {
         ASSERT_EQ(c.kind, RowKind::SwitchChip);
-        const auto* on = std::get_if<bool CalcState::*>(&key->member);
-        ASSERT_NE(on, nullptr);
-        EXPECT_EQ(c.flag, *on);
+        const auto* member = std::get_if<bool CalcState::*>(&key->member);
+        ASSERT_NE(member, nullptr);
+        const auto on = *member;
+        EXPECT_EQ(c.flag, on);
         if (c.handler != HandlerKind::ValueSetter) continue;  // the linked chips: their own test
         chipTapped(r, s, c, true);
-        expected.** on = true;
+        expected.*on = true;
         break;
       }
       case Ctl::Drop13:
       case Ctl::Drop5:
       case Ctl::Drop4: {
         ASSERT_EQ(c.kind, RowKind::Dropdown);
-        const auto* level = std::get_if<int CalcState::*>(&key->member);
-        ASSERT_NE(level, nullptr);
-        EXPECT_EQ(c.count, *level);
+        const auto* member = std::get_if<int CalcState::*>(&key->member);
+        ASSERT_NE(member, nullptr);
+        const auto level = *member;
+        EXPECT_EQ(c.count, level);
         const int last = want.kind == Ctl::Drop13 ? 13 : want.kind == Ctl::Drop5 ? 5 : 4;
         EXPECT_EQ(c.items.at(0), 1);
         ASSERT_EQ(c.items.count, last);
         EXPECT_EQ(c.items.at(c.items.count - 1), last);
         dropdownChosen(r, s, c, last);
-        expected.** level = last;
+        expected.*level = last;
         break;
       }
       case Ctl::Field: {
         ASSERT_EQ(c.kind, RowKind::IntegerField);
-        const auto* amount = std::get_if<int CalcState::*>(&key->member);
-        ASSERT_NE(amount, nullptr);
-        EXPECT_EQ(c.count, *amount);
+        const auto* member = std::get_if<int CalcState::*>(&key->member);
+        ASSERT_NE(member, nullptr);
+        const auto amount = *member;
+        EXPECT_EQ(c.count, amount);
         fieldEdited(r, s, c, "0042");
-        expected.** amount = 42;
+        expected.*amount = 42;
         break;
       }
     }

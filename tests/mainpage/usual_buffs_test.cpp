@@ -388,8 +388,12 @@ TEST(UsualBuffs, ResetBuffsTurnsEveryChipOffAndKeepsLevelsAndNumbers) {
   for (const BuffGroup& g : usualBuffGroups()) {
     for (const OptionRow& c : g.controls) {
       SCOPED_TRACE(std::string(c.name));
-      if (c.kind == RowKind::SwitchChip) EXPECT_FALSE(s.*(c.flag));
-      if (c.kind == RowKind::Dropdown || c.kind == RowKind::IntegerField) EXPECT_EQ(s.*(c.count), 3);
+      if (c.kind == RowKind::SwitchChip) {
+        EXPECT_FALSE(s.*(c.flag));
+      }
+      if (c.kind == RowKind::Dropdown || c.kind == RowKind::IntegerField) {
+        EXPECT_EQ(s.*(c.count), 3);
+      }
     }
   }
 }

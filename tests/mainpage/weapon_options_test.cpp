@@ -197,7 +197,9 @@ TEST(WeaponOptions, EveryLabelAtEveryRefinementPrintsShortNumbers) {
       for (const OptionRow& c : b.rows) {
         const std::string label = labelText(c.label, s);
         SCOPED_TRACE(std::string(b.key) + " R" + std::to_string(r) + ": " + label);
-        if (c.kind != RowKind::ChoiceChips) EXPECT_FALSE(label.empty());
+        if (c.kind != RowKind::ChoiceChips) {
+          EXPECT_FALSE(label.empty());
+        }
         EXPECT_FALSE(std::regex_search(label, longTail));
         EXPECT_EQ(label.find("-0"), std::string::npos);
       }

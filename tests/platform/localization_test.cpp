@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -140,8 +140,8 @@ TEST(Localization, NoKeyStandsInTwoAreaFilesOfOneLanguage) {
     ASSERT_TRUE(j.is_object()) << lang.code << "/" << lang.area;
     for (const auto& [key, v] : j.items()) {
       const auto [it, fresh] = owner[lang.code].emplace(key, lang.area);
-      EXPECT_TRUE(fresh) << lang.code << ": \"" << key << "\" is in " << it->second << ".json and " << lang.area
-                         << ".json";
+      EXPECT_TRUE(fresh) << lang.code << ": \"" << key << "\" is in " << it->second << ".json and "
+                         << lang.area << ".json";
     }
   }
 }

@@ -87,7 +87,7 @@ class App {
   int pendingFrames_ = 0;
   long framesDrawn_ = 0;
   bool shown_ = false;
-  bool settled_ = false;  // the loop has gone idle once since start
+  bool settled_ = false;                 // the loop has gone idle once since start
   std::size_t dialogsDrawn_ = 0;         // dialogs open when the last frame was drawn
   std::optional<int> screenshotStatus_;  // set once the screenshot is written (or failed)
 };

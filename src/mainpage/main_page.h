@@ -117,7 +117,7 @@ class MainPage {
   // Reused frame to frame, so a redraw allocates nothing for them.
   std::vector<GridCell> gridCells_;
   std::vector<DialEntry> dialShown_;
-  PanelCaches panelCaches_;         // the stat panels' and damage column's models between passes
+  PanelCaches panelCaches_;  // the stat panels' and damage column's models between passes
 };
 
 }  // namespace vc

@@ -9,7 +9,6 @@
 #include <malloc.h>
 #endif
 
-#include "app/placeholder_page.h"
 #include "platform/png.h"
 
 namespace vc {
@@ -87,11 +86,7 @@ void App::drawFrame(std::optional<Image>* capture) {
   if (ui_->rebuildFontsIfNeeded()) window_->fontsChanged();
   window_->newFrame();
   ImGui::NewFrame();
-  if (pageDraw_) {
-    pageDraw_(frameUi_, state_, page_);
-  } else {
-    drawPlaceholderPage(frameUi_, state_, page_);
-  }
+  if (pageDraw_) pageDraw_(frameUi_, state_, page_);
   frameUi_.drawOverlays(state_, page_);
   ImGui::Render();
   window_->render(ImGui::GetDrawData());

@@ -56,7 +56,7 @@ class App {
   void attachShell(std::unique_ptr<AppShell> shell);
   AppShell* shell() { return shell_.get(); }
 
-  // What every frame draws; the placeholder page until one is set.
+  // What every frame draws under the overlays; nothing until one is set.
   using PageDraw = std::function<void(Ui&, CalcState&, PageState&)>;
   void setPage(PageDraw draw) { pageDraw_ = std::move(draw); }
   const PageDraw& pageDraw() const { return pageDraw_; }
@@ -87,7 +87,7 @@ class App {
   int pendingFrames_ = 0;
   long framesDrawn_ = 0;
   bool shown_ = false;
-  bool settled_ = false;  // the loop has gone idle once since start
+  bool settled_ = false;                 // the loop has gone idle once since start
   std::size_t dialogsDrawn_ = 0;         // dialogs open when the last frame was drawn
   std::optional<int> screenshotStatus_;  // set once the screenshot is written (or failed)
 };

@@ -31,7 +31,13 @@ std::uint32_t PageRoute::titleBarColor(const Ui& ui) const {
 }
 
 void PageRoutes::pop() {
-  if (!pages_.empty()) pages_.pop_back();
+  if (pages_.empty()) return;
+  pages_.back().page->closed();
+  pages_.pop_back();
+}
+
+void PageRoutes::clear() {
+  while (!pages_.empty()) pop();
 }
 
 std::string PageRoutes::windowName() const {
@@ -111,7 +117,7 @@ bool PageRoutes::draw(Ui& ui) {
   popupWasOpen_ = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId);
   ImGui::End();
   if (back || backKey) page.pop();
-  if (page.popRequested()) pages_.pop_back();
+  if (page.popRequested()) pop();
   return true;
 }
 

@@ -53,4 +53,9 @@ class SnackBarQueue {
   bool restart_ = false;           // the front bar was asked for again: its time starts over
 };
 
+// The grey bar after a copy to the clipboard, the same wherever the copy was made: "Copied to your
+// clipboard !", 4 s, no action and no "×".
+inline constexpr double kCopiedSeconds = 4.0;
+void copiedsnackbar(SnackBarQueue& snacks);
+
 }  // namespace vc

@@ -124,7 +124,7 @@ constexpr Want kEntry[] = {{"avatarId"},
                            {"skillLevelMap", kSkills},
                            {"equipList", kEquipList}};
 
-// What one pass over the reply leaves: the entries it built, or why it is no showcase.
+// What one pass over the reply leaves.
 struct ReadReply {
   bool hasAvatarList = false;  // its last "avatarInfoList" is an array
   std::vector<Node> entries;   // the first kShowcaseCards elements of that array

@@ -280,7 +280,7 @@ bool FilePreferences::persist() {
 
   nlohmann::json j = nlohmann::json::object();
   for (const auto& entry : values_) {
-    // Named, not a structured binding: a lambda may not capture one before C++20's extension of it.
+    // Named, not a structured binding: clang before 16 cannot capture one in a lambda.
     const std::string& key = entry.first;
     std::visit([&j, &key](const auto& x) { j[key] = x; }, entry.second);
   }

@@ -15,8 +15,9 @@ namespace {
 std::string fullEntry(const std::string& propMap) {
   std::string pieces;
   for (int p = 0; p < 5; ++p) {
-    pieces += R"({"flat":{"icon":"UI_RelicIcon_15020_4","reliquaryMainstat":{"mainPropId":"FIGHT_PROP_CRITICAL"},)"
-              R"("reliquarySubstats":[{"appendPropId":"FIGHT_PROP_CRITICAL_HURT","statValue":7.8}]}},)";
+    pieces +=
+        R"({"flat":{"icon":"UI_RelicIcon_15020_4","reliquaryMainstat":{"mainPropId":"FIGHT_PROP_CRITICAL"},)"
+        R"("reliquarySubstats":[{"appendPropId":"FIGHT_PROP_CRITICAL_HURT","statValue":7.8}]}},)";
   }
   return R"({"avatarId":10000052,"propMap":)" + propMap +
          R"(,"skillLevelMap":{"1":9,"2":9,"3":9},"equipList":[)" + pieces +

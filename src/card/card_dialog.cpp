@@ -202,13 +202,14 @@ void DamageCardOpener::open(CalcState& state) {
     return;
   }
   rating_.fetchstat(state, services_.http, services_.settings.ratingServiceUrl, [this] {
-    // The progress bar goes when the card comes.
-    const SnackBar* shown = ui_.snackBars().current();
-    if (shown && shown->text == tr("Rating artifacts…")) ui_.snackBars().hideCurrent();
+    // The progress bar goes when the card comes, wherever it stands in the queue.
+    if (progress_) ui_.snackBars().hide(*progress_);
+    progress_.reset();
     ui_.dialogs().push<CardDialog>(services_);
   });
   if (rating_.pending()) {
-    ui_.snackBars().show({tr("Rating artifacts…"), 0xFF323232, kRatingTimeoutMs / 1000.0 + 1, false});
+    progress_ =
+        ui_.snackBars().show({tr("Rating artifacts…"), 0xFF323232, kRatingTimeoutMs / 1000.0 + 1, false});
   }
 }
 

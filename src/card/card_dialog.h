@@ -2,12 +2,14 @@
 // The Character Damage Card dialog and its opener. The opener asks for the artifact rating first
 // and opens the dialog when the answer is in; the dialog shows the painted card (a texture at the
 // window's scale) in a sideways-scrolling view, the note field and "Save Card".
+#include <optional>
 #include <string>
 
 #include "card/card_graphics.h"
 #include "card/rating.h"
 #include "platform/texture.h"
 #include "ui/dialog_stack.h"
+#include "ui/snack_bars.h"
 
 namespace vc {
 
@@ -59,6 +61,7 @@ class DamageCardOpener {
   Ui& ui_;
   std::string graphicsLibrary_;
   RatingRequest rating_;
+  std::optional<SnackBarId> progress_;  // the bar shown while the rating is on its way
 };
 
 }  // namespace vc

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include <atomic>
 
@@ -152,19 +153,35 @@ TEST(FrameLoop, WakesWhenASnackBarsTimeIsUpAndSleepsOnceItHasGone) {
   app.step();
   app.step();
   ASSERT_EQ(app.waitTimeout(), -1.0);
-  // Shown by a reply between frames: drawn at once, then the loop sleeps until its time is up.
+  // Shown by a reply between frames: drawn at once, and on screen before the loop sleeps (an
+  // auto-sized window shows from its second frame).
   app.ui().snackBars().show({"Copied to your clipboard !", 0xFF323232, 0.1});
   EXPECT_EQ(app.waitTimeout(), 0.0);
-  app.step();
-  // Not a moment before: the frame it wakes for must see the time up.
-  EXPECT_GE(app.waitTimeout(), 0.1);
-  EXPECT_LT(app.waitTimeout(), 0.105);
+  int settling = 0;
+  while (app.waitTimeout() == 0.0 && settling < 10) {
+    app.step();
+    ++settling;
+  }
+  const ImGuiWindow* bar = ImGui::FindWindowByName("##snackbar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->Active && !bar->Hidden) << "the loop went to sleep before the bar was on screen";
+  // Then it sleeps until the bar's time is up, and not a moment less: the frame it wakes for must
+  // see the time up.
+  const double shown = app.ui().snackBars().shownSince().value_or(-1);
+  EXPECT_GE(ImGui::GetTime() + app.waitTimeout(), shown + 0.1);
+  EXPECT_LT(ImGui::GetTime() + app.waitTimeout(), shown + 0.105);
   int frames = 0;
   while (app.ui().snackBars().current() && frames < 100) {
     app.step();
     ++frames;
   }
-  EXPECT_EQ(frames, 6) << "gone in the first frame at or after 0.1 s";
+  const double gone = ImGui::GetTime() - shown;
+  EXPECT_GE(gone, 0.1);
+  EXPECT_LT(gone, 0.1 + 1.0 / 60) << "gone in the first frame at or after 0.1 s";
+  while (app.waitTimeout() == 0.0 && frames < 100) {
+    app.step();
+    ++frames;
+  }
   EXPECT_EQ(app.waitTimeout(), -1.0);
 }
 

@@ -83,6 +83,8 @@ PagesWiring::PagesWiring(App& app, PageActions& actions, Services& services,
       app.window().setIcon(*kept);
   }
 
+  // A page pushed or popped outside a frame (a reply, a link) is drawn too.
+  routes_.onChange([this] { app_.ui().requestAnimationFrame(); });
   App::PageDraw mainDraw = app.pageDraw();
   app.setPage([this, mainDraw](Ui& ui, CalcState& state, PageState& page) {
     if (!routes_.draw(ui) && mainDraw) mainDraw(ui, state, page);

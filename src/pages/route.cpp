@@ -31,7 +31,15 @@ std::uint32_t PageRoute::titleBarColor(const Ui& ui) const {
 }
 
 void PageRoutes::pop() {
-  if (!pages_.empty()) pages_.pop_back();
+  if (pages_.empty()) return;
+  pages_.pop_back();
+  if (changed_) changed_();
+}
+
+void PageRoutes::clear() {
+  if (pages_.empty()) return;
+  pages_.clear();
+  if (changed_) changed_();
 }
 
 std::string PageRoutes::windowName() const {
@@ -84,9 +92,11 @@ bool PageRoutes::draw(Ui& ui) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+  // No background of its own: the window is cleared to the same colour before every frame, and a
+  // software renderer pays for every pixel of a fill that covers the display.
   const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                  ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
-                                 ImGuiWindowFlags_NoScrollWithMouse;
+                                 ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoBackground;
   ImGui::Begin(windowName().c_str(), nullptr, flags);
   ImGui::PopStyleVar(3);
   bool back = false;
@@ -111,7 +121,7 @@ bool PageRoutes::draw(Ui& ui) {
   popupWasOpen_ = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId);
   ImGui::End();
   if (back || backKey) page.pop();
-  if (page.popRequested()) pages_.pop_back();
+  if (page.popRequested()) pop();
   return true;
 }
 

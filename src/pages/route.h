@@ -69,26 +69,37 @@ class PageRoute {
   // The colour of the title bar (its text is white).
   virtual std::uint32_t titleBarColor(const Ui& ui) const;
 
-  // Leaves the page at the end of the frame.
-  void pop() { popRequested_ = true; }
+  // Leaves the page at the end of the next frame (or of this one, when it draws).
+  void pop() {
+    popRequested_ = true;
+    if (changed_) changed_();
+  }
   bool popRequested() const { return popRequested_; }
 
  private:
+  friend class PageRoutes;
   bool popRequested_ = false;
+  std::function<void()> changed_;  // the routes' onChange
 };
 
 class PageRoutes {
  public:
+  // Called whenever a page is pushed, asks to leave or is popped, also from a reply or a timer:
+  // the application draws the change.
+  void onChange(std::function<void()> changed) { changed_ = std::move(changed); }
+
   template <class P, class... Args>
   P& push(Args&&... args) {
     auto page = std::make_unique<P>(std::forward<Args>(args)...);
     P& pushed = *page;
+    pushed.changed_ = changed_;
     pages_.push_back({std::move(page), ++serial_});
+    if (changed_) changed_();
     return pushed;
   }
   void pop();
   // Back to the main page.
-  void clear() { pages_.clear(); }
+  void clear();
   bool empty() const { return pages_.empty(); }
   std::size_t size() const { return pages_.size(); }
   PageRoute* top() const { return pages_.empty() ? nullptr : pages_.back().page.get(); }
@@ -108,6 +119,7 @@ class PageRoutes {
   };
   std::vector<Entry> pages_;
   unsigned serial_ = 0;
+  std::function<void()> changed_;
   bool popupWasOpen_ = false;  // at the end of the last frame
 };
 

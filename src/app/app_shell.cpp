@@ -65,9 +65,11 @@ bool AppShell::applyStyle(ImGuiStyle& style) {
 
 void AppShell::reportSaveFailures(Ui& ui) {
   services_.prefs.onSaveFailure([this, &ui](const std::string&) {
-    if (saveFailureShown_) return;
-    saveFailureShown_ = true;
-    ui.snackBars().show({tr("Could not save settings and builds to disk"), 0xFFF44336, 8.0, true});
+    // Every failure is told, with one bar: a repeated one (the autosave's, every few seconds) puts
+    // its bar in the place of the one it left, rather than queueing another behind it.
+    ui.snackBars().hide(saveFailureBar_);
+    saveFailureBar_ =
+        ui.snackBars().show({tr("Could not save settings and builds to disk"), 0xFFF44336, 8.0, true});
   });
 }
 

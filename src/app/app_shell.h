@@ -12,6 +12,7 @@
 #include "app/page_lifecycle.h"
 #include "platform/clock.h"
 #include "platform/localization.h"
+#include "ui/snack_bars.h"
 #include "ui/themes.h"
 
 namespace vc {
@@ -37,8 +38,8 @@ class AppShell {
   // deep links open); set them before the page is first shown.
   PageHooks& hooks() { return hooks_; }
 
-  // The first write of the preferences that fails (read-only folder, full disk) shows a snack bar
-  // on `ui`; later ones go to stderr only.
+  // A write of the preferences that fails (read-only folder, full disk) shows a snack bar on `ui`;
+  // one that fails again while it is up shows it afresh instead of queueing another.
   void reportSaveFailures(Ui& ui);
 
   // Once, when the page is first shown.
@@ -61,7 +62,7 @@ class AppShell {
   ThemeSwitcher themes_;
   PageHooks hooks_;
   bool started_ = false;
-  bool saveFailureShown_ = false;
+  SnackBarId saveFailureBar_ = 0;  // the bar shown for the last failed write
   std::optional<Theme> styled_;
   std::optional<TimePoint> transitionStart_;
   std::array<ImVec4, ImGuiCol_COUNT> fromColors_{};

@@ -56,7 +56,8 @@ class Ui {
   // The snack bars at the bottom of the window: `ui.snackBars().show({text, background, seconds});`.
   SnackBarQueue& snackBars() { return snackBars_; }
   const SnackBarQueue& snackBars() const { return snackBars_; }
-  // For the frame loop, after the page: the snack bar, then the dialogs above it.
+  // For the frame loop, after the page: the dialogs, then the snack bar, which belongs to the page:
+  // it is shown under every open dialog and its barrier.
   void drawOverlays(CalcState& state, PageState& page);
 
   // For the application: the switcher and localization the screens reach through this Ui.

@@ -105,7 +105,8 @@ bool PageRoutes::draw(Ui& ui) {
     const float barH = px(kTitleBarHeight);
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    dl->AddRectFilled(origin, {origin.x + vp->WorkSize.x, origin.y + barH}, page.titleBarColor(ui));
+    dl->AddRectFilled(origin, {origin.x + vp->WorkSize.x, origin.y + barH},
+                      toImColor(page.titleBarColor(ui)));
     ImGui::SetCursorScreenPos({origin.x + px(8), origin.y + barH * 0.1f});
     back = backButton(barH);
     ImGui::SetCursorScreenPos(

@@ -73,7 +73,8 @@ double App::frameInterval() const {
 }
 
 double App::paceDelay() const {
-  if (framesDrawn_ == 0) return 0.0;
+  // A screenshot's frames are never shown: they follow each other at once.
+  if (framesDrawn_ == 0 || !options_.screenshotPath.empty()) return 0.0;
   return std::max(0.0, lastFrameStart_ + frameInterval() - window_->time());
 }
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace vc;
@@ -16,13 +17,23 @@ namespace {
 
 // What one frame hands ImGui.
 struct Seen {
-  ImVec2 pos{-FLT_MAX, -FLT_MAX};
-  bool left = false;
-  bool back = false;
-  bool escape = false;
-  bool leftArrow = false;
-  bool alt = false;
-  float wheel = 0;
+  Seen(ImVec2 pos = {-FLT_MAX, -FLT_MAX}, bool left = false, bool back = false, bool escape = false,
+       bool leftArrow = false, bool alt = false, float wheel = 0, std::string text = {})
+      : pos(pos),
+        left(left),
+        back(back),
+        escape(escape),
+        leftArrow(leftArrow),
+        alt(alt),
+        wheel(wheel),
+        text(std::move(text)) {}
+  ImVec2 pos;
+  bool left;
+  bool back;
+  bool escape;
+  bool leftArrow;
+  bool alt;
+  float wheel;
   std::string text;
   bool operator==(const Seen& o) const {
     return pos.x == o.pos.x && pos.y == o.pos.y && left == o.left && back == o.back && escape == o.escape &&

@@ -1,5 +1,8 @@
 // The Daziz Oder page drawn headless at 1600 x 1000 with full strips (24 verified, 101 saved, 24
-// shared builds), and reading the 101 saved build records.
+// shared builds); a redraw with nothing changed for 100 and 10,000 saved builds, with its heap
+// allocations per frame; and reading the 101 saved build records.
+#include "alloc_counter.h"
+// (first: it counts every allocation of this program)
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
@@ -50,24 +53,20 @@ std::string fullList() {
   return R"({"data":[)" + data + R"(],"meta":{"pagination":{"pageCount":4}}})";
 }
 
-void BM_DazizOderFrameFullStrips(benchmark::State& st) {
-  MemoryPreferences prefs;
-  prefs.setStringList("items", savedRecords(101));
-  FakeServices fake(prefs);
-  fake.settings.contentServiceUrl = "https://svc";
-  const std::string body = fullList();
-  fake.http.setHandler([&](const HttpRequest&) { return HttpResponse{200, body, {}}; });
-  Localization l10n(prefs);
-  l10n.start("en_US.UTF-8");
-  ActiveLocalization active(l10n);
-  UiContext ctx;
-  FontconfigLocator fonts;
-  ctx.loadFonts(fonts, FontOptions{});
-  Ui ui;
-  PageRoutes routes;
-  routes.push<DazizOderPage>(pagesEnv(fake.services));
-  fake.http.poll();
-  const auto frame = [&] {
+// The page open on full strips, drawn one frame at a time as the app's loop would.
+struct OderRig {
+  explicit OderRig(int saved) : fake(prefs), l10n(prefs), active(l10n) {
+    prefs.setStringList("items", savedRecords(saved));
+    fake.settings.contentServiceUrl = "https://svc";
+    body = fullList();
+    fake.http.setHandler([this](const HttpRequest&) { return HttpResponse{200, body, {}}; });
+    l10n.start("en_US.UTF-8");
+    FontconfigLocator fonts;
+    ctx.loadFonts(fonts, FontOptions{});
+    routes.push<DazizOderPage>(pagesEnv(fake.services));
+    fake.http.poll();
+  }
+  void frame() {
     ImGui::SetCurrentContext(ctx.context());
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {1600, 1000};
@@ -77,11 +76,31 @@ void BM_DazizOderFrameFullStrips(benchmark::State& st) {
     routes.draw(ui);
     ImGui::Render();
     ui.takeAnimationRequest();
-  };
-  for (int i = 0; i < 3; ++i) frame();
-  for (auto _ : st) frame();
+  }
+
+  MemoryPreferences prefs;
+  FakeServices fake;
+  Localization l10n;
+  ActiveLocalization active;
+  std::string body;
+  UiContext ctx;
+  Ui ui;
+  PageRoutes routes;
+};
+
+void BM_DazizOderFrameFullStrips(benchmark::State& st) {
+  OderRig rig(101);
+  for (int i = 0; i < 3; ++i) rig.frame();
+  for (auto _ : st) rig.frame();
 }
 BENCHMARK(BM_DazizOderFrameFullStrips)->Unit(benchmark::kMillisecond);
+
+// A frame with nothing changed: its cost must not grow with the saved list, and it allocates nothing.
+void BM_DazizOderRedrawSaved(benchmark::State& st) {
+  OderRig rig(static_cast<int>(st.range(0)));
+  countAllocationsPerFrame(st, [&] { rig.frame(); });
+}
+BENCHMARK(BM_DazizOderRedrawSaved)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadSavedBuilds101(benchmark::State& st) {
   MemoryPreferences prefs;

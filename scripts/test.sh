@@ -12,12 +12,13 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELLOCREST_SANITIZE
 cmake --build build-asan -j "$jobs"
 
 # GUI tests need a display; a private virtual one keeps them headless.
-# The leak checker faults at exit in a window test while walking blocks the dynamic loader allocated
-# (thread-local storage of libraries opened at run time); those blocks are not scanned as roots.
-export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0:use_ld_allocations=0"
-# The software renderer draws on the calling thread and keeps no shader cache: the same pixels,
-# without a pool of rasteriser and cache-writer threads in every window test, the tests in which the
-# leak checker's walk of the threads at exit faulted now and then.
-export LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true
+# The sanitizer runtime guesses the bounds of a dynamic-TLS block (a thread_local of a library opened
+# at run time, such as the GL driver's compiler) from a header that this C library no longer writes;
+# a block that happens to start 16 bytes past a page boundary gets garbage bounds, and the leak
+# checker faults at exit scanning them. Its tracking of those blocks is therefore off. The cost:
+# dynamic-TLS blocks are not scanned as roots, so an object held only by such a thread_local would be
+# reported as a leak (blocks the loader allocated are still counted as reachable); no leak is hidden.
+export ASAN_OPTIONS="intercept_tls_get_addr=0"
+export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" ctest --test-dir build --output-on-failure -j "$jobs"
 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" ctest --test-dir build-asan --output-on-failure -j "$jobs"

@@ -11,7 +11,6 @@
 #endif
 
 #include "app/frame_settle.h"
-#include "app/placeholder_page.h"
 #include "platform/png.h"
 
 namespace vc {
@@ -122,11 +121,7 @@ bool App::drawFrame(std::optional<Image>* capture) {
   if (ui_->rebuildFontsIfNeeded()) window_->fontsChanged();
   ImGui::NewFrame();
   const std::uint64_t popupsBefore = openPopupsSignature(*ImGui::GetCurrentContext());
-  if (pageDraw_) {
-    pageDraw_(frameUi_, state_, page_);
-  } else {
-    drawPlaceholderPage(frameUi_, state_, page_);
-  }
+  if (pageDraw_) pageDraw_(frameUi_, state_, page_);
   frameUi_.drawOverlays(state_, page_);
   ImGui::Render();
   const bool popupsChanged = openPopupsSignature(*ImGui::GetCurrentContext()) != popupsBefore;

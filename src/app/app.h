@@ -68,7 +68,7 @@ class App {
   void attachShell(std::unique_ptr<AppShell> shell);
   AppShell* shell() { return shell_.get(); }
 
-  // What every frame draws; the placeholder page until one is set.
+  // What every frame draws under the overlays; nothing until one is set.
   using PageDraw = std::function<void(Ui&, CalcState&, PageState&)>;
   void setPage(PageDraw draw) { pageDraw_ = std::move(draw); }
   const PageDraw& pageDraw() const { return pageDraw_; }

@@ -5,13 +5,11 @@
 // keeps drawing while the screen asks for it. Items are found by label in what the last frame drew.
 //
 //   HeadlessUi h;
-//   CalcState state; PageState page;
-//   h.setDraw([&](Ui& ui) { drawPlaceholderPage(ui, state, page); });
+//   CalcState state; PageState page; MainPage main(env);
+//   h.setDraw([&](Ui& ui) { main.draw(ui, state, page); });
 //   h.watchPage(page);
 //   h.frame();
-//   ASSERT_TRUE(h.click("Blizzard 2-piece"));
-//   EXPECT_FALSE(state.blizzard2On);
-//   EXPECT_TRUE(h.rebuildRequested());
+//   ASSERT_TRUE(h.click("Save Build"));
 //
 // Several harnesses may live at once; each call makes its own context current.
 #include <functional>
@@ -144,6 +142,7 @@ class HeadlessWindow final : public Window {
   std::optional<Image> capture() override { return std::nullopt; }
   void present() override {}
   void showMaximized() override { ++shows_; }
+  void setIcon(const Image&) override { ++iconsSet_; }
 
   void closeAfterWaits(size_t n) { closeAfterWaits_ = n; }
   // How long drawing a frame takes on the simulated clock.
@@ -155,6 +154,7 @@ class HeadlessWindow final : public Window {
   int renders() const { return renders_; }
   int shows() const { return shows_; }
   int wakes() const { return wakes_; }
+  int iconsSet() const { return iconsSet_; }
 
  private:
   ImVec2 displaySize_;
@@ -163,6 +163,7 @@ class HeadlessWindow final : public Window {
   int renders_ = 0;
   int shows_ = 0;
   int wakes_ = 0;
+  int iconsSet_ = 0;
   bool inputOnWait_ = true;
   double time_ = 0.0;
   double frameSeconds_ = 1.0 / 60.0;

@@ -125,6 +125,7 @@ void ItemRecorder::onItem(const ImRect& bb, ImGuiID id, bool visible) {
   item.window = w && w->Name ? w->Name : "";
   item.rect = bb;
   item.clipped = !visible;
+  item.disabled = (ctx_->CurrentItemFlags & ImGuiItemFlags_Disabled) != 0;
   items_.push_back(std::move(item));
 }
 

@@ -15,10 +15,11 @@ namespace vc {
 
 struct UiItem {
   ImGuiID id = 0;
-  std::string label;     // as passed to the widget, "##" suffixes included
-  std::string window;    // name of the ImGui window it is in
-  ImRect rect;           // screen rectangle
-  bool clipped = false;  // outside the visible part of its window (scroll to reach it)
+  std::string label;      // as passed to the widget, "##" suffixes included
+  std::string window;     // name of the ImGui window it is in
+  ImRect rect;            // screen rectangle
+  bool clipped = false;   // outside the visible part of its window (scroll to reach it)
+  bool disabled = false;  // drawn inside BeginDisabled(): it takes no input
 
   // The label as shown: the part before "##".
   std::string_view shownLabel() const;

@@ -96,7 +96,6 @@ int runApp(const CommandLine& cl) {
   env.setLocale = [&](const char* locale) { shell.localization().setLocale(locale); };
   env.urls = &services.urls;
   env.homePageUrl = services.settings.homePageUrl;
-  env.launcherIcon = true;
   MainPage page(std::move(env));
   shell.connect(page.hooks(), app.ui());
   connectGearEditors(page.hooks(), app.ui().dialogs());

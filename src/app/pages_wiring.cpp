@@ -11,8 +11,6 @@
 #include "pages/video_page.h"
 #include "pages/website_page.h"
 #include "pages/widget_page.h"
-#include "platform/launcher_icon.h"
-#include "platform/png.h"
 #include "platform/services.h"
 #include "ui/character_art.h"
 #include "ui/gear_art.h"
@@ -72,16 +70,8 @@ PagesWiring::PagesWiring(App& app, PageActions& actions, Services& services,
       env_(pagesEnv(services)) {
   env_.credentials = credentials_.get();
   env_.widget = &widget_;
-  env_.setLauncherIcon = [this](const Image& picture) {
-    return setLauncherIcon(picture, dataHome(), [this](const Image& p) { app_.window().setIcon(p); });
-  };
+  env_.appIcon = &appIcon_;
   app.addTasks(std::make_unique<CredentialTasks>(*credentials_));
-  // The icon chosen in an earlier run.
-  if (const auto home = dataHome(); !home.empty()) {
-    if (auto kept = readImage(keptIconPath(home).string());
-        kept && kept->width <= 1024 && kept->height <= 1024)
-      app.window().setIcon(*kept);
-  }
 
   // A page pushed or popped outside a frame (a reply, a link) is drawn too.
   routes_.onChange([this] { app_.ui().requestAnimationFrame(); });
@@ -91,7 +81,10 @@ PagesWiring::PagesWiring(App& app, PageActions& actions, Services& services,
   });
   actions.openDazizOder = [this] { routes_.push<DazizOderPage>(env_); };
   actions.openAppIconPage = [this] { routes_.push<AppIconPage>(env_); };
-  actions.openDonatePage = [this] { routes_.push<DonatePage>(env_, review_); };
+  // The main page is rebuilt when the sponsor page closes; the other pages leave it as it was.
+  actions.openDonatePage = [this] {
+    routes_.push<DonatePage>(env_, review_, [this] { app_.page().requestRebuild(); });
+  };
   actions.openAppWidgetPage = [this] { routes_.push<AppWidgetPage>(env_); };
   if (app.shell()) app.shell()->hooks().links.openAppWidgetPage = [this] { openWidgetFromLink(); };
   actions.openVideoPage = [this] { routes_.push<VideoPage>(env_); };

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "pages/route.h"
+#include "platform/app_icon_channel.h"
 #include "platform/app_widget_channel.h"
 #include "platform/credential_store.h"
 #include "platform/review.h"
@@ -30,6 +31,7 @@ class PagesWiring {
   App& app_;
   std::unique_ptr<CredentialStore> credentials_;
   DesktopAppWidgetChannel widget_;
+  DesktopAppIconChannel appIcon_;
   DesktopReviewService review_;
   PagesEnv env_;
   PageRoutes routes_;

@@ -74,9 +74,7 @@ std::optional<std::string> parseVersionReply(std::string_view body) {
   if (!attrs) return std::nullopt;
   auto v = attrs->find("version");
   if (v == attrs->end() || !v->is_string()) return std::nullopt;
-  std::string version = v->get<std::string>();
-  if (!compareVersions(version, version)) return std::nullopt;
-  return version;
+  return v->get<std::string>();
 }
 
 std::optional<Notices> parseNoticesReply(std::string_view body) {
@@ -118,10 +116,12 @@ NoticeLanguage noticeLanguageFor(std::string_view translatedStar) {
   return NoticeLanguage::None;
 }
 
-void applyServerVersion(CalcState& s, const std::string& version) {
+bool applyServerVersion(CalcState& s, const std::string& version) {
   s.serverversion = version;
   const auto c = compareVersions(s.appversion, s.serverversion);
-  s.newversionOn = c && *c < 0;
+  if (!c) return false;
+  s.newversionOn = *c < 0;
+  return true;
 }
 
 void applyNotices(CalcState& s, const Notices& n, NoticeLanguage lang) {
@@ -167,16 +167,20 @@ void fetchserverversion(CalcState& s, Services& services, std::function<void()> 
 
   const std::string versionUrl = contentUrl(services, "/api/version");
   http.get(versionUrl, [&s, &http, versionUrl, noticesUrl, onNotices, requestRebuild](const HttpResponse& r) {
+    // The notices are asked for only after a version that was answered and reads as one.
     if (!r.ok()) {
       logLine("Failed to load " + printable(versionUrl) + ": " + printable(failureReason(r)));
-    } else if (const auto version = parseVersionReply(r.body)) {
-      logLine(printable(*version));
-      applyServerVersion(s, *version);
-      if (requestRebuild) requestRebuild();
-    } else {
-      logLine("Failed to load " + printable(versionUrl) + ": the reply is not the expected JSON");
+      return;
     }
-    // The notices stand on their own: asked for whatever became of the version.
+    const auto version = parseVersionReply(r.body);
+    if (!version) {
+      logLine("Failed to load " + printable(versionUrl) + ": the reply is not the expected JSON");
+      return;
+    }
+    logLine(printable(*version));
+    // A text that does not read as a version is kept, and ends the fetch with nothing else changed.
+    if (!applyServerVersion(s, *version)) return;
+    if (requestRebuild) requestRebuild();
     http.get(noticesUrl, onNotices);
   });
 }

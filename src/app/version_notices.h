@@ -1,7 +1,7 @@
 #pragma once
 // Once per start: the latest published version and the current notices from the content service.
-// The two requests are handled independently; a reply that fails or is not the expected JSON
-// changes nothing and writes one line to stderr.
+// The notices are asked for once the version is in and reads as a version; a reply that fails or is
+// not the expected JSON ends the fetch there, changes nothing more and writes one line to stderr.
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,7 +17,8 @@ struct Services;
 // run of decimal integers.
 std::optional<int> compareVersions(std::string_view a, std::string_view b);
 
-// "data" / "attributes" / "version" of the version record; nullopt when the body is not that.
+// "data" / "attributes" / "version" of the version record (any text); nullopt when the body is not
+// that.
 std::optional<std::string> parseVersionReply(std::string_view body);
 
 struct Notices {
@@ -33,13 +34,14 @@ std::optional<Notices> parseNoticesReply(std::string_view body);
 enum class NoticeLanguage { Chinese, English, Japanese, None };
 NoticeLanguage noticeLanguageFor(std::string_view translatedStar);
 
-// Applies a published version: stores it and sets newversionOn.
-void applyServerVersion(CalcState& s, const std::string& version);
+// Applies a published version: stores it and, when it reads as a version, sets newversionOn and
+// returns true. A text that does not leaves newversionOn as it was and returns false.
+bool applyServerVersion(CalcState& s, const std::string& version);
 // Stores the headline and body of the language; None changes nothing.
 void applyNotices(CalcState& s, const Notices& n, NoticeLanguage lang);
 
-// Sends the version request and, once it is answered, the notices request; each reply is applied
-// on its own and followed by a rebuild request. Nothing is sent when the content service is not
+// Sends the version request and, once its version is applied, the notices request; each reply that
+// is applied is followed by a rebuild request. Nothing is sent when the content service is not
 // configured.
 void fetchserverversion(CalcState& s, Services& services, std::function<void()> requestRebuild);
 

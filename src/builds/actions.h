@@ -35,7 +35,7 @@ struct PasteContext {
   CalcState& state;
   PageState& page;
   SnackBarQueue& snacks;
-  RecordApplyHooks hooks;  // copied: an import applies its file frames later
+  RecordApplyHooks hooks;      // copied: an import applies its file frames later
   std::string hiddenModeWord;  // empty: no word
 };
 

@@ -5,7 +5,8 @@
 // renamed or moved.
 //
 // Reading is parse, validate, apply: a text becomes a BuildRecord only when every key it must hold is
-// there with the right type; applying a valid record cannot fail, so a bad text changes nothing.
+// there with the right type and every value is one its control can hold; applying a valid record
+// cannot fail, so a bad text changes nothing.
 #include <functional>
 #include <optional>
 #include <span>
@@ -24,12 +25,33 @@ struct PageState;
 using RecordMember =
     std::variant<std::string CalcState::*, int CalcState::*, double CalcState::*, bool CalcState::*>;
 
+// The values a key may bring: those its control on the page can produce, or, for a typed field, hold.
+// The stages look levels, talent levels and ids up as table keys, so nothing else may reach them.
+struct RecordDomain {
+  enum class Kind {
+    Any,      // switches; weapon and set keys (one the catalogue lacks selects nothing)
+    Range,    // lo to hi, both included
+    Grid,     // one of `grid`
+    Decimal,  // lo to hi with at most two decimals: what a real-number field holds
+  };
+  Kind kind = Kind::Any;
+  double lo = 0, hi = 0;
+  std::span<const int> grid;
+};
+
+// A sub-stat value may stand above its slider's end (a showcase can bring 35.0 ATK%, and the editor
+// keeps it), but never beyond what the editor's value text has room for: three digits and a decimal
+// for a percentage, four digits for a flat value.
+inline constexpr double kSubstatPercentMax = 999.9;
+inline constexpr int kSubstatFlatMax = 9999;
+
 // One key of the record: the state variable of the same name.
 struct RecordKey {
   std::string_view key;
   RecordMember member;
   bool required;            // keys 2-124; the others may be absent or null
   bool realAcceptsInteger;  // the sub-stat reals also read 5 as 5.0; the multipliers take reals only
+  RecordDomain domain{};
 };
 
 // The 214 keys in record order (the order the text is written in).
@@ -53,7 +75,9 @@ struct BuildRecord {
   const RecordValue* find(std::string_view key) const;
 };
 
-// The record of a text, or why it is none ("level: expected an integer", "not JSON at line 1, column 1").
+// The record of a text, or why it is none ("level: expected an integer", "level: must be one of 1, 10,
+// 20 … 90", "not JSON at line 1, column 1"). Keys the format does not name are ignored, whatever
+// they hold.
 struct RecordReadResult {
   std::optional<BuildRecord> record;
   std::string error;

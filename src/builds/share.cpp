@@ -159,10 +159,6 @@ std::string shareLink(const Settings& settings, std::string_view id) {
   return std::string(tr(settings.buildPageUrl)) + std::string(id);
 }
 
-void copiedsnackbar(SnackBarQueue& snacks) {
-  snacks.show({tr("Copied to your clipboard !"), SnackBar().background, kCopiedSeconds, false});
-}
-
 float ShareLinkDialog::width() const {
   const float room = ImGui::GetMainViewport()->Size.x / uiScale() - 32.0f;
   // The link, the field's own padding, the dialog's margins and window padding.
@@ -220,7 +216,7 @@ void sharebuild(const CalcState& s, const ShareContext& ctx) {
     // Status and length only: the body is the service's, and nothing here shows a header.
     if (r.status == 0) {
       std::fprintf(stderr, "share: no reply: %s\n", r.error.c_str());
-      failedsnackbar(ui.snackBars(), std::string(tr("(no reply)")) + " " + r.error);
+      failedsnackbar(ui.snackBars(), "(" + plainReason(r) + ")");
       return;
     }
     std::fprintf(stderr, "share: status %d, %zu bytes\n", r.status, r.body.size());

@@ -13,6 +13,7 @@
 
 #include "platform/http.h"
 #include "ui/dialog_stack.h"
+#include "ui/snack_bars.h"
 
 namespace vc {
 
@@ -24,7 +25,6 @@ struct Settings;
 
 inline constexpr const char* kSharePath = "/api/dbuilds/";
 inline constexpr std::uint32_t kLoadingBlue = 0xFF2196F3;
-inline constexpr double kCopiedSeconds = 4.0;
 
 // Whether the token may go to this address: https, or http to a loopback host (localhost,
 // 127.x.x.x, [::1]). An address with user information ("http://127.0.0.1@host/") never qualifies.
@@ -46,9 +46,6 @@ std::optional<std::string> shareReplyId(std::string_view body);
 // The address of a shared build's page: the build-page address (through the translation call, so a
 // language may point elsewhere) followed by the id.
 std::string shareLink(const Settings& settings, std::string_view id);
-
-// The grey bar after a copy: "Copied to your clipboard !", 4 s, no action.
-void copiedsnackbar(SnackBarQueue& snacks);
 
 // The share-link dialog: the link as selectable text, "Open Link" and "Copy Link". Neither button
 // closes it; a click outside or Escape does, with no result.

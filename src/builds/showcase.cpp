@@ -287,11 +287,13 @@ ShowcaseApplyNotes setpanelfromuid(const ShowcaseEntry& e, const std::string& ch
         std::visit(
             [&](auto var) {
               using T = std::remove_reference_t<decltype(s.*var)>;
+              // Kept within what a build record may hold, so the next autosave restores it.
+              const double value = std::isfinite(sub.value) ? sub.value : 0.0;
               if constexpr (std::is_same_v<T, int>) {
                 // Flat values arrive as reals such as 298.75: the nearest whole number.
-                s.*var = static_cast<int>(std::clamp(std::round(sub.value), -1e9, 1e9));
+                s.*var = static_cast<int>(std::clamp(std::round(value), 0.0, double{kSubstatFlatMax}));
               } else {
-                s.*var = sub.value;
+                s.*var = std::clamp(value, 0.0, kSubstatPercentMax);
               }
             },
             c.value[n]);
@@ -300,6 +302,9 @@ ShowcaseApplyNotes setpanelfromuid(const ShowcaseEntry& e, const std::string& ch
     setKeys[n] = setKeyOfIcon(p.icon);
     std::printf("setname%d:%s\n", n + 1, setKeys[n].value_or("null").c_str());
   }
+  std::string input;
+  for (const auto& key : setKeys) input += (input.empty() ? "" : ", ") + key.value_or("null");
+  std::printf("Input: [%s]\n", input.c_str());
   const SetSlots slots = setSlotsOfPieces(setKeys);
   std::printf("SetA: %s\nSetB: %s\n", slots.a.value_or("null").c_str(), slots.b.value_or("null").c_str());
   if (slots.a) s.artifactAselect = *slots.a;

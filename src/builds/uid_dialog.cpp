@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+
 #include "engine/calcstate.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
@@ -20,6 +22,17 @@ const char* const kUidNote =
     "Please make sure you have made your profiles public in the game.\r\n"
     "Only characters fully equiped and support by this app will be shown.\r\n"
     "Only characters and artifacts mainsstat and substats will be set.";
+
+namespace {
+// The field shows all ten digits of a UID at any scale: the widest digit ten times, with the text
+// field's padding, the box's inset and a pixel for the cursor.
+float uidFieldWidth() {
+  float digit = 0.0f;
+  for (char c = '0'; c <= '9'; ++c) digit = std::max(digit, ImGui::CalcTextSize(&c, &c + 1).x);
+  const float text = digit * static_cast<float>(kUidMaxDigits);
+  return std::max(px(100.0f), text + 2 * ImGui::GetStyle().FramePadding.x + px(10.0f) + px(2.0f));
+}
+}  // namespace
 
 UidImportDialog::UidImportDialog(UidDialogContext ctx, CalcState& state, PageState& page)
     : ctx_(std::move(ctx)), button_(ctx_.services.timers, ctx_.services.clock) {
@@ -47,7 +60,7 @@ void UidImportDialog::draw(Ui& ui, CalcState& state, PageState& page) {
   selectableText(tr("Import from uid"), 20.0f);
   ImGui::Dummy(px(ImVec2(0, 10)));
 
-  if (integerField("uid-field", tr("UID:"), page.uidController.text, kUidMaxDigits, px(100.0f))) {
+  if (integerField("uid-field", tr("UID:"), page.uidController.text, kUidMaxDigits, uidFieldWidth())) {
     state.uid = filterUidText(page.uidController.text);
   }
   ImGui::Dummy(px(ImVec2(0, 10)));

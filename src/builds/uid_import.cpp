@@ -6,6 +6,7 @@
 #include "engine/calcstate.h"
 #include "platform/clock.h"
 #include "platform/localization.h"
+#include "platform/log_text.h"
 #include "platform/preferences.h"
 #include "platform/review.h"
 #include "platform/services.h"
@@ -48,7 +49,10 @@ void handleReply(const UidLookupContext& ctx, RequestId id, SnackBarId loading, 
   }
   std::printf("uid lookup: %d, %zu bytes\n", r.status, r.body.size());
   if (r.status < 200 || r.status > 299) {
-    showError(ctx, std::string(tr("Failed to get ")) + (r.status ? std::to_string(r.status) : r.error));
+    // The console keeps the client's own words; the bar says why in plain ones.
+    if (r.status == 0) std::printf("uid lookup: no reply: %s\n", printable(r.error).c_str());
+    showError(ctx, std::string(tr("Failed to get ")) +
+                       (r.status ? std::to_string(r.status) : "(" + plainReason(r) + ")"));
     return;
   }
   std::string error;

@@ -109,6 +109,7 @@ bool hasSetArt(std::string_view set) {
 
 void paintSplashArt(CardCanvas& c, double x, double y, double w, double h, std::string_view character) {
   cairo_t* cr = c.cr();
+  gfx().cairo_new_path(cr);
   const CharacterInfo* info = findCharacter(character);
   const MaterialSwatch& sw = elementtocolor(info ? info->element : std::string_view("diy"));
   cairo_pattern_t* g = gfx().cairo_pattern_create_linear(x, y, x, y + h);
@@ -143,6 +144,7 @@ void paintWeaponArt(CardCanvas& c, double x, double y, double w, double h, std::
   // A square picture, never larger than the box, centred.
   const double s = std::min({w, h, 220.0});
   const double px = x + (w - s) / 2, py = y + (h - s) / 2;
+  gfx().cairo_new_path(c.cr());
   c.setColor((sw.shade(100) & 0x00FFFFFF) | 0x59000000);
   c.roundedRect(px, py, s, s, s * 0.08);
   gfx().cairo_fill(c.cr());
@@ -155,6 +157,7 @@ void paintSetArt(CardCanvas& c, double x, double y, double w, double h, std::str
   if (!hasSetArt(set)) return paintMissingArt(c, x, y, w, h, set);
   const MaterialSwatch& sw = swatchForKey(set);
   cairo_t* cr = c.cr();
+  gfx().cairo_new_path(cr);
   const double cx = x + w / 2, cy = y + h * 0.42, r = std::min(w, h) * 0.3;
   c.setColor(sw.shade(400));
   gfx().cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
@@ -169,6 +172,7 @@ void paintSetArt(CardCanvas& c, double x, double y, double w, double h, std::str
 
 void paintPieceIcon(CardCanvas& c, double x, double y, double w, double h, int piece) {
   cairo_t* cr = c.cr();
+  gfx().cairo_new_path(cr);
   const double size = std::min({w, h, 100.0});
   const double cx = x + w / 2, cy = y + h / 2, s = size * 0.4;
   const double t = std::max(1.5, size / 25);
@@ -244,6 +248,7 @@ void paintProfileLogo(CardCanvas& c, double x, double y, double w, double h) {
   const double px = x + (w - pw) / 2, py = y + (h - ph) / 2;
   const double mh = ph * 0.8, mx = px + pw * 0.5, my = py + (ph - mh) / 2;
   cairo_t* cr = c.cr();
+  gfx().cairo_new_path(cr);
   c.setColor(whiteAt(0.8));
   gfx().cairo_arc(cr, mx + mh / 2, my + mh / 2, mh * 0.42, 0, 2 * M_PI);
   gfx().cairo_fill(cr);
@@ -256,6 +261,7 @@ void paintProfileLogo(CardCanvas& c, double x, double y, double w, double h) {
 
 void paintEmblemArt(CardCanvas& c, double x, double y, double w, double h) {
   cairo_t* cr = c.cr();
+  gfx().cairo_new_path(cr);
   const double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) * 0.42;
   c.setColor(0xFF5C6BC0);  // indigo 400
   gfx().cairo_move_to(cr, cx, cy - r);
@@ -270,6 +276,7 @@ void paintEmblemArt(CardCanvas& c, double x, double y, double w, double h) {
 
 void paintMissingArt(CardCanvas& c, double x, double y, double w, double h, std::string_view key) {
   const double inset = std::min(w, h) * 0.1;
+  gfx().cairo_new_path(c.cr());
   c.setColor(whiteAt(0.15));
   c.roundedRect(x + inset, y + inset, w - 2 * inset, h - 2 * inset, 6);
   gfx().cairo_fill(c.cr());

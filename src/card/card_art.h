@@ -9,7 +9,7 @@
 
 namespace vc {
 
-// Each fills the box (x, y, w, h) of the current frame.
+// Each fills the box (x, y, w, h) of the current frame, starting from an empty path.
 void paintSplashArt(CardCanvas& c, double x, double y, double w, double h, std::string_view character);
 void paintWeaponArt(CardCanvas& c, double x, double y, double w, double h, std::string_view weapon);
 void paintSetArt(CardCanvas& c, double x, double y, double w, double h, std::string_view set);

@@ -240,6 +240,8 @@ void TextBlock::draw(std::string region, double x, double y, std::uint32_t argb,
   gfx().pango_cairo_update_context(cr, canvas_.pango());
   gfx().pango_layout_context_changed(layout_);
   gfx().pango_cairo_show_layout(cr, layout_);
+  // Showing a layout keeps the point moved to: a shape drawn next would begin with a line from it.
+  gfx().cairo_new_path(cr);
   CardItem item = canvas_.mapped(CardItemKind::text, std::move(region), 0, 0, width_, height());
   item.text = text_;
   item.size = style_.size * canvas_.frameScale();

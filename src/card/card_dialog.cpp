@@ -42,18 +42,49 @@ std::size_t prefixBytes(std::string_view text, std::size_t n) {
   return text.size();
 }
 
-// Keeps the field at 50 characters: a keystroke past the limit or the tail of a paste is taken off.
-// The buffer grows for a long paste, which is then cut.
+bool continuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+std::size_t characters(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return !continuationByte(c); }));
+}
+
+// Keeps the field at 50 characters. What an edit put in is cut to the room the rest of the note
+// leaves: a keystroke into a full note is refused wherever the cursor stands, a long paste keeps its
+// first characters, and the note around them is never cut. The buffer grows for a long paste.
 int limitNote(ImGuiInputTextCallbackData* data) {
+  auto* kept = static_cast<std::string*>(data->UserData);
   if (data->EventFlag == ImGuiInputTextFlags_CallbackResize) {
-    auto* text = static_cast<std::string*>(data->UserData);
-    text->resize(static_cast<std::size_t>(data->BufTextLen));
-    data->Buf = text->data();
+    kept->resize(static_cast<std::size_t>(data->BufTextLen));
+    data->Buf = kept->data();
   } else if (data->EventFlag == ImGuiInputTextFlags_CallbackEdit) {
-    const std::size_t keep = prefixBytes(
-        std::string_view(data->Buf, static_cast<std::size_t>(data->BufTextLen)), kCardNoteMaxChars);
-    if (keep < static_cast<std::size_t>(data->BufTextLen))
-      data->DeleteChars(static_cast<int>(keep), data->BufTextLen - static_cast<int>(keep));
+    const std::string_view now(data->Buf, static_cast<std::size_t>(data->BufTextLen));
+    if (characters(now) <= kCardNoteMaxChars) return 0;
+    // The caller's buffer still holds the text before this edit: what the two share at both ends
+    // was kept, what lies between in the new text was put in. The insertion ends at the cursor
+    // (which tells where a letter went among equal ones) unless the text after it is new.
+    const std::string_view before(kept->c_str());
+    const std::size_t cursor = std::min(static_cast<std::size_t>(std::max(data->CursorPos, 0)), now.size());
+    std::size_t tail = now.size() - cursor;
+    if (tail > before.size() || before.substr(before.size() - tail) != now.substr(cursor)) {
+      tail = 0;
+      while (tail < std::min(now.size(), before.size()) &&
+             now[now.size() - 1 - tail] == before[before.size() - 1 - tail])
+        ++tail;
+    }
+    while (tail > 0 && continuationByte(now[now.size() - tail])) --tail;
+    std::size_t head = 0;
+    const std::size_t headMax = std::min(now.size(), before.size()) - tail;
+    while (head < headMax && now[head] == before[head]) ++head;
+    while (head > 0 && head < now.size() && continuationByte(now[head])) --head;
+    const std::string_view added = now.substr(head, now.size() - tail - head);
+    const std::size_t around = characters(now.substr(0, head)) + characters(now.substr(now.size() - tail));
+    const std::size_t room = around < kCardNoteMaxChars ? kCardNoteMaxChars - around : 0;
+    const std::size_t keep = prefixBytes(added, room);
+    data->DeleteChars(static_cast<int>(head + keep), static_cast<int>(added.size() - keep));
+    data->CursorPos = data->SelectionStart = data->SelectionEnd = static_cast<int>(head + keep);
   }
   return 0;
 }

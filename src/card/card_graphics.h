@@ -19,8 +19,9 @@ inline constexpr const char* kCardGraphicsLibrary = "libpangocairo-1.0.so.0";
   X(cairo_font_options_set_antialias) X(cairo_font_options_set_hint_metrics)                              \
   X(cairo_font_options_set_hint_style) X(cairo_image_surface_create) X(cairo_image_surface_get_data)      \
   X(cairo_image_surface_get_height) X(cairo_image_surface_get_stride) X(cairo_image_surface_get_width)    \
-  X(cairo_line_to) X(cairo_mask_surface) X(cairo_move_to) X(cairo_new_sub_path) X(cairo_paint)            \
-  X(cairo_pattern_add_color_stop_rgba) X(cairo_pattern_create_linear) X(cairo_pattern_destroy)            \
+  X(cairo_line_to) X(cairo_mask_surface) X(cairo_move_to) X(cairo_new_path) X(cairo_new_sub_path)         \
+  X(cairo_paint) X(cairo_pattern_add_color_stop_rgba) X(cairo_pattern_create_linear)                      \
+  X(cairo_pattern_destroy)                                                                                \
   X(cairo_pop_group_to_source) X(cairo_push_group) X(cairo_rectangle) X(cairo_restore) X(cairo_save)      \
   X(cairo_scale) X(cairo_set_line_cap) X(cairo_set_line_width) X(cairo_set_operator)                      \
   X(cairo_set_source) X(cairo_set_source_rgba) X(cairo_stroke) X(cairo_surface_destroy)                   \

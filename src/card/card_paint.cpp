@@ -405,8 +405,10 @@ void paintDamageBox(CardCanvas& c, const CalcState& s) {
 
 // ---- Credit box ----
 
+// The credit box's icons, each in a box `size` square at (x, y), recorded as pictures.
 void searchIcon(CardCanvas& c, double x, double y, double size) {
   cairo_t* cr = c.cr();
+  gfx().cairo_new_path(cr);
   c.setColor(whiteAt(0.8));
   gfx().cairo_set_line_width(cr, size * 0.1);
   gfx().cairo_arc(cr, x + size * 0.42, y + size * 0.42, size * 0.26, 0, 2 * M_PI);
@@ -416,11 +418,15 @@ void searchIcon(CardCanvas& c, double x, double y, double size) {
   gfx().cairo_move_to(cr, x + size * 0.62, y + size * 0.62);
   gfx().cairo_line_to(cr, x + size * 0.85, y + size * 0.85);
   gfx().cairo_stroke(cr);
+  CardItem item = c.mapped(CardItemKind::picture, "credit.search", x, y, size, size);
+  item.text = "search";
+  c.record(std::move(item));
 }
 
 void webIcon(CardCanvas& c, double x, double y, double size) {
   cairo_t* cr = c.cr();
   const double cx = x + size / 2, cy = y + size / 2, r = size * 0.4;
+  gfx().cairo_new_path(cr);
   c.setColor(whiteAt(0.8));
   gfx().cairo_set_line_width(cr, size * 0.08);
   gfx().cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
@@ -434,6 +440,9 @@ void webIcon(CardCanvas& c, double x, double y, double size) {
   gfx().cairo_move_to(cr, cx - r, cy);
   gfx().cairo_line_to(cr, cx + r, cy);
   gfx().cairo_stroke(cr);
+  CardItem item = c.mapped(CardItemKind::picture, "credit.web", x, y, size, size);
+  item.text = "web";
+  c.record(std::move(item));
 }
 
 // The credit lines' width left of the logo's mark.

@@ -33,7 +33,11 @@ const std::vector<CardTagRow>& rows() {
       {&CalcState::dendro2p2On, "", {key("2 Dendro"), lit(": "), key("EM"), lit(" + 30")}},
       {&CalcState::zhonglieOn, "", {key("Zhongli(skill):Enemy All res - 20%")}},
       {&CalcState::vsetOn, "", {key("Viridescent Venerer:Enemy Pyro/Electro/Hydro/Cryo res - 40%")}},
-      {&CalcState::deepwood4On, "", {key("Deepwood Memories:Enemy Dendro res - 30%")}},
+      // The party's 4-piece, or the build's own pair: one effect, one tag.
+      {&CalcState::deepwood4On,
+       "",
+       {key("Deepwood Memories:Enemy Dendro res - 30%")},
+       &CalcState::deepwood4setOn},
       {&CalcState::superconductOn, "", {key("Superconduct:Enemy Physical res - 40%")}},
       {&CalcState::tena4pOn, "", {key("Tenacity4: ATK +20%")}},
       {&CalcState::nob4pOn, "", {key("Noblesse Oblige 4: ATK +20%")}},
@@ -140,7 +144,8 @@ std::span<const CardTagRow> cardTagRows() {
 }
 
 bool tagShown(const CardTagRow& row, const CalcState& s) {
-  return s.*(row.on) && (row.notFor.empty() || s.character != row.notFor);
+  return (s.*(row.on) || (row.alsoOn && s.*(row.alsoOn))) &&
+         (row.notFor.empty() || s.character != row.notFor);
 }
 
 std::string tagText(const CardTagRow& row, const CalcState& s) {

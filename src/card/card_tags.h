@@ -22,6 +22,7 @@ struct CardTagRow {
   bool CalcState::*on;
   std::string_view notFor;  // the tag is not shown while this character is selected ("" : always)
   std::vector<TagPiece> pieces;
+  bool CalcState::*alsoOn = nullptr;  // another switch of the same effect that shows the tag too
 };
 
 // The 51 rows.

@@ -106,7 +106,7 @@ RowContent computeRow(const CalcState& s, std::span<const HitRow> table, const H
 }
 
 std::string ratioText2(double ratio) {
-  return formatShortest(std::round(ratio * 100.0) / 100.0);
+  return formatRounded(ratio, 2);
 }
 
 std::string rowLabel(const CalcState& s, const HitRow& row, Translate tr) {
@@ -168,7 +168,7 @@ std::vector<ColumnGroup> buildGroups(const CalcState& s, std::span<const HitRow>
     if (row.shown && !row.shown(s)) continue;
     const bool joins = row.tile != 0 && !groups.empty() && groups.back().tile == row.tile;
     if (!joins) {
-      groups.push_back({row.tile, 1, row.startsOpen, {}});
+      groups.push_back({row.tile, 1, row.startsOpen, {}, row.gapAfter});
       groups.back().rows.reserve(row.tile == 0 ? 1 : table.size() - i);
     } else if (row.titleRow) {
       ++groups.back().titleRows;

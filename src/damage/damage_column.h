@@ -37,6 +37,7 @@ struct ColumnGroup {
   int titleRows = 1;
   bool startsOpen = false;
   std::vector<ColumnRow> rows;
+  float gapAfter = 10.0f;  // logical pixels under the group
 };
 
 struct DamagePanelModel {

@@ -76,6 +76,14 @@ std::string formatOneDecimal(double value) {
   return formatFixed(value, 1);
 }
 
+std::string formatRounded(double value, int decimals) {
+  std::string out = formatFixed(value, decimals);
+  const auto point = out.find('.');
+  if (point == std::string::npos) return out == "-" ? out : out + ".0";
+  while (out.size() > point + 2 && out.back() == '0') out.pop_back();
+  return out;
+}
+
 std::string formatShortest(double value) {
   if (!std::isfinite(value)) return "-";
   if (value == 0.0) return "0.0";

@@ -18,6 +18,10 @@ std::string formatFixed(double value, int decimals);
 std::string formatWhole(double value);
 // formatFixed(value, 1): "1234.0", "987.6".
 std::string formatOneDecimal(double value);
+// formatFixed's rounding, then written as a number: trailing zeros dropped, one decimal kept
+// (123.40 -> "123.4", 120 -> "120.0"). The stored 533.28499999999997 gives "533.28": rounding
+// value x 100 instead would make a tie of it.
+std::string formatRounded(double value, int decimals);
 // The shortest text that reads back to the same double, written out in full (never in exponent form)
 // and with ".0" on whole values: 5.8, 24.0, 100.0, 1000000000000000.0.
 std::string formatShortest(double value);

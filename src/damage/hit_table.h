@@ -186,6 +186,7 @@ struct HitRow {
   double xScale = 0;               // X: the bar is value / xScale pixels (0: the damage bar)
   bool titleRow = false;           // a second title row of its tile
   bool startsOpen = false;         // the tile this row heads is open when first shown
+  float gapAfter = 10.0f;          // logical pixels under the row or tile it heads
 
   template <typename F>
   requires std::convertible_to<F, StateTest>
@@ -212,6 +213,11 @@ struct HitRow {
   constexpr HitRow open() const {
     HitRow r = *this;
     r.startsOpen = true;
+    return r;
+  }
+  constexpr HitRow gap(float pixels) const {
+    HitRow r = *this;
+    r.gapAfter = pixels;
     return r;
   }
 };

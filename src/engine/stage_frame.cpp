@@ -101,12 +101,14 @@ double rowAt(const TalentRow* row, int level) {
 }
 
 // Buffs and debuffs from outside the character are exactly what "Reset Buffs" clears: the party
-// switches and the manual adjusts.
+// switches and the manual adjusts. The Deepwood debuff counts whether the party or the build itself
+// wears the four pieces: it is one effect, whichever switch brings it.
 bool anyOutsideBuff(const CalcState& s, int character) {
   int on = buffSwitchesOn(s);
   for (const OwnerBoundBuff& b : kOwnerBoundBuffs) {
     if (s.*b.on && character == b.owner.index) --on;
   }
+  if (s.deepwood4setOn && !s.deepwood4On) ++on;
   return on > 0;
 }
 

@@ -38,6 +38,9 @@ struct ScaleRow {
   const char* label;
   int PageState::*field;
 };
+// Grey, on a track of grey shade 200.
+constexpr SliderColors kScaleSliderColors{0xFF9E9E9E, 0xFFEEEEEE};
+
 const ScaleRow kScaleRows[] = {
     {"Stat scale", &PageState::statScale},
     {"Dmg scale", &PageState::dmgScale},
@@ -96,7 +99,7 @@ bool raisedButton(const ColumnTexts::Button& button, Icon icon, const ThemeColor
     dl->AddRectFilled(pos + px(ImVec2(0, 2)), pos + ImVec2(w, h + px(2.0f)), toImColor(0x30000000),
                       px(20.0f));
     dl->AddRectFilled(pos, pos + ImVec2(w, h), toImColor(fill), px(20.0f));
-    drawIcon(dl, icon, pos + ImVec2(px(16.0f + 12.0f), h * 0.5f), px(20.0f), kWhite);
+    drawIcon(dl, icon, pos + ImVec2(px(16.0f + 12.0f), h * 0.5f), px(24.0f), kWhite);
   });
   drawText(pos + px(ImVec2(16.0f + 24.0f + 8.0f, (kButtonHeight - 15.0f) * 0.5f)), label, 15.0f, kWhite);
 
@@ -135,7 +138,7 @@ void drawActionColumn(PageContext& ctx, CalcState&, PageState& page,
     offerCopy(textPos, textPos + ImVec2(lw, px(15.0f)), label);
     ImGui::SetCursorScreenPos(pos + ImVec2(lw + px(8.0f), px((kButtonHeight - 24.0f) * 0.5f)));
     int& value = page.*(s.field);
-    if (auto v = stopSlider(s.label, kScaleSlider, value, sliderBox - lw - px(8.0f)))
+    if (auto v = stopSlider(s.label, kScaleSlider, value, sliderBox - lw - px(8.0f), kScaleSliderColors))
       setValue(ctx, value, *v);
     ImGui::EndGroup();
   }

@@ -307,7 +307,7 @@ std::vector<std::string_view> artifactOptionKeys() {
 }
 
 void drawArtifactOptionsTile(PageContext& ctx, CalcState& state, PageState& page) {
-  sizedText(tr("Artifact Bonus"), 15.0f);
+  selectableText(tr("Artifact Bonus"), 15.0f);
   ImGui::Dummy({0, px(10.0f)});
   // The shown rows follow the state: chosen once per stat pass, like what they show.
   struct Shown {

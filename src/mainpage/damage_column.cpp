@@ -34,6 +34,7 @@ struct DamageColumnShown {
     std::string id;  // the tile's key: "tile" and its number
     int titleRows = 1;
     bool startsOpen = false;
+    float gapAfter = 10.0f;  // under a row that stands alone
     std::vector<Row> rows;
   };
   struct Panel {
@@ -121,7 +122,7 @@ struct TileTitle {
 void drawGroup(PageContext& ctx, const RowKey& panel, const Shown::Group& g, Offscreen offscreen) {
   if (g.tile == 0) {
     for (const Shown::Row& r : g.rows) drawRow(ctx, panel, r, offscreen);
-    gap(kGap);
+    gap(g.gapAfter);
     return;
   }
   const TileTitle title{
@@ -203,6 +204,7 @@ void fill(Shown& out, const CalcState& state, int dmgScale) {
       group.id.assign("tile").append(std::to_string(g.tile));
       group.titleRows = g.titleRows;
       group.startsOpen = g.startsOpen;
+      group.gapAfter = g.gapAfter;
       group.rows.resize(g.rows.size());
       for (std::size_t k = 0; k < g.rows.size(); ++k) {
         Shown::Row& row = group.rows[k];
@@ -238,13 +240,11 @@ void drawShown(PageContext& ctx, const Shown& shown, Offscreen offscreen) {
   for (const Shown::Panel& p : shown.panels) {
     const RowKey panel{shown.character, p.number, 0};
     PanelBox box;
-    panelTitle(p.title);
-    gap(kGap);
+    panelTitle(p.title);  // with the 10-pixel gap under it
     for (const Shown::Group& g : p.groups) drawGroup(ctx, panel, g, offscreen);
   }
   PanelBox box;
   panelTitle(shown.reactionsTitle);
-  gap(kGap);
   for (const Shown::Reaction& r : shown.reactions) drawReactionRow(ctx, r, offscreen);
 }
 

@@ -196,10 +196,8 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
   sectionTitle("Settings", theme);
   if (drawTile({"donate", Icon::Coffee, {}, tr("Buy Me a Coffee")}, false, theme))
     later = hooks_.openDonatePage;
-  if (env_.iOS || env_.launcherIcon) {
-    if (drawTile({"appicon", Icon::Phone, {}, tr("App Icon")}, false, theme)) later = hooks_.openAppIconPage;
-  }
   if (env_.iOS) {
+    if (drawTile({"appicon", Icon::Phone, {}, tr("App Icon")}, false, theme)) later = hooks_.openAppIconPage;
     if (drawTile({"widget", Icon::Tiles, {}, tr("Setup Widget")}, false, theme))
       later = hooks_.openAppWidgetPage;
   }

@@ -34,9 +34,8 @@ struct PageEnvironment {
   UrlLauncher* urls = nullptr;
   std::string homePageUrl;  // passed through the translation call before it is opened
   std::string creditText = "Vellocrest";
+  // The phone's entries "App Icon" and "Setup Widget"; the desktop has neither.
   bool iOS = false;
-  // The platform can change the launcher icon (the desktop sets the window's and its entry's icon).
-  bool launcherIcon = false;
 };
 
 // The page's sections the speed dial scrolls to.
@@ -117,7 +116,7 @@ class MainPage {
   // Reused frame to frame, so a redraw allocates nothing for them.
   std::vector<GridCell> gridCells_;
   std::vector<DialEntry> dialShown_;
-  PanelCaches panelCaches_;         // the stat panels' and damage column's models between passes
+  PanelCaches panelCaches_;  // the stat panels' and damage column's models between passes
 };
 
 }  // namespace vc

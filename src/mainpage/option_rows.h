@@ -159,6 +159,7 @@ struct OptionRow {
   int selectedAt = 0;
   Label ownTooltip;                        // TooltipForm::Own
   const ChipColors* chipColors = nullptr;  // colours of its own; null: the table's
+  float boxWidth = 0;  // dropdown: the width of the row its caption and box stand centred in (0: theirs)
 
   // Modifiers, for the tables.
   constexpr OptionRow inLine() const {
@@ -214,6 +215,11 @@ struct OptionRow {
     OptionRow r = *this;
     r.tooltip = TooltipForm::Own;
     r.ownTooltip = own;
+    return r;
+  }
+  constexpr OptionRow centredIn(float width) const {
+    OptionRow r = *this;
+    r.boxWidth = width;
     return r;
   }
   constexpr OptionRow colored(const ChipColors* c) const {

@@ -163,7 +163,7 @@ void buildLine(BuiltRows& b, std::span<const OptionRow* const> rows, const CalcS
         LineItem& it = addItem(b, row, -1);
         appendLabelText(it.text, row->label, s);
         it.captionWidth = textWidth(it.text, kCaptionSize) + px(kGap);
-        it.width = std::min(it.captionWidth + px(kDropdownWidth), avail);
+        it.width = std::min(std::max(it.captionWidth + px(kDropdownWidth), px(row->boxWidth)), avail);
         for (int i = 0; i < row->items.count; ++i)
           it.dropdown.push_back({row->items.at(i), std::to_string(row->items.at(i))});
         break;
@@ -270,11 +270,15 @@ void drawItem(PageContext& ctx, CalcState& s, PageState& page, const LineItem& i
       break;
     }
     case RowKind::Dropdown: {
-      const ImVec2 at = ImGui::GetCursorScreenPos();
+      // Caption and box, centred in the row's width where that is wider than they are.
+      const float own = std::min(it.captionWidth + px(kDropdownWidth), it.width);
+      ImVec2 at = ImGui::GetCursorScreenPos();
+      at.x += (it.width - own) * 0.5f;
+      ImGui::SetCursorScreenPos(at);
       caption(it.text, ImGui::GetFrameHeight());
       ImGui::SetCursorScreenPos({at.x + it.captionWidth, at.y});
       if (auto code =
-              dropdown(it.id, it.dropdown, s.*row.count, std::max(px(40.0f), it.width - it.captionWidth))) {
+              dropdown(it.id, it.dropdown, s.*row.count, std::max(px(40.0f), own - it.captionWidth))) {
         dropdownChosen(ctx, s, row, *code);
       }
       break;

@@ -1,9 +1,6 @@
 #pragma once
 // The contents of the Options panel's tiles. The panel (panel_options.cpp) draws each tile's header
 // and, while the tile is open, calls its content function below.
-//
-// Tiles whose content has not been written yet are drawn by options_tiles_pending.cpp (nothing
-// inside); whoever writes one removes its stand-in there.
 #include <optional>
 
 #include "mainpage/input_tables.h"

@@ -58,10 +58,11 @@ std::span<const DropdownItem> mainStatItems(const ArtifactSlotInfo& slot, int n)
   Built& b = built.at(static_cast<std::size_t>(n));
   if (b.generation != textGeneration()) {
     b.items.clear();
+    // The list shows the first three (HP, ATK and DEF) larger than the rest.
     for (const auto& it : slot.mainStatItems) {
       std::string label = tr(it.key);
       if (it.percent) label += "%";
-      b.items.push_back({it.code, std::move(label)});
+      b.items.push_back({it.code, std::move(label), b.items.size() < 3 ? 15.0f : 10.0f});
     }
     b.generation = textGeneration();
   }

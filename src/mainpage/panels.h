@@ -7,9 +7,6 @@ namespace vc {
 // inside its column (or inside a panel box the function opens itself), reading the state and
 // writing it only through the handlers of handlers.h with `ctx` as the rebuild requester.
 // ctx.hooks opens the dialogs of other subsystems; ctx.theme gives the theme's colours.
-//
-// Panels whose real drawing has not been written yet are drawn by panels_pending.cpp (a titled
-// empty box); whoever writes one removes its stand-in there.
 struct CalcState;
 struct PageState;
 class PageContext;

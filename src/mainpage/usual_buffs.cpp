@@ -53,7 +53,14 @@ struct GroupSource {
   std::string_view hiddenFor;
   bool centred;
   std::vector<Row> rows;
+  bool gapAfter = true;
 };
+
+// The Bennett and Kujou Sara level pickers: caption and dropdown centred in a row 210 wide.
+Row inRow210(Row r) {
+  r.row = r.row.centredIn(210.0f);
+  return r;
+}
 
 std::vector<GroupSource> makeSources() {
   return {
@@ -102,13 +109,14 @@ std::vector<GroupSource> makeSources() {
        true,
        {chip("bennetqOn", "Bennet(burst)", &S::bennetqOn), chip("bennetc1On", "Bennet(C1)", &S::bennetc1On),
         field("bennetbasicatk", "Bennet Basic atk", &S::bennetbasicatk, &P::bennetbasicatkController, 3),
-        pick("bennetqlv", "Bennet Burst lv", &S::bennetqlv, 13)}},
+        inRow210(pick("bennetqlv", "Bennet Burst lv", &S::bennetqlv, 13))}},
       {{},
        {},
        true,
        {chip("kujoeOn", "Kujo(skill)", &S::kujoeOn),
         field("kujobasicatk", "Kujo Basic atk", &S::kujobasicatk, &P::kujobasicatkController, 3),
-        pick("kujoelv", "Kujo Skill lv", &S::kujoelv, 13), chip("kujouc6On", "Kujo(C6)", &S::kujouc6On)}},
+        inRow210(pick("kujoelv", "Kujo Skill lv", &S::kujoelv, 13)),
+        chip("kujouc6On", "Kujo(C6)", &S::kujouc6On)}},
       {{},
        {},
        true,
@@ -157,7 +165,8 @@ std::vector<GroupSource> makeSources() {
         field("shenheatk", "Shenhe atk", &S::shenheatk, &P::shenheatkController, 4),
         pick("shenheelv", "Shenhe Skill lv", &S::shenheelv, 13),
         chip("shenheqOn", "Shenhe(burst)", &S::shenheqOn),
-        pick("shenheqlv", "Shenhe Burst lv", &S::shenheqlv, 13)}},
+        pick("shenheqlv", "Shenhe Burst lv", &S::shenheqlv, 13)},
+       false},  // the Shenhe, Faruzan and Mika rows stand without gaps between them
       // The burst carries her talent buff with it, both ways; the talent chip alone writes only itself.
       {{},
        {},
@@ -170,7 +179,8 @@ std::vector<GroupSource> makeSources() {
         chip("faruzantalentOn", "Faruzan(Talent)", &S::faruzantalentOn),
         field("faruzanbasicatk", "Faruzan basic atk", &S::faruzanbasicatk, &P::faruzanbasicatkController, 3),
         pick("faruzanqlv", "Faruzan Burst lv", &S::faruzanqlv, 13),
-        chip("faruzanc6On", "Faruzan(C6)", &S::faruzanc6On)}},
+        chip("faruzanc6On", "Faruzan(C6)", &S::faruzanc6On)},
+       false},
       {{},
        {},
        true,
@@ -206,7 +216,7 @@ std::vector<GroupSource> makeSources() {
 std::vector<BuffGroup> makeGroups() {
   std::vector<BuffGroup> groups;
   for (const GroupSource& g : makeSources()) {
-    BuffGroup group{g.heading, g.hiddenFor, g.centred, joinLines(g.rows)};
+    BuffGroup group{g.heading, g.hiddenFor, g.centred, joinLines(g.rows), g.gapAfter};
     groups.push_back(std::move(group));
   }
   return groups;
@@ -243,10 +253,13 @@ std::vector<std::string_view> usualBuffKeys() {
 
 void drawUsualBuffsTile(PageContext& ctx, CalcState& state, PageState& page) {
   for (const BuffGroup& g : usualBuffGroups()) {
-    if (!shown(g, state)) continue;
-    if (g.heading) sizedText(tr(g.heading), 15.0f);
-    drawOptionRows(ctx, state, page, g.controls, RowColors{}, g.centred ? RowAlign::Centre : RowAlign::Start);
-    ImGui::Dummy({0, px(10.0f)});
+    // A hidden member row leaves the gaps on both sides of it.
+    if (shown(g, state)) {
+      if (g.heading) selectableText(tr(g.heading), 15.0f);
+      drawOptionRows(ctx, state, page, g.controls, RowColors{},
+                     g.centred ? RowAlign::Centre : RowAlign::Start);
+    }
+    if (g.gapAfter) ImGui::Dummy({0, px(10.0f)});
   }
 }
 

@@ -541,7 +541,7 @@ std::vector<std::string_view> weaponOptionKeys() {
 }
 
 void drawWeaponOptionsTile(PageContext& ctx, CalcState& state, PageState& page) {
-  sizedText(tr("Weapon bonus"), 15.0f);
+  selectableText(tr("Weapon bonus"), 15.0f);
   ImGui::Dummy({0, px(10.0f)});
   for (const WeaponBlock& b : weaponBlocks()) {
     if (holds(b, state)) drawOptionRows(ctx, state, page, b.rows, RowColors{});

@@ -14,10 +14,17 @@ namespace vc {
 
 namespace {
 
+constexpr CardButton kOpenLink{CardAction::OpenLink, "Open Link", Icon::Link, true};
+constexpr CardButton kCopyPanel{CardAction::CopyPanel, "Copy Panel", Icon::Copy, true};
+constexpr CardButton kDeletePanel{CardAction::DeletePanel, "Delete Panel", Icon::Delete, false};
+constexpr CardButton kVerifiedButtons[] = {kOpenLink, kCopyPanel};
+constexpr CardButton kSavedButtons[] = {kCopyPanel, kDeletePanel};
+constexpr CardButton kSharedButtons[] = {kOpenLink, kCopyPanel};
+
 constexpr CardKindInfo kCardKinds[] = {
-    {CardKind::Verified, "See verified builds", 650, true, true, false},
-    {CardKind::Saved, "See Your Saved builds", 515, false, false, true},
-    {CardKind::Shared, "See how everyone builds their characters", 515, false, true, false},
+    {CardKind::Verified, "See verified builds", 650, true, kVerifiedButtons},
+    {CardKind::Saved, "See Your Saved builds", 515, false, kSavedButtons},
+    {CardKind::Shared, "See how everyone builds their characters", 515, false, kSharedButtons},
 };
 
 constexpr std::uint32_t kDarkGrey = 0x8A000000;  // black at 54 %
@@ -89,13 +96,14 @@ bool showsSavedCard(const SBuild& b, std::string_view filter) {
 namespace {
 // The gear fields both records carry.
 template <class R>
-CardFace gearFace(const R& r, std::string number) {
+CardFace gearFace(const R& r, const std::string& number) {
   CardFace f;
-  f.number = std::move(number);
+  f.number = "#" + number;
   f.character = r.character.value_or("");
-  f.cons = r.cons;
+  f.color = characterColor(f.character);
+  f.cons = "C" + (r.cons ? std::to_string(*r.cons) : std::string());
+  f.refinement = "R" + (r.weaponref ? std::to_string(*r.weaponref) : std::string());
   f.weapon = r.weapon;
-  f.weaponref = r.weaponref;
   f.setA = r.artifactAselect;
   f.setB = r.artifactBselect;
   f.buildinfo = &r.buildinfo;
@@ -105,6 +113,7 @@ CardFace gearFace(const R& r, std::string number) {
 
 CardFace faceOf(const DBuild& b) {
   CardFace f = gearFace(b, b.id);
+  f.id = b.id;
   f.title = b.cntitle;
   f.info = b.cninfo;
   f.official = b.isofficial.value_or(false);
@@ -117,13 +126,11 @@ CardFace faceOf(const SBuild& b, int position) {
   return f;
 }
 
-void drawBuildCard(Ui& ui, CardKind kind, const CardFace& face, const PagesEnv& env,
-                   const CardActions& actions) {
-  (void)ui;
+CardAction drawBuildCard(CardKind kind, const CardFace& face, const PagesEnv& env) {
   const CardKindInfo& k = cardKind(kind);
   IdScope scope(WidgetId(face.number));
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  const std::uint32_t tcolor = characterColor(face.character);
+  const std::uint32_t tcolor = face.color;
   const ImVec2 origin = ImGui::GetCursorScreenPos();
   const float w = px(kCardWidth);
   const float pad = px(8);
@@ -132,7 +139,7 @@ void drawBuildCard(Ui& ui, CardKind kind, const CardFace& face, const PagesEnv& 
   // Rows below the gear group: their height decides the card's.
   const float buttonH = px(36);
   const float gap = px(4);
-  const int buttons = 1 + (k.openLink ? 1 : 0) + (k.deletePanel ? 1 : 0);
+  const float buttons = static_cast<float>(k.buttons.size());
   const float rowsH = (k.titleAndInfo ? px(120) + gap : 0) + buttons * buttonH + (buttons - 1) * gap;
   const float consH = px(50) * 1.15f;
   const float numH = px(10) * 1.3f;
@@ -149,15 +156,14 @@ void drawBuildCard(Ui& ui, CardKind kind, const CardFace& face, const PagesEnv& 
   }
   const float x = origin.x + pad;
   float y = origin.y + pad;
-  drawText({x, y}, "C" + (face.cons ? std::to_string(*face.cons) : std::string()), 50, kWhite);
+  drawText({x, y}, face.cons, 50, kWhite);
   y += consH;
-  drawText({x, y}, "#" + face.number, 10, kWhite);
+  drawText({x, y}, face.number, 10, kWhite);
   y += numH + px(140);
 
   // The gear group; its parts reach beyond it.
   gearTile(dl, {x, y}, px(ImVec2{170, 170}), face.weapon, env.drawWeapon, env.hasWeaponImage);
-  drawText({x + px(110), y + px(120)},
-           "R" + (face.weaponref ? std::to_string(*face.weaponref) : std::string()), 40, tcolor);
+  drawText({x + px(110), y + px(120)}, face.refinement, 40, tcolor);
   gearTile(dl, {x + px(180), y - px(40)}, px(ImVec2{100, 100}), face.setA, env.drawSet, env.hasSetImage);
   gearTile(dl, {x + px(180), y + px(70)}, px(ImVec2{100, 100}), face.setB, env.drawSet, env.hasSetImage);
   if (face.weapon) offerCopy({x, y}, {x + px(170), y + px(170)}, tr(*face.weapon));
@@ -178,24 +184,19 @@ void drawBuildCard(Ui& ui, CardKind kind, const CardFace& face, const PagesEnv& 
     ImGui::SetCursorScreenPos({x + px(6), y + px(4)});
     ImGui::BeginChild("info", {innerW - px(12), px(92)}, false, ImGuiWindowFlags_NoBackground);
     ImGui::PushTextWrapPos(0);
-    selectableText(face.info.value_or(""), 13);
+    selectableText(face.info ? std::string_view(*face.info) : std::string_view(), 13);
     ImGui::PopTextWrapPos();
     ImGui::EndChild();
     y += px(100) + gap;
   }
 
-  const auto button = [&](const char* id, const char* label, Icon icon, std::uint32_t color) {
+  CardAction pressed = CardAction::None;
+  for (const CardButton& b : k.buttons) {
     ImGui::SetCursorScreenPos({x, y});
-    const bool pressed = filledButton(id, tr(label), icon, color, {innerW, buttonH});
+    if (filledButton(b.label, tr(b.label), b.icon, b.characterColor ? tcolor : kDarkGrey, {innerW, buttonH}))
+      pressed = b.action;
     y += buttonH + gap;
-    return pressed;
-  };
-  if (k.openLink && button("openlink", "Open Link", Icon::Web, tcolor) && actions.openLink)
-    actions.openLink(face.number);
-  if (button("copypanel", "Copy Panel", Icon::Paste, tcolor) && actions.copyPanel)
-    actions.copyPanel(*face.buildinfo);
-  if (k.deletePanel && button("deletepanel", "Delete Panel", Icon::Close, kDarkGrey) && actions.deletePanel)
-    actions.deletePanel(face.position, *face.buildinfo);
+  }
 
   if (kind == CardKind::Verified) {
     verifiedBadge(dl, {origin.x + px(235 + 40), origin.y + px(-15 + 40)}, px(80));
@@ -203,6 +204,7 @@ void drawBuildCard(Ui& ui, CardKind kind, const CardFace& face, const PagesEnv& 
   }
   ImGui::SetCursorScreenPos(origin);
   ImGui::Dummy({w, h});
+  return pressed;
 }
 
 }  // namespace vc

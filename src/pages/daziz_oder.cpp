@@ -5,7 +5,9 @@
 
 #include "engine/tables_game.h"
 #include "pages/page_widgets.h"
+#include "platform/http.h"
 #include "platform/localization.h"
+#include "platform/log_text.h"
 #include "platform/services.h"
 #include "ui/themes.h"
 #include "ui/ui.h"
@@ -70,11 +72,29 @@ void DazizOderPage::askShared() {
   ask(shared_, false);
 }
 
+// The faces of a list are made anew, never edited in place: a face drawn after its list changed
+// would read memory the list no longer owns, which the sanitizer run reports.
+void DazizOderPage::makeFaces(Strip& strip) {
+  std::vector<CardFace> faces;
+  for (const DBuild& b : strip.items)
+    if (showsSharedCard(b, env_)) faces.push_back(faceOf(b));
+  strip.faces = std::move(faces);
+}
+
+void DazizOderPage::makeSavedFaces() {
+  std::vector<CardFace> faces;
+  for (auto it = saved_.items.rbegin(); it != saved_.items.rend(); ++it)
+    if (showsSavedCard(it->build, filter)) faces.push_back(faceOf(it->build, it->position));
+  savedFaces_ = std::move(faces);
+}
+
 void DazizOderPage::ask(Strip& strip, bool verifiedList) {
   const std::string& base = env_.services->settings.contentServiceUrl;
   strip.sequence = ++sequence_;
   strip.items.clear();
+  strip.faces.clear();
   strip.error.clear();
+  strip.reason.clear();
   if (base.empty()) {
     strip.status = Strip::Status::NotConfigured;
     return;
@@ -91,37 +111,46 @@ void DazizOderPage::ask(Strip& strip, bool verifiedList) {
     if (reply.ok) {
       strip.status = Strip::Status::Loaded;
       strip.items = std::move(reply.items);
+      makeFaces(strip);
       std::fprintf(stderr, "%s\n", loadSummary(what, strip.items.size(), reply.skipped).c_str());
     } else {
       strip.status = Strip::Status::Failed;
       strip.error = r.status == 0 && !r.error.empty() ? r.error : reply.error;
-      std::fprintf(stderr, "%s: %s\n", what, strip.error.c_str());
+      strip.reason = failedLoadReason(r);
+      logLine(std::string(what) + ": " + printable(strip.error));
     }
   });
 }
 
 void DazizOderPage::readSaved() {
   saved_ = readSavedBuilds(env_.services->prefs);
+  makeSavedFaces();
   std::fprintf(stderr, "%s\n", loadSummary("saved builds", saved_.items.size(), saved_.skipped).c_str());
 }
 
-CardActions DazizOderPage::actions(Ui& ui) {
-  CardActions a;
+void DazizOderPage::act(Ui& ui, CardAction action, const CardFace& face) {
   Services& s = *env_.services;
-  a.copyPanel = [&ui, &s](const std::string& text) {
-    s.clipboard.setText(text);
-    ui.snackBars().show({tr("Copied to your clipboard !"), 0xFF323232, 4.0});
-  };
-  a.openLink = [&s](const std::string& id) {
-    if (s.settings.buildPageUrl.empty()) return;
-    openLink(s.urls, std::string(tr(s.settings.buildPageUrl)) + id);
-  };
-  a.deletePanel = [this, &ui, &s](int position, const std::string& text) {
-    DeleteResult d = deleteSavedBuild(s.prefs, position, text);
-    if (!d.error.empty()) ui.snackBars().show({std::string(tr("Error: ")) + d.error, kErrorRed, 4.0});
-    setSavedRefresh(savedRefresh + 1);
-  };
-  return a;
+  switch (action) {
+    case CardAction::None:
+      return;
+    case CardAction::CopyPanel:
+      s.clipboard.setText(*face.buildinfo);
+      copiedsnackbar(ui.snackBars());
+      return;
+    case CardAction::OpenLink:
+      if (!s.settings.buildPageUrl.empty())
+        openLink(s.urls, std::string(tr(s.settings.buildPageUrl)) + face.id);
+      return;
+    case CardAction::DeletePanel: {
+      // The face goes with the list it points into: take what the delete needs first.
+      const int position = face.position;
+      const std::string text = *face.buildinfo;
+      DeleteResult d = deleteSavedBuild(s.prefs, position, text);
+      if (!d.error.empty()) ui.snackBars().show({std::string(tr("Error: ")) + d.error, kErrorRed, 4.0});
+      setSavedRefresh(savedRefresh + 1);
+      return;
+    }
+  }
 }
 
 void DazizOderPage::drawStrip(Ui& ui, CardKind kind, Strip* strip) {
@@ -134,21 +163,17 @@ void DazizOderPage::drawStrip(Ui& ui, CardKind kind, Strip* strip) {
       spinner(ui, {width, h});
     } else if (strip->status == Strip::Status::NotConfigured) {
       failedBox("notconfigured", tr("The content service is not configured."), {width, h}, false);
-    } else if (failedBox("failed", tr("Failed to load"), {width, h})) {
-      ask(*strip, kind == CardKind::Verified);
+    } else {
+      ShortText message(tr("Failed to load"));
+      if (!strip->reason.empty()) message << " " << strip->reason;
+      if (failedBox("failed", message, {width, h})) ask(*strip, kind == CardKind::Verified);
     }
     return;
   }
-  // The records that get a card, in strip order.
-  std::vector<CardFace> faces;
-  if (strip) {
-    for (const DBuild& b : strip->items)
-      if (showsSharedCard(b, env_)) faces.push_back(faceOf(b));
-  } else {
-    for (auto it = saved_.items.rbegin(); it != saved_.items.rend(); ++it)
-      if (showsSavedCard(it->build, filter)) faces.push_back(faceOf(it->build, it->position));
-  }
+  const std::vector<CardFace>& faces = strip ? strip->faces : savedFaces_;
   ImGui::BeginChild(k.stripTitle, {width, h}, false, ImGuiWindowFlags_HorizontalScrollbar);
+  CardAction pressed = CardAction::None;
+  std::size_t pressedAt = 0;
   if (faces.empty()) {
     failedBox("empty", tr("No builds here yet."), {width, h - px(20)}, false);
   } else {
@@ -160,34 +185,43 @@ void DazizOderPage::drawStrip(Ui& ui, CardKind kind, Strip* strip) {
         std::min(static_cast<int>(faces.size()) - 1, static_cast<int>((scroll + width) / pitch) + 1);
     const ImVec2 start = ImGui::GetCursorScreenPos();
     const float top = px(16);  // the verified badge reaches above a card
-    const CardActions act = actions(ui);
     for (int i = first; i <= last; ++i) {
       ImGui::SetCursorScreenPos({start.x + px(8) + pitch * static_cast<float>(i), start.y + top});
-      drawBuildCard(ui, kind, faces[static_cast<std::size_t>(i)], env_, act);
+      const auto at = static_cast<std::size_t>(i);
+      if (const CardAction a = drawBuildCard(kind, faces[at], env_); a != CardAction::None) {
+        pressed = a;
+        pressedAt = at;
+      }
     }
     ImGui::SetCursorScreenPos(start);
     ImGui::Dummy({px(8) + pitch * static_cast<float>(faces.size()), h - px(20)});
   }
   ImGui::EndChild();
+  if (pressed != CardAction::None) act(ui, pressed, faces[pressedAt]);
 }
 
 void DazizOderPage::draw(Ui& ui) {
   const std::uint32_t primary = themeForId(ui.themeId()).scheme.primary;
   const float width = ImGui::GetContentRegionAvail().x;
   ImGui::Dummy({0, px(8)});
-  // Filter row.
+  // Filter row: "ALL", then every character key in the table's order. The labels are refreshed in
+  // place, so a frame keeps their storage.
   {
-    const std::vector<std::string> values = filterValues();
-    std::vector<DropdownItem> items;
+    const auto characters = characterinfo();
+    filterItems_.resize(characters.size() + 1);
     int current = 0;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      items.push_back({static_cast<int>(i), tr(values[i])});
-      if (values[i] == filter) current = static_cast<int>(i);
+    for (std::size_t i = 0; i < filterItems_.size(); ++i) {
+      const std::string_view value = i == 0 ? std::string_view("ALL") : characters[i - 1].key;
+      filterItems_[i].code = static_cast<int>(i);
+      filterItems_[i].label = tr(value);
+      if (value == filter) current = static_cast<int>(i);
     }
     const float dw = px(240);
     ImGui::SetCursorPosX(std::max(0.0f, (width - dw) / 2));
-    if (auto chosen = dropdown("filter", items, current, dw))
-      setFilter(values[static_cast<std::size_t>(*chosen)]);
+    if (auto chosen = dropdown("filter", filterItems_, current, dw)) {
+      const auto at = static_cast<std::size_t>(*chosen);
+      setFilter(std::string(at == 0 ? std::string_view("ALL") : characters[at - 1].key));
+    }
   }
   const float margin = px(16);
   ImGui::Indent(margin);

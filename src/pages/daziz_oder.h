@@ -8,6 +8,7 @@
 #include "pages/build_cards.h"
 #include "pages/content_lists.h"
 #include "pages/route.h"
+#include "ui/widgets.h"
 
 namespace vc {
 
@@ -22,8 +23,10 @@ class DazizOderPage final : public PageRoute {
     enum class Status { NotConfigured, Loading, Loaded, Failed };
     Status status = Status::Loading;
     std::vector<DBuild> items;
-    std::string error;
-    std::uint64_t sequence = 0;  // of the newest request; older replies are dropped
+    std::vector<CardFace> faces;  // of the items that get a card, in strip order
+    std::string error;            // the console's
+    std::string reason;           // the player's, after "Failed to load"
+    std::uint64_t sequence = 0;   // of the newest request; older replies are dropped
   };
 
   // The page's state (read by tests).
@@ -51,14 +54,20 @@ class DazizOderPage final : public PageRoute {
   void askShared();
   void readSaved();
   void ask(Strip& strip, bool verifiedList);
+  void makeFaces(Strip& strip);
+  void makeSavedFaces();
   void drawStrip(Ui& ui, CardKind kind, Strip* strip);
-  CardActions actions(Ui& ui);
+  // What a card's button asked for, done once the strip is drawn: a delete re-reads the saved
+  // list, and no face of the old list may be drawn after that.
+  void act(Ui& ui, CardAction action, const CardFace& face);
 
   PagesEnv env_;
   PageRequests requests_;
   Strip verified_;
   Strip shared_;
   SavedList saved_;
+  std::vector<CardFace> savedFaces_;
+  std::vector<DropdownItem> filterItems_;  // labels refreshed in place each frame
   std::uint64_t sequence_ = 0;
 };
 

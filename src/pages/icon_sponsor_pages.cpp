@@ -1,11 +1,11 @@
 #include "pages/icon_sponsor_pages.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/tables_colors.h"
 #include "pages/app_icons.h"
 #include "pages/page_widgets.h"
+#include "platform/app_icon_channel.h"
 #include "platform/localization.h"
 #include "platform/review.h"
 #include "platform/services.h"
@@ -35,17 +35,19 @@ const Texture& IconTextures::at(std::size_t index) {
 
 AppIconPage::AppIconPage(PagesEnv env) : env_(std::move(env)), icons_(env_.services->textures) {}
 
-DonatePage::DonatePage(PagesEnv env, ReviewService& review)
-    : env_(std::move(env)), review_(review), icons_(env_.services->textures) {}
+DonatePage::DonatePage(PagesEnv env, ReviewService& review, std::function<void()> onClosed)
+    : env_(std::move(env)),
+      review_(review),
+      icons_(env_.services->textures),
+      onClosed_(std::move(onClosed)) {}
 
 std::string AppIconPage::title() const {
   return tr("Change App Icon");
 }
 
 void AppIconPage::choose(std::size_t index) {
-  if (!env_.setLauncherIcon) return;
-  const std::string error = env_.setLauncherIcon(appIconPicture(index));
-  if (!error.empty()) std::fprintf(stderr, "app icon: %s\n", error.c_str());
+  // Not awaited and not reported: the page shows no mark and stays open.
+  if (env_.appIcon) env_.appIcon->changeIcon(std::string(appicontoimage[index].name));
 }
 
 namespace {

@@ -1,7 +1,9 @@
 #pragma once
-// Two small pages: the app icon chooser (four pictures, a tap sets the launcher icon) and the sponsor
-// page (the emblem asks for a review, an appeal, the sponsor page's button).
+// Two small pages: the app icon chooser (four pictures, a tap sends the icon's name to the launcher
+// icon's channel) and the sponsor page (the emblem asks for a review, an appeal, the sponsor page's
+// button).
 #include <array>
+#include <functional>
 #include <string>
 
 #include "pages/route.h"
@@ -43,9 +45,13 @@ class AppIconPage final : public PageRoute {
 
 class DonatePage final : public PageRoute {
  public:
-  DonatePage(PagesEnv env, ReviewService& review);
+  // `onClosed` runs when the page is left (the main page asks for a rebuild then).
+  DonatePage(PagesEnv env, ReviewService& review, std::function<void()> onClosed = {});
   std::string title() const override { return {}; }  // no title bar: the page draws its own close
   void draw(Ui& ui) override;
+  void closed() override {
+    if (onClosed_) onClosed_();
+  }
   // The emblem's tap: the prompt where there is one, else the store page.
   void requestReview();
 
@@ -53,6 +59,7 @@ class DonatePage final : public PageRoute {
   PagesEnv env_;
   ReviewService& review_;
   IconTextures icons_;
+  std::function<void()> onClosed_;
 };
 
 }  // namespace vc

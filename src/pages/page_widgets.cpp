@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "pages/route.h"
 #include "platform/http.h"
 #include "platform/localization.h"
+#include "platform/log_text.h"
 #include "platform/png.h"
 #include "platform/url_launcher.h"
 #include "ui/theme_style.h"
@@ -64,7 +64,7 @@ bool filledButton(WidgetId id, std::string_view label, std::optional<Icon> icon,
   IdScope scope(id);
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   bool hovered = false;
-  const bool pressed = buttonFrame(std::string(label).c_str(), size, enabled, hovered);
+  const bool pressed = buttonFrame(ShortText(label).c_str(), size, enabled, hovered);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const ImVec2 max{pos.x + size.x, pos.y + size.y};
   std::uint32_t bg = enabled ? background : 0xFFBDBDBD;
@@ -90,7 +90,7 @@ bool outlinedButton(WidgetId id, std::string_view label, ImVec2 size, float text
   IdScope scope(id);
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   bool hovered = false;
-  const bool pressed = buttonFrame(std::string(label).c_str(), size, enabled, hovered);
+  const bool pressed = buttonFrame(ShortText(label).c_str(), size, enabled, hovered);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const ImVec2 max{pos.x + size.x, pos.y + size.y};
   const std::uint32_t c = enabled ? color : 0xFFBDBDBD;
@@ -154,11 +154,17 @@ std::optional<int> pager(WidgetId id, int page, int pageCount, float width, std:
 
 bool openLink(UrlLauncher& urls, const std::string& url) {
   if (!isHttpUrl(url) || !urls.canLaunch(url)) {
-    std::fprintf(stderr, "Could not launch %s\n", url.c_str());
+    logLine("Could not launch " + printable(url));
     return false;
   }
   urls.launch(url);
   return true;
+}
+
+std::string failedLoadReason(const HttpResponse& r) {
+  if (r.status == 0) return "(" + plainReason(r) + ")";
+  if (r.status != 200) return std::to_string(r.status);
+  return {};
 }
 
 NetworkImages::~NetworkImages() {

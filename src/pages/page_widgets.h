@@ -17,6 +17,7 @@ namespace vc {
 class Ui;
 class UrlLauncher;
 class PageRequests;
+struct HttpResponse;
 
 // How often a spinner's arc moves on.
 inline constexpr double kSpinnerStepsPerSecond = 20.0;
@@ -40,8 +41,12 @@ std::optional<int> pager(WidgetId id, int page, int pageCount, float width, std:
                          bool keyboard = true);
 
 // Opens an outside address: only http(s), only when the launcher says it can. False (and one line
-// on stderr naming the address) otherwise.
+// on stderr naming the address, made printable) otherwise.
 bool openLink(UrlLauncher& urls, const std::string& url);
+
+// What follows "Failed to load" on a list that failed: the status, or why no reply came in plain
+// words ("(no answer within 30 s)"); empty for a reply that came but could not be read.
+std::string failedLoadReason(const HttpResponse& r);
 
 // Pictures from the network, for one page: each address is asked once, decoded off the header
 // first (no side above 4096 pixels) and uploaded; everything is freed with the page.

@@ -32,14 +32,13 @@ std::uint32_t PageRoute::titleBarColor(const Ui& ui) const {
 
 void PageRoutes::pop() {
   if (pages_.empty()) return;
+  pages_.back().page->closed();
   pages_.pop_back();
   if (changed_) changed_();
 }
 
 void PageRoutes::clear() {
-  if (pages_.empty()) return;
-  pages_.clear();
-  if (changed_) changed_();
+  while (!pages_.empty()) pop();
 }
 
 std::string PageRoutes::windowName() const {

@@ -17,10 +17,10 @@
 
 namespace vc {
 
+class AppIconChannel;
 class AppWidgetChannel;
 class CredentialStore;
 class Ui;
-struct Image;
 struct Services;
 
 // The requests of one page. Its destructor cancels every request still running.
@@ -47,8 +47,7 @@ struct PagesEnv {
   Services* services = nullptr;
   CredentialStore* credentials = nullptr;  // the widget's cookie
   AppWidgetChannel* widget = nullptr;
-  // Sets the launcher icon (the desktop: the window's icon, kept for the next start); false and why.
-  std::function<std::string(const Image&)> setLauncherIcon;
+  AppIconChannel* appIcon = nullptr;  // the launcher icon's channel
   DrawPicture drawWeapon;
   DrawPicture drawSet;
   DrawPicture drawSplash;
@@ -68,6 +67,8 @@ class PageRoute {
   virtual void drawTitleActions(Ui&, float /*barHeight*/) {}
   // The colour of the title bar (its text is white).
   virtual std::uint32_t titleBarColor(const Ui& ui) const;
+  // Runs when the page leaves the stack (popped, or cleared by a link), right before it is gone.
+  virtual void closed() {}
 
   // Leaves the page at the end of the next frame (or of this one, when it draws).
   void pop() {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/localization.h"
+#include "platform/log_text.h"
 #include "platform/services.h"
 #include "ui/theme_style.h"
 #include "ui/themes.h"
@@ -52,6 +53,7 @@ void VideoPage::askList() {
   const std::string& base = env_.services->settings.contentServiceUrl;
   videos_.clear();
   error_.clear();
+  reason_.clear();
   const std::uint64_t seq = ++sequence_;
   if (base.empty()) {
     status_ = Status::NotConfigured;
@@ -68,7 +70,8 @@ void VideoPage::askList() {
     } else {
       status_ = Status::Failed;
       error_ = r.status == 0 && !r.error.empty() ? r.error : reply.error;
-      std::fprintf(stderr, "videos: %s\n", error_.c_str());
+      reason_ = failedLoadReason(r);
+      logLine("videos: " + printable(error_));
     }
   });
 }
@@ -127,8 +130,10 @@ void VideoPage::draw(Ui& ui) {
       spinner(ui, {avail.x, px(80)});
     } else if (status_ == Status::NotConfigured) {
       failedBox("notconfigured", tr("The content service is not configured."), {avail.x, px(120)}, false);
-    } else if (failedBox("failed", tr("Failed to load"), {avail.x, px(120)})) {
-      askList();
+    } else {
+      ShortText message(tr("Failed to load"));
+      if (!reason_.empty()) message << " " << reason_;
+      if (failedBox("failed", message, {avail.x, px(120)})) askList();
     }
     return;
   }

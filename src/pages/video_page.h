@@ -37,7 +37,8 @@ class VideoPage final : public PageRoute {
   PageRequests requests_;
   NetworkImages images_;
   Status status_ = Status::Loading;
-  std::string error_;
+  std::string error_;   // the console's
+  std::string reason_;  // the player's, after "Failed to load"
   std::vector<DVideo> videos_;
   std::uint64_t sequence_ = 0;
 };

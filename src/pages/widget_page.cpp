@@ -30,6 +30,25 @@ void wipe(std::string& s) {
   std::fill(s.begin(), s.end(), '\0');
   s.clear();
 }
+
+// Makes the field hold at least `size` bytes; what it held is moved and its old room wiped.
+void growField(std::vector<char>& field, std::size_t size) {
+  if (size <= field.size()) return;
+  std::vector<char> bigger(std::max(size, field.size() * 2), '\0');
+  std::copy(field.begin(), field.end(), bigger.begin());
+  std::fill(field.begin(), field.end(), '\0');
+  field.swap(bigger);
+}
+
+// ImGui asks for more room when a paste or typing outgrows the field.
+int resizeField(ImGuiInputTextCallbackData* data) {
+  if (data->EventFlag != ImGuiInputTextFlags_CallbackResize) return 0;
+  auto& field = *static_cast<std::vector<char>*>(data->UserData);
+  growField(field, static_cast<std::size_t>(data->BufSize));
+  data->Buf = field.data();
+  data->BufSize = static_cast<int>(field.size());
+  return 0;
+}
 }  // namespace
 
 int parseServerIndex(const std::optional<std::string>& stored) {
@@ -50,8 +69,9 @@ AppWidgetPage::AppWidgetPage(PagesEnv env) : env_(std::move(env)) {
     wipe(cookie_);
     cookie_ = value.value_or("");
     if (value) wipe(*value);
-    field_.fill('\0');
-    std::memcpy(field_.data(), cookie_.data(), std::min(cookie_.size(), field_.size() - 1));
+    std::fill(field_.begin(), field_.end(), '\0');
+    growField(field_, cookie_.size() + 1);
+    std::copy(cookie_.begin(), cookie_.end(), field_.begin());
     restored_ = true;
   });
 }
@@ -59,7 +79,7 @@ AppWidgetPage::AppWidgetPage(PagesEnv env) : env_(std::move(env)) {
 AppWidgetPage::~AppWidgetPage() {
   if (call_ && env_.credentials) env_.credentials->cancel(call_);
   wipe(cookie_);
-  field_.fill('\0');
+  std::fill(field_.begin(), field_.end(), '\0');
 }
 
 std::string AppWidgetPage::title() const {
@@ -131,12 +151,13 @@ void AppWidgetPage::drawCookieField() {
   // drawn over each character. The password flag keeps copy and cut away from it.
   ImGui::PushStyleColor(ImGuiCol_Text, 0);
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {px(12), px(12)});
-  ImGuiInputTextFlags flags = ImGuiInputTextFlags_Password;
+  ImGuiInputTextFlags flags = ImGuiInputTextFlags_Password | ImGuiInputTextFlags_CallbackResize;
   // Typing waits for the restore, so nothing typed is overwritten by it.
   if (!restored_) flags |= ImGuiInputTextFlags_ReadOnly;
   // A new ID once restored: a field focused before then lets go of the (empty) text ImGui kept for it.
   ImGui::PushID(restored_ ? 1 : 0);
-  const bool changed = ImGui::InputText("##cookie", field_.data(), field_.size(), flags);
+  const bool changed =
+      ImGui::InputText("##cookie", field_.data(), field_.size(), flags, resizeField, &field_);
   ImGui::PopID();
   ImGui::PopStyleVar();
   ImGui::PopStyleColor();
@@ -155,7 +176,10 @@ void AppWidgetPage::drawCookieField() {
   const std::size_t n = characters(cookie_);
   const float scroll =
       ImGui::IsItemActive() ? std::max(0.0f, star * static_cast<float>(n) - (max.x - min.x - px(24))) : 0.0f;
-  for (std::size_t i = 0; i < n; ++i) {
+  // Only the dots inside the field: a pasted cookie may run to many thousands.
+  const auto firstDot = static_cast<std::size_t>(std::max(0.0f, scroll / star - 1));
+  const std::size_t lastDot = std::min(n, static_cast<std::size_t>((scroll + max.x - min.x) / star) + 2);
+  for (std::size_t i = firstDot; i < lastDot; ++i) {
     const ImVec2 c{min.x + px(12) + star * (static_cast<float>(i) + 0.5f) - scroll, (min.y + max.y) / 2};
     dl->AddCircleFilled(c, size * 0.16f, toImColor(0xDD000000), 8);
   }

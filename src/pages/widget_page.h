@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pages/route.h"
 #include "platform/credential_store.h"
@@ -53,7 +54,9 @@ class AppWidgetPage final : public PageRoute {
 
   PagesEnv env_;
   std::string cookie_;
-  std::array<char, 4096> field_{};  // the cookie field's text (ImGui edits it in place)
+  // The cookie field's text, which ImGui edits in place; it grows for a cookie of any length, and
+  // the room it leaves is wiped.
+  std::vector<char> field_ = std::vector<char>(256, '\0');
   bool restored_ = false;
   bool saving_ = false;
   bool pickerOpen_ = false;

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <mutex>
 #include <string_view>
 
+#include "platform/localization.h"
+#include "platform/log_text.h"
 #include "platform/shared_library.h"
 
 namespace vc {
@@ -69,6 +72,43 @@ std::string failureReason(const HttpResponse& r) {
 }
 
 namespace {
+// `text` with its one "{...}" field filled in.
+std::string fillIn(std::string text, std::string_view field, std::string_view value) {
+  if (const auto at = text.find(field); at != std::string::npos) text.replace(at, field.size(), value);
+  return text;
+}
+
+// 30000 -> "30", 300 -> "0.3".
+std::string seconds(long ms) {
+  if (ms % 1000 == 0) return std::to_string(ms / 1000);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(ms) / 1000.0);
+  return buf;
+}
+}  // namespace
+
+std::string plainReason(const HttpResponse& r) {
+  switch (r.failure) {
+    case HttpFailure::TimedOut:
+      return fillIn(tr("no answer within {seconds} s"), "{seconds}", seconds(r.limitMs));
+    case HttpFailure::NoConnection:
+      return fillIn(tr("could not connect to {host}"), "{host}", printable(r.host, 100));
+    case HttpFailure::CutOff:
+      return tr("the reply was cut off");
+    case HttpFailure::TooLarge:
+      return tr("the reply was too large");
+    case HttpFailure::NotWebAddress:
+      return tr("not a web address");
+    case HttpFailure::Redirect:
+      return tr("sent on to an address that is not followed");
+    case HttpFailure::None:
+    case HttpFailure::Other:
+      break;
+  }
+  return tr("no reply");
+}
+
+namespace {
 
 constexpr long kMaxRedirects = 5;
 
@@ -108,6 +148,7 @@ struct CurlHttpClient::Transfer {
   std::string url;  // where it is now (after redirects followed by hand)
   std::string host;
   bool followByHand = false;
+  long totalMs = 0;  // the time the whole transfer is given
   long redirects = 0;
   std::string body;
   std::size_t cap = 0;
@@ -161,16 +202,17 @@ RequestId CurlHttpClient::send(HttpRequest request, HttpCallback done) {
   const RequestId id = nextId_++;
   callbacks_.emplace(id, std::move(done));
   // Refused requests are answered from poll() too, so a callback never runs inside send().
-  auto refuse = [&](std::string why) {
+  auto refuse = [&](std::string why, HttpFailure failure) {
     HttpResponse r;
     r.error = std::move(why);
+    r.failure = failure;
     std::lock_guard lock(mutex_);
     finished_.push_back({id, std::move(r)});
     ready_.notify_all();
     if (wake_) wake_();
     return id;
   };
-  if (!isHttpUrl(request.url)) return refuse("not an http or https address");
+  if (!isHttpUrl(request.url)) return refuse("not an http or https address", HttpFailure::NotWebAddress);
   // The worker sets curl up itself, off the frame loop; it takes what was queued meanwhile.
   if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
   bool noClient = false;
@@ -181,7 +223,7 @@ RequestId CurlHttpClient::send(HttpRequest request, HttpCallback done) {
     if (!noClient) toStart_.push_back({id, std::move(request)});
     multi = multi_;
   }
-  if (noClient) return refuse("no HTTP client");
+  if (noClient) return refuse("no HTTP client", HttpFailure::Other);
   if (multi) curl().multi_wakeup(static_cast<CURLM*>(multi));
   return id;
 }
@@ -250,6 +292,7 @@ void CurlHttpClient::start(RequestId id, HttpRequest request) {
   const long total = t->request.totalTimeoutMs > 0
                          ? std::min(t->request.totalTimeoutMs, limits_.totalTimeoutMs)
                          : limits_.totalTimeoutMs;
+  t->totalMs = total;
   curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, total);
   curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::min(limits_.connectTimeoutMs, total));
   curl().easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxReplyBytes));
@@ -279,6 +322,58 @@ void CurlHttpClient::start(RequestId id, HttpRequest request) {
   transfers_.emplace(id, std::move(t));
 }
 
+namespace {
+
+// The plain kind of a transfer that ended without a reply; the library's text stays in `error`.
+void classifyFailure(HttpResponse& r, CURLcode code, CURL* easy, const std::string& host, long totalMs) {
+  switch (code) {
+    case CURLE_OPERATION_TIMEDOUT: {
+      // Out of time before the connection stood: the host was not reached at all.
+      curl_off_t connected = 0;
+      curl().easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected);
+      if (connected == 0) {
+        r.failure = HttpFailure::NoConnection;
+        r.host = host;
+      } else {
+        r.failure = HttpFailure::TimedOut;
+        r.limitMs = totalMs;
+      }
+      return;
+    }
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+      r.failure = HttpFailure::NoConnection;
+      r.host = host;
+      return;
+    case CURLE_PARTIAL_FILE:
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+      r.failure = HttpFailure::CutOff;
+      return;
+    case CURLE_TOO_MANY_REDIRECTS:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+      r.failure = HttpFailure::Redirect;
+      return;
+    default:
+      r.failure = HttpFailure::Other;
+      return;
+  }
+}
+
+}  // namespace
+
 void CurlHttpClient::finish(void* m) {
   auto* msg = static_cast<CURLMsg*>(m);
   auto* multi = static_cast<CURLM*>(multi_);
@@ -301,11 +396,12 @@ void CurlHttpClient::finish(void* m) {
         curl().easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
       const std::string next = location;
       if (!isHttpUrl(next)) {
-        r = HttpResponse{0, {}, "redirect to a non-http address not followed"};
+        r = HttpResponse{"redirect to a non-http address not followed", HttpFailure::Redirect};
       } else if (hostOf(next) != t.host) {
-        r = HttpResponse{0, {}, "redirect to another host not followed (the request carries credentials)"};
+        r = HttpResponse{"redirect to another host not followed (the request carries credentials)",
+                         HttpFailure::Redirect};
       } else if (t.redirects >= kMaxRedirects || t.request.method != "GET") {
-        r = HttpResponse{0, {}, "too many redirects"};
+        r = HttpResponse{"too many redirects", HttpFailure::Redirect};
       } else {
         ++t.redirects;
         t.url = next;
@@ -313,13 +409,15 @@ void CurlHttpClient::finish(void* m) {
         t.errbuf[0] = '\0';
         curl().easy_setopt(t.easy, CURLOPT_URL, t.url.c_str());
         if (curl().multi_add_handle(multi, t.easy) == CURLM_OK) return;
-        r = HttpResponse{0, {}, "no HTTP client"};
+        r = HttpResponse{"no HTTP client", HttpFailure::Other};
       }
     }
   } else if (t.tooLarge || msg->data.result == CURLE_FILESIZE_EXCEEDED) {
     r.error = "reply larger than " + std::to_string(limits_.maxReplyBytes) + " bytes";
+    r.failure = HttpFailure::TooLarge;
   } else {
     r.error = t.errbuf[0] ? t.errbuf : curl().easy_strerror(msg->data.result);
+    classifyFailure(r, msg->data.result, t.easy, t.host, t.totalMs);
   }
   transfers_.erase(it);
   std::lock_guard lock(mutex_);
@@ -341,7 +439,8 @@ void CurlHttpClient::work() {
     if (!multi) {
       // Every request, queued or to come, is answered "no HTTP client".
       noClient_ = true;
-      for (auto& [id, request] : toStart_) finished_.push_back({id, HttpResponse{0, {}, "no HTTP client"}});
+      for (auto& [id, request] : toStart_)
+        finished_.push_back({id, HttpResponse{"no HTTP client", HttpFailure::Other}});
       toStart_.clear();
       ready_.notify_all();
       if (wake_) wake_();
@@ -406,6 +505,7 @@ int FakeHttpClient::poll() {
   // Only what was queued before this call: replies may send follow-up requests.
   auto batch = std::move(queue_);
   queue_.clear();
+  if (newestFirst_) std::reverse(batch.begin(), batch.end());
   for (auto& [id, entry] : batch) {
     HttpResponse r;
     if (handler_) {

@@ -30,15 +30,31 @@ struct HttpRequest {
   long totalTimeoutMs = 0;
 };
 
+// Why a request got no reply, as a kind a message can put in plain words.
+enum class HttpFailure { None, TimedOut, NoConnection, CutOff, TooLarge, NotWebAddress, Redirect, Other };
+
 struct HttpResponse {
+  HttpResponse() = default;
+  HttpResponse(int status, std::string body, std::string error = {})
+      : status(status), body(std::move(body)), error(std::move(error)) {}
+  // No reply, and why.
+  HttpResponse(std::string error, HttpFailure failure) : error(std::move(error)), failure(failure) {}
+
   int status = 0;  // 0: no reply (network error, timeout, refused request)
   std::string body;
-  std::string error;  // why there is no reply; never holds a header or the body
+  std::string
+      error;  // why there is no reply, in the library's words (the console's); never a header or the body
+  HttpFailure failure = HttpFailure::None;
+  std::string host;  // NoConnection: the host that was not reached
+  long limitMs = 0;  // TimedOut: the time the reply was given
   bool ok() const { return status == 200; }
 };
 
 // Why a reply is not the wanted one, for a log line: the HTTP status or the client's error text.
 std::string failureReason(const HttpResponse& r);
+// Why there is no reply, in plain words for the player ("no answer within 30 s", "could not connect
+// to <host>", "the reply was cut off"), translated; "no reply" when the client gave no reason.
+std::string plainReason(const HttpResponse& r);
 
 using HttpCallback = std::function<void(const HttpResponse&)>;
 using RequestId = std::uint64_t;
@@ -122,6 +138,8 @@ class FakeHttpClient final : public HttpClient {
  public:
   using Handler = std::function<HttpResponse(const HttpRequest&)>;
   void setHandler(Handler h) { handler_ = std::move(h); }
+  // The replies of one poll() come newest first, as when a later request is answered sooner.
+  void setNewestFirst(bool newestFirst) { newestFirst_ = newestFirst; }
   RequestId send(HttpRequest request, HttpCallback done) override;
   void cancel(RequestId id) override;
   int poll() override;
@@ -130,6 +148,7 @@ class FakeHttpClient final : public HttpClient {
 
  private:
   Handler handler_;
+  bool newestFirst_ = false;
   RequestId nextId_ = 1;
   std::vector<HttpRequest> requests_;
   std::deque<std::pair<RequestId, std::pair<HttpRequest, HttpCallback>>> queue_;

@@ -138,6 +138,14 @@ void drawIcon(ImDrawList* dl, Icon icon, ImVec2 c, float size, std::uint32_t arg
       dl->AddRect(P(-0.75f, -0.85f), P(0.35f, 0.45f), col, 2.0f, 0, t);
       dl->AddRectFilled(P(-0.35f, -0.45f), P(0.75f, 0.85f), col, 2.0f);
       break;
+    case Icon::Delete:
+      // A bin: its lid with a handle, and the body with two ribs.
+      line(-0.8f, -0.55f, 0.8f, -0.55f);
+      dl->AddRectFilled(P(-0.25f, -0.85f), P(0.25f, -0.55f), col);
+      dl->AddRect(P(-0.6f, -0.4f), P(0.6f, 0.9f), col, 2.0f, 0, t);
+      line(-0.2f, -0.15f, -0.2f, 0.65f);
+      line(0.2f, -0.15f, 0.2f, 0.65f);
+      break;
   }
 }
 

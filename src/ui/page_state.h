@@ -107,42 +107,47 @@ struct PageState {
   unsigned long rebuildRequests_ = 0;
 };
 
+// The longest text a real-number field holds (digits and the point): more digits than a double keeps.
+inline constexpr int kDecimalFieldLength = 24;
+
 // The text fields that mirror build-record keys: each field is named after its key with
 // "Controller" appended and shows the state variable of the same name (an integer or a real). The
-// card note and the UID field are not part of a record.
+// card note and the UID field are not part of a record. What a field can hold bounds what a build
+// record may bring for its key.
 struct PageTextField {
   const char* recordKey;
   TextController PageState::*field;
   int CalcState::*integer;  // set for the integer fields
   double CalcState::*real;  // set for the real ones
+  int digits;               // an integer field's room: digits only, at most this many
 };
 
 inline constexpr PageTextField kRecordTextFields[] = {
-    {"bennetbasicatk", &PageState::bennetbasicatkController, &CalcState::bennetbasicatk, nullptr},
-    {"kujobasicatk", &PageState::kujobasicatkController, &CalcState::kujobasicatk, nullptr},
-    {"kazuhaem", &PageState::kazuhaemController, &CalcState::kazuhaem, nullptr},
-    {"baizhuhp", &PageState::baizhuhpController, &CalcState::baizhuhp, nullptr},
-    {"shenheatk", &PageState::shenheatkController, &CalcState::shenheatk, nullptr},
-    {"yunjindef", &PageState::yunjindefController, &CalcState::yunjindef, nullptr},
-    {"faruzanbasicatk", &PageState::faruzanbasicatkController, &CalcState::faruzanbasicatk, nullptr},
-    {"manualatk", &PageState::manualatkController, &CalcState::manualatk, nullptr},
-    {"manualbasicatk", &PageState::manualbasicatkController, &CalcState::manualbasicatk, nullptr},
-    {"manualatkpercent", &PageState::manualatkpercentController, &CalcState::manualatkpercent, nullptr},
-    {"manualhppercent", &PageState::manualhppercentController, &CalcState::manualhppercent, nullptr},
-    {"manualdefpercent", &PageState::manualdefpercentController, &CalcState::manualdefpercent, nullptr},
-    {"manualERpercent", &PageState::manualERpercentController, &CalcState::manualERpercent, nullptr},
-    {"manualCRpercent", &PageState::manualCRpercentController, &CalcState::manualCRpercent, nullptr},
-    {"manualCDpercent", &PageState::manualCDpercentController, &CalcState::manualCDpercent, nullptr},
-    {"manualEM", &PageState::manualEMController, &CalcState::manualEM, nullptr},
-    {"manualDMGpercent", &PageState::manualDMGpercentController, &CalcState::manualDMGpercent, nullptr},
-    {"manualresdebuff", &PageState::manualresdebuffController, &CalcState::manualresdebuff, nullptr},
-    {"manualnormalatk", &PageState::manualnormalatkController, nullptr, &CalcState::manualnormalatk},
-    {"manualchargedatk", &PageState::manualchargedatkController, nullptr, &CalcState::manualchargedatk},
-    {"manualplungeatk", &PageState::manualplungeatkController, nullptr, &CalcState::manualplungeatk},
+    {"bennetbasicatk", &PageState::bennetbasicatkController, &CalcState::bennetbasicatk, nullptr, 3},
+    {"kujobasicatk", &PageState::kujobasicatkController, &CalcState::kujobasicatk, nullptr, 3},
+    {"kazuhaem", &PageState::kazuhaemController, &CalcState::kazuhaem, nullptr, 4},
+    {"baizhuhp", &PageState::baizhuhpController, &CalcState::baizhuhp, nullptr, 5},
+    {"shenheatk", &PageState::shenheatkController, &CalcState::shenheatk, nullptr, 4},
+    {"yunjindef", &PageState::yunjindefController, &CalcState::yunjindef, nullptr, 4},
+    {"faruzanbasicatk", &PageState::faruzanbasicatkController, &CalcState::faruzanbasicatk, nullptr, 3},
+    {"manualatk", &PageState::manualatkController, &CalcState::manualatk, nullptr, 4},
+    {"manualbasicatk", &PageState::manualbasicatkController, &CalcState::manualbasicatk, nullptr, 4},
+    {"manualatkpercent", &PageState::manualatkpercentController, &CalcState::manualatkpercent, nullptr, 3},
+    {"manualhppercent", &PageState::manualhppercentController, &CalcState::manualhppercent, nullptr, 3},
+    {"manualdefpercent", &PageState::manualdefpercentController, &CalcState::manualdefpercent, nullptr, 3},
+    {"manualERpercent", &PageState::manualERpercentController, &CalcState::manualERpercent, nullptr, 3},
+    {"manualCRpercent", &PageState::manualCRpercentController, &CalcState::manualCRpercent, nullptr, 2},
+    {"manualCDpercent", &PageState::manualCDpercentController, &CalcState::manualCDpercent, nullptr, 3},
+    {"manualEM", &PageState::manualEMController, &CalcState::manualEM, nullptr, 3},
+    {"manualDMGpercent", &PageState::manualDMGpercentController, &CalcState::manualDMGpercent, nullptr, 3},
+    {"manualresdebuff", &PageState::manualresdebuffController, &CalcState::manualresdebuff, nullptr, 2},
+    {"manualnormalatk", &PageState::manualnormalatkController, nullptr, &CalcState::manualnormalatk, 0},
+    {"manualchargedatk", &PageState::manualchargedatkController, nullptr, &CalcState::manualchargedatk, 0},
+    {"manualplungeatk", &PageState::manualplungeatkController, nullptr, &CalcState::manualplungeatk, 0},
     {"manualelementalskill", &PageState::manualelementalskillController, nullptr,
-     &CalcState::manualelementalskill},
+     &CalcState::manualelementalskill, 0},
     {"manualelementalburst", &PageState::manualelementalburstController, nullptr,
-     &CalcState::manualelementalburst},
+     &CalcState::manualelementalburst, 0},
 };
 
 // The text a field starts with: its variable's value in `s` (whole reals without a fraction: "100").

@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/localization.h"
+
 namespace vc {
+
+void copiedsnackbar(SnackBarQueue& snacks) {
+  snacks.show({tr("Copied to your clipboard !"), SnackBar().background, kCopiedSeconds, false});
+}
 
 namespace {
 bool timed(const SnackBar& bar) {

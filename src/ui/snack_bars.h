@@ -43,4 +43,9 @@ class SnackBarQueue {
   std::optional<double> shownAt_;  // when the front bar first appeared
 };
 
+// The grey bar after a copy to the clipboard, the same wherever the copy was made: "Copied to your
+// clipboard !", 4 s, no action and no "×".
+inline constexpr double kCopiedSeconds = 4.0;
+void copiedsnackbar(SnackBarQueue& snacks);
+
 }  // namespace vc

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "ui/page_state.h"
 #include "ui/ui_context.h"
 
 namespace vc {
@@ -103,7 +104,7 @@ bool chip(WidgetId id, std::string_view label, bool selected, const ChipColors& 
   } else {
     drawTextAt(dl, {x, textY}, label, kChipFont, kBlack);
   }
-  if (hovered) tooltipAbove(tooltip.empty() ? label : tooltip);
+  if (hovered && !tooltip.empty()) tooltipAbove(tooltip);
   return pressed;
 }
 
@@ -592,9 +593,10 @@ ImVec2 chipSize(std::string_view label, bool check, float maxWidth) {
   return chipLayout(label, check, maxWidth).size;
 }
 
+// A filter chip repeats its label as its tooltip unless given one; a choice chip has none unless given.
 bool filterChip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors,
                 std::string_view tooltip, float maxWidth) {
-  return chip(id, label, selected, colors, tooltip, true, maxWidth);
+  return chip(id, label, selected, colors, tooltip.empty() ? label : tooltip, true, maxWidth);
 }
 
 bool choiceChip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors,
@@ -604,7 +606,8 @@ bool choiceChip(WidgetId id, std::string_view label, bool selected, const ChipCo
 
 bool filterChip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors,
                 std::string_view tooltip, const ChipLayouts& layouts) {
-  return chip(id, label, selected, colors, tooltip, selected, selected ? layouts.ticked : layouts.plain);
+  return chip(id, label, selected, colors, tooltip.empty() ? label : tooltip, selected,
+              selected ? layouts.ticked : layouts.plain);
 }
 
 bool choiceChip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors,
@@ -727,7 +730,7 @@ void paintSlider(const Track& t, float trackW, float at, int ticks, int shownTic
   // Themes pass their pale shade; on the white panels that can all but vanish (the grey theme).
   SliderColors colors = asked;
   colors.active = withContrast(asked.active, kWhite, kSliderContrast);
-  colors.inactive = withOpacity(colors.active, 0.35f);
+  if ((asked.inactive >> 24) != 0xFF) colors.inactive = withOpacity(colors.active, 0.35f);
   const float tx = t.x0 + (t.x1 - t.x0) * at;
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float track = px(2.0f), r = px(kThumb);
@@ -967,8 +970,7 @@ double parseDecimalField(std::string_view text) {
 
 namespace {
 
-// The longest text a decimal field holds: more digits than a double keeps.
-constexpr std::size_t kDecimalMaxLen = 24;
+constexpr auto kDecimalMaxLen = static_cast<std::size_t>(kDecimalFieldLength);
 
 // What the field's callback needs: the buffer ImGui edits (grown on demand, so a long paste reaches
 // the edit step instead of being refused whole), the text before this frame's edit and the limit.
@@ -1137,7 +1139,10 @@ std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, in
     for (const auto& it : items) {
       ImGui::PushID(it.code);
       const bool sel = it.code == current;
+      if (it.size > 0)
+        ImGui::SetWindowFontScale(std::max(kMinFontScale, px(it.size) / GImGui->Font->FontSize));
       if (ImGui::Selectable(labelWithId(it.label, "###item"), sel) && !sel) chosen = it.code;
+      if (it.size > 0) ImGui::SetWindowFontScale(1.0f);
       if (sel) ImGui::SetItemDefaultFocus();
       ImGui::PopID();
     }
@@ -1370,47 +1375,73 @@ double easeInOut(double p) {
 }
 
 namespace {
-// An eased width's three values (from, to, start time) under consecutive storage keys derived from
-// its ID. The storage keeps its pairs sorted by key, so one search finds all three: the width is
-// read for every bar of every frame.
+// An eased bar's values under consecutive storage keys derived from its ID: the width it eases from
+// and to, the start time, the colour it eases from and to. The storage keeps its pairs sorted by
+// key, so one search finds all five: they are read for every bar of every frame.
+constexpr int kEasedValues = 5;
 ImGuiStorage::ImGuiStoragePair* easedValues(ImGuiStorage& st, ImGuiID first) {
   auto* const end = st.Data.end();
   auto* it = std::lower_bound(st.Data.begin(), end, first,
                               [](const ImGuiStorage::ImGuiStoragePair& p, ImGuiID k) { return p.key < k; });
-  if (end - it < 3 || it[0].key != first || it[1].key != first + 1 || it[2].key != first + 2) return nullptr;
+  if (end - it < kEasedValues) return nullptr;
+  for (int i = 0; i < kEasedValues; ++i) {
+    if (it[i].key != first + static_cast<ImGuiID>(i)) return nullptr;
+  }
   return it;
+}
+
+// Each channel of ARGB moved the fraction t of the way from a to b.
+std::uint32_t mixColor(std::uint32_t a, std::uint32_t b, double t) {
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const double x = (a >> shift) & 0xFF, y = (b >> shift) & 0xFF;
+    out |= static_cast<std::uint32_t>(std::clamp(std::lround(x + (y - x) * t), 0L, 255L)) << shift;
+  }
+  return out;
 }
 }  // namespace
 
-float animatedWidth(Ui& ui, ImGuiID id, float target) {
+EasedBar animatedBar(Ui& ui, ImGuiID id, float width, std::uint32_t color) {
   ImGuiStorage* st = ImGui::GetStateStorage();
-  // Mixed so the keys stand apart from the IDs that items use, and a multiple of four so that the
-  // three never wrap past the largest key.
-  const ImGuiID kFrom = (id * 0x9E3779B1u) & ~3u, kTo = kFrom + 1, kStart = kFrom + 2;
+  // Mixed so the keys stand apart from the IDs that items use, and a multiple of eight so that the
+  // five never wrap past the largest key.
+  const ImGuiID kFrom = (id * 0x9E3779B1u) & ~7u;
   const double now = ImGui::GetTime();
   ImGuiStorage::ImGuiStoragePair* values = easedValues(*st, kFrom);
   if (values == nullptr) {
-    st->SetFloat(kFrom, target);
-    st->SetFloat(kTo, target);
-    st->SetFloat(kStart, -1000.0f);
-    return target;
+    st->SetFloat(kFrom, width);
+    st->SetFloat(kFrom + 1, width);
+    st->SetFloat(kFrom + 2, -1000.0f);
+    st->SetInt(kFrom + 3, static_cast<int>(color));
+    st->SetInt(kFrom + 4, static_cast<int>(color));
+    return {width, color};
   }
-  float& fromValue = values[0].val_f;
-  float& toValue = values[1].val_f;
+  float& fromWidth = values[0].val_f;
+  float& toWidth = values[1].val_f;
   float& startValue = values[2].val_f;
-  const float from = fromValue, to = toValue;
-  const double start = startValue;
-  const double p = std::clamp((now - start) / kAnimSeconds, 0.0, 1.0);
-  float shown = static_cast<float>(from + (to - from) * easeIn(p));
-  if (target != to) {
-    fromValue = shown;
-    toValue = target;
+  int& fromColor = values[3].val_i;
+  int& toColor = values[4].val_i;
+  const double p = std::clamp((now - static_cast<double>(startValue)) / kAnimSeconds, 0.0, 1.0);
+  const double eased = easeIn(p);
+  const EasedBar shown{
+      static_cast<float>(fromWidth + (toWidth - fromWidth) * eased),
+      mixColor(static_cast<std::uint32_t>(fromColor), static_cast<std::uint32_t>(toColor), eased)};
+  if (width != toWidth || color != static_cast<std::uint32_t>(toColor)) {
+    // A new target: from what is on screen now, over a new half second.
+    fromWidth = shown.width;
+    toWidth = width;
+    fromColor = static_cast<int>(shown.color);
+    toColor = static_cast<int>(color);
     startValue = static_cast<float>(now);
     ui.requestAnimationFrame();
     return shown;
   }
   if (p < 1.0) ui.requestAnimationFrame();
   return shown;
+}
+
+float animatedWidth(Ui& ui, ImGuiID id, float target) {
+  return animatedBar(ui, id, target, 0).width;
 }
 
 void statBarSegment(Ui& ui, WidgetId id, std::uint32_t color, double width) {
@@ -1421,9 +1452,10 @@ void statBarSegment(Ui& ui, WidgetId id, std::uint32_t color, double width) {
 }
 
 float statBarSegmentAt(Ui& ui, ImGuiID id, ImVec2 pos, std::uint32_t color, double width) {
-  const float w = animatedWidth(ui, id, px(static_cast<float>(std::max(0.0, width))));
-  ImGui::GetWindowDrawList()->AddRectFilled(pos, {pos.x + w, pos.y + px(kBarHeight)}, toImColor(color));
-  return w;
+  const EasedBar bar = animatedBar(ui, id, px(static_cast<float>(std::max(0.0, width))), color);
+  ImGui::GetWindowDrawList()->AddRectFilled(pos, {pos.x + bar.width, pos.y + px(kBarHeight)},
+                                            toImColor(bar.color));
+  return bar.width;
 }
 
 LegendWidths legendWidths(std::string_view label, std::string_view value) {
@@ -1452,10 +1484,10 @@ void damageBars(Ui& ui, WidgetId id, const double widths[3], const std::uint32_t
   // Back to front: crit (index 2), expectation (1), non-crit (0); each eases under a number of the
   // bars' ID.
   for (int i = 2; i >= 0; --i) {
-    const float w =
-        animatedWidth(ui, ImHashData(&i, sizeof i, itemId), px(static_cast<float>(std::max(0.0, widths[i]))));
-    dl->AddRectFilled(pos, {pos.x + w, pos.y + px(kBarHeight)}, toImColor(colors[i]));
-    maxW = std::max(maxW, w);
+    const EasedBar bar = animatedBar(ui, ImHashData(&i, sizeof i, itemId),
+                                     px(static_cast<float>(std::max(0.0, widths[i]))), colors[i]);
+    dl->AddRectFilled(pos, {pos.x + bar.width, pos.y + px(kBarHeight)}, toImColor(bar.color));
+    maxW = std::max(maxW, bar.width);
   }
   // An item of its own (not focusable), so the bars' width can be read back like any item's.
   const ImRect bb(pos, {pos.x + std::max(maxW, 1.0f), pos.y + px(kBarHeight)});

@@ -231,7 +231,7 @@ ChipLayout chipLayout(std::string_view label, bool check = false, float maxWidth
 // wraps; by default that is the room left on the line.
 bool filterChip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors = {},
                 std::string_view tooltip = {}, float maxWidth = 0);
-// A choice chip: one of a row; returns true when tapped.
+// A choice chip: one of a row; returns true when tapped. It shows a tooltip only when given one.
 bool choiceChip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors = {},
                 std::string_view tooltip = {}, float maxWidth = 0);
 // The same, drawn with layouts measured earlier (chipLayout, with the `maxWidth` the chip is drawn
@@ -278,9 +278,11 @@ std::uint32_t withContrast(std::uint32_t argb, std::uint32_t background, double 
 // (the rest of the track by a visible margin) whatever pale theme colour was asked for.
 inline constexpr double kSliderContrast = 3.0;
 
+// The active colour is darkened where it would not stand out from the white panel. An opaque
+// inactive colour is drawn as given; one that is not (or none) is the drawn active colour at 35 %.
 struct SliderColors {
-  std::uint32_t active = 0xFF9E9E9E;    // grey
-  std::uint32_t inactive = 0xFFEEEEEE;  // grey shade 200
+  std::uint32_t active = 0xFF9E9E9E;  // grey
+  std::uint32_t inactive = 0;
 };
 
 // The text of a slider's value label for a stored value; the integer itself when none is given.
@@ -330,6 +332,7 @@ bool decimalField(WidgetId id, std::string_view label, std::string& text, float 
 struct DropdownItem {
   int code;
   std::string label;
+  float size = 0;  // the label's text size in the open list (0: the font's)
 };
 
 // Shows the item whose code is `current`; the code of the item chosen.
@@ -360,14 +363,22 @@ void endExpansionTile();
 
 // ---- Bars and legends -------------------------------------------------------------------------
 
-// A width that eases in over 500 ms to each new target; keeps asking for frames while it moves.
+// A bar's width and colour, each easing in over 500 ms to a new target (a change of either starts
+// both from what is shown); keeps asking for frames while they move. The colour moves channel by
+// channel, alpha included.
+struct EasedBar {
+  float width = 0;
+  std::uint32_t color = 0;
+};
+EasedBar animatedBar(Ui& ui, ImGuiID id, float width, std::uint32_t color);
+// A width alone, eased the same way.
 float animatedWidth(Ui& ui, ImGuiID id, float target);
 // Cubic Bezier timing curve through (x1, y1) and (x2, y2): progress p in 0..1 to eased 0..1.
 double cubicBezier(double x1, double y1, double x2, double y2, double p);
 double easeIn(double p);
 double easeInOut(double p);
 
-// One stat-bar segment: an animated box 20 high.
+// One stat-bar segment: a box 20 high whose width and colour ease to new ones.
 void statBarSegment(Ui& ui, WidgetId id, std::uint32_t color, double width);
 // The same at `pos` (window pixels), outside the layout, easing under `id`: an ID the caller has
 // at hand (the segment's own item ID), so that no scope is pushed and nothing is hashed. Returns the
@@ -388,7 +399,7 @@ void legendItemAt(ImVec2 pos, std::uint32_t color, std::string_view label, std::
                   const LegendWidths& widths);
 
 // Three bars 20 high laid over each other from the left edge, crit at the back, expectation, then
-// non-crit in front; each eases to its new width. The bars' item is "##bars" in the ID's scope.
+// non-crit in front; each eases to its new width and colour. The bars' item is "##bars" in the ID's scope.
 void damageBars(Ui& ui, WidgetId id, const double widths[3], const std::uint32_t colors[3]);
 
 // ---- Cached shapes ----------------------------------------------------------------------------
@@ -549,6 +560,7 @@ enum class Icon {
   Close,
   Link,
   Copy,
+  Delete,
 };
 
 // A simple line-drawn icon of about `size` pixels centred at `centre`.

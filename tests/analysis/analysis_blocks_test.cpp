@@ -159,6 +159,18 @@ TEST(AnalysisBlocks, WorkedFigures) {
       s.allHydroDMGpercent = 46.6, s.allelementalburstDMGpercent = 20, s.tsuba4On = true, s.allERpercent = er;
     };
   };
+  auto hutaoHoma = [](bool belowHalf) {
+    return [belowHalf](CalcState& s) {
+      s.weapon = "homa", s.weaponref = 5, s.basichp = 15000, s.hutaoeparamitaOn = false;
+      s.hpbelow50On = belowHalf;
+    };
+  };
+  auto ayato = [](bool echo) {
+    return [echo](CalcState& s) {
+      s.ayatoeshunsuiken2hitratio = 100, s.ayatoenamisenbonus = 1, s.ayatoenamisenstack = 4;
+      s.basichp = 15000, s.echo4On = echo, s.yunjinqOn = false;
+    };
+  };
   auto none = [](CalcState&) {};
   const Worked kCases[] = {
       {"amplifying EM at 0", [](CalcState& s) { s.allEM = 0; }, "ganyu", 0, GainRowKind::em, "DMG+18.5%",
@@ -231,6 +243,56 @@ TEST(AnalysisBlocks, WorkedFigures) {
        "DMG n/a"},
       {"a loss keeps its sign", [](CalcState& s) { s.allCRpercent = -10; }, "xiao", 0,
        GainRowKind::critDamage, "DMG-1.1%", "DMG-0.9%"},
+      // The characters' own rows, at ATK 1000 (base 500) and HP 20000 unless set here.
+      // Hu Tao: 10% of base HP 15000 is 1500 HP; homa R5 turns 1.6% of it into ATK (24), and 1.8%
+      // more below half HP (27).
+      {"Hu Tao HP with homa", hutaoHoma(false), "hutao", 0, GainRowKind::hp, "DMG+2.4%", "DMG+1.4%"},
+      {"Hu Tao HP with homa below half HP", hutaoHoma(true), "hutao", 0, GainRowKind::hp, "DMG+5.1%",
+       "DMG+3.0%"},
+      // S = 1 + 0.30 + 0.12: 100 EM add 0.15 to it, 23 EM 0.0345.
+      {"Yae EM through her skill bonus",
+       [](CalcState& s) { s.allElectroDMGpercent = 30, s.allelementalskillDMGpercent = 12; }, "yae", 0,
+       GainRowKind::em, "DMG+10.6%", "DMG+2.4%"},
+      // Pyro 10 less the sixth constellation's 15, burst 15: S = 1.10; the steps add 0.025 and 0.01625.
+      {"Pyronado tsuba at 200 without the C6 points",
+       [](CalcState& s) {
+         s.allPyroDMGpercent = 10, s.allelementalburstDMGpercent = 15, s.xianglingc6On = true;
+         s.tsuba4On = true, s.allERpercent = 200;
+       },
+       "xiangling", 0, GainRowKind::er, "DMG+2.3%", "DMG+1.5%"},
+      // B = 1000 x 100% + 20000 x 1% x 4 = 1800; the steps add 50 (29) and 60 (34.8).
+      {"Ayato ATK", ayato(false), "ayato", 0, GainRowKind::atk, "DMG+2.8%", "DMG+1.6%"},
+      {"Ayato HP", ayato(false), "ayato", 0, GainRowKind::hp, "DMG+3.3%", "DMG+1.9%"},
+      // The echo part (352.8) no step raises: B = 2152.8.
+      {"Ayato ATK with echo", ayato(true), "ayato", 0, GainRowKind::atk, "DMG+2.3%", "DMG+1.3%"},
+      {"Ayato HP with echo", ayato(true), "ayato", 0, GainRowKind::hp, "DMG+2.8%", "DMG+1.6%"},
+      // t = 60: B = 600 + 352.8 (echo) or 600 + 2000 x (51.46 + 7.5) / 100 (Yun Jin); the steps add 30
+      // and 17.4.
+      {"Raging Tide ATK with echo",
+       [](CalcState& s) { s.tartagliaeragingtide1hitratio = 60, s.echo4On = true, s.yunjinqOn = false; },
+       "tartaglia", 1, GainRowKind::atk, "DMG+3.1%", "DMG+1.8%"},
+      {"Raging Tide ATK with Yun Jin",
+       [](CalcState& s) {
+         s.tartagliaeragingtide1hitratio = 60, s.echo4On = false, s.yunjinqOn = true;
+         s.yunjindef = 2000, s.yunjinqlv = 8, s.yunjinpartynum = 3;
+       },
+       "tartaglia", 1, GainRowKind::atk, "DMG+1.7%", "DMG+1.0%"},
+      // B0 = 3500; 80 DEF (58.4) also turn into as much ATK: 2160 + 728 + 832 = 3720.
+      {"Itto DEF in Royal Descent",
+       [&](CalcState& s) {
+         itto(s);
+         s.ittoqroyaldescentOn = true, s.ittoqdef2atkratio = 100;
+       },
+       "itto", 0, GainRowKind::def, "DMG+6.3%", "DMG+4.6%"},
+      // B = 1000 + 20000 x 3% = 1600; 1500 HP (870) add 45 (26.1).
+      {"Kokomi HP with moonglow R5",
+       [](CalcState& s) {
+         s.weapon = "moonglow", s.weaponref = 5, s.kokomiqnereidsOn = false, s.normalatk1hitratio = 100;
+         s.basichp = 15000, s.echo4On = false, s.yunjinqOn = false;
+       },
+       "kokomi", 0, GainRowKind::hp, "DMG+2.8%", "DMG+1.6%"},
+      {"Yelan HP", [](CalcState& s) { s.basichp = 15000, s.allHP = 30000; }, "yelan", 0, GainRowKind::hp,
+       "DMG+5.0%", "DMG+2.9%"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -254,6 +316,92 @@ TEST(AnalysisBlocks, WorkedFigures) {
   }
   EXPECT_EQ(gainText(7.44), "DMG+7.4%");
   EXPECT_EQ(gainText(0.0), "DMG+0.0%");
+}
+
+// Each block's damage-bonus, RES and crit-rate rows read its own hit: its element's and attack
+// type's DMG bonus, its element's enemy RES and, for Raiden's and Eula's bursts only, the burst's
+// extra crit rate. Every element and attack type holds a bonus and a RES of its own here, so a row
+// that reads another shows another figure: the damage-bonus gain is 10 / S with S = 1 + (element +
+// type + extra) / 100, the RES gain (110 - R) / (100 - R) (1.05 at RES 0), the crit-rate gain
+// 1.6 / 1.5 at CRIT Rate 50 (1.8 / 1.7 with the burst's 20).
+TEST(AnalysisBlocks, EachBlockReadsTheBonusesAndResOfItsOwnHit) {
+  struct Case {
+    const char* name;
+    const char* character;
+    std::size_t block;
+    std::function<void(CalcState&)> setup;
+    const char* damageBonus;
+    const char* res;
+    const char* critRate;  // "": the block has no crit rows
+  };
+  const auto none = [](CalcState&) {};
+  const Case kCases[] = {
+      {"cryo charged", "ganyu", 0, none, "DMG+5.7%", "DMG+16.7%", "DMG+6.7%"},
+      {"pyro normal", "yoimiya", 0, none, "DMG+8.8%", "DMG+11.1%", "DMG+6.7%"},
+      {"cryo burst", "ayaka", 0, none, "DMG+5.4%", "DMG+16.7%", "DMG+6.7%"},
+      {"electro burst with its crit", "raiden", 0, none, "DMG+6.9%", "DMG+14.3%", "DMG+5.9%"},
+      {"pyro charged in Paramita", "hutao", 0, [](CalcState& s) { s.hutaoeparamitaOn = true; }, "DMG+8.6%",
+       "DMG+11.1%", "DMG+6.7%"},
+      {"physical charged", "hutao", 0, none, "DMG+6.0%", "DMG+5.0%", "DMG+6.7%"},
+      {"physical burst with its crit", "eula", 0, none, "DMG+5.7%", "DMG+5.0%", "DMG+5.9%"},
+      {"geo charged in Royal Descent", "itto", 0, [](CalcState& s) { s.ittoqroyaldescentOn = true; },
+       "DMG+6.4%", "DMG+25.0%", "DMG+6.7%"},
+      {"physical charged", "itto", 0, none, "DMG+6.0%", "DMG+5.0%", "DMG+6.7%"},
+      {"anemo plunge in Bane", "xiao", 0, [](CalcState& s) { s.xiaoqbaneOn = true; }, "DMG+6.7%", "DMG+20.0%",
+       "DMG+6.7%"},
+      {"physical plunge", "xiao", 0, none, "DMG+5.9%", "DMG+5.0%", "DMG+6.7%"},
+      {"electro skill", "yae", 0, none, "DMG+7.0%", "DMG+14.3%", "DMG+6.7%"},
+      {"dendro skill", "nahida", 0, none, "DMG+5.2%", "DMG+33.3%", "DMG+6.7%"},
+      {"electro burst", "keqing", 0, none, "DMG+6.9%", "DMG+14.3%", "DMG+6.7%"},
+      // Its own entry: 0.1 per point of EM 200.
+      {"dendro burst and 20", "alhaitham", 0, none, "DMG+4.7%", "DMG+33.3%", "DMG+6.7%"},
+      {"electro skill", "fischl", 0, none, "DMG+7.0%", "DMG+14.3%", "DMG+6.7%"},
+      {"anemo normal", "wanderer", 0, none, "DMG+7.0%", "DMG+20.0%", "DMG+6.7%"},
+      {"hydro normal", "ayato", 0, none, "DMG+8.1%", "DMG+12.5%", "DMG+6.7%"},
+      {"hydro normal and 40 of C1", "ayato", 0, [](CalcState& s) { s.ayatoc1On = true; }, "DMG+6.1%",
+       "DMG+12.5%", "DMG+6.7%"},
+      {"pyro burst", "xiangling", 0, none, "DMG+8.0%", "DMG+11.1%", "DMG+6.7%"},
+      {"pyro burst without the C6 points", "xiangling", 0, [](CalcState& s) { s.xianglingc6On = true; },
+       "DMG+9.1%", "DMG+11.1%", "DMG+6.7%"},
+      {"hydro burst without its crit", "tartaglia", 0, none, "DMG+7.4%", "DMG+12.5%", "DMG+6.7%"},
+      {"hydro normal", "tartaglia", 1, none, "DMG+8.1%", "DMG+12.5%", "DMG+6.7%"},
+      {"hydro burst without its crit", "xingqiu", 0, none, "DMG+7.4%", "DMG+12.5%", "DMG+6.7%"},
+      {"hydro burst without its crit", "yelan", 0, none, "DMG+7.4%", "DMG+12.5%", "DMG+6.7%"},
+      {"hydro normal", "kokomi", 0, none, "DMG+8.1%", "DMG+12.5%", ""},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.character) + ": " + c.name);
+    CalcState s = plainState();
+    s.character = c.character;
+    s.allPyroDMGpercent = 10, s.allHydroDMGpercent = 20, s.allElectroDMGpercent = 30;
+    s.allAnemoDMGpercent = 40, s.allGeoDMGpercent = 50, s.allPhysicalDMGpercent = 60;
+    s.allCryoDMGpercent = 70, s.allDendroDMGpercent = 80;
+    s.allnormalatkDMGpercent = 3, s.allchargedatkDMGpercent = 6, s.allplungeatkDMGpercent = 9;
+    s.allelementalskillDMGpercent = 12, s.allelementalburstDMGpercent = 15, s.allDMGpercent = 0;
+    s.enemypyrores = 10, s.enemyhydrores = 20, s.enemyelectrores = 30, s.enemycryores = 40;
+    s.enemyanemores = 50, s.enemygeores = 60, s.enemyphysicalres = 0, s.enemydendrores = 70;
+    s.elementalburstCRpercent = 20;
+    s.hutaoeparamitaOn = s.ittoqroyaldescentOn = s.xiaoqbaneOn = s.ayatoc1On = s.xianglingc6On = false;
+    s.eulac4On = s.nahidaqillusoryheartOn = false;
+    // The builder rows' hits deal damage.
+    s.ganyufrostflakeratio = 150, s.normalatk1hitratio = 80, s.yoimiyaefiredancebonus = 150;
+    s.ayakaqsoumetsucuttingratio = 200, s.nahidaetrikarmaatkratio = 100, s.nahidaetrikarmaemratio = 200;
+    s.keqingqlastattackratio = 300, s.alhaithamqfieldatkratio = 120, s.alhaithamqfieldemratio = 96;
+    s.fischleozratio = 160, s.wandererefushoudanratio = 130;
+    c.setup(s);
+    const auto blocks = blocksFor(c.character);
+    ASSERT_GT(blocks.size(), c.block);
+    const auto rows = blockRows(s, *blocks[c.block]);
+    auto gain = [&](GainRowKind kind) -> std::string {
+      for (const GainRowValues& r : rows) {
+        if (r.kind == kind) return gainText(r.first.gain);
+      }
+      return "";
+    };
+    EXPECT_EQ(gain(GainRowKind::damageBonus), c.damageBonus);
+    EXPECT_EQ(gain(GainRowKind::res), c.res);
+    EXPECT_EQ(gain(GainRowKind::critRate), c.critRate);
+  }
 }
 
 // Kokomi's, Ayato's and Raging Tide's Yun Jin part counts nothing when a level or a party count is

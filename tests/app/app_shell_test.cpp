@@ -109,7 +109,12 @@ TEST(AppShell, StartUpRunsOnceBeforeTheFirstFrame) {
   fake.settings.contentServiceUrl = "http://127.0.0.1:9";
   fake.settings.counterServiceUrl = "http://127.0.0.1:9";
   fake.settings.counterNamespace = "ns";
-  fake.http.setHandler([](const HttpRequest&) { return HttpResponse{500, "", ""}; });
+  // The notices are asked for after a version that reads as one.
+  fake.http.setHandler([](const HttpRequest& r) {
+    if (r.url.ends_with("/api/version"))
+      return HttpResponse{200, R"({"data":{"attributes":{"version":"2.9"}}})", ""};
+    return HttpResponse{500, "", ""};
+  });
   AppOptions options;
   options.deepLink = "brightfen://widget/open";
   App app(uiWithSharedFonts(), std::make_unique<HeadlessWindow>(), options);

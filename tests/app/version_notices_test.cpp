@@ -82,6 +82,8 @@ class VersionFetch : public ::testing::Test {
   int rebuilds_ = 0;
 };
 
+// The notices are asked for only after a version that was answered and reads as one; a text that
+// does not is kept and ends the fetch.
 TEST_F(VersionFetch, PublishedVersionAgainstOurs) {
   struct Case {
     const char* name;
@@ -89,43 +91,38 @@ TEST_F(VersionFetch, PublishedVersionAgainstOurs) {
     std::string serverversion;
     bool newversionOn;
     const char* logged;  // the one line about the version: the version itself or why it was not used
-    int rebuilds;        // one per reply that changed the state
+    bool notices;        // the notices were asked for and applied
   };
   const Case kCases[] = {
-      {"newer", {200, versionBody("3.0")}, "3.0", true, "3.0", 2},
-      {"equal", {200, versionBody("2.9")}, "2.9", false, "2.9", 2},
-      {"older", {200, versionBody("2.8")}, "2.8", false, "2.8", 2},
-      {"2.10 is after 2.9", {200, versionBody("2.10")}, "2.10", true, "2.10", 2},
+      {"newer", {200, versionBody("3.0")}, "3.0", true, "3.0", true},
+      {"equal", {200, versionBody("2.9")}, "2.9", false, "2.9", true},
+      {"older", {200, versionBody("2.8")}, "2.8", false, "2.8", true},
+      {"2.10 is after 2.9", {200, versionBody("2.10")}, "2.10", true, "2.10", true},
+      {"not a version", {200, versionBody("three")}, "three", false, "three", false},
       {"garbage body",
        {200, "<html>busy</html>"},
        "2.9",
        false,
        "Failed to load {url}/api/version: the reply is not the expected JSON",
-       1},
+       false},
       {"wrong shape",
        {200, R"({"data":{"attributes":{"version":3.0}}})"},
        "2.9",
        false,
        "Failed to load {url}/api/version: the reply is not the expected JSON",
-       1},
-      {"not a version",
-       {200, versionBody("three")},
-       "2.9",
-       false,
-       "Failed to load {url}/api/version: the reply is not the expected JSON",
-       1},
+       false},
       {"server error",
        {500, versionBody("9.9")},
        "2.9",
        false,
        "Failed to load {url}/api/version: HTTP status 500",
-       1},
+       false},
       {"no answer within the timeout",
        {200, versionBody("9.9"), 1500},
        "2.9",
        false,
-       "Failed to load {url}/api/version: Operation timed out",
-       1},
+       "Failed to load {url}/api/version: ",
+       false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -144,18 +141,29 @@ TEST_F(VersionFetch, PublishedVersionAgainstOurs) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(s.serverversion, c.serverversion);
     EXPECT_EQ(s.newversionOn, c.newversionOn);
-    // The notices are handled on their own, whatever became of the version.
-    EXPECT_EQ(s.notificationemergency, "Maintenance");
-    EXPECT_EQ(s.notificationhistory, "Details");
-    EXPECT_EQ(rebuilds, c.rebuilds);
-    // Exactly one line for the version, then the Chinese headline of the notices.
+    EXPECT_EQ(s.notificationemergency, c.notices ? "Maintenance" : "");
+    EXPECT_EQ(s.notificationhistory, c.notices ? "Details" : "");
+    EXPECT_EQ(rebuilds, c.notices ? 2 : 0) << "one per reply applied";
+    // One line for the version, then the Chinese headline of the notices when they came.
     std::string logged = c.logged;
     if (auto at = logged.find("{url}"); at != std::string::npos) logged.replace(at, 5, service.url());
-    // The line names the request and the reason; curl's timeout text goes on with the details.
     EXPECT_EQ(err.substr(0, logged.size()), logged);
-    EXPECT_EQ(err.substr(err.find('\n') + 1), "头条\n");
-    EXPECT_EQ(service.paths(), (std::vector<std::string>{"/api/version", "/api/notificaiton"}));
+    EXPECT_EQ(err.substr(err.find('\n') + 1), c.notices ? "头条\n" : "");
+    const std::vector<std::string> asked = c.notices
+                                               ? std::vector<std::string>{"/api/version", "/api/notificaiton"}
+                                               : std::vector<std::string>{"/api/version"};
+    EXPECT_EQ(service.paths(), asked);
   }
+}
+
+TEST(Versions, ATextThatIsNoVersionIsKeptAndChangesNothingElse) {
+  CalcState s;
+  s.newversionOn = true;
+  EXPECT_FALSE(applyServerVersion(s, "three"));
+  EXPECT_EQ(s.serverversion, "three");
+  EXPECT_TRUE(s.newversionOn);
+  EXPECT_TRUE(applyServerVersion(s, "2.9"));
+  EXPECT_FALSE(s.newversionOn);
 }
 
 TEST_F(VersionFetch, NoticesInTheStartLanguage) {

@@ -68,6 +68,8 @@ TEST(PasteBuild, TheWordTheRecordAndTheRest) {
   CalcState raiden;
   raiden.character = "raiden";
   const std::string record = recordText(raiden);
+  raiden.level = 85;  // between the level slider's stops
+  const std::string offGrid = recordText(raiden);
   struct Case {
     const char* name;
     std::optional<std::string> clipboard;
@@ -79,6 +81,8 @@ TEST(PasteBuild, TheWordTheRecordAndTheRest) {
   const Case kCases[] = {
       {"a record from the row", record, PasteSource::ButtonRow, false, true, nullptr},
       {"a record from the dial", record, PasteSource::SpeedDial, false, true, nullptr},
+      {"a level no slider gives", offGrid, PasteSource::ButtonRow, false, false,
+       "Error: level: must be one of 1, 10, 20 … 90"},
       {"the word from the row", "zqx", PasteSource::ButtonRow, true, false,
        "Unreleased Content Mode Activated"},
       {"the word from the dial", "zqx", PasteSource::SpeedDial, false, false, "Error: not JSON"},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 
@@ -144,8 +145,21 @@ TEST(BuildRecord, TheReaderAppliesOrRefusesWhole) {
        "character: no character"},
       {"no character", defaultTextWith("character", std::nullopt), true, ""},
       {"an unknown extra key", "{\"extra\":1," + recordText(CalcState{}).substr(1), true, ""},
-      {"a nested value", defaultTextWith("enemylv", "[[[[1]]]]"), false,
-       "not a build record: values may not be nested"},
+      {"an unknown key holding an object",
+       "{\"extra\":{\"a\":[1,{\"b\":null}]}," + recordText(CalcState{}).substr(1), true, ""},
+      {"an unknown key holding an array, last",
+       defaultTextWith("manualelementalburst", "500.0,\"extra\":[[],{}]"), true, ""},
+      {"a named key holding nested arrays", defaultTextWith("enemylv", "[[[[1]]]]"), false,
+       "enemylv: expected an integer"},
+      {"a required key holding an object", defaultTextWith("level", "{\"level\":80}"), false,
+       "level: expected an integer"},
+      {"a text key holding an array", defaultTextWith("weapon", "[\"amos\"]"), false,
+       "weapon: expected a text"},
+      {"a multiplier holding an object", defaultTextWith("manualnormalatk", "{}"), false,
+       "manualnormalatk: expected a number with a fraction part"},
+      {"a repeated key: its last value counts", defaultTextWith("enemylv", "[80],\"enemylv\":80"), true, ""},
+      {"a repeated key ending in an array", defaultTextWith("enemylv", "80,\"enemylv\":[80]"), false,
+       "enemylv: expected an integer"},
       {"not JSON", "abc", false, "not JSON at line 1, column 1"},
       {"a JSON array", "[]", false, "not a build record"},
       {"empty", "", false, "not JSON"},
@@ -218,43 +232,54 @@ TEST(BuildRecord, ApplyingSetsTheCharacterThemeLatchWeaponAndFields) {
   EXPECT_EQ(a.state.weapontoatk, picked.weapontoatk);
 }
 
-// The record's "deepwood4On" keeps its meaning, a Deepwood 4-piece in play: the worn pair or a party
-// member's. Applying a record recomputes the set flags from its slots and writes no slot.
-TEST(BuildRecord, DeepwoodAndTheSetSlots) {
-  struct Case {
-    const char* name;
-    const char* a;
-    const char* b;
-    bool chip;
-    bool recorded;  // "deepwood4On" in the text
-    bool worn;      // the own flag after applying
-  };
-  const Case kCases[] = {
-      {"worn pair", "deepwood", "deepwood", false, true, true},
-      {"party chip", "glow", "glow", true, true, false},
-      {"neither", "deepwood", "glow", false, false, false},
-  };
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    CalcState s;
-    s.deepwood4On = c.chip;
-    s.artifactAselect = c.a;
-    artifactstatcontrol(s, "B", c.b);
-    const std::string text = recordText(s);
-    EXPECT_NE(text.find(std::string("\"deepwood4On\":") + (c.recorded ? "true" : "false")),
-              std::string::npos);
-
-    CalcState applied;
+// The record's "deepwood4On" keeps its meaning for every reader of stored and shared records: a
+// Deepwood 4-piece in play, the party chip or the build's own pair. Applying recomputes the worn pair
+// from the slots; the key sets the party chip only when the slots hold no Deepwood pair.
+TEST(BuildRecord, DeepwoodChipAndWornPairRoundTrip) {
+  RecordApplyHooks hooks;
+  hooks.recomputeSetSwitches = [](CalcState& st) { recomputeSetSwitches(st); };
+  const auto apply = [&hooks](const std::string& text, CalcState& into) {
     PageState page;
-    RecordApplyHooks hooks;
-    hooks.recomputeSetSwitches = [](CalcState& st) { recomputeSetSwitches(st); };
     testing::internal::CaptureStdout();
-    ASSERT_FALSE(setbuild(text, applied, page, hooks));
+    const auto error = setbuild(text, into, page, hooks);
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(applied.deepwood4On, c.recorded);
-    EXPECT_EQ(applied.deepwood4setOn, c.worn);
-    EXPECT_EQ(applied.artifactAselect, c.a);
-    EXPECT_EQ(applied.artifactBselect, c.b);
+    ASSERT_FALSE(error) << *error;
+  };
+  const auto dendroRes = [](CalcState s) {
+    buildcalc(s);
+    return s.enemydendrores;
+  };
+  const double plainRes = dendroRes(CalcState{});
+  for (const bool chip : {false, true}) {
+    for (const char* slotB : {"deepwood", "glow"}) {  // slot A holds deepwood: a pair, or a 2-piece
+      const bool worn = std::string_view(slotB) == "deepwood";
+      SCOPED_TRACE(std::string(chip ? "chip on, " : "chip off, ") + (worn ? "pair worn" : "no pair"));
+      CalcState s;
+      s.deepwood4On = chip;
+      s.artifactAselect = "deepwood";
+      artifactstatcontrol(s, "B", slotB);
+      ASSERT_EQ(s.deepwood4setOn, worn);
+      const std::string text = recordText(s);
+      EXPECT_NE(text.find(std::string("\"deepwood4On\":") + (chip || worn ? "true" : "false")),
+                std::string::npos);
+
+      // Back into the build it came from (a restore, or pasting one's own record): both flags as they were.
+      CalcState same = s;
+      apply(text, same);
+      EXPECT_EQ(same.deepwood4On, chip);
+      EXPECT_EQ(same.deepwood4setOn, worn);
+
+      // Into a fresh start: the worn pair as it was, and the chip as it was wherever the record can
+      // tell it apart from the pair. Beside a worn pair the chip adds nothing, so it stays off.
+      CalcState fresh;
+      apply(text, fresh);
+      EXPECT_EQ(fresh.deepwood4setOn, worn);
+      EXPECT_EQ(fresh.deepwood4On, chip && !worn);
+      EXPECT_EQ(dendroRes(fresh), dendroRes(s));
+      // Moving the slots away takes the worn pair's debuff with it.
+      artifactstatcontrol(fresh, "A", "glow");
+      EXPECT_EQ(dendroRes(fresh), chip && !worn ? plainRes - 30 : plainRes);
+    }
   }
 
   // A slot holding "A" is no slot name to the switchboard: nothing is copied over it.
@@ -262,14 +287,101 @@ TEST(BuildRecord, DeepwoodAndTheSetSlots) {
   odd.artifactAselect = "A";
   odd.artifactBselect = "witch";
   CalcState applied;
-  PageState page;
-  RecordApplyHooks hooks;
-  hooks.recomputeSetSwitches = [](CalcState& st) { recomputeSetSwitches(st); };
-  testing::internal::CaptureStdout();
-  ASSERT_FALSE(setbuild(recordText(odd), applied, page, hooks));
-  testing::internal::GetCapturedStdout();
+  apply(recordText(odd), applied);
   EXPECT_EQ(applied.artifactAselect, "A");
   EXPECT_EQ(applied.artifactBselect, "witch");
   EXPECT_TRUE(applied.witch2On);
   EXPECT_FALSE(applied.blizzard2On);
+}
+
+// Keys 2 to 124 ("level" to "stat5def") must be there; "character" and keys 125 to 214 may be left out.
+TEST(BuildRecord, EveryRequiredKeyIsNamedWhenMissing) {
+  const std::vector<RecordEntry> keys = exportdata(CalcState{});
+  ASSERT_EQ(keys.size(), 214u);
+  CalcState start;
+  start.character = "raiden";
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const std::string key(keys[i].first);
+    SCOPED_TRACE(key);
+    const bool required = i >= 1 && i < 124;
+    Applied a = applyText(defaultTextWith(key, std::nullopt), start);
+    if (!required) {
+      EXPECT_FALSE(a.error) << *a.error;
+      continue;
+    }
+    ASSERT_TRUE(a.error);
+    EXPECT_EQ(*a.error, key + ": missing");
+    EXPECT_EQ(a.state, start);
+  }
+}
+
+TEST(BuildRecord, TextsWithQuotesBackslashesAndControlCharactersRoundTrip) {
+  CalcState s;
+  s.weapon = "a\"b\\c\x01d\ne\x7f";
+  s.artifactAselect = "\"\\\t";
+  s.artifactBselect = "set \x1f\"x\" caf\xc3\xa9 /";
+  const std::string text = recordText(s);
+  Applied a = applyText(text);
+  ASSERT_FALSE(a.error) << *a.error;
+  EXPECT_EQ(a.state.weapon, s.weapon);
+  EXPECT_EQ(a.state.artifactAselect, s.artifactAselect);
+  EXPECT_EQ(a.state.artifactBselect, s.artifactBselect);
+  EXPECT_EQ(recordText(a.state), text);
+}
+
+// What a record tells the console while it is applied: the level, the set of slot A and Bennett's base
+// ATK once its field is refreshed, or null when the record has none.
+TEST(BuildRecord, ConsoleLinesOfLevelSlotAAndBennettsAtk) {
+  CalcState source;
+  source.level = 70;
+  source.artifactAselect = "witch";
+  source.bennetbasicatk = 612;
+  const std::string text = recordText(source);
+  const std::string older = text.substr(0, text.find(",\"enemylv\"")) + "}";
+  source.artifactAselect = "witch\n\x1b[2J";  // a slot from outside stays on its own line, inert
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* console;
+  };
+  const Case kCases[] = {
+      {"a whole record", text, "level 70\nartifactAselect witch\nbennetbasicatk 612\n"},
+      {"an older record", older, "level 70\nartifactAselect witch\nbennetbasicatk null\n"},
+      {"null", defaultTextWith("bennetbasicatk", "null"),
+       "level 80\nartifactAselect blizzard\nbennetbasicatk null\n"},
+      {"a slot with control characters", recordText(source),
+       "level 70\nartifactAselect witch\\x0A\\x1B[2J\nbennetbasicatk 612\n"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    CalcState s;
+    PageState page;
+    testing::internal::CaptureStdout();
+    const auto error = setbuild(c.text, s, page, {});
+    const std::string console = testing::internal::GetCapturedStdout();
+    ASSERT_FALSE(error) << *error;
+    EXPECT_EQ(console, c.console);
+  }
+}
+
+// Whatever a key the format does not name holds is skipped unbuilt, however deep; a named key holding
+// the same fails with its type error.
+TEST(BuildRecord, DeepValuesUnderUnknownKeysAreSkipped) {
+  constexpr std::size_t kDepth = 100'000;
+  const std::string arrays = std::string(kDepth, '[') + std::string(kDepth, ']');
+  std::string objects;
+  for (std::size_t i = 0; i < kDepth; ++i) objects += "{\"a\":";
+  objects += "1" + std::string(kDepth, '}');
+  CalcState start;
+  start.level = 50;
+  for (const std::string* deep : std::array<const std::string*, 2>{&arrays, &objects}) {
+    Applied a = applyText("{\"deep\":" + *deep + "," + recordText(CalcState{}).substr(1), start);
+    EXPECT_FALSE(a.error) << *a.error;
+    EXPECT_EQ(a.state.level, 80);
+
+    a = applyText(defaultTextWith("enemylv", *deep), start);
+    ASSERT_TRUE(a.error);
+    EXPECT_EQ(*a.error, "enemylv: expected an integer");
+    EXPECT_EQ(a.state, start);
+  }
 }

@@ -169,7 +169,8 @@ TEST(ShareBuild, EachReplyEndsInALinkOrOneRedBar) {
        "Failed to post 200 (the reply holds no build id)"},
       {"garbage", 200, "<html>oops</html>", 0, nullptr, "Failed to post 200 (the reply holds no build id)"},
       {"no data", 200, R"({"id":42})", 0, nullptr, "Failed to post 200 (the reply holds no build id)"},
-      {"no reply within the time", 200, R"({"data":{"id":42}})", 1500, nullptr, "Failed to post (no reply)"},
+      {"no reply within the time", 200, R"({"data":{"id":42}})", 1500, nullptr,
+       "Failed to post (no answer within 0.3 s)"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -232,3 +232,42 @@ TEST(Showcase, AnIconOfFewerThanThreePartsGivesNoSet) {
   const CalcState c = load(*s.slots[0].entry, "ganyu", before);
   EXPECT_EQ(c.artifactAselect, "witch");
 }
+
+TEST(Showcase, ConsoleLinesNameEachPiecesSetThenTheFiveAndTheSlots) {
+  Json e = entry();
+  e["equipList"][2]["flat"]["icon"] = "UI_RelicIcon_99999_4";  // a set id no table holds
+  const Showcase s = parse({{"avatarInfoList", Json::array({e})}});
+  CalcState c;
+  testing::internal::CaptureStdout();
+  setpanelfromuid(*s.slots[0].entry, "ganyu", c, {});
+  const std::string console = testing::internal::GetCapturedStdout();
+  EXPECT_NE(console.find("setname3:null\nsetname4:blizzard\nsetname5:blizzard\n"
+                         "Input: [blizzard, blizzard, null, blizzard, blizzard]\n"
+                         "SetA: blizzard\nSetB: blizzard\n"),
+            std::string::npos)
+      << console;
+}
+
+// Whatever a reply holds, the loaded build is one a build record takes back, so the next autosave
+// restores it; a value above the editor's slider, as real showcases hold, stays as it came.
+TEST(Showcase, ALoadedEntryIsOneABuildRecordTakesBack) {
+  Json e = entry();
+  e["propMap"]["4001"]["val"] = "100000";
+  e["equipList"][5]["weapon"]["level"] = 100000;
+  e["equipList"][5]["weapon"]["affixMap"] = {{"15502", 99}};
+  e["skillLevelMap"]["10371"] = 1000;
+  e["skillLevelMap"]["10372"] = -3;
+  e["talentIdList"] = Json::array({1, 2, 3, 4, 5, 6, 7, 8});
+  e["equipList"][0]["flat"]["reliquarySubstats"] =
+      Json::array({{{"appendPropId", "FIGHT_PROP_ATTACK_PERCENT"}, {"statValue", 1e300}},
+                   {{"appendPropId", "FIGHT_PROP_CRITICAL"}, {"statValue", -5.0}},
+                   {{"appendPropId", "FIGHT_PROP_HP"}, {"statValue", 1e9}},
+                   {{"appendPropId", "FIGHT_PROP_ELEMENT_MASTERY"}, {"statValue", -40}}});
+  e["equipList"][1]["flat"]["reliquarySubstats"] =
+      Json::array({{{"appendPropId", "FIGHT_PROP_ATTACK_PERCENT"}, {"statValue", 35.0}}});
+  const Showcase s = parse({{"avatarInfoList", Json::array({e})}});
+  const CalcState c = load(*s.slots[0].entry, "ganyu");
+  const RecordReadResult back = readRecord(recordText(c));
+  EXPECT_TRUE(back.record) << back.error;
+  EXPECT_EQ(c.stat2atkpercent, 35.0);
+}

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/headless_ui.h"
 #include "engine/calcstate.h"
@@ -90,4 +92,33 @@ TEST(UidDialog, TypeTapImportThenTapACard) {
   // sent again.
   ASSERT_TRUE(rig.h.click("100", rig.window()));
   EXPECT_EQ(rig.fake.http.requests().size(), 1u);
+}
+
+// The field shows all ten digits of a UID when it is not focused, at every display scale.
+TEST(UidDialog, TheFieldHoldsTenDigitsAtEveryScale) {
+  for (const float scale : {1.0f, 1.25f, 1.5f, 2.0f}) {
+    SCOPED_TRACE(scale);
+    MemoryPreferences prefs;
+    FakeServices fake(prefs);
+    RecordingReviewService review;
+    UidSession session;
+    CalcState state;
+    PageState page;
+    state.uid = "1234567890";
+    HeadlessUi h(HeadlessUi::Options{{1600, 1000}, {}, scale});
+    float tenDigits = 0.0f, padding = 0.0f;
+    h.setDraw([&](Ui&) {
+      for (char c = '0'; c <= '9'; ++c) {
+        const std::string ten(10, c);
+        tenDigits = std::max(tenDigits, ImGui::CalcTextSize(ten.c_str()).x);
+      }
+      padding = ImGui::GetStyle().FramePadding.x;
+    });
+    h.watch(state, page);
+    h.ui().dialogs().push<UidImportDialog>(UidDialogContext{session, fake.services, review, {}}, state, page);
+    h.frame();
+    const auto field = h.item("uid-field", DialogStack::windowName(0));
+    ASSERT_TRUE(field);
+    EXPECT_GE(field->rect.GetWidth() - 2 * padding, tenDigits);
+  }
 }

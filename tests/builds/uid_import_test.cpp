@@ -202,3 +202,26 @@ TEST(UidImport, AReviewIsAskedForOnceAYear) {
   RecordingUrlLauncher urls;
   EXPECT_FALSE(DesktopReviewService(urls, "").isAvailable());
 }
+
+// No reply: the bar opens with "Failed to get " and says why in plain words; the client's own text
+// goes to the console only.
+TEST(UidImport, NoReplySaysWhyInPlainWords) {
+  Rig rig;
+  const std::string library =
+      "Operation timed out after 30001 milliseconds with 30 out of 1000000 bytes received";
+  rig.fake.http.setHandler([&](const HttpRequest&) {
+    HttpResponse r;
+    r.error = library;
+    r.failure = HttpFailure::TimedOut;
+    r.limitMs = 30'000;
+    return r;
+  });
+  rig.state.uid = "812345678";
+  testing::internal::CaptureStdout();
+  uidlookup(rig.ctx(), false, [](int) {});
+  rig.fake.http.poll();
+  const std::string console = testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(rig.snacks.current());
+  EXPECT_EQ(rig.snacks.current()->text, "Failed to get (no answer within 30 s)");
+  EXPECT_NE(console.find(library), std::string::npos);
+}

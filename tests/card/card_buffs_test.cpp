@@ -5,6 +5,7 @@
 
 #include "card/card_tags.h"
 #include "card_fixture.h"
+#include "engine/artifact_sets.h"
 
 using namespace vc;
 using ::testing::ElementsAre;
@@ -130,6 +131,19 @@ TEST(CardBuffs, ConditionsOrderAndValues) {
          s.raideneOn = true;
        },
        {}},
+      {"the build's own deepwood pair gives the deepwood tag",
+       [](CalcState& s) {
+         s.artifactAselect = "deepwood";
+         artifactstatcontrol(s, "B", "deepwood");
+       },
+       {"Deepwood Memories:Enemy Dendro res - 30%"}},
+      {"the pair and the party chip give it once",
+       [](CalcState& s) {
+         s.deepwood4On = true;
+         s.artifactAselect = "deepwood";
+         artifactstatcontrol(s, "B", "deepwood");
+       },
+       {"Deepwood Memories:Enemy Dendro res - 30%"}},
       {"three dendro tags in order",
        [](CalcState& s) { s.dendro2On = s.dendro2p1On = s.dendro2p2On = true; },
        {"2 Dendro: EM + 50", "2 Dendro: EM + 20", "2 Dendro: EM + 30"}},

@@ -111,6 +111,57 @@ TEST_F(CardDialogTest, TheFiftyFirstCharacterIsRefused) {
   EXPECT_EQ(state_.cardnote, repeat("a", 50));
 }
 
+// Text put into a note is cut to the room left; what the note held stays whole, and the cursor
+// stays where the text went (a Backspace then takes the character before it).
+TEST(CardNote, AnInsertionIsCutNotTheNote) {
+  const std::string full = repeat("0123456789", 5);
+  struct Case {
+    const char* name;
+    std::string note;
+    int left;  // Left presses from the end
+    std::string typed, pasted;
+    std::string after, afterBackspace;
+  };
+  const Case kCases[] = {
+      {"a keystroke into the middle of a full note", full, 25, "X", "", full,
+       full.substr(0, 24) + full.substr(25)},
+      {"a keystroke at the start of a full note", full, 50, "X", "", full, full},
+      {"a keystroke among equal letters", repeat("a", 50), 20, "a", "", repeat("a", 50), repeat("a", 49)},
+      {"a Chinese keystroke into a full Chinese note", repeat("漢", 50), 10, "字", "", repeat("漢", 50),
+       repeat("漢", 49)},
+      {"a paste into the middle keeps its start", full.substr(0, 47), 7, "", "XYZW",
+       full.substr(0, 40) + "XYZ" + full.substr(40, 7), full.substr(0, 40) + "XY" + full.substr(40, 7)},
+      {"a paste at the start", repeat("b", 48), 48, "", "漢字かな", "漢字" + repeat("b", 48),
+       "漢" + repeat("b", 48)},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    MemoryPreferences prefs;
+    FakeServices fake(prefs);
+    HeadlessUi h(tallWindow());
+    CalcState state = passedState();
+    PageState page;
+    h.setDraw([](Ui&) {});
+    h.watch(state, page);
+    page.cardNoteController.text = c.note;
+    state.cardnote = c.note;
+    h.ui().dialogs().push<CardDialog>(fake.services);
+    h.frame();
+    ASSERT_TRUE(h.click("##cardnote"));
+    h.pressKey(ImGuiKey_End);
+    for (int i = 0; i < c.left; ++i) h.pressKey(ImGuiKey_LeftArrow);
+    if (!c.typed.empty()) h.typeText(c.typed);
+    if (!c.pasted.empty()) {
+      h.setClipboard(c.pasted);
+      h.pressKey(ImGuiKey_V, ImGuiKeyModFlags_Ctrl);
+    }
+    EXPECT_EQ(state.cardnote, c.after);
+    EXPECT_EQ(page.cardNoteController.text, c.after);
+    h.pressKey(ImGuiKey_Backspace);
+    EXPECT_EQ(state.cardnote, c.afterBackspace);
+  }
+}
+
 TEST_F(CardDialogTest, FiftyChineseCharactersFitAndAPasteIsCut) {
   open();
   focusNote();

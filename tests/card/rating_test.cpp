@@ -240,3 +240,33 @@ TEST(RatingRequest, TheConsoleShowsTheAddressWithoutCredentialsAndNeverTheBody) 
   EXPECT_THAT(console, ::testing::Not(HasSubstr("SECRET-GRADE")));
   EXPECT_THAT(http.requests()[0].url, ::testing::StartsWith("https://user:pa55@rate.test/?"));
 }
+
+// Every character that means something in a query, and every byte of a non-ASCII one, goes out as
+// %XX, in names and values alike; letters, digits and - _ . ~ go as they are.
+TEST(RatingUrl, EscapesEveryReservedAndNonAsciiByte) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* encoded;
+  };
+  const Case kCases[] = {
+      {"ampersand", "a&b", "a%26b"},
+      {"equals", "a=b", "a%3Db"},
+      {"question mark", "a?b", "a%3Fb"},
+      {"hash", "a#b", "a%23b"},
+      {"space", "a b", "a%20b"},
+      {"percent", "100%", "100%25"},
+      {"plus", "a+b", "a%2Bb"},
+      {"slash", "a/b", "a%2Fb"},
+      {"two-byte character", "\xC3\xA9", "%C3%A9"},
+      {"three-byte character", "\xE7\x94\x98", "%E7%94%98"},
+      {"unreserved stay", "Az09-_.~", "Az09-_.~"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ratingUrl("https://rate.test/", {{"k", c.text}}),
+              std::string("https://rate.test/?k=") + c.encoded);
+    EXPECT_EQ(ratingUrl("https://rate.test", {{c.text, "v"}, {"n", "1"}}),
+              std::string("https://rate.test/?") + c.encoded + "=v&n=1");
+  }
+}

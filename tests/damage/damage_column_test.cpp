@@ -528,7 +528,26 @@ TEST(DamageColumnReactions, PlainRowsAndTheThreeValueForm) {
   EXPECT_EQ(labels(plain)[5], "Electro-Charged:(240.0% × 2)");
   EXPECT_THAT(plain[5].lines[0].text, ::testing::EndsWith(" × 2"));
   EXPECT_EQ(labels(plain)[6], "Shattered:(100.0%)");
-  EXPECT_EQ(plain[7].lines.size(), 4u);  // Swirl on four elements
+  // Swirl on four elements, each caption over its own damage and a bar of damage / 50.
+  s.swirlcryodmg = 111.1, s.swirlpyrodmg = 222.2, s.swirlhydrodmg = 333.3, s.swirlelectrodmg = 444.4;
+  struct SwirlLine {
+    const char* caption;
+    const char* text;
+    double bar;
+  };
+  const SwirlLine kSwirl[] = {{"DMG on Cryo:", "111.1", 2.222},
+                              {"DMG on Pyro:", "222.2", 4.444},
+                              {"DMG on Hydro:", "333.3", 6.666},
+                              {"DMG on Electro:", "444.4", 8.888}};
+  const auto swirl = reactionRows(s, 5, english)[7];
+  EXPECT_EQ(swirl.label.rfind("Swirl:(", 0), 0u);
+  ASSERT_EQ(swirl.lines.size(), std::size(kSwirl));
+  for (std::size_t i = 0; i < std::size(kSwirl); ++i) {
+    SCOPED_TRACE(kSwirl[i].caption);
+    EXPECT_EQ(swirl.lines[i].caption, kSwirl[i].caption);
+    EXPECT_EQ(swirl.lines[i].text, kSwirl[i].text);
+    EXPECT_NEAR(swirl.lines[i].barWidth, kSwirl[i].bar, 1e-9);
+  }
   // A plain bar is damage / 50 whatever the damage scale.
   EXPECT_DOUBLE_EQ(plain[2].lines[0].barWidth, 20.0);
 

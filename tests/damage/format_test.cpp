@@ -4,8 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
+
+#include "damage/damage_column.h"
+#include "engine/buildcalc.h"
+#include "engine/calcstate.h"
 
 using namespace vc;
 
@@ -108,4 +115,50 @@ TEST(FormatShortest, ReadsBackAndShowsADecimal) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(formatShortest(c.value), c.text);
   }
+}
+
+TEST(FormatRounded, RoundsTheStoredValueThenWritesItAsANumber) {
+  struct Case {
+    const char* name;
+    double value;
+    int decimals;
+    const char* text;
+  };
+  const Case kCases[] = {
+      {"trailing zero dropped", 123.404, 2, "123.4"},
+      {"whole keeps one decimal", 120.0, 2, "120.0"},
+      {"two decimals kept", 230.456, 2, "230.46"},
+      // Eula's Roiling Rime at burst level 15: half of 1066.57 is stored as 533.28499999999997,
+      // below the tie that 533.285 x 100 = 53328.5 would make.
+      {"Roiling Rime at burst level 15", 1066.57 / 2, 2, "533.28"},
+      {"an exact tie rounds away from zero", 0.125, 2, "0.13"},
+      {"rounds into a whole", 9.999, 2, "10.0"},
+      {"whole decimals count", 62.5, 0, "63.0"},
+      {"negative", -3.456, 2, "-3.46"},
+      {"rounds to zero without a sign", -0.001, 2, "0.0"},
+      {"not a number", std::numeric_limits<double>::quiet_NaN(), 2, "-"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(formatRounded(c.value, c.decimals), c.text);
+  }
+}
+
+// The label a player reads goes through the same rule.
+TEST(FormatRounded, EulasRoilingRimeLabelAtBurstLevel15) {
+  CalcState s;
+  s.character = "eula";
+  s.eburstlv = 15;
+  buildcalc(s);
+  ASSERT_EQ(s.eulaqlightfallbaseratio / 2, 1066.57 / 2);
+  const auto same = [](std::string_view key) { return key; };
+  std::vector<std::string> labels;
+  for (const DamagePanelModel& p : buildDamageColumn(s, 10, same).panels) {
+    for (const ColumnGroup& g : p.groups) {
+      for (const ColumnRow& r : g.rows) {
+        if (const auto* d = std::get_if<DamageRowValues>(&r.content)) labels.push_back(d->label);
+      }
+    }
+  }
+  EXPECT_NE(std::find(labels.begin(), labels.end(), "Roiling Rime:(533.28%)"), labels.end());
 }

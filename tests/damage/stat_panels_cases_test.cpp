@@ -3,11 +3,15 @@
 // items and segments are not one to one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "damage/stat_panel_rows.h"
 #include "damage/stat_panels.h"
@@ -491,24 +495,36 @@ TEST(StatPanelCases, ItemsAndSegments) {
   }
 }
 
+// Every header, with a base, a bonus and a total that differ from each other and from every other
+// header's, so a figure read from the wrong variable shows.
 TEST(StatPanelCases, HeaderTexts) {
   CalcState s = handSet();
   s.basicatk = 800;
   s.bonusatk = 100.46;
   s.allatk = 900.46;
+  s.basichp = 10000;
+  s.bonushp = 5432.14;
+  s.allHP = 15432.14;
+  s.basicdef = 777;
+  s.bonusdef = 223.36;
+  s.alldef = 1000.36;
   s.basicERpercent = 100;
   s.bonusERpercent = 20;
   s.allERpercent = 120;
+  s.allshieldstrengthpercent = 35.2;
   s.allHBpercent = 10;
   s.allincomingHBpercent = 20;
-  s.allshieldstrengthpercent = 0;
   const StatPanel basic = basicPanel(s, 10);
   EXPECT_EQ(basic.section("atk")->header->english(), "ATK:800 + 100.5 = 900.5");
+  EXPECT_EQ(basic.section("hp")->header->english(), "HP:10000 + 5432.1 = 15432.1");
+  EXPECT_EQ(basic.section("def")->header->english(), "DEF:777 + 223.4 = 1000.4");
   EXPECT_EQ(basic.section("er")->header->english(), "Energy Recharge:100.0% + 20.0% = 120.0%");
+  EXPECT_EQ(basic.section("shield")->header->english(), "Shield Strength:35.2%");
   EXPECT_EQ(basic.section("healing")->header->english(),
             "Healing Bonus+Incoming Healing Bonus:10.0% +20.0% =30.0%");
   EXPECT_EQ(basic.section("healing")->header->key2, "Incoming Healing Bonus");
-  EXPECT_EQ(basic.block("shield"), nullptr);
+  s.allshieldstrengthpercent = 0;
+  EXPECT_EQ(basicPanel(s, 10).block("shield"), nullptr);
 
   // Mended: with Compassion Illuminated the middle figure is everything above the base.
   s.basicEM = 100;
@@ -519,18 +535,141 @@ TEST(StatPanelCases, HeaderTexts) {
   s.basicCRpercent = 5;
   s.bonusCRpercent = 40.25;
   s.allCRpercent = 45.25;
-  EXPECT_EQ(critPanel(s, 10).section("cr")->header->english(), "Critical Rate:5.0% + 40.3% = 45.3%");
+  s.basicCDpercent = 50;
+  s.bonusCDpercent = 88.4;
+  s.allCDpercent = 138.4;
   s.elementalburstCRpercent = 6;
-  EXPECT_EQ(critPanel(s, 10).section("burst")->header->english(), "Elemental Burst Critical Rate:6.0%");
+  const StatPanel crit = critPanel(s, 10);
+  EXPECT_EQ(crit.section("cr")->header->english(), "Critical Rate:5.0% + 40.3% = 45.3%");
+  EXPECT_EQ(crit.section("cd")->header->english(), "Critical Damage:50.0% + 88.4% = 138.4%");
+  EXPECT_EQ(crit.section("burst")->header->english(), "Elemental Burst Critical Rate:6.0%");
   s.elementalburstCRpercent = 0;
   EXPECT_FALSE(critPanel(s, 10).section("burst")->header);
 
-  s.allPyroDMGpercent = 46.6;
-  EXPECT_EQ(damageplusPanel(s, 10).section("dmg.pyro")->header->english(), "Pyro Damage:46.6%");
-  s.vaporizemultiplier = 115;
-  EXPECT_EQ(reactionPanel(s, 10).section("react.vaporize")->header->english(), "Vaporize Damage Plus:15.0%");
+  struct Total {
+    const char* block;
+    double CalcState::*total;
+    double value;
+    const char* header;
+  };
+  using C = CalcState;
+  const Total kDamage[] = {
+      {"dmg.normal", &C::allnormalatkDMGpercent, 1.1, "Normal Attack Damage:1.1%"},
+      {"dmg.charged", &C::allchargedatkDMGpercent, 2.2, "Charged Attack Damage:2.2%"},
+      {"dmg.plunge", &C::allplungeatkDMGpercent, 3.3, "Plunge Damage:3.3%"},
+      {"dmg.physical", &C::allPhysicalDMGpercent, 4.4, "Physical Damage:4.4%"},
+      {"dmg.pyro", &C::allPyroDMGpercent, 46.6, "Pyro Damage:46.6%"},
+      {"dmg.hydro", &C::allHydroDMGpercent, 5.5, "Hydro Damage:5.5%"},
+      {"dmg.cryo", &C::allCryoDMGpercent, 6.6, "Cryo Damage:6.6%"},
+      {"dmg.electro", &C::allElectroDMGpercent, 7.7, "Electro Damage:7.7%"},
+      {"dmg.anemo", &C::allAnemoDMGpercent, 8.8, "Anemo Damage:8.8%"},
+      {"dmg.geo", &C::allGeoDMGpercent, 9.9, "Geo Damage:9.9%"},
+      {"dmg.dendro", &C::allDendroDMGpercent, 11.1, "Dendro Damage:11.1%"},
+      {"dmg.skill", &C::allelementalskillDMGpercent, 12.2, "Elemental Skill Damage:12.2%"},
+      {"dmg.burst", &C::allelementalburstDMGpercent, 13.3, "Elemental Burst Damage:13.3%"},
+      {"dmg.all", &C::allDMGpercent, 14.4, "Damage Bonus:14.4%"},
+  };
+  const Total kReactions[] = {
+      {"react.vaporize", &C::vaporizemultiplier, 115, "Vaporize Damage Plus:15.0%"},
+      {"react.melt", &C::meltmultiplier, 116.1, "Melt Damage Plus:16.1%"},
+      {"react.aggravate", &C::aggravatemultiplier, 117.2, "Aggravate Damage Plus:17.2%"},
+      {"react.spread", &C::spreadmultiplier, 118.3, "Spread Damage Plus:18.3%"},
+      {"react.superconduct", &C::superconductmultiplier, 119.4, "Superconduct Damage Plus:19.4%"},
+      {"react.overloaded", &C::overloadedmultiplier, 120.5, "Overloaded Damage Plus:20.5%"},
+      {"react.bloom", &C::bloommultiplier, 121.6, "Bloom Damage Plus:21.6%"},
+      {"react.hyperbloom", &C::hyperbloommultiplier, 122.7, "Hyperbloom Damage Plus:22.7%"},
+      {"react.burgeon", &C::burgeonmultiplier, 123.8, "Burgeon Damage Plus:23.8%"},
+      {"react.electrocharged", &C::electrochargedmultiplier, 124.9, "Electro-Charge Damage Plus:24.9%"},
+      {"react.shattered", &C::shatteredmultiplier, 126.1, "Shattered Damage Plus:26.1%"},
+      {"react.swirl", &C::swirlmultiplier, 127.2, "Swirl Damage Plus:27.2%"},
+      {"react.burning", &C::burningmultiplier, 128.3, "Burning Damage Plus:28.3%"},
+  };
+  for (const Total& d : kDamage) s.*d.total = d.value;
+  for (const Total& r : kReactions) s.*r.total = r.value;
+  const StatPanel damage = damageplusPanel(s, 10);
+  const StatPanel reactions = reactionPanel(s, 10);
+  for (const auto& [tables, panel] : {std::pair{std::span<const Total>(kDamage), &damage},
+                                      std::pair{std::span<const Total>(kReactions), &reactions}}) {
+    for (const Total& h : tables) {
+      SCOPED_TRACE(h.block);
+      const PanelSection* section = panel->section(h.block);
+      ASSERT_NE(section, nullptr);
+      ASSERT_TRUE(section->header);
+      EXPECT_EQ(section->header->english(), h.header);
+    }
+  }
+  // A total of 0 (a multiplier of 100) shows no header.
+  s.allHydroDMGpercent = 0;
+  EXPECT_FALSE(damageplusPanel(s, 10).section("dmg.hydro")->header);
   s.vaporizemultiplier = 100;
   EXPECT_FALSE(reactionPanel(s, 10).section("react.vaporize")->header);
+}
+
+// One sub-stat of one piece switched on alone adds one legend item to its stat's block, labelled with
+// that piece ("a1" the flower ... "a5" the circlet).
+TEST(StatPanelCases, EachPiecesSubStatIsLabelledWithItsPiece) {
+  struct Case {
+    int piece;
+    const char* stat;
+    Panel panel;
+    const char* block;
+    void (*on)(CalcState&);
+    const char* label;
+    const char* value;
+  };
+  // clang-format off
+#define VC_PIECE(n)                                                                                              \
+  Case{n, "ATK%", Panel::Basic, "atk",                                                                          \
+       [](CalcState& s) { s.stat##n##atkpercentOn = true, s.stat##n##atkpercent = 5.8, s.stat##n##atkfromsub = 58; }, \
+       "a" #n "%(5.8)", "58.0"},                                                                                 \
+  Case{n, "HP%", Panel::Basic, "hp",                                                                            \
+       [](CalcState& s) { s.stat##n##hppercentOn = true, s.stat##n##hppercent = 4.7, s.stat##n##hpfromsub = 470; }, \
+       "a" #n "%(4.7)", "470.0"},                                                                                \
+  Case{n, "DEF%", Panel::Basic, "def",                                                                          \
+       [](CalcState& s) { s.stat##n##defpercentOn = true, s.stat##n##defpercent = 7.3, s.stat##n##deffromsub = 58.4; }, \
+       "a" #n "%(7.3)", "58.4"},                                                                                 \
+  Case{n, "EM", Panel::Reaction, "em", [](CalcState& s) { s.stat##n##EMOn = true, s.stat##n##EM = 23; },      \
+       "a" #n, "23"},                                                                                            \
+  Case{n, "ER", Panel::Basic, "er", [](CalcState& s) { s.stat##n##ERpercentOn = true, s.stat##n##ERpercent = 6.5; }, \
+       "a" #n "%", "6.5"},                                                                                       \
+  Case{n, "CRIT Rate", Panel::Crit, "cr",                                                                       \
+       [](CalcState& s) { s.stat##n##CRpercentOn = true, s.stat##n##CRpercent = 3.9; }, "a" #n, "3.9"},         \
+  Case{n, "CRIT DMG", Panel::Crit, "cd",                                                                        \
+       [](CalcState& s) { s.stat##n##CDpercentOn = true, s.stat##n##CDpercent = 7.8; }, "a" #n, "7.8"},         \
+  Case{n, "ATK", Panel::Basic, "atk", [](CalcState& s) { s.stat##n##atkOn = true, s.stat##n##atk = 19; },     \
+       "a" #n, "19.0"},                                                                                          \
+  Case{n, "HP", Panel::Basic, "hp", [](CalcState& s) { s.stat##n##hpOn = true, s.stat##n##hp = 299; },        \
+       "a" #n, "299.0"},                                                                                         \
+  Case{n, "DEF", Panel::Basic, "def", [](CalcState& s) { s.stat##n##defOn = true, s.stat##n##def = 23; },     \
+       "a" #n, "23.0"}
+  const Case kCases[] = {VC_PIECE(1), VC_PIECE(2), VC_PIECE(3), VC_PIECE(4), VC_PIECE(5)};
+#undef VC_PIECE
+  // clang-format on
+  using Item = std::pair<std::string, std::string>;
+  auto itemsOf = [](Panel panel, const char* block, const CalcState& s) {
+    const StatPanel built = build(panel, s);
+    std::vector<Item> items;
+    for (const LegendEntry& e : built.block(block)->items) items.emplace_back(e.label.english(), e.value);
+    return items;
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE("piece " + std::to_string(c.piece) + " " + c.stat);
+    const CalcState off = handSet();
+    CalcState on = off;
+    c.on(on);
+    std::vector<Item> added = itemsOf(c.panel, c.block, on);
+    for (const Item& before : itemsOf(c.panel, c.block, off)) {
+      const auto same = std::find(added.begin(), added.end(), before);
+      ASSERT_NE(same, added.end()) << before.first << " went away";
+      added.erase(same);
+    }
+    // The plume's flat ATK counts in no sum, so no legend shows it.
+    if (c.piece == 2 && std::string_view(c.stat) == "ATK") {
+      EXPECT_TRUE(added.empty());
+      continue;
+    }
+    EXPECT_EQ(added, (std::vector<Item>{{c.label, c.value}}));
+  }
 }
 
 TEST(StatPanelCases, NumberForms) {

@@ -115,6 +115,7 @@ TEST(PassFrame, AnyBuffFlag) {
       {"manual ER only", "ganyu", &CalcState::manualERpercentOn, true},
       {"superconduct only", "ganyu", &CalcState::superconductOn, true},
       {"deepwood 4 counts", "ganyu", &CalcState::deepwood4On, true},
+      {"deepwood 4 worn counts as well", "ganyu", &CalcState::deepwood4setOn, true},
       {"own option does not count", "ganyu", &CalcState::ganyuundividedheartOn, false},
       {"set flag does not count", "ganyu", &CalcState::blizzard2On, false},
       {"baizhu's passive on baizhu", "baizhu", &CalcState::allthingsareoftheearthOn, false},

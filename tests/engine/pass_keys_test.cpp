@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/buildcalc.h"
 #include "engine/calcstate.h"
@@ -32,6 +34,42 @@ TEST(PassKeys, KeysAreExact) {
   for (std::string_view key : {"", "Amos", "amos ", "bow", "favonius", "ganyu"}) {
     EXPECT_EQ(weaponKeyIndex(key), kNoKey) << key;
   }
+}
+
+// Lookups compare whole keys: every key with any one byte changed resolves to nothing (or to the key
+// it then spells). Every byte value is tried, so the changed key also lands on the slot of the key
+// it was made from, where a comparison that skipped a byte would take it.
+TEST(PassKeys, AKeyWithOneCharacterChangedDoesNotResolve) {
+  std::vector<std::string_view> characters, weapons;
+  for (const CharacterInfo& c : characterinfo()) characters.push_back(c.key);
+  for (const WeaponCatalogueEntry& w : weaponCatalogue()) weapons.push_back(w.key);
+  const auto positionIn = [](const std::vector<std::string_view>& keys, std::string_view key) {
+    const auto it = std::find(keys.begin(), keys.end(), key);
+    return it == keys.end() ? kNoKey : static_cast<int>(it - keys.begin());
+  };
+  int tried = 0;
+  for (const auto* keys : {&characters, &weapons}) {
+    const bool isCharacter = keys == &characters;
+    for (std::string_view key : *keys) {
+      for (std::size_t at = 0; at < key.size(); ++at) {
+        for (int byte = 0; byte < 256; ++byte) {
+          std::string changed(key);
+          if (static_cast<unsigned char>(changed[at]) == byte) continue;
+          changed[at] = static_cast<char>(byte);
+          const int expected = positionIn(*keys, changed);
+          if (isCharacter) {
+            ASSERT_EQ(characterKeyIndex(changed), expected) << key << " -> " << changed;
+            ASSERT_EQ(findCharacter(changed) != nullptr, expected != kNoKey) << key << " -> " << changed;
+          } else {
+            ASSERT_EQ(weaponKeyIndex(changed), expected) << key << " -> " << changed;
+            ASSERT_EQ(findWeapon(changed) != nullptr, expected != kNoKey) << key << " -> " << changed;
+          }
+          ++tried;
+        }
+      }
+    }
+  }
+  EXPECT_GT(tried, 100'000);
 }
 
 TEST(PassKeys, ResolvedFromTheStateAsItStands) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,180 @@ TEST_F(PickerTest, WeaponRowsFollowTheCharactersWeaponType) {
     for (const WeaponListRow& row : weaponPickerRows(findCharacter(c.character)->wtype))
       expected.emplace_back(row.key);
     EXPECT_EQ(keys, expected);
+    h_.pressKey(ImGuiKey_Escape);
+    ASSERT_TRUE(h_.ui().dialogs().empty());
+  }
+}
+
+// The picker lists as the player reads them: each row's shown name and the weapon it picks.
+struct ShownRow {
+  const char* name;
+  const char* key;
+};
+constexpr ShownRow kBowRows[] = {
+    {"Amos' Bow", "amos"},
+    {"Skyward Harp", "skywardharp"},
+    {"Thundering Pulse", "thunderingpulse"},
+    {"Hunter\u2019s Path", "hunter"},
+    {"Prototype Crescent", "prototypecrescent"},
+    {"Rust", "rust"},
+    {"Polar Star", "polarstar"},
+    {"Aqua Simulacra", "aqua"},
+    {"Hamayumi", "hamayumi"},
+    {"The Stringless", "thestringless"},
+    {"The Viridescent Hunt", "theviridescenthunt"},
+    {"Elegy for the End", "elegyfortheend"},
+    {"Favonius Warbow", "favoniuswarbow"},
+    {"Sacrificial Bow", "sacrificialbow"},
+    {"Slingshot", "slingshot"},
+    {"Custom", "bow"},
+};
+constexpr ShownRow kSwordRows[] = {
+    {"Mistsplitter Reforged", "mistsplitterreforged"},
+    {"Primordial Jade Cutter", "jadecutter"},
+    {"Haran Geppaku Futsu", "haran"},
+    {"Skyward Blade", "skywardblade"},
+    {"Key of Khaj-Nisut", "khaj"},
+    {"Freedom-Sworn", "freedomsworn"},
+    {"Light of Foliar Incision", "foliar"},
+    {"Amenoma Kageuchi", "amenomakageuchi"},
+    {"Blackcliff Longsword", "blackclifflongsword"},
+    {"The Black Sword", "theblacksword"},
+    {"Sacrificial Sword", "sacrificial"},
+    {"Iron Sting", "ironsting"},
+    {"Lion's Roar", "lionroar"},
+    {"Favonius Sword", "favoniussword"},
+    {"Harbinger of Dawn", "harbinger"},
+    {"Custom", "sword"},
+};
+constexpr ShownRow kClaymoreRows[] = {
+    {"Song of Broken Pines", "brokenpines"},
+    {"Redhorn Stonethresher", "redhorn"},
+    {"Wolf's Gravestone", "wolf"},
+    {"Beacon of the Reed Sea", "reedsea"},
+    {"Luxurious Sea-Lord", "sealord"},
+    {"Serpent Spine", "serpent"},
+    {"Snow-Tombed Starsilver", "snowtomb"},
+    {"The Unforged", "unforged"},
+    {"Skyward Pride", "skywardpride"},
+    {"Whiteblind", "whiteblind"},
+    {"Custom", "claymore"},
+};
+constexpr ShownRow kPolearmRows[] = {
+    {"Engulfing Lightning", "engulfinglightning"},
+    {"Skyward Spine", "skywardspine"},
+    {"The Catch", "catch"},
+    {"Staff of Homa", "homa"},
+    {"Primordial Jade Winged-Spear", "primordialjadewingedspear"},
+    {"Staff of the Scarlet Sands", "scarletsand"},
+    {"Deathmatch", "deathmatch"},
+    {"Dragon's Bane", "dragonsbane"},
+    {"Vortex Vanquisher", "vortex"},
+    {"Favonius Lance", "favoniuslance"},
+    {"Black Tassel", "blacktassel"},
+    {"Dragon Spine", "dragonspine"},
+    {"Crescent Pike", "crescentpike"},
+    {"White Tassel", "whitetassel"},
+    {"Custom", "polearm"},
+};
+// Row 2 is labelled by its short key, shown as it is in English.
+constexpr ShownRow kCatalystRows[] = {
+    {"Kagura's Verity", "kagura"},
+    {"atfd", "atfd"},
+    {"Memory of Dust", "memoryofdust"},
+    {"Tulaytullah\u2019s Remembrance", "tulaytullah"},
+    {"Skyward Atlas", "skywardatlas"},
+    {"Lost Prayer to the Sacred Winds", "lostprayer"},
+    {"The Widsith", "widsith"},
+    {"Sacrificial Fragments", "sacrificialfragments"},
+    {"Wandering Evenstar", "wanderingevenstar"},
+    {"Everlasting Moonglow", "moonglow"},
+    {"Prototype Amber", "amber"},
+    {"Thrilling Tales of Dragon Slayers", "ttds"},
+    {"Magic Guide", "magicguide"},
+    {"Jadefall's Splendor", "jadefall"},
+    {"Custom", "catalyst"},
+};
+constexpr ShownRow kSetRows[] = {
+    {"Blizzard Strayer", "blizzard"},
+    {"Troupe's Dawnlight", "troupe"},
+    {"Noblesse Oblige", "royal"},
+    {"Gladiator's Finale", "gladiator"},
+    {"Maiden Beloved", "maiden"},
+    {"Thundering Fury", "thunderbird"},
+    {"Thundersoother", "thundersoother"},
+    {"Reminiscence of Shime", "reminiscenceofshime"},
+    {"Emblem of Severed Fate", "tsuba"},
+    {"Crimson Witch of Flames", "witch"},
+    {"Echoes of an Offering", "echo"},
+    {"Vermillion Hereafter", "vermillion"},
+    {"Pale Flame", "pale"},
+    {"Husk of Opulent Dreams", "husk"},
+    {"Bloodstained Chivalry", "blood"},
+    {"Viridescent Venerer", "viridescent"},
+    {"Archaic Petra", "archaic"},
+    {"Tenacity of the Millelith", "tenacity"},
+    {"Retracing Bolide", "bolide"},
+    {"Heart of Depth", "heartofdepth"},
+    {"Ocean-Hued Clam", "oceanhued"},
+    {"Gilded Dreams", "glideddream"},
+    {"Deepwood Memories", "deepwood"},
+    {"Desert Pavilion Chronicle", "desert"},
+    {"Flower of Paradise Lost", "flower"},
+    {"Nymph\u2019s Dream", "nymph"},
+    {"Vourukasha\u2019s Glow", "glow"},
+};
+
+// "name###key" of each row, as the open dialog draws them.
+std::vector<std::string> shownRows(std::initializer_list<std::span<const ShownRow>> lists) {
+  std::vector<std::string> rows;
+  for (auto list : lists) {
+    for (const ShownRow& r : list) rows.push_back(std::string(r.name) + "###" + r.key);
+  }
+  return rows;
+}
+
+class PickerNamesTest : public PickerTest {
+ protected:
+  std::vector<std::string> drawnRows() const {
+    std::vector<std::string> rows;
+    for (const UiItem& item : h_.allItems()) {
+      if (item.label.find("###") != std::string::npos) rows.push_back(item.label);
+    }
+    return rows;
+  }
+};
+
+TEST_F(PickerNamesTest, EveryWeaponListShowsEachWeaponUnderItsName) {
+  struct Case {
+    const char* character;
+    std::vector<std::string> rows;
+  };
+  const Case kCases[] = {
+      {"ganyu", shownRows({kBowRows})},
+      {"ayaka", shownRows({kSwordRows})},
+      {"eula", shownRows({kClaymoreRows})},
+      {"raiden", shownRows({kPolearmRows})},
+      {"nahida", shownRows({kCatalystRows})},
+      {"diy", shownRows({kBowRows, kSwordRows, kClaymoreRows, kPolearmRows, kCatalystRows})},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.character);
+    state_.character = c.character;
+    h_.ui().dialogs().push<WeaponPicker>();
+    h_.frame();
+    EXPECT_EQ(drawnRows(), c.rows);
+    h_.pressKey(ImGuiKey_Escape);
+    ASSERT_TRUE(h_.ui().dialogs().empty());
+  }
+}
+
+TEST_F(PickerNamesTest, BothSetPickersShowEachSetUnderItsName) {
+  for (char slot : {'A', 'B'}) {
+    SCOPED_TRACE(slot);
+    h_.ui().dialogs().push<SetPicker>(slot);
+    h_.frame();
+    EXPECT_EQ(drawnRows(), shownRows({kSetRows}));
     h_.pressKey(ImGuiKey_Escape);
     ASSERT_TRUE(h_.ui().dialogs().empty());
   }

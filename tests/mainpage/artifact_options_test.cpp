@@ -4,9 +4,11 @@
 
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/artifact_sets.h"
 #include "rebuild_recorder.h"
 
 namespace vc {
@@ -18,11 +20,7 @@ CalcState withSets(const std::string& a, const std::string& b, const std::string
   s.character = character;
   s.artifactAselect = a;
   s.artifactBselect = b;
-  s.blizzard2On = s.blizzard4cryoOn = s.blizzard4frozenOn = false;
-  for (const ArtifactSetRow& r : artifactSetRows()) {
-    const bool on = r.piece == 2 ? (a == r.set || b == r.set) : (a == r.set && b == r.set);
-    if (on) s.*(r.chip.flag) = true;
-  }
+  recomputeSetSwitches(s);
   return s;
 }
 
@@ -204,32 +202,195 @@ TEST(ArtifactOptions, GladiatorChipsFollowTheCharactersWeaponType) {
   }
 }
 
-// Value setters write only their switch; display-only chips nothing; 15 rows are value setters.
-TEST(ArtifactOptions, ChipsWriteOnlyTheirOwnSwitch) {
-  int setters = 0;
+// The switch of each row as the tile's table numbers them, and whether the row is one of its 15 value
+// setters (rows 10 to 14, 16 to 20, 25, 26, 28, 30 and 32). Row 56 is the worn Deepwood 4-piece.
+struct SetRowSwitch {
+  int number;
+  bool CalcState::*flag;
+  bool setter;
+};
+using AS = CalcState;
+const SetRowSwitch kSetRowSwitches[] = {
+    {1, &AS::blood2On, false},
+    {2, &AS::viridescent2On, false},
+    {3, &AS::deepwood2On, false},
+    {4, &AS::archaic2On, false},
+    {5, &AS::tenacity2On, false},
+    {6, &AS::glow2On, false},
+    {7, &AS::tenacity4On, false},
+    {8, &AS::bolide2On, false},
+    {9, &AS::bolide4On, false},
+    {10, &AS::blizzard2On, true},
+    {11, &AS::blizzard4cryoOn, true},
+    {12, &AS::blizzard4frozenOn, true},
+    {13, &AS::troupe2On, true},
+    {14, &AS::troupe4On, true},
+    {15, &AS::glideddream2On, false},
+    {16, &AS::glideddream4On, true},
+    {17, &AS::royal2On, true},
+    {18, &AS::royal4On, true},
+    {19, &AS::gladiator2On, true},
+    {20, &AS::gladiator4On, true},
+    {21, &AS::gladiator2On, false},
+    {22, &AS::gladiator4On, false},
+    {23, &AS::maiden2On, false},
+    {24, &AS::maiden4On, false},
+    {25, &AS::thunderbird2On, true},
+    {26, &AS::thunderbird4On, true},
+    {27, &AS::thundersoother2On, false},
+    {28, &AS::thundersoother4On, true},
+    {29, &AS::reminiscenceofshime2On, false},
+    {30, &AS::reminiscenceofshime4On, true},
+    {31, &AS::desert2On, false},
+    {32, &AS::desert4On, true},
+    {33, &AS::flower2On, false},
+    {34, &AS::flower4On, false},
+    {35, &AS::heartofdepth2On, false},
+    {36, &AS::nymph2On, false},
+    {37, &AS::heartofdepth4On, false},
+    {38, &AS::tsuba2On, false},
+    {39, &AS::tsuba4On, false},
+    {40, &AS::witch2On, false},
+    {41, &AS::witch4On, false},
+    {42, &AS::witch4On, false},
+    {43, &AS::witch4On, false},
+    {44, &AS::nymph4On, false},
+    {45, &AS::nymph4On, false},
+    {46, &AS::glow4On, false},
+    {47, &AS::glow4On, false},
+    {48, &AS::pale2On, false},
+    {49, &AS::pale4On, false},
+    {50, &AS::husk2On, false},
+    {51, &AS::husk4On, false},
+    {52, &AS::echo2On, false},
+    {53, &AS::echo4On, false},
+    {54, &AS::vermillion2On, false},
+    {55, &AS::vermillion4On, false},
+    {56, &AS::deepwood4setOn, false},
+};
+
+const SetRowSwitch& setRowSwitch(int number) {
+  for (const SetRowSwitch& r : kSetRowSwitches) {
+    if (r.number == number) return r;
+  }
+  throw std::runtime_error("no row " + std::to_string(number));
+}
+
+// Each chip shows the switch its row names; a value setter writes that switch only, a display-only
+// chip nothing.
+TEST(ArtifactOptions, ChipsShowAndWriteTheSwitchOfTheirRow) {
+  std::set<int> numbers;
   for (const ArtifactSetRow& row : artifactSetRows()) {
     SCOPED_TRACE(row.number);
+    numbers.insert(row.number);
+    const SetRowSwitch& want = setRowSwitch(row.number);
+    EXPECT_EQ(row.chip.flag, want.flag);
+    EXPECT_EQ(row.chip.handler, want.setter ? HandlerKind::ValueSetter : HandlerKind::DisplayRebuild);
     CalcState s = withSets(std::string(row.set), std::string(row.set),
                            row.wtype == WtypeRule::BowOrCatalyst ? "ganyu" : "eula");
     const CalcState before = s;
     RebuildRecorder r;
     chipTapped(r, s, row.chip, !chipSelected(row.chip, s));
     CalcState expected = before;
-    if (row.chip.handler == HandlerKind::ValueSetter) {
-      ++setters;
-      expected.*(row.chip.flag) = !(before.*(row.chip.flag));
-    } else {
-      EXPECT_EQ(row.chip.handler, HandlerKind::DisplayRebuild);
-    }
+    if (want.setter) expected.*(want.flag) = !(before.*(want.flag));
     EXPECT_TRUE(s == expected);
+    EXPECT_EQ(r.count, 1);
   }
-  EXPECT_EQ(setters, 15);
-  std::set<int> numbers;
-  for (const ArtifactSetRow& row : artifactSetRows()) numbers.insert(row.number);
-  EXPECT_EQ(numbers.size(), 56u);  // the 55 rows and the worn Deepwood 4-piece
+  EXPECT_EQ(numbers.size(), std::size(kSetRowSwitches));
   int chips = 0;
   for (const ArtifactStackGroup& g : artifactStackGroups()) chips += g.chips.items.count;
   EXPECT_EQ(chips, 29);
+}
+
+// What the rows of each set with stacks read at every count its chips can leave (0 included), with
+// both slots holding the set: its 2-piece row, its 4-piece rows and the stack chips ("*": selected).
+TEST(ArtifactOptions, StackedLabelsAtEveryCount) {
+  struct Count {
+    int n;
+    Labels labels;
+  };
+  struct Case {
+    const char* set;
+    int CalcState::*count;
+    std::vector<Count> counts;
+  };
+  const std::string witch4 = "4 set: Overloaded and Burning Damage + 40% ";
+  const std::string witch4b = "4 set: Vaporize and Melt Damage + 15% ";
+  const std::string witchStacks = "2-Piece Set Bonus +50% of its starting value (Max 3 stacks)";
+  const Case kCases[] = {
+      {"glideddream",
+       &AS::glideddream4sameelementnum,
+       {{0, {"2 set: EM +80 ", "4 set: ATK + 0% EM 150", "[*234]"}},
+        {1, {"2 set: EM +80 ", "4 set: ATK + 14% EM 100", "[1*34]"}},
+        {2, {"2 set: EM +80 ", "4 set: ATK + 28% EM 50", "[12*4]"}},
+        {3, {"2 set: EM +80 ", "4 set: ATK + 42% EM 0", "[123*]"}}}},
+      {"flower",
+       &AS::flower4stack,
+       {{0, {"2 set: EM +80 ", "4 set: Bloom/Hyperbloom/Burgeon DMG +40%", "[1234]"}},
+        {1, {"2 set: EM +80 ", "4 set: Bloom/Hyperbloom/Burgeon DMG +50%", "[*234]"}},
+        {2, {"2 set: EM +80 ", "4 set: Bloom/Hyperbloom/Burgeon DMG +60%", "[1*34]"}},
+        {3, {"2 set: EM +80 ", "4 set: Bloom/Hyperbloom/Burgeon DMG +70%", "[12*4]"}},
+        {4, {"2 set: EM +80 ", "4 set: Bloom/Hyperbloom/Burgeon DMG +80%", "[123*]"}}}},
+      {"witch",
+       &AS::witch4stack,
+       {{0, {"2 set: Pyro Damage +15.0% ", witch4, witch4b, witchStacks, "[123]"}},
+        {1, {"2 set: Pyro Damage +22.5% ", witch4, witch4b, witchStacks, "[*23]"}},
+        {2, {"2 set: Pyro Damage +30.0% ", witch4, witch4b, witchStacks, "[1*3]"}},
+        {3, {"2 set: Pyro Damage +37.5% ", witch4, witch4b, witchStacks, "[12*]"}}}},
+      {"nymph",
+       &AS::nymph4stack,
+       {{0, {"2 set: Hydro Damage +15% ", "4 set: ATK + 0% ", "4 set: Hydro Damage + 0% ", "[123]"}},
+        {1, {"2 set: Hydro Damage +15% ", "4 set: ATK + 7% ", "4 set: Hydro Damage + 4% ", "[*23]"}},
+        {2, {"2 set: Hydro Damage +15% ", "4 set: ATK + 16% ", "4 set: Hydro Damage + 9% ", "[1*3]"}},
+        {3, {"2 set: Hydro Damage +15% ", "4 set: ATK + 25% ", "4 set: Hydro Damage + 15% ", "[12*]"}}}},
+      {"glow",
+       &AS::glow4stack,
+       {{0,
+         {"2 set: HP +20%", "4 set: Elemental Skill DMG + 10% ", "4 set: Elemental Burst DMG + 10% ",
+          "[12345]"}},
+        {1,
+         {"2 set: HP +20%", "4 set: Elemental Skill DMG + 18% ", "4 set: Elemental Burst DMG + 18% ",
+          "[*2345]"}},
+        {2,
+         {"2 set: HP +20%", "4 set: Elemental Skill DMG + 26% ", "4 set: Elemental Burst DMG + 26% ",
+          "[1*345]"}},
+        {3,
+         {"2 set: HP +20%", "4 set: Elemental Skill DMG + 34% ", "4 set: Elemental Burst DMG + 34% ",
+          "[12*45]"}},
+        {4,
+         {"2 set: HP +20%", "4 set: Elemental Skill DMG + 42% ", "4 set: Elemental Burst DMG + 42% ",
+          "[123*5]"}},
+        {5,
+         {"2 set: HP +20%", "4 set: Elemental Skill DMG + 50% ", "4 set: Elemental Burst DMG + 50% ",
+          "[1234*]"}}}},
+      {"pale",
+       &AS::pale4stack,
+       {{0, {"2 set: Physical Damage +25% ", "4 set: ATK + 0% ", "[12]"}},
+        {1, {"2 set: Physical Damage +25% ", "4 set: ATK + 9% ", "[*2]"}},
+        {2, {"2 set: Physical Damage +50% ", "4 set: ATK + 18% ", "[1*]"}}}},
+      {"husk",
+       &AS::husk4stack,
+       {{0, {"2 set: DEF +30% ", "4 set: DEF + 0% & Geo Damage +0%", "[1234]"}},
+        {1, {"2 set: DEF +30% ", "4 set: DEF + 6% & Geo Damage +6%", "[*234]"}},
+        {2, {"2 set: DEF +30% ", "4 set: DEF + 12% & Geo Damage +12%", "[1*34]"}},
+        {3, {"2 set: DEF +30% ", "4 set: DEF + 18% & Geo Damage +18%", "[12*4]"}},
+        {4, {"2 set: DEF +30% ", "4 set: DEF + 24% & Geo Damage +24%", "[123*]"}}}},
+      {"vermillion",
+       &AS::vermillion4stack,
+       {{0, {"2 set: ATK +18% ", "4 set: ATK + 8%", "[1234]"}},
+        {1, {"2 set: ATK +18% ", "4 set: ATK + 18%", "[*234]"}},
+        {2, {"2 set: ATK +18% ", "4 set: ATK + 28%", "[1*34]"}},
+        {3, {"2 set: ATK +18% ", "4 set: ATK + 38%", "[12*4]"}},
+        {4, {"2 set: ATK +18% ", "4 set: ATK + 48%", "[123*]"}}}},
+  };
+  for (const Case& c : kCases) {
+    for (const Count& k : c.counts) {
+      SCOPED_TRACE(std::string(c.set) + " at " + std::to_string(k.n));
+      CalcState s = withSets(c.set, c.set);
+      s.*(c.count) = k.n;
+      EXPECT_EQ(labels(s), k.labels);
+    }
+  }
 }
 
 TEST(ArtifactOptions, StackChipSequences) {

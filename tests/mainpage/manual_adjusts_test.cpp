@@ -27,19 +27,54 @@ void openTile(OptionsRig& rig, const char* title) {
   ASSERT_TRUE(rig.h.click(std::string(title) + "###title"));
 }
 
+// The tile's rows as the player reads them: the chip's label and its switch, the field (found by its
+// variable's name) with its label and its amount, in the tile's order.
+struct AdjustRow {
+  const char* chip;
+  bool CalcState::*on;
+  const char* field;
+  const char* fieldLabel;
+  int CalcState::*amount;
+};
+const AdjustRow kAdjustRows[] = {
+    {"ATK", &CalcState::manualatkOn, "manualatk", "Bonus atk:", &CalcState::manualatk},
+    {"Crit Rate%", &CalcState::manualCRpercentOn, "manualCRpercent",
+     "Bonus Crit Rate%:", &CalcState::manualCRpercent},
+    {"ATK%", &CalcState::manualatkpercentOn, "manualatkpercent", "Bonus atk%:", &CalcState::manualatkpercent},
+    {"Crit Damage%", &CalcState::manualCDpercentOn, "manualCDpercent",
+     "Bonus Crit Damage%:", &CalcState::manualCDpercent},
+    {"EM", &CalcState::manualEMOn, "manualEM", "Bonus EM:", &CalcState::manualEM},
+    {"Damage Bonus%", &CalcState::manualDMGpercentOn, "manualDMGpercent",
+     "Damage Bonus%:", &CalcState::manualDMGpercent},
+    {"RES debuff", &CalcState::manualresdebuffOn, "manualresdebuff",
+     "Enemy Res Decrease:", &CalcState::manualresdebuff},
+    {"Basic ATK", &CalcState::manualbasicatkOn, "manualbasicatk",
+     "Bonus basic atk:", &CalcState::manualbasicatk},
+    {"HP%", &CalcState::manualhppercentOn, "manualhppercent", "Bonus hp%:", &CalcState::manualhppercent},
+    {"DEF%", &CalcState::manualdefpercentOn, "manualdefpercent", "Bonus def%:", &CalcState::manualdefpercent},
+    {"Energy Recharge%", &CalcState::manualERpercentOn, "manualERpercent",
+     "Bonus ER%:", &CalcState::manualERpercent},
+};
+
 TEST(ManualAdjusts, EachChipSwitchesItsAdjustmentAndEachFieldWritesItsAmount) {
   OptionsRig rig;
   openTile(rig, "Manual Adjusts");
-  for (const ChipFieldItem& it : manualAdjustItems()) {
-    SCOPED_TRACE(std::string(it.chip.name));
+  const auto items = manualAdjustItems();
+  ASSERT_EQ(items.size(), std::size(kAdjustRows));
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const AdjustRow& row = kAdjustRows[i];
+    SCOPED_TRACE(row.chip);
+    EXPECT_EQ(labelText(items[i].chip.label, rig.state), row.chip);
+    EXPECT_EQ(items[i].field.name, row.field);
+    EXPECT_EQ(labelText(items[i].field.label, rig.state), row.fieldLabel);
     CalcState expected = rig.state;
-    expected.*it.chip.flag = true;
-    expected.*it.field.count = 7;
+    expected.*row.on = true;
+    expected.*row.amount = 7;
     buildcalc(expected);
-    ASSERT_TRUE(rig.h.click(controlLabel(it.chip, rig.state)));
-    typeOver(rig, controlLabel(it.field, rig.state), {"7"});
+    ASSERT_TRUE(rig.h.click(row.chip));
+    typeOver(rig, row.field, {"7"});
     EXPECT_EQ(rig.state, expected);
-    EXPECT_EQ((rig.page.*it.field.text).text, "7");
+    EXPECT_EQ((rig.page.*items[i].field.text).text, "7");
   }
 }
 

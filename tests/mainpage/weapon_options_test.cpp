@@ -197,7 +197,9 @@ TEST(WeaponOptions, EveryLabelAtEveryRefinementPrintsShortNumbers) {
       for (const OptionRow& c : b.rows) {
         const std::string label = labelText(c.label, s);
         SCOPED_TRACE(std::string(b.key) + " R" + std::to_string(r) + ": " + label);
-        if (c.kind != RowKind::ChoiceChips) EXPECT_FALSE(label.empty());
+        if (c.kind != RowKind::ChoiceChips) {
+          EXPECT_FALSE(label.empty());
+        }
         EXPECT_FALSE(std::regex_search(label, longTail));
         EXPECT_EQ(label.find("-0"), std::string::npos);
       }
@@ -205,13 +207,79 @@ TEST(WeaponOptions, EveryLabelAtEveryRefinementPrintsShortNumbers) {
   }
 }
 
-// What each handler kind writes, over every control of every block: a value setter its own switch
-// only, a display-only chip nothing (the "aqua" chips not even a rebuild).
-TEST(WeaponOptions, ChipsWriteOnlyWhatTheirKindSays) {
+// The switch each filter chip shows, by block and place in the block (choice-chip rows counted),
+// and its handler, as the tile's table gives them. A chip not listed shows no switch: always
+// selected, a theme or a full stack.
+struct ChipSwitch {
+  const char* weapon;
+  std::size_t row;
+  bool CalcState::*shows;
+  HandlerKind handler;
+};
+using S = CalcState;
+constexpr HandlerKind kSetter = HandlerKind::ValueSetter, kShows = HandlerKind::DisplayRebuild,
+                      kLinked = HandlerKind::LinkedSetter;
+const ChipSwitch kChipSwitches[] = {
+    {"prototypecrescent", 0, &S::prototypecrescentpassiveOn, kSetter},
+    {"jadecutter", 0, &S::jadecutterpassiveOn, kShows},
+    {"foliar", 1, &S::foliarpassive2On, kSetter},
+    {"magicguide", 0, &S::magicguidepassiveOn, kSetter},
+    {"rust", 0, &S::rustpassiveOn, kSetter},
+    {"thunderingpulse", 1, &S::thunderingpulsepassive2On, kSetter},
+    {"mistsplitterreforged", 1, &S::mistsplitterreforgedpassive2On, kSetter},
+    {"hunter", 1, &S::hunterpassive2On, kSetter},
+    {"skywardblade", 0, &S::skywardbladepassive1On, kShows},
+    {"skywardblade", 1, &S::skywardbladepassive2On, kShows},
+    {"hamayumi", 1, &S::hamayumienergyfullOn, kSetter},
+    {"homa", 1, &S::hpbelow50On, kSetter},
+    {"amenomakageuchi", 0, &S::amenomakageuchipassiveOn, kShows},
+    {"theblacksword", 0, &S::theblackswordpassiveOn, kShows},
+    {"blackclifflongsword", 0, &S::blackclifflongswordpassiveOn, kSetter},
+    {"engulfinglightning", 0, &S::engulfinglightningpassive1On, kShows},
+    {"engulfinglightning", 1, &S::engulfinglightningpassive2On, kSetter},
+    {"skywardspine", 0, &S::skywardspinepassive1On, kShows},
+    {"skywardspine", 1, &S::skywardspinepassive2On, kShows},
+    {"deathmatch", 0, &S::deathmatchpassive1On, kLinked},
+    {"deathmatch", 1, &S::deathmatchpassive2On, kLinked},
+    {"dragonsbane", 0, &S::dragonsbanepassiveOn, kSetter},
+    {"primordialjadewingedspear", 0, &S::primordialjadewingedspearpassive1On, kSetter},
+    {"primordialjadewingedspear", 2, &S::primordialjadewingedspearpassive2On, kShows},
+    {"brokenpines", 1, &S::brokenpinespassive2On, kSetter},
+    {"wolf", 1, &S::wolfpassive2On, kSetter},
+    {"reedsea", 0, &S::reedseapassive1On, kSetter},
+    {"reedsea", 1, &S::reedseapassive2On, kSetter},
+    {"reedsea", 2, &S::reedseapassive3On, kSetter},
+    {"unforged", 2, &S::unforgedshieldOn, kSetter},
+    {"vortex", 2, &S::vortexshieldOn, kSetter},
+    {"khaj", 2, &S::khajmaxstackOn, kShows},
+};
+
+const ChipSwitch* chipSwitch(std::string_view weapon, std::size_t row) {
+  for (const ChipSwitch& c : kChipSwitches) {
+    if (c.weapon == weapon && c.row == row) return &c;
+  }
+  return nullptr;
+}
+
+// Every filter chip of every block shows the switch the table names, and what its handler kind
+// writes is what it does: a value setter that switch only, a display-only chip nothing (the "aqua"
+// chips not even a rebuild).
+TEST(WeaponOptions, ChipsShowAndWriteTheSwitchesTheTableNames) {
+  std::size_t listed = 0;
   for (const WeaponBlock& b : weaponBlocks()) {
-    for (const OptionRow& c : b.rows) {
+    for (std::size_t i = 0; i < b.rows.size(); ++i) {
+      const OptionRow& c = b.rows[i];
       if (c.kind == RowKind::ChoiceChips) continue;
-      SCOPED_TRACE(std::string(c.name));
+      SCOPED_TRACE(std::string(b.key) + " row " + std::to_string(i));
+      const ChipSwitch* want = chipSwitch(b.key, i);
+      if (want) {
+        ++listed;
+        EXPECT_EQ(c.flag, want->shows);
+        EXPECT_EQ(c.handler, want->handler);
+      } else {
+        EXPECT_EQ(c.flag, nullptr);
+        EXPECT_NE(c.handler, kSetter);
+      }
       CalcState s;
       weaponstatcontrol(s, b.key);
       const CalcState before = s;
@@ -219,8 +287,9 @@ TEST(WeaponOptions, ChipsWriteOnlyWhatTheirKindSays) {
       chipTapped(r, s, c, !chipSelected(c, s));
       switch (c.handler) {
         case HandlerKind::ValueSetter: {
+          ASSERT_TRUE(want);
           CalcState expected = before;
-          expected.*(c.flag) = !(before.*(c.flag));
+          expected.*(want->shows) = !(before.*(want->shows));
           EXPECT_TRUE(s == expected);
           EXPECT_EQ(r.count, 1);
           break;
@@ -245,6 +314,7 @@ TEST(WeaponOptions, ChipsWriteOnlyWhatTheirKindSays) {
       }
     }
   }
+  EXPECT_EQ(listed, std::size(kChipSwitches));
 }
 
 TEST(WeaponOptions, KhajChipsKeepTheFullStackSwitchWithTheCount) {

@@ -207,6 +207,9 @@ TEST_F(DazizOderTest, FilterLeavesOnlyThatCharactersSavedCardsWithTheirWholeList
   EXPECT_FALSE(h.showsText("#3"));
 }
 
+// The card "#1" is deleted while "#0" is still to be drawn after it in the same frame: the delete
+// waits until the strip is drawn, so no card is drawn from the list the delete replaced (under the
+// address sanitizer, drawing one reads memory the list no longer owns).
 TEST_F(DazizOderTest, DeletePanelRemovesThatEntryAndRereadsOnlyTheSavedList) {
   prefs.setStringList("items", {oderRecord("ganyu"), oderRecord("hutao"), oderRecord("raiden")});
   sharedBody = verifiedBody = oderEnvelope({}, 1);
@@ -233,12 +236,20 @@ TEST_F(DazizOderTest, SharedCardsSkipUnknownSetsAndCloseUp) {
   EXPECT_NEAR(four->pos.x - two->pos.x, px(kCardWidth + kCardGap), 1.0f);
 }
 
-TEST_F(DazizOderTest, CopyPanelPutsTheRecordOnTheClipboardAndSaysSo) {
+TEST_F(DazizOderTest, CopyPanelPutsTheRecordOnTheClipboardAndShowsTheCopiedBar) {
   open();
   clickNth("Copy Panel", 1);  // the first shared card
   EXPECT_EQ(fake.clipboard.text(), oderRecord("raiden"));
-  ASSERT_NE(h.ui().snackBars().current(), nullptr);
-  EXPECT_EQ(h.ui().snackBars().current()->text, "Copied to your clipboard !");
+  // The very bar "Copy Link" shows: grey, 4 s, no "×".
+  SnackBarQueue copyLink;
+  copiedsnackbar(copyLink);
+  const SnackBar* shown = h.ui().snackBars().current();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->text, copyLink.current()->text);
+  EXPECT_EQ(shown->background, copyLink.current()->background);
+  EXPECT_EQ(shown->seconds, copyLink.current()->seconds);
+  EXPECT_FALSE(shown->closeAction);
+  EXPECT_FALSE(shown->action.has_value());
 }
 
 TEST_F(DazizOderTest, OpenLinkOpensTheBuildsPage) {
@@ -280,6 +291,33 @@ TEST_F(DazizOderTest, CopyPanelThenPasteBuildLoadsThatBuild) {
   EXPECT_EQ(state.character, "raiden");
   EXPECT_EQ(state.Constellation, 4);
   EXPECT_EQ(state.weaponref, 3);
+}
+
+// The buttons under each kind of card, top to bottom, with the icon and colour each one takes.
+TEST(BuildCards, EachKindHasItsButtonsIconsAndColours) {
+  struct Row {
+    const char* label;
+    Icon icon;
+    bool characterColor;  // else dark grey
+  };
+  const Row openLink{"Open Link", Icon::Link, true};
+  const Row copyPanel{"Copy Panel", Icon::Copy, true};
+  const Row deletePanel{"Delete Panel", Icon::Delete, false};
+  const std::pair<CardKind, std::vector<Row>> kinds[] = {
+      {CardKind::Verified, {openLink, copyPanel}},
+      {CardKind::Saved, {copyPanel, deletePanel}},
+      {CardKind::Shared, {openLink, copyPanel}},
+  };
+  for (const auto& [kind, rows] : kinds) {
+    const auto buttons = cardKind(kind).buttons;
+    ASSERT_EQ(buttons.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE(rows[i].label);
+      EXPECT_STREQ(buttons[i].label, rows[i].label);
+      EXPECT_EQ(buttons[i].icon, rows[i].icon);
+      EXPECT_EQ(buttons[i].characterColor, rows[i].characterColor);
+    }
+  }
 }
 
 // Which records get a card: the character, both sets and the weapon must have pictures (verified

@@ -1,4 +1,5 @@
-// The page stack over the main page: its back controls, and the widget link.
+// The page stack over the main page: its back controls, the widget link, and the rebuild that
+// closing the sponsor page asks of the main page.
 #include "pages/route.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "app/pages_wiring.h"
 #include "mainpage/page_context.h"
 #include "pages/daziz_oder.h"
+#include "pages/icon_sponsor_pages.h"
 #include "pages/widget_page.h"
 #include "support/fake_services.h"
 
@@ -116,6 +118,45 @@ TEST(WidgetLink, ClosesDialogsAndPagesThenOpensTheWidgetSetUp) {
   EXPECT_TRUE(app.ui().dialogs().empty());
   ASSERT_EQ(wiring.routes().size(), 1u);
   EXPECT_NE(dynamic_cast<AppWidgetPage*>(wiring.routes().top()), nullptr);
+}
+
+// Closing the sponsor page (its close button, a back key, or a link that clears the pages) rebuilds
+// the main page once; closing any other page rebuilds nothing.
+TEST(SponsorPage, ClosingItRebuildsTheMainPageOnce) {
+  MemoryPreferences prefs;
+  FakeServices fake(prefs);
+  App app(makeUi(), std::make_unique<HeadlessWindow>());
+  app.setPage([](Ui&, CalcState&, PageState&) {});
+  PageActions actions;
+  PagesWiring wiring(app, actions, fake.services, std::make_unique<MemoryCredentialStore>());
+  const auto rebuilds = [&] { return app.page().rebuildRequests(); };
+  const auto closeTop = [&] {
+    wiring.routes().top()->pop();
+    app.step();
+  };
+  app.step();
+  unsigned long before = rebuilds();
+  for (const auto& open : {actions.openDazizOder, actions.openAppIconPage, actions.openWebsitePage}) {
+    open();
+    app.step();
+    closeTop();
+  }
+  EXPECT_EQ(rebuilds(), before) << "other pages leave the main page as it was";
+
+  actions.openDonatePage();
+  app.step();
+  EXPECT_NE(dynamic_cast<DonatePage*>(wiring.routes().top()), nullptr);
+  EXPECT_EQ(rebuilds(), before) << "opening asks nothing";
+  closeTop();
+  EXPECT_EQ(rebuilds(), before + 1);
+  EXPECT_TRUE(wiring.routes().empty());
+
+  before = rebuilds();
+  actions.openDonatePage();
+  app.step();
+  wiring.openWidgetFromLink();
+  app.step();
+  EXPECT_EQ(rebuilds(), before + 1) << "the link closed the sponsor page too";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The widget set-up, app icon and sponsor pages, the launcher icon on the desktop, the secret store
-// and the translations of the pages' table keys.
+// The widget set-up, app icon and sponsor pages, the app icon on the desktop, the secret store and
+// the translations of the pages' table keys.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "pages/icon_sponsor_pages.h"
 #include "pages/website_page.h"
 #include "pages/widget_page.h"
-#include "platform/launcher_icon.h"
+#include "platform/app_icon_channel.h"
 #include "platform/localization.h"
 #include "platform/png.h"
 #include "support/fake_services.h"
@@ -145,6 +145,32 @@ TEST_F(WidgetPageTest, TheCookieStaysInTheSecretStoreAlone) {
   for (const UiItem& i : h.allItems()) EXPECT_THAT(i.label, Not(HasSubstr("s3cr3t")));
 }
 
+// A cookie is as long as the account's service makes it: a stored one comes back whole, and a pasted
+// one of any length is kept and saved whole.
+TEST_F(WidgetPageTest, ACookieOfAnyLengthIsKeptWhole) {
+  const auto cookie = [](std::size_t n, char first) {
+    std::string c;
+    for (std::size_t i = 0; c.size() < n; ++i) c += static_cast<char>(first + i % 26);
+    return c;
+  };
+  const std::string stored = cookie(6'000, 'a');
+  store.secrets["cookie"] = stored;
+  AppWidgetPage& p = open();
+  EXPECT_EQ(p.cookieLength(), stored.size());
+  save();
+  EXPECT_EQ(store.secrets["cookie"], stored);
+
+  const std::string pasted = cookie(20'000, 'A');
+  ASSERT_TRUE(h.click("##cookie"));
+  h.pressKey(ImGuiKey_A, ImGuiKeyModFlags_Ctrl);
+  h.setClipboard(pasted);
+  h.pressKey(ImGuiKey_V, ImGuiKeyModFlags_Ctrl);
+  h.frame();
+  EXPECT_EQ(p.cookieLength(), pasted.size());
+  save();
+  EXPECT_EQ(store.secrets["cookie"], pasted);
+}
+
 TEST_F(WidgetPageTest, TypingWaitsForTheRestore) {
   store.secrets["cookie"] = "abc";
   AppWidgetPage& p = routes.push<AppWidgetPage>(env);
@@ -193,15 +219,12 @@ TEST_F(WidgetPageTest, PoppingDropsTheRestoreStillRunning) {
 
 // ---- App icon --------------------------------------------------------------------------------
 
-TEST(AppIconPageTest, TheThirdTileSetsIcon3EveryTap) {
+TEST(AppIconPageTest, TheThirdTileSendsIcon3EveryTap) {
   MemoryPreferences prefs;
   FakeServices fake(prefs);
   PagesEnv env = pagesEnv(fake.services);
-  std::vector<Image> set;
-  env.setLauncherIcon = [&](const Image& img) {
-    set.push_back(img);
-    return std::string();
-  };
+  RecordingAppIconChannel channel;
+  env.appIcon = &channel;
   PageRoutes routes;
   HeadlessUi h;
   h.setDraw([&](Ui& ui) { routes.draw(ui); });
@@ -209,9 +232,8 @@ TEST(AppIconPageTest, TheThirdTileSetsIcon3EveryTap) {
   h.frame();
   ASSERT_TRUE(h.click("icon3"));
   ASSERT_TRUE(h.click("icon3"));
-  ASSERT_EQ(set.size(), 2u);
-  EXPECT_EQ(set[0].rgba, appIconPicture(2).rgba);
-  EXPECT_EQ(routes.size(), 1u);
+  EXPECT_THAT(channel.calls, ElementsAre("icon3", "icon3"));
+  EXPECT_EQ(routes.size(), 1u) << "the page stays open";
   EXPECT_EQ(fake.textures.live(), 4u);
   routes.pop();
   EXPECT_EQ(fake.textures.live(), 0u);
@@ -227,36 +249,6 @@ TEST(AppIcons, TheFilesInImagesAreThePicturesTheProgramDraws) {
     ASSERT_TRUE(file) << path;
     EXPECT_EQ(file->rgba, appIconPicture(i).rgba) << path;
   }
-}
-
-TEST(LauncherIcon, SetsTheWindowKeepsThePictureAndPointsAnExistingEntry) {
-  TempDir home;
-  const Image icon = appIconPicture(2);
-  std::vector<int> windowIcons;
-  const auto window = [&](const Image& img) { windowIcons.push_back(img.width); };
-  // No entry of ours: none is created.
-  EXPECT_EQ(setLauncherIcon(icon, home.path(), window), "");
-  EXPECT_TRUE(std::filesystem::exists(keptIconPath(home.path())));
-  EXPECT_FALSE(std::filesystem::exists(home.path() / "applications"));
-  // An entry of ours: its Icon= line points at the kept picture, the rest stays.
-  std::filesystem::create_directories(home.path() / "applications");
-  const auto entry = home.path() / "applications" / "vellocrest.desktop";
-  std::ofstream(entry)
-      << "[Desktop Entry]\nName=Vellocrest\nIcon=old\nExec=vellocrest\n[Desktop Action x]\nIcon=y\n";
-  EXPECT_EQ(setLauncherIcon(icon, home.path(), window), "");
-  std::ifstream in(entry);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), "[Desktop Entry]\nName=Vellocrest\nIcon=" + keptIconPath(home.path()).string() +
-                            "\nExec=vellocrest\n[Desktop Action x]\nIcon=y\n");
-  EXPECT_EQ(windowIcons, (std::vector<int>{256, 256}));
-  auto kept = readImage(keptIconPath(home.path()).string());
-  ASSERT_TRUE(kept);
-  EXPECT_EQ(kept->rgba, icon.rgba);
-}
-
-TEST(LauncherIcon, AnEntryWithoutIconLineGetsOne) {
-  EXPECT_EQ(withIconLine("[Desktop Entry]\nName=V\n", "/i.png"), "[Desktop Entry]\nName=V\nIcon=/i.png\n");
 }
 
 // ---- Sponsor ---------------------------------------------------------------------------------

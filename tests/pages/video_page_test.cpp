@@ -111,11 +111,63 @@ TEST_F(VideoPageTest, CardsShowTheirBuildPartsOnlyWithABuildLink) {
   EXPECT_THAT(fake.urls.launched(), ElementsAre("https://site/build.html?id=7", "https://v.example/a"));
 }
 
-TEST_F(VideoPageTest, AnAddressThatIsNoWebLinkIsNotOpened) {
-  videos = {video(1, std::nullopt, std::nullopt, "file:///etc/passwd")};
+// A link that is no web address gets a disabled button, whatever the launcher would say of it.
+TEST_F(VideoPageTest, ButtonsOfAnAddressThatIsNoWebLinkAreDisabled) {
+  videos = {video(1, "file:///home/u/build.html", std::nullopt, "file:///etc/passwd"),
+            video(2, "https://site/build.html?id=8", std::nullopt, "https://v.example/b")};
   open();
+  const auto openVideo = h.items("Open Video");
+  const auto openBuild = h.items("Open Build");
+  ASSERT_EQ(openVideo.size(), 2u);
+  ASSERT_EQ(openBuild.size(), 2u);
+  EXPECT_TRUE(openVideo[0].disabled);
+  EXPECT_TRUE(openBuild[0].disabled);
+  EXPECT_FALSE(openVideo[1].disabled);
+  EXPECT_FALSE(openBuild[1].disabled);
+  ::testing::internal::CaptureStderr();
   click("Open Video");
+  ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(fake.urls.launched().empty());
+}
+
+// Page 2 is asked, then page 3, and page 3's answer comes first: the grid shows page 3, and page
+// 2's late answer changes nothing.
+TEST_F(VideoPageTest, TheNewestPageWinsWhateverOrderTheRepliesCome) {
+  fake.http.setHandler([](const HttpRequest& r) -> HttpResponse {
+    if (r.url.find("sort[0]") == std::string::npos) return {200, videoEnvelope({}, 3), {}};
+    const int page = r.url.find("pagination[page]=2&") != std::string::npos   ? 2
+                     : r.url.find("pagination[page]=3&") != std::string::npos ? 3
+                                                                              : 1;
+    return {200, videoEnvelope({video(page * 100, std::nullopt, std::nullopt)}, 3), {}};
+  });
+  VideoPage& page = open();
+  ASSERT_TRUE(h.click("next"));
+  ASSERT_TRUE(h.click("next"));
+  ASSERT_EQ(page.page, 3);
+  ASSERT_EQ(fake.http.pending(), 2u);
+  fake.http.setNewestFirst(true);
+  fake.http.poll();
+  h.frame();
+  EXPECT_EQ(page.status(), VideoPage::Status::Loaded);
+  EXPECT_TRUE(h.showsText("Video 300"));
+  EXPECT_FALSE(h.showsText("Video 200"));
+}
+
+// A list that got no reply says why in plain words after "Failed to load".
+TEST_F(VideoPageTest, AListWithoutAReplySaysWhyInPlainWords) {
+  fake.http.setHandler([](const HttpRequest&) {
+    HttpResponse r;
+    r.error = "Failed to connect to svc port 443 after 3 ms: Couldn't connect to server";
+    r.failure = HttpFailure::NoConnection;
+    r.host = "svc";
+    return r;
+  });
+  ::testing::internal::CaptureStderr();
+  open();
+  const std::string console = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(h.showsText("Failed to load (could not connect to svc)"));
+  EXPECT_FALSE(h.showsText("Couldn't"));
+  EXPECT_THAT(console, HasSubstr("Couldn't connect to server"));
 }
 
 TEST_F(VideoPageTest, AFailedListSaysSoAndRetries) {
@@ -126,6 +178,17 @@ TEST_F(VideoPageTest, AFailedListSaysSoAndRetries) {
   EXPECT_TRUE(h.showsText("Failed to load"));
   click("Retry");
   EXPECT_EQ(listRequests(), 2u);
+}
+
+// An address from the service that cannot be opened reaches the console as printable text: its
+// escape sequences and line breaks cannot rewrite the terminal or forge a line.
+TEST(OpenLink, NamesAnAddressItCannotOpenInPrintableText) {
+  RecordingUrlLauncher urls;
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(openLink(urls, "https://v.example/\x1b[2J\nforged line"));
+  const std::string console = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(console, "Could not launch https://v.example/\\x1B[2J\\x0Aforged line\n");
+  EXPECT_TRUE(urls.launched().empty());
 }
 
 TEST(VideoGrid, FitsAsManyCellsOf320AsTheRowHolds) {
@@ -201,7 +264,7 @@ TEST(WebsitePageTest, EveryOpeningStartsOnTheFirstTabAndButtonsOpenTheirSite) {
   FakeServices fake(prefs);
   fake.settings.wikiSiteUrl = "https://wiki.example/";
   fake.settings.wishCounterUrl = "https://wish.example/";
-  fake.settings.wishCounterName = "Paimon.moe";
+  fake.settings.wishCounterName = "Tally Wishbook";
   PageRoutes routes;
   HeadlessUi h;
   h.setDraw([&](Ui& ui) { routes.draw(ui); });
@@ -210,7 +273,7 @@ TEST(WebsitePageTest, EveryOpeningStartsOnTheFirstTabAndButtonsOpenTheirSite) {
   EXPECT_TRUE(h.showsText("Amber project"));
   ASSERT_TRUE(h.click("Wish Counter"));
   h.frame();
-  ASSERT_TRUE(h.click("Paimon.moe"));
+  ASSERT_TRUE(h.click("Tally Wishbook"));
   EXPECT_THAT(fake.urls.launched(), ElementsAre("https://wish.example/"));
   routes.pop();
   h.frame();
@@ -218,7 +281,29 @@ TEST(WebsitePageTest, EveryOpeningStartsOnTheFirstTabAndButtonsOpenTheirSite) {
   h.frame();
   h.frame();
   EXPECT_TRUE(h.showsText("Amber project"));
-  EXPECT_FALSE(h.showsText("Paimon.moe"));
+  EXPECT_FALSE(h.showsText("Tally Wishbook"));
+}
+
+// A site whose address is no web address gets a disabled button; the launcher is never asked.
+TEST(WebsitePageTest, ATabWhoseSiteIsNoWebAddressHasADisabledButton) {
+  MemoryPreferences prefs;
+  FakeServices fake(prefs);
+  fake.settings.wikiSiteUrl = "https://wiki.example/";
+  fake.settings.wishCounterUrl = "file:///etc/passwd";
+  fake.settings.wishCounterName = "Tally Wishbook";
+  PageRoutes routes;
+  HeadlessUi h;
+  h.setDraw([&](Ui& ui) { routes.draw(ui); });
+  routes.push<WebsitePage>(pagesEnv(fake.services));
+  h.frame();
+  ASSERT_TRUE(h.item("Amber project"));
+  EXPECT_FALSE(h.item("Amber project")->disabled);
+  ASSERT_TRUE(h.click("Wish Counter"));
+  h.frame();
+  ASSERT_TRUE(h.item("Tally Wishbook"));
+  EXPECT_TRUE(h.item("Tally Wishbook")->disabled);
+  ASSERT_TRUE(h.click("Tally Wishbook"));
+  EXPECT_TRUE(fake.urls.launched().empty());
 }
 
 TEST(WebsitePageTest, SwipingTheBodySidewaysMovesBetweenTabs) {

@@ -54,6 +54,13 @@ class HttpClientTest : public ::testing::Test {
     s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(4096, 'x'), "text/plain");
     });
+    // Promises 1000 bytes, sends 3 and hangs up.
+    s.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content_provider(1000, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+        sink.write("abc", 3);
+        return false;
+      });
+    });
     s.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
     s.Get("/here", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });
     // The same server under another host name.
@@ -84,7 +91,8 @@ TEST_F(HttpClientTest, RepliesArriveOnlyFromPoll) {
   EXPECT_EQ(r.reply->body, R"({"a":1})");
 }
 
-// Every failure says why in words a log line can carry: the status, or the client's reason.
+// Every failure says why in words a log line can carry: the status, or the client's reason; and
+// a failure without a reply also in plain words for the player, without the library's text.
 TEST_F(HttpClientTest, StatusAndFailures) {
   struct Case {
     const char* name;
@@ -93,6 +101,7 @@ TEST_F(HttpClientTest, StatusAndFailures) {
     int status;
     const char* reason;  // in failureReason()
     bool token = false;
+    const char* plain = nullptr;  // plainReason(), for a failure without a reply
   };
   HttpLimits quick;
   quick.totalTimeoutMs = 300;
@@ -101,12 +110,34 @@ TEST_F(HttpClientTest, StatusAndFailures) {
   const Case kCases[] = {
       {"server error keeps its status", server_.url("/fail"), {}, 500, "HTTP status 500"},
       {"unknown path", server_.url("/nothing"), {}, 404, "HTTP status 404"},
-      {"no answer within the total timeout", server_.url("/slow"), quick, 0, "timed out"},
-      {"reply larger than the cap", server_.url("/big"), small, 0, "larger than 1000 bytes"},
-      {"not an http address", "file:///etc/passwd", {}, 0, "not an http or https address"},
+      {"no answer within the total timeout", server_.url("/slow"), quick, 0, "timed out", false,
+       "no answer within 0.3 s"},
+      {"nothing listens", "http://127.0.0.1:1/x", {}, 0, "onnect", false, "could not connect to 127.0.0.1"},
+      {"reply cut off", server_.url("/cut"), {}, 0, "", false, "the reply was cut off"},
+      {"reply larger than the cap", server_.url("/big"), small, 0, "larger than 1000 bytes", false,
+       "the reply was too large"},
+      {"not an http address",
+       "file:///etc/passwd",
+       {},
+       0,
+       "not an http or https address",
+       false,
+       "not a web address"},
       {"empty address", "", {}, 0, "not an http or https address"},
-      {"redirect loop", server_.url("/loop"), {}, 0, "redirects"},
-      {"redirect loop with a token", server_.url("/loop"), {}, 0, "too many redirects", true},
+      {"redirect loop",
+       server_.url("/loop"),
+       {},
+       0,
+       "redirects",
+       false,
+       "sent on to an address that is not followed"},
+      {"redirect loop with a token",
+       server_.url("/loop"),
+       {},
+       0,
+       "too many redirects",
+       true,
+       "sent on to an address that is not followed"},
       {"redirect to another scheme", server_.url("/ftp"), {}, 0, "ftp"},
       {"redirect to another scheme with a token", server_.url("/ftp"), {}, 0, "non-http", true},
       {"token kept from another host", server_.url("/away"), {}, 0, "another host", true},
@@ -124,6 +155,10 @@ TEST_F(HttpClientTest, StatusAndFailures) {
     ASSERT_EQ(r.calls, 1);
     EXPECT_EQ(r.reply->status, c.status);
     EXPECT_THAT(failureReason(*r.reply), testing::HasSubstr(c.reason));
+    if (c.plain) {
+      EXPECT_EQ(plainReason(*r.reply), c.plain);
+      EXPECT_THAT(plainReason(*r.reply), testing::Not(testing::HasSubstr(r.reply->error)));
+    }
   }
   // Without a token a redirect to another host is followed as usual.
   CurlHttpClient http;

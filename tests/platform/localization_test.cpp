@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -140,8 +140,48 @@ TEST(Localization, NoKeyStandsInTwoAreaFilesOfOneLanguage) {
     ASSERT_TRUE(j.is_object()) << lang.code << "/" << lang.area;
     for (const auto& [key, v] : j.items()) {
       const auto [it, fresh] = owner[lang.code].emplace(key, lang.area);
-      EXPECT_TRUE(fresh) << lang.code << ": \"" << key << "\" is in " << it->second << ".json and " << lang.area
-                         << ".json";
+      EXPECT_TRUE(fresh) << lang.code << ": \"" << key << "\" is in " << it->second << ".json and "
+                         << lang.area << ".json";
+    }
+  }
+}
+
+// Keys shown side by side must read apart in every language: the two set pickers' titles ("...2-Set
+// A:" and "...2-Set B:"), the pieces "a1" to "a5", "2 set" and "4 set", a passive's first and second
+// part and the like. So no two keys of one language share a text, but for these synonyms.
+TEST(Localization, NoTwoKeysShareATextButSynonyms) {
+  const std::set<std::set<std::string>> kSynonyms = {
+      {"Anemo DMG", "Anemo Damage"},
+      {"Cryo DMG", "Cryo Damage"},
+      {"Geo DMG", "Geo Damage"},
+      {"Physical DMG", "Physical Damage"},
+      {"Normal Attack DMG", "Normal Attack Damage"},
+      {"Charged Attack DMG", "Charged Attack Damage"},
+      {"Elemental Skill DMG", "Elemental Skill Damage"},
+      {"Elemental Burst DMG", "Elemental Burst Damage"},
+      {"Crit Rate", "Critical Rate"},
+      {"Crit Damage", "Critical Damage"},
+      {"DMG Bonus", "Damage Bonus"},
+      {"EM", "Elemental Mastery"},
+      {"character", "Character"},
+      {"weapon", "Weapon"},
+      {"level", "Lv"},
+      {"Note:", "Anything to Note:"},
+  };
+  std::map<std::string, std::map<std::string, std::set<std::string>>> keysOfText;  // language -> text -> keys
+  for (std::size_t i = 0; i < kEmbeddedLangCount; ++i) {
+    const auto& lang = kEmbeddedLangs[i];
+    const auto j = nlohmann::json::parse(lang.json, nullptr, /*allow_exceptions=*/false);
+    ASSERT_TRUE(j.is_object()) << lang.code << "/" << lang.area;
+    for (const auto& [key, text] : j.items()) keysOfText[lang.code][text.get<std::string>()].insert(key);
+  }
+  ASSERT_EQ(keysOfText.size(), 3u);
+  for (const auto& [language, texts] : keysOfText) {
+    for (const auto& [text, keys] : texts) {
+      if (keys.size() < 2) continue;
+      std::string names;
+      for (const std::string& k : keys) names += " \"" + k + "\"";
+      EXPECT_TRUE(kSynonyms.count(keys)) << language << ": \"" << text << "\" stands for" << names;
     }
   }
 }

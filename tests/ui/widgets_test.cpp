@@ -173,6 +173,36 @@ TEST(Widgets, TwoChipsWithOneLabelBothReact) {
   EXPECT_TRUE(second);
 }
 
+// A filter chip repeats its label above it while hovered; a choice chip ("1", "0.1s") shows a
+// tooltip only when it is given one.
+TEST(Widgets, OnlyFilterChipsAndChoiceChipsGivenOneShowATooltip) {
+  HeadlessUi h;
+  h.setDraw([&](Ui&) {
+    testWindow("chips");
+    ImGui::Dummy({0, 100});  // room for the tooltips above
+    filterChip("on", "Strong-Willed", true);
+    choiceChip("stack.1", "0.1s", true);
+    choiceChip("theme.1", "ATK + 60%", false, {}, "ATK + 60%");
+    ImGui::End();
+  });
+  h.frame();
+  struct Case {
+    const char* chip;
+    bool tooltip;
+  };
+  for (const Case& c : {Case{"Strong-Willed", true}, Case{"0.1s", false}, Case{"ATK + 60%", true}}) {
+    SCOPED_TRACE(c.chip);
+    const auto chip = h.item(c.chip);
+    ASSERT_TRUE(chip);
+    h.moveMouse(chip->center());
+    h.frame();
+    h.frame();
+    bool shown = false;
+    for (const UiText& t : h.texts()) shown = shown || t.window.starts_with("##Tooltip");
+    EXPECT_EQ(shown, c.tooltip);
+  }
+}
+
 TEST(Widgets, ALongChipLabelWrapsAndTheChipIsAsTallAsItsText) {
   HeadlessUi h;
   const std::string label = "Elemental Burst DMG +20% while the shield of the party member holds";
@@ -413,6 +443,45 @@ TEST(Widgets, BarsEaseInOverHalfASecond) {
   h.setFrameTime(0.6f);
   h.frame();
   EXPECT_FLOAT_EQ(shown, 200);
+}
+
+// A bar whose colour changes (a character of another element) eases its colour like its width.
+TEST(Widgets, BarsEaseTheirColourAsWellAsTheirWidth) {
+  constexpr std::uint32_t kBlue = 0xFF2196F3, kRed = 0xFFF44336;
+  HeadlessUi h;
+  float width = 100;
+  std::uint32_t color = kBlue;
+  EasedBar shown;
+  std::vector<ImU32> drawn;  // the colours the three damage bars were drawn in
+  h.setDraw([&](Ui& ui) {
+    ImGui::Begin("bars");
+    shown = animatedBar(ui, ImGui::GetID("bar"), width, color);
+    const double widths[3] = {10, 20, 30};
+    const std::uint32_t colors[3] = {color, color, color};
+    damageBars(ui, "row", widths, colors);
+    drawn.clear();
+    for (const ImDrawVert& v : ImGui::GetWindowDrawList()->VtxBuffer) drawn.push_back(v.col);
+    ImGui::End();
+  });
+  h.frame();
+  EXPECT_EQ(shown.color, kBlue) << "a new bar shows its colour at once";
+  color = kRed;
+  h.frame();
+  EXPECT_FLOAT_EQ(shown.width, 100) << "the width stays";
+  for (int shift : {16, 8, 0}) {
+    const int c = static_cast<int>((shown.color >> shift) & 0xFF);
+    const int lo = static_cast<int>(std::min((kBlue >> shift) & 0xFF, (kRed >> shift) & 0xFF));
+    const int hi = static_cast<int>(std::max((kBlue >> shift) & 0xFF, (kRed >> shift) & 0xFF));
+    EXPECT_GT(c, lo);
+    EXPECT_LT(c, hi);
+  }
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), toImColor(shown.color)), drawn.end())
+      << "the damage bars are drawn in the colour on its way";
+  EXPECT_EQ(std::find(drawn.begin(), drawn.end(), toImColor(kRed)), drawn.end());
+  h.setFrameTime(0.6f);
+  h.frame();
+  EXPECT_EQ(shown.color, kRed);
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), toImColor(kRed)), drawn.end());
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ constexpr HitRow kWeaponRows[] = {
         .when([](const C& s) { return weaponIs(s, "skywardatlas"); }),
     P(6, computed("Everfrost Icicle", refinementPercent<15, 65>), &C::snowtombprocdmgnoncrit,
       &C::snowtombprocdmgexp, &C::snowtombprocdmgcrit)
-        .when([](const C& s) { return weaponIs(s, "snowtomb"); }),
+        .when([](const C& s) { return weaponIs(s, "snowtomb"); })
+        .gap(5),
     P(7, computed("Everfrost Icicle(Affected by Cryo)", refinementPercent<40, 160>),
       &C::snowtombcryoprocdmgnoncrit, &C::snowtombcryoprocdmgexp, &C::snowtombcryoprocdmgcrit)
         .when([](const C& s) { return weaponIs(s, "snowtomb"); }),

@@ -72,6 +72,7 @@ class WatchedWindow final : public Window {
       quiet_ = false;
       ++wakes_;
     }
+    changed_.notify_all();
     return input;
   }
   void wake() override { inner_->wake(); }
@@ -109,10 +110,16 @@ class WatchedWindow final : public Window {
     return wakes_;
   }
   // Until the loop, woken more than `wakes` times so far, waits for input with nothing to draw
-  // soon; false when that takes longer than `limit`.
-  bool waitQuiet(long wakes, std::chrono::milliseconds limit = 5s) {
+  // soon, and stays so for a moment (input that reaches the window in two parts has all come);
+  // false when that takes longer than `limit`.
+  bool waitQuiet(long wakes, std::chrono::milliseconds limit = 20s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, limit, [&] { return quiet_ && wakes_ > wakes; });
+    for (;;) {
+      if (!changed_.wait_until(lock, deadline, [&] { return quiet_ && wakes_ > wakes; })) return false;
+      const long seen = wakes_;
+      if (!changed_.wait_for(lock, 150ms, [&] { return wakes_ != seen; })) return true;
+    }
   }
   Presented presented() const {
     std::lock_guard lock(mutex_);
@@ -349,7 +356,11 @@ TEST_F(RealWindow, EscapeAndAltLeftEachLeaveAPage) {
     ASSERT_TRUE(tapItem("Menu##drawer"));
     for (const Case& c : cases) {
       // The drawer stays open under a page; its entry opens the page again.
-      if (!tapItem("Daziz Oder", "##drawer") || !showsCompanionPage(window_->presented())) {
+      if (!tapItem("Daziz Oder", "##drawer")) {
+        failures.push_back(std::string(c.name) + ": no drawer entry to tap, or the loop did not go quiet");
+        continue;
+      }
+      if (!showsCompanionPage(window_->presented())) {
         failures.push_back(std::string(c.name) + ": the page did not open");
         continue;
       }

@@ -9,7 +9,7 @@ PACKAGES=(
   libcurl4-openssl-dev nlohmann-json3-dev libstb-dev
   libcairo2-dev libpango1.0-dev libsecret-1-dev gnome-keyring dbus-daemon
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth libgl1-mesa-dri xdg-utils python3 zenity xclip
+  xvfb xauth libgl1-mesa-dri xdg-utils python3 zenity xclip libxtst-dev xdotool
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <malloc.h>
 #endif
 
+#include "app/frame_settle.h"
 #include "platform/png.h"
 
 namespace vc {
@@ -18,6 +20,12 @@ namespace {
 constexpr double kCursorBlinkSeconds = 0.4;
 // Woken this much after a snack bar's time is up, so the frame then surely sees it up.
 constexpr double kSnackBarMargin = 0.001;
+// Frames are paced at this rate when the display does not tell its own.
+constexpr double kUnknownRefreshRate = 60.0;
+// Frames in a row drawn only because the one before had not settled: ImGui's own steps take a few
+// (a modal's dimming fades in over some ten), and this bounds anything that would change every
+// frame without asking for animation frames.
+constexpr int kMaxSettleFrames = 30;
 // The wall clock, so a script can subtract the moment it started the program.
 void reportFirstFrame() {
   timespec now{};
@@ -58,8 +66,30 @@ void App::attachShell(std::unique_ptr<AppShell> shell) {
   }
 }
 
+double App::frameInterval() const {
+  const double rate = window_->refreshRate();
+  return 1.0 / (rate >= 1.0 ? rate : kUnknownRefreshRate);
+}
+
+double App::paceDelay() const {
+  // A screenshot's frames are never shown: they follow each other at once.
+  if (framesDrawn_ == 0 || !options_.screenshotPath.empty()) return 0.0;
+  return std::max(0.0, lastFrameStart_ + frameInterval() - window_->time());
+}
+
+bool App::drawDue() const {
+  if (pendingFrames_ > 0 || owed_ || !options_.screenshotPath.empty() || window_->inputQueued()) return true;
+  if (page_.rebuildRequested() || frameUi_.animationRequested()) return true;
+  if (stepDue_ && window_->time() >= *stepDue_) return true;
+  if (frameUi_.dialogs().size() != dialogsDrawn_) return true;
+  ImGui::SetCurrentContext(ui_->context());
+  // A bar waiting to appear, or one whose time is up.
+  const std::optional<double> left = frameUi_.snackBars().secondsLeft(ImGui::GetTime());
+  return left && *left <= 0.0;
+}
+
 double App::waitTimeout() const {
-  if (pendingFrames_ > 0 || !options_.screenshotPath.empty()) return 0.0;
+  if (drawDue()) return paceDelay();
   std::optional<double> timeout;
   for (const auto& t : tasks_) {
     if (auto due = t->secondsUntilNextDue()) timeout = std::min(timeout.value_or(*due), *due);
@@ -67,28 +97,34 @@ double App::waitTimeout() const {
   ImGui::SetCurrentContext(ui_->context());
   if (ImGui::GetIO().WantTextInput)
     timeout = std::min(timeout.value_or(kCursorBlinkSeconds), kCursorBlinkSeconds);
+  // The next step of an animation that moves in steps.
+  if (stepDue_)
+    timeout = std::min(timeout.value_or(*stepDue_ - window_->time()), *stepDue_ - window_->time());
   // A snack bar goes when its time is up, even when nothing else happens.
   if (auto left = frameUi_.snackBars().secondsLeft(ImGui::GetTime())) {
-    const double due = *left > 0 ? *left + kSnackBarMargin : 0.0;
+    const double due = *left + kSnackBarMargin;
     timeout = std::min(timeout.value_or(due), due);
   }
   if (!timeout) return -1.0;
   return std::max(*timeout, 0.0);
 }
 
-void App::drawFrame(std::optional<Image>* capture) {
+bool App::drawFrame(std::optional<Image>* capture) {
   ImGui::SetCurrentContext(ui_->context());
+  lastFrameStart_ = window_->time();
   if (shell_ && shell_->applyStyle(ImGui::GetStyle())) frameUi_.requestAnimationFrame();
-  // Characters typed since the last frame, and any drawn text met that the atlas lacked, are added
-  // to it now, between frames.
+  // This frame's input (the window hands it over here), then the characters typed in it and any
+  // drawn text met that the atlas lacked are added to the atlas, before the frame starts.
+  window_->newFrame();
   ImGuiIO& io = ImGui::GetIO();
   for (ImWchar c : io.InputQueueCharacters) ui_->noteChar(c);
   if (ui_->rebuildFontsIfNeeded()) window_->fontsChanged();
-  window_->newFrame();
   ImGui::NewFrame();
+  const std::uint64_t popupsBefore = openPopupsSignature(*ImGui::GetCurrentContext());
   if (pageDraw_) pageDraw_(frameUi_, state_, page_);
   frameUi_.drawOverlays(state_, page_);
   ImGui::Render();
+  const bool popupsChanged = openPopupsSignature(*ImGui::GetCurrentContext()) != popupsBefore;
   window_->render(ImGui::GetDrawData());
   if (capture) *capture = window_->capture();
   if (!shown_) {
@@ -98,6 +134,7 @@ void App::drawFrame(std::optional<Image>* capture) {
   window_->present();
   if (framesDrawn_ == 0 && options_.reportStartup) reportFirstFrame();
   ++framesDrawn_;
+  return popupsChanged;
 }
 
 void App::runTasks() {
@@ -107,8 +144,7 @@ void App::runTasks() {
 }
 
 bool App::frameWanted() const {
-  if (waitTimeout() == 0.0 || page_.rebuildRequested() || frameUi_.animationRequested()) return true;
-  if (frameUi_.dialogs().size() != dialogsDrawn_) return true;
+  if (drawDue()) return true;
   ImGui::SetCurrentContext(ui_->context());
   return ImGui::GetIO().WantTextInput;  // the cursor blinks
 }
@@ -120,13 +156,25 @@ void App::step() {
 
 void App::drawStep() {
   const bool last = !options_.screenshotPath.empty() && framesDrawn_ + 1 >= options_.screenshotFrames;
+  // Input handed to ImGui in this frame (queued, or the wake's own) gets one frame more: everything
+  // drawn before a changed control catches up, hover states settle, and what the press or release
+  // set going at the end of the frame (a page pushed, a dialog opened) is drawn.
+  const bool forInput = window_->inputQueued() || inputFromIdle_;
+  inputFromIdle_ = false;
+  owed_ = false;
   std::optional<Image> shot;
-  drawFrame(last ? &shot : nullptr);
+  const bool popupsChanged = drawFrame(last ? &shot : nullptr);
   dialogsDrawn_ = frameUi_.dialogs().size();
   if (pendingFrames_ > 0) --pendingFrames_;
-  if (ui_->fontsWanted()) pendingFrames_ = std::max(pendingFrames_, 1);
   const bool rebuild = page_.takeRebuildRequest();
-  if (frameUi_.takeAnimationRequest() || rebuild) pendingFrames_ = std::max(pendingFrames_, 1);
+  const bool now = frameUi_.animationRequested();
+  const std::optional<double> step = frameUi_.animationStep();
+  frameUi_.takeAnimationRequest();
+  if (rebuild || now || forInput || ui_->fontsWanted()) pendingFrames_ = std::max(pendingFrames_, 1);
+  // Counted from the start of the frame that asked, as the animation counted.
+  stepDue_.reset();
+  if (step) stepDue_ = lastFrameStart_ + *step;
+  settle(popupsChanged);
   if (last) {
     if (shot && writePng(options_.screenshotPath, *shot)) {
       screenshotStatus_ = 0;
@@ -138,24 +186,49 @@ void App::drawStep() {
   }
 }
 
+void App::settle(bool popupsChanged) {
+  const ImGuiContext& g = *ImGui::GetCurrentContext();
+  // The colour the window is cleared with belongs to the picture too.
+  const std::uint64_t signature =
+      drawnFrameSignature(*ImGui::GetDrawData(), g.Style.Colors[ImGuiCol_WindowBg]);
+  const bool changed = !lastSignature_ || *lastSignature_ != signature;
+  lastSignature_ = signature;
+  if (pendingFrames_ > 0 || window_->inputQueued() || stepDue_) {
+    settleFrames_ = 0;  // a frame comes anyway
+    return;
+  }
+  if (!(changed || popupsChanged || imguiWantsAnotherFrame(g))) return;
+  if (settleFrames_ >= kMaxSettleFrames) return;
+  ++settleFrames_;
+  pendingFrames_ = 1;
+}
+
 int App::run() {
   while (!window_->shouldClose()) {
+    const bool due = drawDue();
     const double timeout = waitTimeout();
-    if (timeout != 0.0 && !settled_) {
+    if (!due && !settled_) {
       settled_ = true;
       window_->releaseIdleMemory();
       releaseFreedMemory();
     }
     const bool input = window_->waitEvents(timeout);
+    if (input) {
+      owed_ = true;
+      if (!due) inputFromIdle_ = true;
+    }
     runTasks();
     // A wake that brought no input and changed nothing (a timer such as the autosave, a reply that
     // altered nothing) draws nothing.
-    if (!input && !frameWanted()) continue;
+    if (!frameWanted()) continue;
+    // Too soon after the last frame: the next wait lasts the rest of the interval (input that comes
+    // meanwhile waits in the window's queue).
+    if (paceDelay() > 0.0) {
+      owed_ = true;
+      continue;
+    }
     drawStep();
     if (screenshotStatus_) return *screenshotStatus_;
-    // Woken by input: one more frame lets everything drawn before a changed control catch up and
-    // hover states settle.
-    if (input && timeout != 0.0) pendingFrames_ = std::max(pendingFrames_, 1);
   }
   if (shell_ && shell_->hooks().closing) shell_->hooks().closing();
   return 0;

@@ -2,10 +2,18 @@
 // The application object: owns the calculator state, the page state, the ImGui context and the
 // platform objects, and runs the frame loop.
 //
-// Frame loop: wait for input (or the next timer deadline), run the tasks that are due, draw one frame,
-// show it. An idle window waits in the window system and uses no CPU. A rebuild request
-// (PageState::requestRebuild, from a control, a reply or a timer) or an animation
-// (Ui::requestAnimationFrame) gets one more frame right away.
+// Frame loop: wait for input (or the next timer deadline), run the tasks that are due, draw a frame,
+// show it. An idle window waits in the window system and uses no CPU. What changes the screen gets
+// its frames from the loop, and no caller counts them:
+// - input, one change per frame (the window's queue) and one frame more for hover states;
+// - a rebuild request (PageState::requestRebuild, from a control, a reply or a timer), an animation
+//   (Ui::requestAnimationFrame), a dialog pushed or gone, a snack bar to show;
+// - then, after every frame, whatever ImGui still has to settle (a window that appears hidden and
+//   sized a frame later, a popup opened or closed, a modal's dimming) and, while the frame differs
+//   from the one before, the next (screens place things by what they measured in the last frame).
+// Frames follow each other no faster than the display refreshes (60 Hz when it does not say),
+// whatever vsync does: a spinner on a display without vsync does not become a busy loop.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,10 +53,14 @@ class App {
   // One turn of the loop without waiting: run due tasks, draw and show a frame.
   void step();
   // Whether the loop would draw after a wake that brought no input: something asked for a frame (a
-  // rebuild, an animation, a snack bar or dialog that came or went, a blinking cursor).
+  // rebuild, an animation, a snack bar or dialog that came or went, input still queued, a frame
+  // still settling, a blinking cursor).
   bool frameWanted() const;
-  // How long the next wait may block: negative for no limit, 0 when a frame is wanted right away.
+  // How long the next wait may block: negative for no limit, 0 when a frame is wanted right away,
+  // and while one is wanted the rest of the display's refresh interval since the last frame.
   double waitTimeout() const;
+  // The shortest time between two frames: one refresh of the display (60 Hz when unknown).
+  double frameInterval() const;
 
   void addTasks(std::unique_ptr<LoopTasks> tasks);
   // The application frame around the page (localization, themes, start-up, frame dialogs). Attach
@@ -70,9 +82,16 @@ class App {
   long framesDrawn() const { return framesDrawn_; }
 
  private:
-  void drawFrame(std::optional<Image>* capture);
+  // Whether the open popups changed while the frame was built.
+  bool drawFrame(std::optional<Image>* capture);
   void runTasks();
   void drawStep();
+  // A frame is owed now (as opposed to a deadline to wake for).
+  bool drawDue() const;
+  // Seconds until the next frame may start.
+  double paceDelay() const;
+  // After a frame: draws another while ImGui or the picture has not settled.
+  void settle(bool popupsChanged);
 
   // Declared first so it goes last: the window's backends need the ImGui context.
   std::unique_ptr<UiContext> ui_;
@@ -87,8 +106,14 @@ class App {
   int pendingFrames_ = 0;
   long framesDrawn_ = 0;
   bool shown_ = false;
-  bool settled_ = false;                 // the loop has gone idle once since start
-  std::size_t dialogsDrawn_ = 0;         // dialogs open when the last frame was drawn
+  bool settled_ = false;          // the loop has gone idle once since start
+  bool owed_ = false;             // a wake brought something to draw that no frame has drawn yet
+  bool inputFromIdle_ = false;    // and it was input that came while no frame was due
+  std::size_t dialogsDrawn_ = 0;  // dialogs open when the last frame was drawn
+  double lastFrameStart_ = 0.0;   // on the window's clock
+  std::optional<std::uint64_t> lastSignature_;  // of the frame drawn last
+  int settleFrames_ = 0;                 // frames in a row drawn only because the one before had not settled
+  std::optional<double> stepDue_;        // when an animation that moves in steps takes its next one
   std::optional<int> screenshotStatus_;  // set once the screenshot is written (or failed)
 };
 

@@ -74,13 +74,16 @@ void AppShell::reportStorageProblems(Ui& ui) {
                   tr("Settings and saved builds could not be read; nothing is saved over the file ")) +
                   problem->file.string();
     ui.snackBars().show({text, 0xFFF44336, kOneDaySeconds, true});
-    // That bar already says nothing is saved; a second one on the first write would repeat it.
-    if (!problem->movedTo) saveFailureShown_ = true;
+    // That bar already says nothing is saved; a bar on every refused write would repeat it.
+    if (!problem->movedTo) writesRefusedTold_ = true;
   }
   services_.prefs.onSaveFailure([this, &ui](const std::string&) {
-    if (saveFailureShown_) return;
-    saveFailureShown_ = true;
-    ui.snackBars().show({tr("Could not save settings and builds to disk"), 0xFFF44336, 8.0, true});
+    if (writesRefusedTold_) return;
+    // Every failure is told, with one bar: a repeated one (the autosave's, every few seconds) puts
+    // its bar in the place of the one it left, rather than queueing another behind it.
+    ui.snackBars().hide(saveFailureBar_);
+    saveFailureBar_ =
+        ui.snackBars().show({tr("Could not save settings and builds to disk"), 0xFFF44336, 8.0, true});
   });
 }
 

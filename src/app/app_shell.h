@@ -12,6 +12,7 @@
 #include "app/page_lifecycle.h"
 #include "platform/clock.h"
 #include "platform/localization.h"
+#include "ui/snack_bars.h"
 #include "ui/themes.h"
 
 namespace vc {
@@ -38,8 +39,9 @@ class AppShell {
   PageHooks& hooks() { return hooks_; }
 
   // A preferences file that could not be read whole at start shows a red bar on `ui` saying where
-  // it went; the first write that fails (read-only folder, full disk) shows one too, later ones go
-  // to stderr only.
+  // it went. A write that fails (read-only folder, full disk) shows a snack bar too; one that fails
+  // again while it is up shows it afresh instead of queueing another. Where the file was left in
+  // place and nothing is written to it, the first bar says so and the failed writes add none.
   void reportStorageProblems(Ui& ui);
 
   // Once, when the page is first shown.
@@ -62,7 +64,8 @@ class AppShell {
   ThemeSwitcher themes_;
   PageHooks hooks_;
   bool started_ = false;
-  bool saveFailureShown_ = false;
+  SnackBarId saveFailureBar_ = 0;   // the bar shown for the last failed write
+  bool writesRefusedTold_ = false;  // the load bar said that nothing is saved this run
   std::optional<Theme> styled_;
   std::optional<TimePoint> transitionStart_;
   std::array<ImVec4, ImGuiCol_COUNT> fromColors_{};

@@ -237,6 +237,7 @@ void HeadlessWindow::newFrame() {
   io.DisplaySize = displaySize_;
   io.DeltaTime = 1.0f / 60.0f;
   for (int k = 0; k < ImGuiKey_COUNT; ++k) io.KeyMap[k] = k;
+  time_ += frameSeconds_;
 }
 
 }  // namespace vc

@@ -122,7 +122,8 @@ class HeadlessUi {
 };
 
 // A window that draws nothing, for running App's frame loop in tests: it reports a fixed display size,
-// records how long the loop asked to wait and closes after a set number of waits.
+// records how long the loop asked to wait and closes after a set number of waits. Its clock is
+// simulated: a frame takes frameSeconds (1/60 s unless set), a wait with a timeout takes that long.
 class HeadlessWindow final : public Window {
  public:
   explicit HeadlessWindow(ImVec2 displaySize = {1600.0f, 900.0f}) : displaySize_(displaySize) {}
@@ -130,8 +131,11 @@ class HeadlessWindow final : public Window {
   bool shouldClose() const override { return waits_.size() >= closeAfterWaits_; }
   bool waitEvents(double timeoutSeconds) override {
     waits_.push_back(timeoutSeconds);
+    if (timeoutSeconds > 0) time_ += timeoutSeconds;
     return inputOnWait_;
   }
+  double time() const override { return time_; }
+  double refreshRate() const override { return refreshRate_; }
   void wake() override { ++wakes_; }
   void newFrame() override;
   void render(ImDrawData*) override { ++renders_; }
@@ -141,6 +145,9 @@ class HeadlessWindow final : public Window {
   void setIcon(const Image&) override { ++iconsSet_; }
 
   void closeAfterWaits(size_t n) { closeAfterWaits_ = n; }
+  // How long drawing a frame takes on the simulated clock.
+  void setFrameSeconds(double seconds) { frameSeconds_ = seconds; }
+  void setRefreshRate(double hz) { refreshRate_ = hz; }
   // Whether each wait reports input (true: as if the user moved the mouse every time).
   void setInputOnWait(bool input) { inputOnWait_ = input; }
   const std::vector<double>& waits() const { return waits_; }
@@ -158,6 +165,9 @@ class HeadlessWindow final : public Window {
   int wakes_ = 0;
   int iconsSet_ = 0;
   bool inputOnWait_ = true;
+  double time_ = 0.0;
+  double frameSeconds_ = 1.0 / 60.0;
+  double refreshRate_ = 0.0;
 };
 
 }  // namespace vc

@@ -73,6 +73,8 @@ PagesWiring::PagesWiring(App& app, PageActions& actions, Services& services,
   env_.appIcon = &appIcon_;
   app.addTasks(std::make_unique<CredentialTasks>(*credentials_));
 
+  // A page pushed or popped outside a frame (a reply, a link) is drawn too.
+  routes_.onChange([this] { app_.ui().requestAnimationFrame(); });
   App::PageDraw mainDraw = app.pageDraw();
   app.setPage([this, mainDraw](Ui& ui, CalcState& state, PageState& page) {
     if (!routes_.draw(ui) && mainDraw) mainDraw(ui, state, page);

@@ -19,11 +19,15 @@ void spinner(Ui& ui, ImVec2 size) {
   ImGui::Dummy(size);
   const ImVec2 c{pos.x + size.x / 2, pos.y + size.y / 2};
   const float r = px(18);
-  const float t = static_cast<float>(ImGui::GetTime()) * 5.0f;
+  // The arc turns in steps, each a frame of its own: a spinner that may turn for half a minute
+  // (a request that is not answered) does not redraw the page at every refresh of the display.
+  const double now = ImGui::GetTime();
+  const double step = std::floor(now * kSpinnerStepsPerSecond);
+  const float t = static_cast<float>(step / kSpinnerStepsPerSecond) * 5.0f;
   ImDrawList* dl = ImGui::GetWindowDrawList();
   dl->PathArcTo(c, r, t, t + 4.2f, 32);
   dl->PathStroke(toImColor(0xFF2196F3), 0, px(4));
-  ui.requestAnimationFrame();
+  ui.requestAnimationStep((step + 1) / kSpinnerStepsPerSecond - now);
 }
 
 bool failedBox(WidgetId id, std::string_view message, ImVec2 size, bool retry) {

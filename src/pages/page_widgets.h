@@ -19,7 +19,10 @@ class UrlLauncher;
 class PageRequests;
 struct HttpResponse;
 
-// A turning arc centred in a box of `size` (window pixels) at the cursor; keeps frames coming.
+// How often a spinner's arc moves on.
+inline constexpr double kSpinnerStepsPerSecond = 20.0;
+// A turning arc centred in a box of `size` (window pixels) at the cursor; asks for the frame of its
+// next step.
 void spinner(Ui& ui, ImVec2 size);
 // The failure box of a list: the message and a Retry button; true when Retry was pressed.
 bool failedBox(WidgetId id, std::string_view message, ImVec2 size, bool retry = true);

@@ -34,6 +34,7 @@ void PageRoutes::pop() {
   if (pages_.empty()) return;
   pages_.back().page->closed();
   pages_.pop_back();
+  if (changed_) changed_();
 }
 
 void PageRoutes::clear() {
@@ -90,9 +91,11 @@ bool PageRoutes::draw(Ui& ui) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+  // No background of its own: the window is cleared to the same colour before every frame, and a
+  // software renderer pays for every pixel of a fill that covers the display.
   const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                  ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
-                                 ImGuiWindowFlags_NoScrollWithMouse;
+                                 ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoBackground;
   ImGui::Begin(windowName().c_str(), nullptr, flags);
   ImGui::PopStyleVar(3);
   bool back = false;
@@ -101,7 +104,8 @@ bool PageRoutes::draw(Ui& ui) {
     const float barH = px(kTitleBarHeight);
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    dl->AddRectFilled(origin, {origin.x + vp->WorkSize.x, origin.y + barH}, page.titleBarColor(ui));
+    dl->AddRectFilled(origin, {origin.x + vp->WorkSize.x, origin.y + barH},
+                      toImColor(page.titleBarColor(ui)));
     ImGui::SetCursorScreenPos({origin.x + px(8), origin.y + barH * 0.1f});
     back = backButton(barH);
     ImGui::SetCursorScreenPos(

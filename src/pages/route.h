@@ -70,21 +70,32 @@ class PageRoute {
   // Runs when the page leaves the stack (popped, or cleared by a link), right before it is gone.
   virtual void closed() {}
 
-  // Leaves the page at the end of the frame.
-  void pop() { popRequested_ = true; }
+  // Leaves the page at the end of the next frame (or of this one, when it draws).
+  void pop() {
+    popRequested_ = true;
+    if (changed_) changed_();
+  }
   bool popRequested() const { return popRequested_; }
 
  private:
+  friend class PageRoutes;
   bool popRequested_ = false;
+  std::function<void()> changed_;  // the routes' onChange
 };
 
 class PageRoutes {
  public:
+  // Called whenever a page is pushed, asks to leave or is popped, also from a reply or a timer:
+  // the application draws the change.
+  void onChange(std::function<void()> changed) { changed_ = std::move(changed); }
+
   template <class P, class... Args>
   P& push(Args&&... args) {
     auto page = std::make_unique<P>(std::forward<Args>(args)...);
     P& pushed = *page;
+    pushed.changed_ = changed_;
     pages_.push_back({std::move(page), ++serial_});
+    if (changed_) changed_();
     return pushed;
   }
   void pop();
@@ -109,6 +120,7 @@ class PageRoutes {
   };
   std::vector<Entry> pages_;
   unsigned serial_ = 0;
+  std::function<void()> changed_;
   bool popupWasOpen_ = false;  // at the end of the last frame
 };
 

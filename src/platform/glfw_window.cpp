@@ -6,10 +6,13 @@
 #include <GL/glext.h>
 #include <GLFW/glfw3.h>
 #include <imgui.h>
-#include <imgui_impl_glfw.h>
 #include <imgui_impl_opengl3.h>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
+
+#include "platform/input_queue.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -36,25 +39,84 @@ struct SystemLibraryAllocations {
 #endif
 };
 
-// Set by every window event that may change what is drawn; a bare wake (glfwPostEmptyEvent) or a
-// timeout leaves it clear, so the loop can skip a frame that would show nothing new.
-bool eventSeen = false;
-
-void noteEvents(GLFWwindow* w) {
-  // Installed before ImGui's backend, which calls these after its own handlers.
-  glfwSetCursorPosCallback(w, [](GLFWwindow*, double, double) { eventSeen = true; });
-  glfwSetMouseButtonCallback(w, [](GLFWwindow*, int, int, int) { eventSeen = true; });
-  glfwSetScrollCallback(w, [](GLFWwindow*, double, double) { eventSeen = true; });
-  glfwSetKeyCallback(w, [](GLFWwindow*, int, int, int, int) { eventSeen = true; });
-  glfwSetCharCallback(w, [](GLFWwindow*, unsigned int) { eventSeen = true; });
-  glfwSetWindowFocusCallback(w, [](GLFWwindow*, int) { eventSeen = true; });
-  glfwSetCursorEnterCallback(w, [](GLFWwindow*, int) { eventSeen = true; });
-  glfwSetFramebufferSizeCallback(w, [](GLFWwindow*, int, int) { eventSeen = true; });
-  glfwSetWindowRefreshCallback(w, [](GLFWwindow*) { eventSeen = true; });
-  glfwSetWindowIconifyCallback(w, [](GLFWwindow*, int) { eventSeen = true; });
-  glfwSetWindowContentScaleCallback(w, [](GLFWwindow*, float, float) { eventSeen = true; });
-  glfwSetDropCallback(w, [](GLFWwindow*, int, const char**) { eventSeen = true; });
+// Keys ImGui names go to io.KeysDown at their ImGuiKey value, as in the headless test harness (so
+// `ImGui::IsKeyPressed(ImGuiKey_Escape)` works in both); every other key at its GLFW code, which
+// starts above them.
+int keyIndex(int key) {
+  switch (key) {
+    case GLFW_KEY_TAB:
+      return ImGuiKey_Tab;
+    case GLFW_KEY_LEFT:
+      return ImGuiKey_LeftArrow;
+    case GLFW_KEY_RIGHT:
+      return ImGuiKey_RightArrow;
+    case GLFW_KEY_UP:
+      return ImGuiKey_UpArrow;
+    case GLFW_KEY_DOWN:
+      return ImGuiKey_DownArrow;
+    case GLFW_KEY_PAGE_UP:
+      return ImGuiKey_PageUp;
+    case GLFW_KEY_PAGE_DOWN:
+      return ImGuiKey_PageDown;
+    case GLFW_KEY_HOME:
+      return ImGuiKey_Home;
+    case GLFW_KEY_END:
+      return ImGuiKey_End;
+    case GLFW_KEY_INSERT:
+      return ImGuiKey_Insert;
+    case GLFW_KEY_DELETE:
+      return ImGuiKey_Delete;
+    case GLFW_KEY_BACKSPACE:
+      return ImGuiKey_Backspace;
+    case GLFW_KEY_SPACE:
+      return ImGuiKey_Space;
+    case GLFW_KEY_ENTER:
+      return ImGuiKey_Enter;
+    case GLFW_KEY_ESCAPE:
+      return ImGuiKey_Escape;
+    case GLFW_KEY_KP_ENTER:
+      return ImGuiKey_KeyPadEnter;
+    case GLFW_KEY_A:
+      return ImGuiKey_A;
+    case GLFW_KEY_C:
+      return ImGuiKey_C;
+    case GLFW_KEY_V:
+      return ImGuiKey_V;
+    case GLFW_KEY_X:
+      return ImGuiKey_X;
+    case GLFW_KEY_Y:
+      return ImGuiKey_Y;
+    case GLFW_KEY_Z:
+      return ImGuiKey_Z;
+    default:
+      break;
+  }
+  static_assert(GLFW_KEY_SPACE >= ImGuiKey_COUNT, "GLFW codes must not overlap the named keys");
+  return key >= ImGuiKey_COUNT && key < 512 ? key : -1;
 }
+
+// The modifier a key is, if any.
+ImGuiKeyModFlags modifierOf(int key) {
+  switch (key) {
+    case GLFW_KEY_LEFT_CONTROL:
+    case GLFW_KEY_RIGHT_CONTROL:
+      return ImGuiKeyModFlags_Ctrl;
+    case GLFW_KEY_LEFT_SHIFT:
+    case GLFW_KEY_RIGHT_SHIFT:
+      return ImGuiKeyModFlags_Shift;
+    case GLFW_KEY_LEFT_ALT:
+    case GLFW_KEY_RIGHT_ALT:
+      return ImGuiKeyModFlags_Alt;
+    case GLFW_KEY_LEFT_SUPER:
+    case GLFW_KEY_RIGHT_SUPER:
+      return ImGuiKeyModFlags_Super;
+    default:
+      return ImGuiKeyModFlags_None;
+  }
+}
+
+// ImGui's mouse buttons: GLFW's first five, back and forward being 3 and 4.
+constexpr int kMouseButtons = 5;
 
 std::string glfwErrorText() {
   const char* description = nullptr;
@@ -65,25 +127,50 @@ std::string glfwErrorText() {
 
 class GlfwWindow final : public Window {
  public:
-  explicit GlfwWindow(GLFWwindow* w) : window_(w) {}
+  explicit GlfwWindow(GLFWwindow* w) : window_(w) {
+    glfwGetWindowSize(window_, &width_, &height_);
+    glfwGetFramebufferSize(window_, &fbWidth_, &fbHeight_);
+    listen();
+  }
   ~GlfwWindow() override {
     SystemLibraryAllocations systemAllocations;
     if (bound_) {
       if (fontTexture_) glDeleteTextures(1, &fontTexture_);
       ImGui_ImplOpenGL3_Shutdown();
-      ImGui_ImplGlfw_Shutdown();
+      ImGuiIO& io = ImGui::GetIO();
+      io.BackendPlatformName = nullptr;
+      io.SetClipboardTextFn = nullptr;
+      io.GetClipboardTextFn = nullptr;
+      io.ClipboardUserData = nullptr;
     }
+    for (GLFWcursor* c : cursors_)
+      if (c) glfwDestroyCursor(c);
     glfwDestroyWindow(window_);
     glfwTerminate();
   }
 
+  // The window is ImGui's platform side itself: what GLFW would ask the X server every frame (the
+  // window's size, the focus, the pointer) is kept from its callbacks instead.
   bool bind() {
     SystemLibraryAllocations systemAllocations;
-    ImGui_ImplGlfw_InitForOpenGL(window_, true);
-    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
-      ImGui_ImplGlfw_Shutdown();
-      return false;
-    }
+    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) return false;
+    ImGuiIO& io = ImGui::GetIO();
+    io.BackendPlatformName = "vellocrest_glfw";
+    io.BackendFlags |= ImGuiBackendFlags_HasMouseCursors;
+    for (int k = 0; k < ImGuiKey_COUNT; ++k) io.KeyMap[k] = k;
+    io.ClipboardUserData = window_;
+    io.SetClipboardTextFn = [](void* w, const char* text) {
+      glfwSetClipboardString(static_cast<GLFWwindow*>(w), text);
+    };
+    io.GetClipboardTextFn = [](void* w) { return glfwGetClipboardString(static_cast<GLFWwindow*>(w)); };
+    // A cursor theme may lack a shape: the arrow stands in, and GLFW need not report it.
+    GLFWerrorfun previous = glfwSetErrorCallback(nullptr);
+    cursors_[ImGuiMouseCursor_Arrow] = glfwCreateStandardCursor(GLFW_ARROW_CURSOR);
+    cursors_[ImGuiMouseCursor_TextInput] = glfwCreateStandardCursor(GLFW_IBEAM_CURSOR);
+    cursors_[ImGuiMouseCursor_ResizeNS] = glfwCreateStandardCursor(GLFW_VRESIZE_CURSOR);
+    cursors_[ImGuiMouseCursor_ResizeEW] = glfwCreateStandardCursor(GLFW_HRESIZE_CURSOR);
+    cursors_[ImGuiMouseCursor_Hand] = glfwCreateStandardCursor(GLFW_HAND_CURSOR);
+    glfwSetErrorCallback(previous);
     bound_ = true;
     return true;
   }
@@ -92,7 +179,7 @@ class GlfwWindow final : public Window {
 
   bool waitEvents(double timeoutSeconds) override {
     SystemLibraryAllocations systemAllocations;
-    eventSeen = false;
+    eventSeen_ = false;
     if (timeoutSeconds < 0) {
       glfwWaitEvents();
     } else if (timeoutSeconds == 0) {
@@ -100,7 +187,38 @@ class GlfwWindow final : public Window {
     } else {
       glfwWaitEventsTimeout(timeoutSeconds);
     }
-    return eventSeen;
+    return eventSeen_;
+  }
+
+  bool inputQueued() const override { return !input_.empty(); }
+
+  double time() const override { return glfwGetTime(); }
+
+  double refreshRate() const override {
+    if (!refreshRate_) refreshRate_ = monitorRefreshRate();
+    return *refreshRate_;
+  }
+
+  // The refresh rate of the monitor that holds the window's centre, else of the primary one.
+  double monitorRefreshRate() const {
+    int x = 0, y = 0, w = 0, h = 0;
+    glfwGetWindowPos(window_, &x, &y);
+    glfwGetWindowSize(window_, &w, &h);
+    const int cx = x + w / 2, cy = y + h / 2;
+    GLFWmonitor* chosen = glfwGetPrimaryMonitor();
+    int count = 0;
+    GLFWmonitor** monitors = glfwGetMonitors(&count);
+    for (int i = 0; i < count; ++i) {
+      const GLFWvidmode* mode = glfwGetVideoMode(monitors[i]);
+      int mx = 0, my = 0;
+      glfwGetMonitorPos(monitors[i], &mx, &my);
+      if (mode && cx >= mx && cx < mx + mode->width && cy >= my && cy < my + mode->height) {
+        chosen = monitors[i];
+        break;
+      }
+    }
+    const GLFWvidmode* mode = chosen ? glfwGetVideoMode(chosen) : nullptr;
+    return mode && mode->refreshRate > 0 ? mode->refreshRate : 0.0;
   }
 
   void wake() override { glfwPostEmptyEvent(); }
@@ -146,15 +264,24 @@ class GlfwWindow final : public Window {
     SystemLibraryAllocations systemAllocations;
     // The backend makes its objects at the first frame, an RGBA copy of the font atlas among them.
     ImGui_ImplOpenGL3_NewFrame();
-    ImGui_ImplGlfw_NewFrame();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(width_), static_cast<float>(height_));
+    if (width_ > 0 && height_ > 0) {
+      io.DisplayFramebufferScale =
+          ImVec2(static_cast<float>(fbWidth_) / width_, static_cast<float>(fbHeight_) / height_);
+    }
+    const double now = glfwGetTime();
+    io.DeltaTime =
+        lastFrameTime_ > 0.0 ? std::max(static_cast<float>(now - lastFrameTime_), 1e-6f) : 1.0f / 60.0f;
+    lastFrameTime_ = now;
+    showCursor(ImGui::GetMouseCursor());  // the shape the last frame asked for
+    input_.feed(io);
     if (!fontTexture_) uploadFonts();
   }
 
   void render(ImDrawData* drawData) override {
     SystemLibraryAllocations systemAllocations;
-    int w = 0, h = 0;
-    glfwGetFramebufferSize(window_, &w, &h);
-    glViewport(0, 0, w, h);
+    glViewport(0, 0, fbWidth_, fbHeight_);
     const ImVec4 bg = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
     glClearColor(bg.x, bg.y, bg.z, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -163,7 +290,8 @@ class GlfwWindow final : public Window {
 
   std::optional<Image> capture() override {
     Image img;
-    glfwGetFramebufferSize(window_, &img.width, &img.height);
+    img.width = fbWidth_;
+    img.height = fbHeight_;
     if (img.width <= 0 || img.height <= 0) return std::nullopt;
     const size_t stride = static_cast<size_t>(img.width) * 4;
     std::vector<unsigned char> bottomUp(stride * img.height);
@@ -198,6 +326,87 @@ class GlfwWindow final : public Window {
   }
 
  private:
+  static GlfwWindow& of(GLFWwindow* w) { return *static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w)); }
+
+  // Set when it changes only: each call is a request to the X server.
+  void showCursor(ImGuiMouseCursor cursor) {
+    if (cursor == shownCursor_) return;
+    shownCursor_ = cursor;
+    if (cursor == ImGuiMouseCursor_None || ImGui::GetIO().MouseDrawCursor) {
+      glfwSetInputMode(window_, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+      return;
+    }
+    GLFWcursor* shape = cursor >= 0 && cursor < ImGuiMouseCursor_COUNT ? cursors_[cursor] : nullptr;
+    glfwSetCursor(window_, shape ? shape : cursors_[ImGuiMouseCursor_Arrow]);
+    glfwSetInputMode(window_, GLFW_CURSOR, GLFW_CURSOR_NORMAL);
+  }
+
+  // Every event that may change what is drawn is noted; input also goes to the queue, in order.
+  void listen() {
+    glfwSetWindowUserPointer(window_, this);
+    glfwSetCursorPosCallback(window_, [](GLFWwindow* w, double x, double y) {
+      GlfwWindow& self = of(w);
+      self.eventSeen_ = true;
+      self.input_.mouseMove(static_cast<float>(x), static_cast<float>(y));
+    });
+    glfwSetMouseButtonCallback(window_, [](GLFWwindow* w, int button, int action, int) {
+      GlfwWindow& self = of(w);
+      self.eventSeen_ = true;
+      if (button < kMouseButtons) self.input_.mouseButton(button, action == GLFW_PRESS);
+    });
+    glfwSetScrollCallback(window_, [](GLFWwindow* w, double x, double y) {
+      GlfwWindow& self = of(w);
+      self.eventSeen_ = true;
+      self.input_.wheel(static_cast<float>(x), static_cast<float>(y));
+    });
+    glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int) {
+      GlfwWindow& self = of(w);
+      self.eventSeen_ = true;
+      if (action == GLFW_REPEAT) return;  // ImGui repeats held keys itself
+      const bool down = action == GLFW_PRESS;
+      if (key >= GLFW_KEY_LEFT_SHIFT && key <= GLFW_KEY_RIGHT_SUPER)
+        self.modifierDown_[key - GLFW_KEY_LEFT_SHIFT] = down;
+      ImGuiKeyModFlags mods = ImGuiKeyModFlags_None;
+      for (int k = GLFW_KEY_LEFT_SHIFT; k <= GLFW_KEY_RIGHT_SUPER; ++k)
+        if (self.modifierDown_[k - GLFW_KEY_LEFT_SHIFT]) mods |= modifierOf(k);
+      self.input_.key(keyIndex(key), down, mods);
+    });
+    glfwSetCharCallback(window_, [](GLFWwindow* w, unsigned int c) {
+      GlfwWindow& self = of(w);
+      self.eventSeen_ = true;
+      self.input_.character(c);
+    });
+    glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) {
+      GlfwWindow& self = of(w);
+      self.eventSeen_ = true;
+      self.input_.focus(focused != 0);
+    });
+    glfwSetCursorEnterCallback(window_, [](GLFWwindow* w, int entered) {
+      GlfwWindow& self = of(w);
+      self.eventSeen_ = true;
+      // On entering, GLFW reports the position too.
+      if (!entered) self.input_.mouseLeave();
+    });
+    glfwSetWindowSizeCallback(window_, [](GLFWwindow* w, int width, int height) {
+      GlfwWindow& self = of(w);
+      self.eventSeen_ = true;
+      self.width_ = width;
+      self.height_ = height;
+    });
+    glfwSetFramebufferSizeCallback(window_, [](GLFWwindow* w, int width, int height) {
+      GlfwWindow& self = of(w);
+      self.eventSeen_ = true;
+      self.fbWidth_ = width;
+      self.fbHeight_ = height;
+    });
+    // Moved, perhaps to a monitor of another rate.
+    glfwSetWindowPosCallback(window_, [](GLFWwindow* w, int, int) { of(w).refreshRate_.reset(); });
+    glfwSetWindowRefreshCallback(window_, [](GLFWwindow* w) { of(w).eventSeen_ = true; });
+    glfwSetWindowIconifyCallback(window_, [](GLFWwindow* w, int) { of(w).eventSeen_ = true; });
+    glfwSetWindowContentScaleCallback(window_, [](GLFWwindow* w, float, float) { of(w).eventSeen_ = true; });
+    glfwSetDropCallback(window_, [](GLFWwindow* w, int, const char**) { of(w).eventSeen_ = true; });
+  }
+
   // The atlas as one byte of coverage per pixel, read as white with that alpha: what ImGui's RGBA
   // texture holds in a quarter of the memory (which the software renderer keeps in the heap).
   void uploadFonts() {
@@ -229,6 +438,18 @@ class GlfwWindow final : public Window {
   GLFWwindow* window_;
   bool bound_ = false;  // ImGui's backends are bound to this window
   GLuint fontTexture_ = 0;
+  // Set by every window event that may change what is drawn; a bare wake (glfwPostEmptyEvent) or a
+  // timeout leaves it clear, so the loop can skip a frame that would show nothing new.
+  bool eventSeen_ = false;
+  InputQueue input_;
+  bool modifierDown_[GLFW_KEY_RIGHT_SUPER - GLFW_KEY_LEFT_SHIFT + 1] = {};
+  // Kept from GLFW's callbacks rather than asked every frame (each ask is a round trip to X).
+  int width_ = 0, height_ = 0;
+  int fbWidth_ = 0, fbHeight_ = 0;
+  mutable std::optional<double> refreshRate_;
+  double lastFrameTime_ = 0.0;
+  GLFWcursor* cursors_[ImGuiMouseCursor_COUNT] = {};
+  ImGuiMouseCursor shownCursor_ = ImGuiMouseCursor_COUNT;  // none set yet
 };
 
 }  // namespace
@@ -276,7 +497,6 @@ WindowResult openGlfwWindowUnbound(const std::string& title, int width, int heig
   }
   glfwMakeContextCurrent(w);
   glfwSwapInterval(1);
-  noteEvents(w);
   result.window = std::make_unique<GlfwWindow>(w);
   result.handle = w;
   return result;

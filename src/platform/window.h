@@ -27,8 +27,17 @@ class Window {
   virtual bool waitEvents(double timeoutSeconds) = 0;
   // Makes a waiting waitEvents() return; safe to call from any thread (a finished request, a timer).
   virtual void wake() = 0;
-  // Feeds display size, time and input of this frame to ImGui; called right before ImGui::NewFrame().
+  // Feeds display size, time and input of this frame to ImGui; called before ImGui::NewFrame().
+  // Keys reach ImGui at their ImGuiKey value (io.KeyMap[k] == k) where ImGui names them, as in the
+  // headless test harness, so `ImGui::IsKeyPressed(ImGuiKey_Escape)` means the same everywhere.
   virtual void newFrame() = 0;
+  // Input has arrived that newFrame() has not yet handed to ImGui: it takes one change per frame
+  // (a press and its release are two frames), so the loop draws frames until none waits.
+  virtual bool inputQueued() const { return false; }
+  // Seconds on the window's clock, which the loop paces its frames by.
+  virtual double time() const = 0;
+  // The display's refresh rate in Hz; 0 when unknown.
+  virtual double refreshRate() const { return 0.0; }
   // Draws the finished ImGui frame into the back buffer.
   virtual void render(ImDrawData* drawData) = 0;
   // The back buffer as drawn by the last render(), before it is shown.

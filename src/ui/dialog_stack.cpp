@@ -31,7 +31,15 @@ void DialogStack::draw(Ui& ui, CalcState& state, PageState& page) {
   // Closed between frames (by a reply, or by another dialog): their popups are still open.
   settle(ui, page);
   if (dialogs_.empty()) return;
+  // A popup the page keeps open (the drawer a dialog was opened from) stays below the dialogs: their
+  // popups open at the levels above it, as if begun inside it. Opened at the page's own level, the
+  // dialog's popup and the page's would close each other every frame, and neither would show.
+  ImGuiContext& g = *ImGui::GetCurrentContext();
+  int below = 0;
+  while (below < g.OpenPopupStack.Size && g.OpenPopupStack[below].PopupId != dialogs_[0]->popupId_) ++below;
+  for (int i = 0; i < below; ++i) g.BeginPopupStack.push_back(g.OpenPopupStack[i]);
   drawLevel(0, ui, state, page);
+  g.BeginPopupStack.resize(g.BeginPopupStack.Size - below);
   settle(ui, page);
 }
 
@@ -59,11 +67,13 @@ void DialogStack::settle(Ui& ui, PageState& page) {
   const auto first =
       std::find_if(dialogs_.begin(), dialogs_.end(), [](const auto& d) { return d->closing(); });
   if (first == dialogs_.end()) return;
-  const int level = static_cast<int>(first - dialogs_.begin());
   // A popup still open for it (closed from outside its drawing) goes now, with those above it.
   const ImGuiContext& g = *ImGui::GetCurrentContext();
-  if (g.OpenPopupStack.Size > level && g.OpenPopupStack[level].PopupId == (*first)->popupId_) {
-    ImGui::ClosePopupToLevel(level, true);
+  for (int i = 0; i < g.OpenPopupStack.Size; ++i) {
+    if (g.OpenPopupStack[i].PopupId == (*first)->popupId_) {
+      ImGui::ClosePopupToLevel(i, true);
+      break;
+    }
   }
   std::vector<std::unique_ptr<Dialog>> gone(std::make_move_iterator(first),
                                             std::make_move_iterator(dialogs_.end()));

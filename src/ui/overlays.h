@@ -37,7 +37,8 @@ struct SnackBar {
 // What was pressed on a snack bar in this frame.
 enum class SnackPress { None, Action, Close };
 
-// Draws one bar over the page, behind any open modal dialog.
+// Draws one bar over the page, behind any open modal dialog (and its dimming); draw it after the
+// dialogs, so one opened in the same frame is already behind.
 SnackPress drawSnackBar(const SnackBar& bar);
 
 // The frame of a modal dialog at the window's centre, `width` logical pixels wide (0 fits the

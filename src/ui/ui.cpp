@@ -32,8 +32,10 @@ void Ui::setLocale(std::string_view tag) {
 }
 
 void Ui::drawOverlays(CalcState& state, PageState& page) {
-  snackBars_.draw(ImGui::GetTime());
   dialogs_.draw(*this, state, page);
+  // After the dialogs, so a dialog opened or closed in this frame is known: the bar goes behind
+  // the lowest one, under its barrier, in this very frame.
+  snackBars_.draw(ImGui::GetTime());
 }
 
 }  // namespace vc

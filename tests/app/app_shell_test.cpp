@@ -132,6 +132,31 @@ TEST(AppShell, AFileLeftInPlaceShowsOneRedBarAndNoSecondOnAWrite) {
   EXPECT_EQ(app.ui().snackBars().current()->background, 0xFFF44336u);
 }
 
+// The autosave fails every 5 s while the folder cannot be written: each failure is told, not only
+// the first of a run, and with one bar rather than a queue of them.
+TEST(AppShell, EveryFailedSaveIsToldWithOneBar) {
+  TempDir dir;
+  std::ofstream(dir.path() / "blocked") << "x";
+  FilePreferences prefs(dir.path() / "blocked" / "vellocrest" / "preferences.json");
+  FakeServices fake(prefs);
+  App app(uiWithSharedFonts(), std::make_unique<HeadlessWindow>());
+  app.attachShell(std::make_unique<AppShell>(fake.services, "en_US"));
+  SnackBarQueue& bars = app.ui().snackBars();
+  testing::internal::CaptureStderr();
+  for (int tick = 0; tick < 3; ++tick) {
+    SCOPED_TRACE(tick);
+    prefs.setString("savedstate", "{}");
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars.current()->text, "Could not save settings and builds to disk");
+    prefs.setString("savedstate", "{}");
+    EXPECT_EQ(bars.size(), 1u) << "a failure while the bar is up shows no second one";
+    app.step();          // the bar appears
+    bars.hideCurrent();  // its time is up, or the user closed it
+    ASSERT_EQ(bars.size(), 0u);
+  }
+  testing::internal::GetCapturedStderr();
+}
+
 TEST(AppShell, StartUpRunsOnceBeforeTheFirstFrame) {
   MemoryPreferences prefs;
   FakeServices fake(prefs);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include <atomic>
+#include <cmath>
+#include <string>
 
 #include "app/app.h"
 #include "app/headless_ui.h"
@@ -152,19 +155,35 @@ TEST(FrameLoop, WakesWhenASnackBarsTimeIsUpAndSleepsOnceItHasGone) {
   app.step();
   app.step();
   ASSERT_EQ(app.waitTimeout(), -1.0);
-  // Shown by a reply between frames: drawn at once, then the loop sleeps until its time is up.
+  // Shown by a reply between frames: drawn at once, and on screen before the loop sleeps (an
+  // auto-sized window shows from its second frame).
   app.ui().snackBars().show({"Copied to your clipboard !", 0xFF323232, 0.1});
   EXPECT_EQ(app.waitTimeout(), 0.0);
-  app.step();
-  // Not a moment before: the frame it wakes for must see the time up.
-  EXPECT_GE(app.waitTimeout(), 0.1);
-  EXPECT_LT(app.waitTimeout(), 0.105);
+  int settling = 0;
+  while (app.waitTimeout() == 0.0 && settling < 10) {
+    app.step();
+    ++settling;
+  }
+  const ImGuiWindow* bar = ImGui::FindWindowByName("##snackbar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->Active && !bar->Hidden) << "the loop went to sleep before the bar was on screen";
+  // Then it sleeps until the bar's time is up, and not a moment less: the frame it wakes for must
+  // see the time up.
+  const double shown = app.ui().snackBars().shownSince().value_or(-1);
+  EXPECT_GE(ImGui::GetTime() + app.waitTimeout(), shown + 0.1);
+  EXPECT_LT(ImGui::GetTime() + app.waitTimeout(), shown + 0.105);
   int frames = 0;
   while (app.ui().snackBars().current() && frames < 100) {
     app.step();
     ++frames;
   }
-  EXPECT_EQ(frames, 6) << "gone in the first frame at or after 0.1 s";
+  const double gone = ImGui::GetTime() - shown;
+  EXPECT_GE(gone, 0.1);
+  EXPECT_LT(gone, 0.1 + 1.0 / 60) << "gone in the first frame at or after 0.1 s";
+  while (app.waitTimeout() == 0.0 && frames < 100) {
+    app.step();
+    ++frames;
+  }
   EXPECT_EQ(app.waitTimeout(), -1.0);
 }
 
@@ -209,6 +228,149 @@ TEST(LoopTasks, ASelfWakingClientNeedsNoPolling) {
   EXPECT_EQ(wakes, 1) << "even a refused request wakes the loop for its answer";
   tasks.runDue();
   EXPECT_EQ(replies, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Animation frames follow each other no faster than the display refreshes, whatever vsync does (a
+// display without it returns from every swap at once): the loop waits the rest of the interval.
+TEST(FrameLoop, AnimationFramesArePacedAtTheDisplaysRate) {
+  struct Case {
+    double refreshRate;  // 0: the display does not say
+    double interval;
+  };
+  const Case kCases[] = {{0.0, 1.0 / 60}, {144.0, 1.0 / 144}, {30.0, 1.0 / 30}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.refreshRate);
+    auto window = std::make_unique<HeadlessWindow>();
+    HeadlessWindow& w = *window;
+    w.setInputOnWait(false);
+    w.setRefreshRate(c.refreshRate);
+    w.setFrameSeconds(0.004);  // drawing takes 4 ms
+    w.closeAfterWaits(12);
+    App app(uiWithSharedFonts(), std::move(window));
+    app.setPage([](Ui& ui, CalcState&, PageState&) { ui.requestAnimationFrame(); });
+    EXPECT_EQ(app.run(), 0);
+    ASSERT_EQ(w.waits().size(), 12u);
+    EXPECT_EQ(w.waits()[0], 0.0) << "the first frame at once";
+    for (std::size_t i = 1; i < w.waits().size(); ++i)
+      EXPECT_NEAR(w.waits()[i], c.interval - 0.004, 1e-9) << i;
+    EXPECT_EQ(w.renders(), 12);
+  }
+}
+
+// An animation that moves in steps (a spinner) is drawn when its next step is due, not at every
+// refresh.
+TEST(FrameLoop, AnAnimationInStepsIsDrawnAtEachStep) {
+  auto window = std::make_unique<HeadlessWindow>();
+  HeadlessWindow& w = *window;
+  w.setInputOnWait(false);
+  w.setFrameSeconds(0.004);
+  w.closeAfterWaits(8);
+  App app(uiWithSharedFonts(), std::move(window));
+  app.setPage([](Ui& ui, CalcState&, PageState&) { ui.requestAnimationStep(0.05); });
+  EXPECT_EQ(app.run(), 0);
+  // The two first frames, then one frame a step.
+  const std::vector<double>& waits = w.waits();
+  ASSERT_EQ(waits.size(), 8u);
+  for (std::size_t i = 2; i < waits.size(); ++i) EXPECT_NEAR(waits[i], 0.05 - 0.004, 1e-9) << i;
+  EXPECT_EQ(w.renders(), 8);
+}
+
+// A screen that places things by what it measured in the frame before takes some frames to settle
+// after a change: the loop draws until the picture stops changing, and no longer.
+TEST(FrameLoop, AChangeIsDrawnUntilThePictureStopsChanging) {
+  auto window = std::make_unique<HeadlessWindow>();
+  HeadlessWindow& w = *window;
+  w.setInputOnWait(false);
+  w.closeAfterWaits(20);
+  App app(uiWithSharedFonts(), std::move(window));
+  // Each frame moves the box halfway to where the frame before measured it should be, in whole
+  // pixels: after a change it stands still after a few frames.
+  float x = 0, target = 0, drawnAt = -1;
+  app.setPage([&](Ui&, CalcState&, PageState&) {
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({400, 100});
+    ImGui::Begin("settling", nullptr, ImGuiWindowFlags_NoDecoration);
+    ImGui::SetCursorPos({x, 10});
+    ImGui::Button("box");
+    drawnAt = x;
+    x += std::ceil((target - x) / 2);
+    ImGui::End();
+  });
+  struct Change : LoopTasks {
+    explicit Change(float& t, PageState& p) : target(t), page(p) {}
+    void runDue() override {
+      if (++runs == 4) page.requestRebuild([this] { target = 100; });
+    }
+    std::optional<double> secondsUntilNextDue() const override { return 1.0; }
+    float& target;
+    PageState& page;
+    int runs = 0;
+  };
+  app.addTasks(std::make_unique<Change>(target, app.page()));
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_EQ(drawnAt, 100.0f) << "the loop went to sleep before the box stood still";
+  // Once still, the loop sleeps until the next deadline again.
+  EXPECT_EQ(w.waits().back(), 1.0);
+}
+
+// Something that changes every frame without asking for animation frames does not keep the loop
+// drawing: it stops after a bounded number of frames.
+TEST(FrameLoop, APictureThatNeverSettlesStopsTheLoopAfterABoundedRun) {
+  auto window = std::make_unique<HeadlessWindow>();
+  HeadlessWindow& w = *window;
+  w.setInputOnWait(false);
+  w.closeAfterWaits(60);
+  App app(uiWithSharedFonts(), std::move(window));
+  app.setPage([](Ui&, CalcState&, PageState&) {
+    ImGui::Begin("restless");
+    ImGui::Text("frame %d", ImGui::GetFrameCount());
+    ImGui::End();
+  });
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_LT(w.renders(), 40);
+  EXPECT_EQ(w.waits().back(), -1.0);
+}
+
+// A popup opened after its place in the frame (here by a frame that was itself drawn only to settle
+// a change) shows in the next frame: the loop draws that one too.
+TEST(FrameLoop, APopupOpenedLateInAFrameIsDrawn) {
+  auto window = std::make_unique<HeadlessWindow>();
+  HeadlessWindow& w = *window;
+  w.setInputOnWait(false);
+  w.closeAfterWaits(30);
+  App app(uiWithSharedFonts(), std::move(window));
+  int framesSinceChange = -1;
+  app.setPage([&](Ui&, CalcState&, PageState&) {
+    ImGui::Begin("host");
+    if (ImGui::BeginPopup("late")) {
+      ImGui::TextUnformatted("the late popup");
+      ImGui::EndPopup();
+    }
+    // Opened in the second frame after the change: the one the rebuild asked for is the first.
+    if (framesSinceChange >= 0 && ++framesSinceChange == 2) ImGui::OpenPopup("late");
+    ImGui::End();
+  });
+  struct Change : LoopTasks {
+    explicit Change(int& f, PageState& p) : frames(f), page(p) {}
+    void runDue() override {
+      if (++runs == 3) page.requestRebuild([this] { frames = 0; });
+    }
+    std::optional<double> secondsUntilNextDue() const override { return 1.0; }
+    int& frames;
+    PageState& page;
+    int runs = 0;
+  };
+  app.addTasks(std::make_unique<Change>(framesSinceChange, app.page()));
+  EXPECT_EQ(app.run(), 0);
+  ImGuiWindow* popup = nullptr;
+  for (ImGuiWindow* win : ImGui::GetCurrentContext()->Windows)
+    if (std::string(win->Name).rfind("##Popup_", 0) == 0) popup = win;
+  ASSERT_NE(popup, nullptr) << "the popup was never begun";
+  EXPECT_TRUE(popup->Active && !popup->Hidden) << "the loop went to sleep before the popup showed";
 }
 
 }  // namespace

@@ -176,6 +176,11 @@ class NotificationsInTheApp : public ::testing::Test {
     return std::any_of(recorder_->items().begin(), recorder_->items().end(),
                        [&](const UiItem& it) { return it.label == label; });
   }
+  // Whether the ImGui window was drawn in the last frame (not hidden while it appears).
+  bool visible(const char* window) const {
+    const ImGuiWindow* w = ImGui::FindWindowByName(window);
+    return w && w->Active && !w->Hidden;
+  }
   bool shows(std::string_view needle) const {
     return std::any_of(recorder_->texts().begin(), recorder_->texts().end(),
                        [&](const UiText& t) { return t.text.find(needle) != std::string::npos; });
@@ -200,15 +205,22 @@ TEST_F(NotificationsInTheApp, TheDrawerOpensItAndAClickOutsideClosesIt) {
   EXPECT_TRUE(shows("Server maintenance today"));
   EXPECT_TRUE(has("##notificationhistory"));
   ASSERT_EQ(app_->ui().dialogs().size(), 1u);
+  // Drawn, over the drawer it was opened from: the two popups do not close each other.
+  EXPECT_TRUE(visible("##dialog0"));
+  EXPECT_TRUE(visible("##drawer"));
 
   const CalcState before = app_->state();
   click(ImVec2(1500, 900));  // outside the dialog, over the page
   EXPECT_TRUE(app_->ui().dialogs().empty());
-  EXPECT_FALSE(shows("Server maintenance today"));
+  EXPECT_FALSE(visible("##dialog0"));
   EXPECT_FALSE(has("##notificationhistory"));
   EXPECT_EQ(app_->page().labelText, "earlier");
   EXPECT_TRUE(app_->state() == before);
-  // Nothing stays open to eat the next click: the drawer opens again at once.
+  // The drawer is still there, as under a page, and the next click outside it closes it: nothing
+  // unseen stays open to eat clicks, and the drawer then opens again at once.
+  EXPECT_TRUE(page_->drawerOpen());
+  EXPECT_TRUE(visible("##drawer"));
+  click(ImVec2(1500, 900));
   EXPECT_FALSE(page_->drawerOpen());
   ASSERT_TRUE(click("Menu##drawer"));
   EXPECT_TRUE(page_->drawerOpen());

@@ -80,6 +80,29 @@ std::unique_ptr<UiContext> makeUi() {
   return ui;
 }
 
+// A page pushed, or leaving, outside a frame (from a reply or a link, as the widget page leaves once
+// the secret store has its cookie) is drawn: the loop does not go back to sleep over it.
+TEST(PageRoutesTest, AChangeOutsideAFrameIsDrawn) {
+  MemoryPreferences prefs;
+  FakeServices fake(prefs);
+  App app(makeUi(), std::make_unique<HeadlessWindow>());
+  app.setPage([](Ui&, CalcState&, PageState&) { ImGui::TextUnformatted("main page"); });
+  PageActions actions;
+  PagesWiring wiring(app, actions, fake.services, std::make_unique<MemoryCredentialStore>());
+  const auto settle = [&] {
+    for (int i = 0; i < 50 && app.frameWanted(); ++i) app.step();
+  };
+  settle();
+  ASSERT_FALSE(app.frameWanted());
+  wiring.routes().push<BlankPage>();
+  EXPECT_TRUE(app.frameWanted()) << "pushed";
+  settle();
+  wiring.routes().top()->pop();
+  EXPECT_TRUE(app.frameWanted()) << "asked to leave";
+  settle();
+  EXPECT_TRUE(wiring.routes().empty());
+}
+
 TEST(WidgetLink, ClosesDialogsAndPagesThenOpensTheWidgetSetUp) {
   MemoryPreferences prefs;
   FakeServices fake(prefs);

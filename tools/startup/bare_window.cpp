@@ -6,6 +6,9 @@
 // With --draw it also draws one textured, blended, scissored triangle through a shader program like
 // the UI renderer's: what any window that draws anything pays for the software renderer compiling
 // its shaders.
+//
+// With --swap-60hz it goes on clearing and swapping 60 times a second, paced by its own clock as
+// the application paces animation frames: the yardstick of tools/measure_busy_page.sh.
 #define GLFW_INCLUDE_NONE
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
@@ -93,6 +96,7 @@ void drawTriangle(int w, int h) {
 
 int main(int argc, char** argv) {
   const bool draw = argc > 1 && std::strcmp(argv[1], "--draw") == 0;
+  const bool swap60 = argc > 1 && std::strcmp(argv[1], "--swap-60hz") == 0;
   if (!glfwInit()) return 1;
   glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
   glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
@@ -116,7 +120,23 @@ int main(int argc, char** argv) {
   clock_gettime(CLOCK_REALTIME, &now);
   std::printf("first-frame-realtime %lld.%06ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec / 1000);
   std::fflush(stdout);
-  while (!glfwWindowShouldClose(w)) glfwWaitEvents();
+  double next = glfwGetTime();
+  while (!glfwWindowShouldClose(w)) {
+    if (!swap60) {
+      glfwWaitEvents();
+      continue;
+    }
+    next += 1.0 / 60.0;
+    const double now = glfwGetTime();
+    if (next > now) {
+      glfwWaitEventsTimeout(next - now);
+    } else {
+      glfwPollEvents();
+      next = now;
+    }
+    glClear(GL_COLOR_BUFFER_BIT);
+    glfwSwapBuffers(w);
+  }
   glfwDestroyWindow(w);
   glfwTerminate();
   return 0;

@@ -1,0 +1,450 @@
+// Input through the real window: the application, wired as the program wires it, runs its own frame
+// loop in a GLFW window on a private X display, while another thread sends mouse and keyboard events
+// through XTest and reads back what the window shows. The headless harness feeds ImGui directly and
+// cannot see what goes wrong between the window system and the screen: input lost between two
+// frames, keys ImGui does not know, a change that no frame draws.
+#include <gtest/gtest.h>
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/app.h"
+#include "app/app_shell.h"
+#include "app/build_wiring.h"
+#include "app/gear_hooks.h"
+#include "app/item_hooks.h"
+#include "app/loop_tasks.h"
+#include "app/pages_wiring.h"
+#include "mainpage/main_page.h"
+#include "platform/credential_store.h"
+#include "support/fake_services.h"
+#include "support/shared_fonts_ui.h"
+#include "support/test_window.h"
+#include "ui/themes.h"
+#include "x_test_input.h"
+
+using namespace vc;
+using namespace std::chrono_literals;
+
+namespace {
+
+// What one presented frame showed: the windows ImGui drew (not hidden) and the items in them.
+struct Presented {
+  struct Shown {
+    std::string name;
+    ImRect rect;
+  };
+  std::vector<Shown> windows;
+  std::vector<UiItem> items;
+  ImVec4 popupBg, dimBg;
+  float dimRatio = 0;
+  std::optional<std::uint32_t> bar;  // the background of the snack bar shown
+};
+
+// The real window, watched: the loop runs it on the test's main thread, the input thread waits on
+// it until the loop has gone quiet and reads what the last presented frame showed.
+class WatchedWindow final : public Window {
+ public:
+  WatchedWindow(std::unique_ptr<Window> inner, ImGuiContext* context)
+      : inner_(std::move(inner)), recorder_(context) {}
+
+  bool shouldClose() const override { return stop_ || inner_->shouldClose(); }
+  bool waitEvents(double timeoutSeconds) override {
+    {
+      std::lock_guard lock(mutex_);
+      quiet_ = timeoutSeconds < 0 || timeoutSeconds >= kQuietSeconds;
+    }
+    changed_.notify_all();
+    const bool input = inner_->waitEvents(timeoutSeconds);
+    {
+      std::lock_guard lock(mutex_);
+      quiet_ = false;
+      ++wakes_;
+    }
+    changed_.notify_all();
+    return input;
+  }
+  void wake() override { inner_->wake(); }
+  void newFrame() override {
+    recorder_.clear();
+    inner_->newFrame();
+  }
+  bool inputQueued() const override { return inner_->inputQueued(); }
+  double time() const override { return inner_->time(); }
+  double refreshRate() const override { return inner_->refreshRate(); }
+  void render(ImDrawData* data) override { inner_->render(data); }
+  std::optional<Image> capture() override { return inner_->capture(); }
+  void present() override {
+    inner_->present();
+    Presented p;
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    for (const ImGuiWindow* w : g.Windows) {
+      if (w->Active && !w->Hidden && !(w->Flags & ImGuiWindowFlags_ChildWindow))
+        p.windows.push_back({w->Name, w->Rect()});
+    }
+    p.items = recorder_.items();
+    p.popupBg = g.Style.Colors[ImGuiCol_PopupBg];
+    p.dimBg = g.Style.Colors[ImGuiCol_ModalWindowDimBg];
+    p.dimRatio = g.DimBgRatio;
+    if (notePresented) notePresented(p);
+    std::lock_guard lock(mutex_);
+    presented_ = std::move(p);
+  }
+  void showMaximized() override { inner_->showMaximized(); }
+  void fontsChanged() override { inner_->fontsChanged(); }
+
+  // --- For the input thread ---
+  long wakes() const {
+    std::lock_guard lock(mutex_);
+    return wakes_;
+  }
+  // Until the loop, woken more than `wakes` times so far, waits for input with nothing to draw
+  // soon, and stays so for a moment (input that reaches the window in two parts has all come);
+  // false when that takes longer than `limit`.
+  bool waitQuiet(long wakes, std::chrono::milliseconds limit = 20s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      if (!changed_.wait_until(lock, deadline, [&] { return quiet_ && wakes_ > wakes; })) return false;
+      const long seen = wakes_;
+      if (!changed_.wait_for(lock, 150ms, [&] { return wakes_ != seen; })) return true;
+    }
+  }
+  Presented presented() const {
+    std::lock_guard lock(mutex_);
+    return presented_;
+  }
+  void stop() {
+    stop_ = true;
+    inner_->wake();
+  }
+
+  static constexpr double kQuietSeconds = 0.25;
+  // On the loop's thread, after each frame: notes what else it showed.
+  std::function<void(Presented&)> notePresented;
+
+ private:
+  std::unique_ptr<Window> inner_;
+  ItemRecorder recorder_;
+  std::atomic<bool> stop_{false};
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  bool quiet_ = false;
+  long wakes_ = 0;
+  Presented presented_;
+};
+
+bool showsWindow(const Presented& p, std::string_view name) {
+  for (const auto& w : p.windows)
+    if (w.name == name) return true;
+  return false;
+}
+
+// A companion page's window ("##page1", "##page2" ...; the main page's is "##page").
+bool showsCompanionPage(const Presented& p) {
+  for (const auto& w : p.windows)
+    if (w.name.size() > 6 && w.name.compare(0, 6, "##page") == 0 &&
+        std::isdigit(static_cast<unsigned char>(w.name[6])))
+      return true;
+  return false;
+}
+
+std::optional<ImRect> windowRect(const Presented& p, std::string_view name) {
+  for (const auto& w : p.windows)
+    if (w.name == name) return w.rect;
+  return std::nullopt;
+}
+
+std::optional<UiItem> findItem(const Presented& p, std::string_view label, std::string_view window = {}) {
+  for (const UiItem& it : p.items) {
+    if ((it.shownLabel() == label || it.label == label) && !it.clipped &&
+        (window.empty() || std::string_view(it.window).substr(0, window.size()) == window))
+      return it;
+  }
+  return std::nullopt;
+}
+
+Rgb rgbOf(std::uint32_t argb) {
+  return {static_cast<int>(argb >> 16 & 0xFF), static_cast<int>(argb >> 8 & 0xFF),
+          static_cast<int>(argb & 0xFF)};
+}
+Rgb rgbOf(const ImVec4& c) {
+  return {static_cast<int>(c.x * 255 + 0.5f), static_cast<int>(c.y * 255 + 0.5f),
+          static_cast<int>(c.z * 255 + 0.5f)};
+}
+bool near(const std::optional<Rgb>& a, const Rgb& b, int tolerance = 3) {
+  return a && std::abs(a->r - b.r) <= tolerance && std::abs(a->g - b.g) <= tolerance &&
+         std::abs(a->b - b.b) <= tolerance;
+}
+std::string text(const std::optional<Rgb>& c) {
+  if (!c) return "none";
+  return std::to_string(c->r) + "," + std::to_string(c->g) + "," + std::to_string(c->b);
+}
+
+class RealWindow : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 1600;
+  static constexpr int kHeight = 1000;
+
+  void SetUp() override {
+    display_ = PrivateDisplay::start(1920, 1080);
+    if (!display_) GTEST_SKIP() << "Xvfb did not start";
+    if (const char* d = std::getenv("DISPLAY")) savedDisplay_ = d;
+    setenv("DISPLAY", display_->name().c_str(), 1);
+    input_ = std::make_unique<XTestInput>(display_->name());
+    if (!input_->ok()) GTEST_SKIP() << "no XTest on " << display_->name();
+
+    auto ui = uiWithSharedFonts();
+    ImGuiContext* context = ui->context();
+    WindowResult opened = openTestWindow(kWidth, kHeight);
+    ASSERT_TRUE(opened.window) << opened.error;
+    handle_ = opened.handle;
+    auto watched = std::make_unique<WatchedWindow>(std::move(opened.window), context);
+    window_ = watched.get();
+    app_ = std::make_unique<App>(std::move(ui), std::move(watched));
+    // Wired as the program is (src/app/main.cpp), with the outside services faked: every request
+    // is refused at once.
+    fake_.http.setHandler([](const HttpRequest&) { return HttpResponse{404, "", ""}; });
+    app_->addTasks(std::make_unique<TimerTasks>(fake_.timers));
+    app_->addTasks(std::make_unique<TimerTasks>(timers_));
+    app_->addTasks(std::make_unique<HttpTasks>(fake_.http));
+    app_->attachShell(std::make_unique<AppShell>(fake_.services, "en_US.UTF-8"));
+    AppShell& shell = *app_->shell();
+    PageEnvironment env;
+    env.themeId = [&shell] { return shell.themes().themeId(); };
+    env.setThemeId = [&shell](int id) { shell.themes().setThemeId(id); };
+    env.urls = &fake_.urls;
+    page_ = std::make_unique<MainPage>(std::move(env));
+    shell.connect(page_->hooks(), app_->ui());
+    connectGearEditors(page_->hooks(), app_->ui().dialogs());
+    builds_ = std::make_unique<BuildWiring>(*app_, page_->hooks(), fake_.services);
+    app_->setPage([this](Ui& ui, CalcState& state, PageState& page) { page_->draw(ui, state, page); });
+    pages_ = std::make_unique<PagesWiring>(*app_, page_->hooks(), fake_.services,
+                                           std::make_unique<MemoryCredentialStore>());
+    input_->setWindow(handle_);
+    window_->notePresented = [this](Presented& p) {
+      if (const SnackBar* bar = app_->ui().snackBars().current()) p.bar = bar->background;
+    };
+  }
+
+  void TearDown() override {
+    pages_.reset();
+    builds_.reset();
+    app_.reset();
+    page_.reset();
+    input_.reset();
+    if (savedDisplay_) {
+      setenv("DISPLAY", savedDisplay_->c_str(), 1);
+    } else {
+      unsetenv("DISPLAY");
+    }
+    display_.reset();
+  }
+
+  // Runs the application's loop on this thread while `script` drives it from another, then closes
+  // the window.
+  void run(const std::function<void()>& script) {
+    std::thread driver([&] {
+      // The first frames and the start-up's replies.
+      window_->waitQuiet(0);
+      script();
+      window_->stop();
+    });
+    app_->run();
+    driver.join();
+  }
+
+  // Sends what `send` sends, then waits until the loop has taken it and gone quiet: from here on,
+  // nothing more reaches the window.
+  bool act(const std::function<void()>& send) {
+    const long before = window_->wakes();
+    send();
+    input_->flush();
+    return window_->waitQuiet(before);
+  }
+  bool tapItem(std::string_view label, std::string_view window = {}) {
+    const std::optional<UiItem> it = findItem(window_->presented(), label, window);
+    if (!it) return false;
+    return act([&] {
+      input_->move(static_cast<int>(it->center().x), static_cast<int>(it->center().y));
+      input_->click();
+    });
+  }
+
+  // The colour of the pages' title bar in the current theme, and where it shows.
+  Rgb titleBarColour() const { return rgbOf(themeForId(themeId_).scheme.primary); }
+  std::optional<Rgb> titleBarPixel() { return input_->pixel(kWidth * 3 / 4, 28); }
+
+  std::unique_ptr<PrivateDisplay> display_;
+  std::optional<std::string> savedDisplay_;
+  std::unique_ptr<XTestInput> input_;
+  MemoryPreferences prefs_;
+  FakeServices fake_{prefs_};
+  SystemClock clock_;
+  Timers timers_{clock_};  // real time, for what a timer raises with no input
+  GLFWwindow* handle_ = nullptr;
+  WatchedWindow* window_ = nullptr;
+  std::unique_ptr<App> app_;
+  std::unique_ptr<MainPage> page_;
+  std::unique_ptr<BuildWiring> builds_;
+  std::unique_ptr<PagesWiring> pages_;
+  int themeId_ = 0;
+};
+
+TEST_F(RealWindow, ADrawerTapShowsItsPageWithNoFurtherInput) {
+  themeId_ = app_->shell()->themes().themeId();
+  bool drawer = false, page = false, drawerGone = false;
+  std::optional<Rgb> bar;
+  run([&] {
+    ASSERT_TRUE(tapItem("Menu##drawer"));
+    drawer = showsWindow(window_->presented(), "##drawer");
+    // Pressed and released in one go, as a touchpad taps; then nothing more.
+    ASSERT_TRUE(tapItem("Daziz Oder", "##drawer"));
+    const Presented p = window_->presented();
+    page = showsCompanionPage(p);
+    drawerGone = !showsWindow(p, "##drawer");
+    bar = titleBarPixel();
+  });
+  EXPECT_TRUE(drawer);
+  EXPECT_TRUE(page) << "the page was pushed but no frame drew it";
+  EXPECT_TRUE(drawerGone);
+  EXPECT_TRUE(near(bar, titleBarColour())) << "the window shows " << text(bar);
+}
+
+TEST_F(RealWindow, ADrawerTapShowsTheNotificationsDialogWithNoFurtherInput) {
+  app_->state().notificationemergency = "Maintenance tonight";  // the entry stands first
+  std::optional<ImRect> dialog;
+  std::optional<Rgb> inside;
+  Rgb background;
+  run([&] {
+    ASSERT_TRUE(tapItem("Menu##drawer"));
+    ASSERT_TRUE(tapItem("Notifications", "##drawer"));
+    const Presented p = window_->presented();
+    dialog = windowRect(p, "##dialog0");
+    background = rgbOf(p.popupBg);
+    // Inside the dialog's top padding, clear of its rounded corner.
+    if (dialog)
+      inside = input_->pixel(static_cast<int>(dialog->Min.x) + 14, static_cast<int>(dialog->Min.y) + 4);
+  });
+  ASSERT_TRUE(dialog) << "the dialog was opened but no frame showed it";
+  EXPECT_TRUE(near(inside, background)) << "the window shows " << text(inside);
+}
+
+TEST_F(RealWindow, EscapeAndAltLeftEachLeaveAPage) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, bool>> keys;
+  };
+  const std::vector<Case> cases = {
+      {"Escape", {{"Escape", true}, {"Escape", false}}},
+      {"Alt+Left", {{"Alt_L", true}, {"Left", true}, {"Left", false}, {"Alt_L", false}}},
+  };
+  themeId_ = app_->shell()->themes().themeId();
+  std::vector<std::string> failures;
+  run([&] {
+    ASSERT_TRUE(tapItem("Menu##drawer"));
+    for (const Case& c : cases) {
+      // The drawer stays open under a page; its entry opens the page again.
+      if (!tapItem("Daziz Oder", "##drawer")) {
+        failures.push_back(std::string(c.name) + ": no drawer entry to tap, or the loop did not go quiet");
+        continue;
+      }
+      if (!showsCompanionPage(window_->presented())) {
+        failures.push_back(std::string(c.name) + ": the page did not open");
+        continue;
+      }
+      act([&] {
+        for (const auto& [key, down] : c.keys) input_->key(key, down);
+      });
+      if (showsCompanionPage(window_->presented()))
+        failures.push_back(std::string(c.name) + ": the page stayed");
+      if (near(titleBarPixel(), titleBarColour()))
+        failures.push_back(std::string(c.name) + ": the window still shows the page");
+    }
+  });
+  EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
+TEST_F(RealWindow, TenClicksTwentyMillisecondsApartOnSaveBuildSaveTenBuilds) {
+  run([&] {
+    const std::optional<UiItem> save = findItem(window_->presented(), "Save Build");
+    ASSERT_TRUE(save);
+    act([&] { input_->move(static_cast<int>(save->center().x), static_cast<int>(save->center().y)); });
+    act([&] {
+      for (int i = 0; i < 10; ++i) {
+        input_->click();
+        input_->flush();
+        std::this_thread::sleep_for(20ms);
+      }
+    });
+  });
+  EXPECT_EQ(prefs_.getStringList("items").value_or(std::vector<std::string>{}).size(), 10u);
+}
+
+TEST_F(RealWindow, ABarRaisedByATimerIsOnScreenWithNoInput) {
+  std::atomic<long> raisedAt{-1};
+  timers_.after(Millis(500), [&] {
+    app_->ui().snackBars().show({"Raised by a timer", 0xFFF44336, 8.0});
+    raisedAt = window_->wakes();
+  });
+  std::optional<ImRect> bar;
+  std::optional<Rgb> inside;
+  run([&] {
+    // No input at all: the timer wakes the loop, which goes quiet again with the bar up.
+    for (int i = 0; i < 500 && raisedAt < 0; ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_GE(raisedAt, 0) << "the timer did not fire";
+    window_->waitQuiet(raisedAt);
+    bar = windowRect(window_->presented(), "##snackbar");
+    if (bar) inside = input_->pixel(static_cast<int>(bar->Min.x) + 10, static_cast<int>(bar->Min.y) + 5);
+  });
+  ASSERT_TRUE(bar) << "the bar was raised but no frame showed it";
+  EXPECT_TRUE(near(inside, rgbOf(0xFFF44336u))) << "the window shows " << text(inside);
+}
+
+// A snack bar belongs to the page: a dialog opened over it (the weapon picker over the bar of a
+// saved build) covers it, and the dialog's barrier dims it like the page.
+TEST_F(RealWindow, ASnackBarStaysUnderADialogsBarrier) {
+  std::optional<ImRect> bar, dialog;
+  std::optional<Rgb> barShows, overlapShows;
+  Rgb dimmed, dialogBackground;
+  run([&] {
+    ASSERT_TRUE(tapItem("Save Build"));
+    ASSERT_TRUE(tapItem("weapon##card"));
+    const Presented p = window_->presented();
+    bar = windowRect(p, "##snackbar");
+    dialog = windowRect(p, "##dialog0");
+    ASSERT_TRUE(bar && dialog && p.bar);
+    EXPECT_FLOAT_EQ(p.dimRatio, 1.0f) << "the dimming had not finished fading in";
+    const float a = p.dimBg.w * p.dimRatio;
+    const Rgb own = rgbOf(*p.bar);
+    const auto blend = [a](int from, float to) {
+      return static_cast<int>(from * (1 - a) + to * 255 * a + 0.5f);
+    };
+    dimmed = {blend(own.r, p.dimBg.x), blend(own.g, p.dimBg.y), blend(own.b, p.dimBg.z)};
+    dialogBackground = rgbOf(p.popupBg);
+    // Inside the bar's padding, left of the dialog; and where the dialog's lower right corner lies
+    // over the bar (inside its rounding and its padding).
+    barShows = input_->pixel(static_cast<int>(bar->Min.x) + 10, static_cast<int>(bar->Min.y) + 5);
+    ASSERT_LT(bar->Min.x + 10, dialog->Min.x);
+    ASSERT_LT(bar->Min.y + 6, dialog->Max.y);
+    overlapShows = input_->pixel(static_cast<int>(dialog->Max.x) - 4, static_cast<int>(bar->Min.y) + 6);
+  });
+  ASSERT_TRUE(bar);
+  EXPECT_TRUE(near(barShows, dimmed))
+      << "the bar shows " << text(barShows) << ", under the barrier it is " << text(dimmed);
+  EXPECT_TRUE(near(overlapShows, dialogBackground))
+      << "where the dialog lies over the bar the window shows " << text(overlapShows);
+}
+
+}  // namespace

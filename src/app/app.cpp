@@ -84,8 +84,12 @@ bool App::drawDue() const {
   if (frameUi_.dialogs().size() != dialogsDrawn_) return true;
   ImGui::SetCurrentContext(ui_->context());
   // A bar waiting to appear, or one whose time is up.
-  const std::optional<double> left = frameUi_.snackBars().secondsLeft(ImGui::GetTime());
+  const std::optional<double> left = frameUi_.snackBars().secondsLeft(uiNow());
   return left && *left <= 0.0;
+}
+
+double App::uiNow() const {
+  return ImGui::GetTime() + std::max(window_->time() - lastNewFrame_, 0.0);
 }
 
 double App::waitTimeout() const {
@@ -101,7 +105,7 @@ double App::waitTimeout() const {
   if (stepDue_)
     timeout = std::min(timeout.value_or(*stepDue_ - window_->time()), *stepDue_ - window_->time());
   // A snack bar goes when its time is up, even when nothing else happens.
-  if (auto left = frameUi_.snackBars().secondsLeft(ImGui::GetTime())) {
+  if (auto left = frameUi_.snackBars().secondsLeft(uiNow())) {
     const double due = *left + kSnackBarMargin;
     timeout = std::min(timeout.value_or(due), due);
   }
@@ -116,6 +120,7 @@ bool App::drawFrame(std::optional<Image>* capture) {
   // This frame's input (the window hands it over here), then the characters typed in it and any
   // drawn text met that the atlas lacked are added to the atlas, before the frame starts.
   window_->newFrame();
+  lastNewFrame_ = window_->time();
   ImGuiIO& io = ImGui::GetIO();
   for (ImWchar c : io.InputQueueCharacters) ui_->noteChar(c);
   if (ui_->rebuildFontsIfNeeded()) window_->fontsChanged();

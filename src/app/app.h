@@ -90,6 +90,9 @@ class App {
   bool drawDue() const;
   // Seconds until the next frame may start.
   double paceDelay() const;
+  // ImGui's clock as it stands now: it moves only when a frame starts, so the time the window's clock
+  // has run since then is added (a snack bar's time is up while no frame is drawn).
+  double uiNow() const;
   // After a frame: draws another while ImGui or the picture has not settled.
   void settle(bool popupsChanged);
 
@@ -111,6 +114,7 @@ class App {
   bool inputFromIdle_ = false;    // and it was input that came while no frame was due
   std::size_t dialogsDrawn_ = 0;  // dialogs open when the last frame was drawn
   double lastFrameStart_ = 0.0;   // on the window's clock
+  double lastNewFrame_ = 0.0;     // when the window last set ImGui's clock, on the window's clock
   std::optional<std::uint64_t> lastSignature_;  // of the frame drawn last
   int settleFrames_ = 0;                 // frames in a row drawn only because the one before had not settled
   std::optional<double> stepDue_;        // when an animation that moves in steps takes its next one

@@ -235,9 +235,11 @@ void HeadlessUi::pressKey(ImGuiKey key, ImGuiKeyModFlags mods) {
 void HeadlessWindow::newFrame() {
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = displaySize_;
-  io.DeltaTime = 1.0f / 60.0f;
   for (int k = 0; k < ImGuiKey_COUNT; ++k) io.KeyMap[k] = k;
   time_ += frameSeconds_;
+  // As a real window does: ImGui's clock moves by the time since the last frame, waits included.
+  io.DeltaTime = std::max(static_cast<float>(time_ - lastNewFrame_), 1e-6f);
+  lastNewFrame_ = time_;
 }
 
 }  // namespace vc

@@ -167,6 +167,7 @@ class HeadlessWindow final : public Window {
   bool inputOnWait_ = true;
   double time_ = 0.0;
   double frameSeconds_ = 1.0 / 60.0;
+  double lastNewFrame_ = 0.0;
   double refreshRate_ = 0.0;
 };
 

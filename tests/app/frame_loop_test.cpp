@@ -187,6 +187,24 @@ TEST(FrameLoop, WakesWhenASnackBarsTimeIsUpAndSleepsOnceItHasGone) {
   EXPECT_EQ(app.waitTimeout(), -1.0);
 }
 
+// Through the loop itself: with no input at all, the bar goes when its time is up and the loop then
+// sleeps. ImGui's clock moves only when a frame is drawn, so a loop judging by it alone would wake
+// at the bar's time, see it not yet up, and sleep again with the bar on screen.
+TEST(FrameLoop, ASnackBarGoesWithNoInputWhileTheLoopRuns) {
+  auto window = std::make_unique<HeadlessWindow>();
+  HeadlessWindow& w = *window;
+  w.setInputOnWait(false);
+  w.closeAfterWaits(40);
+  App app(uiWithSharedFonts(), std::move(window));
+  app.step();
+  app.ui().snackBars().show({"Your build is saved", 0xFF323232, 10.0});
+  ASSERT_EQ(app.run(), 0);
+  EXPECT_EQ(app.ui().snackBars().current(), nullptr) << "the bar outlived its time";
+  EXPECT_EQ(w.waits().back(), -1.0) << "the loop did not go idle once the bar had gone";
+  EXPECT_GE(w.time(), 10.0);
+  EXPECT_LT(w.time(), 11.0);
+}
+
 namespace {
 
 // A timer such as the autosave wakes the loop; when it changes nothing on screen no frame is drawn.

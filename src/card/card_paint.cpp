@@ -146,7 +146,7 @@ Child statRow(CardCanvas& c, std::string region, std::string label, TextStyle la
   auto v = std::make_shared<TextBlock>(c, value, TextStyle{valueSize, true, 1.0});
   const double k = l->width() > 90 ? 90 / l->width() : 1.0;
   const double h = std::max(l->height() * k, v->height());
-  return {h, [&c, l, v, k, h, region](double x, double y, double w) {
+  return {h, [l, v, k, h, region](double x, double y, double w) {
             l->draw(region + ".label", x, y + (h - l->height() * k) / 2, whiteAt(0.8), k);
             v->draw(region + ".value", x + w - v->width(), y + (h - v->height()) / 2, kCardWhite);
           }};

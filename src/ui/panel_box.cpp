@@ -166,14 +166,15 @@ PanelBox::~PanelBox() {
     std::memcpy(dl->IdxBuffer.Data + idx0_, shape.idx.data(),
                 sizeof(ImDrawIdx) * static_cast<std::size_t>(ni));
     // Room left over: unseen vertices and empty triangles, which cover no pixel.
-    std::memset(dl->VtxBuffer.Data + vtx0_ + nv, 0,
+    std::memset(static_cast<void*>(dl->VtxBuffer.Data + vtx0_ + nv), 0,
                 sizeof(ImDrawVert) * static_cast<std::size_t>(vtxCount_ - nv));
     std::fill(dl->IdxBuffer.Data + idx0_ + ni, dl->IdxBuffer.Data + idx0_ + idxCount_,
               static_cast<ImDrawIdx>(vtxIdx0_));
   } else {
     // More than the room (a radius of NaN or the like): the room is left empty, and the box is
     // drawn over the content rather than missing.
-    std::memset(dl->VtxBuffer.Data + vtx0_, 0, sizeof(ImDrawVert) * static_cast<std::size_t>(vtxCount_));
+    std::memset(static_cast<void*>(dl->VtxBuffer.Data + vtx0_), 0,
+                sizeof(ImDrawVert) * static_cast<std::size_t>(vtxCount_));
     std::fill(dl->IdxBuffer.Data + idx0_, dl->IdxBuffer.Data + idx0_ + idxCount_,
               static_cast<ImDrawIdx>(vtxIdx0_));
     drawBackground(dl, min, max, fill, radius);

@@ -48,8 +48,12 @@ TEST(SaveBuild, KeepsTheFirstEntryAndAtMost101) {
     const auto items = *prefs.getStringList(kSavedBuildsKey);
     ASSERT_EQ(items.size(), c.after);
     EXPECT_EQ(items.back(), recordText(s));
-    if (c.stored) EXPECT_EQ(items.front(), "entry 0");
-    if (c.stored > 1) EXPECT_EQ(items[1], c.secondRemoved ? "entry 2" : "entry 1");
+    if (c.stored) {
+      EXPECT_EQ(items.front(), "entry 0");
+    }
+    if (c.stored > 1) {
+      EXPECT_EQ(items[1], c.secondRemoved ? "entry 2" : "entry 1");
+    }
     EXPECT_EQ(out.find("entry"), std::string::npos) << "the list is not printed";
     ASSERT_TRUE(snacks.current());
     EXPECT_EQ(snacks.current()->text, "Your build is saved.Please check your saved builds in Daziz Oder");

@@ -129,6 +129,8 @@ TEST(Restore, NothingSavedAndUnreadableTexts) {
     EXPECT_EQ(state, CalcState{});
     EXPECT_EQ(lost, c.keptAside ? 1 : 0);
     EXPECT_EQ(prefs.getString(kUnreadableSavedStateKey), c.keptAside ? c.saved : std::nullopt);
-    if (c.saved) EXPECT_EQ(err.find(*c.saved), std::string::npos) << "the console holds no saved text";
+    if (c.saved) {
+      EXPECT_EQ(err.find(*c.saved), std::string::npos) << "the console holds no saved text";
+    }
   }
 }

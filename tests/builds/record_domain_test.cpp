@@ -40,31 +40,31 @@ IntValues intValuesOf(std::string_view key) {
   if (key == "level") return {0, 0, {1, 10, 20, 30, 40, 50, 60, 70, 80, 90}};
   if (key == "weaponlv")
     return {0, 0, {1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90}};
-  if (is({"normalatklv", "eskilllv", "eburstlv"})) return {1, 15};
-  if (key == "Constellation") return {0, 6};
-  if (is({"weaponref", "elegyfortheendref", "freedomswornref"})) return {1, 5};
+  if (is({"normalatklv", "eskilllv", "eburstlv"})) return {1, 15, {}};
+  if (key == "Constellation") return {0, 6, {}};
+  if (is({"weaponref", "elegyfortheendref", "freedomswornref"})) return {1, 5, {}};
   if (is({"fstar", "pstar", "sstar", "gstar", "cstar"})) return {0, 0, {4, 5}};
   if (is({"flv", "plv", "slv", "glv", "clv"})) return {0, 0, {1, 4, 8, 12, 16, 20}};
-  if (key == "artifact3mainstatcat") return {1, 5};
-  if (key == "artifact4mainstatcat") return {1, 12};
-  if (key == "artifact5mainstatcat") return {1, 7};
+  if (key == "artifact3mainstatcat") return {1, 5, {}};
+  if (key == "artifact4mainstatcat") return {1, 12, {}};
+  if (key == "artifact5mainstatcat") return {1, 7, {}};
   // A sub-stat's value text has room for four digits.
-  if (key.starts_with("stat")) return {0, 9999};
-  if (key == "enemylv") return {1, 100};
-  if (key == "enemydefinput") return {0, 100};
-  if (key == "enemytype") return {1, 150};
+  if (key.starts_with("stat")) return {0, 9999, {}};
+  if (key == "enemylv") return {1, 100, {}};
+  if (key == "enemydefinput") return {0, 100, {}};
+  if (key == "enemytype") return {1, 150, {}};
   if (is({"bennetqlv", "kujoelv", "raidenelv", "gorouelv", "shenheelv", "shenheqlv", "yunjinqlv", "monaqlv",
           "faruzanqlv"}))
-    return {1, 13};
-  if (key == "yunjinpartynum") return {1, 4};
-  if (key == "mikascount") return {1, 5};
+    return {1, 13, {}};
+  if (key == "yunjinpartynum") return {1, 4, {}};
+  if (key == "mikascount") return {1, 5, {}};
   // Digits-only fields of 2 to 5 digits.
-  if (is({"manualCRpercent", "manualresdebuff"})) return {0, 99};
+  if (is({"manualCRpercent", "manualresdebuff"})) return {0, 99, {}};
   if (is({"bennetbasicatk", "kujobasicatk", "faruzanbasicatk", "manualatkpercent", "manualhppercent",
           "manualdefpercent", "manualERpercent", "manualCDpercent", "manualEM", "manualDMGpercent"}))
-    return {0, 999};
-  if (is({"kazuhaem", "shenheatk", "yunjindef", "manualatk", "manualbasicatk"})) return {0, 9999};
-  if (key == "baizhuhp") return {0, 99999};
+    return {0, 999, {}};
+  if (is({"kazuhaem", "shenheatk", "yunjindef", "manualatk", "manualbasicatk"})) return {0, 9999, {}};
+  if (key == "baizhuhp") return {0, 99999, {}};
   ADD_FAILURE() << "no values written out for " << key;
   return {};
 }
@@ -255,6 +255,8 @@ TEST(RecordDomain, TheFieldsHoldWhatTheRecordAllows) {
         std::find_if(fields.begin(), fields.end(), [&f](const OptionRow* r) { return r->text == f.field; });
     ASSERT_NE(row, fields.end());
     EXPECT_EQ((*row)->kind == RowKind::DecimalField, f.integer == nullptr);
-    if (f.integer) EXPECT_EQ((*row)->maxDigits, f.digits);
+    if (f.integer) {
+      EXPECT_EQ((*row)->maxDigits, f.digits);
+    }
   }
 }

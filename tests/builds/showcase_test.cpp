@@ -122,7 +122,9 @@ TEST(Showcase, OnlyTheTopLevelListCounts) {
     ASSERT_TRUE(s) << error;
     EXPECT_EQ(s->hasAvatarList, c.hasList);
     ASSERT_EQ(s->slots.size(), c.slots);
-    if (c.first) EXPECT_EQ(filluidcharacters(*s)[0], c.first);
+    if (c.first) {
+      EXPECT_EQ(filluidcharacters(*s)[0], c.first);
+    }
   }
 }
 

@@ -197,7 +197,9 @@ TEST(UidImport, AReviewIsAskedForOnceAYear) {
     clock.advance(Millis(1));
     timers.runDue();
     EXPECT_EQ(review.requests, c.asked ? 1 : 0);
-    if (c.asked) EXPECT_EQ(prefs.getString(kLastReviewDateKey), "2026-12-14T10:00:00");
+    if (c.asked) {
+      EXPECT_EQ(prefs.getString(kLastReviewDateKey), "2026-12-14T10:00:00");
+    }
   }
   // The desktop has no store to ask.
   RecordingUrlLauncher urls;

@@ -66,8 +66,6 @@ class CardDialogTest : public ::testing::Test {
   PageState page_;
 };
 
-}  // namespace
-
 TEST(CardNote, LimitCountsCharactersNotBytes) {
   EXPECT_EQ(limitCardNote(repeat("a", 51)), repeat("a", 50));
   EXPECT_EQ(limitCardNote(repeat("漢", 60)), repeat("漢", 50));
@@ -323,3 +321,5 @@ TEST(CardDialogScale, TheTextureIsPaintedAtTheWindowsContentScale) {
   EXPECT_EQ(shown->width, 2180);
   EXPECT_EQ(shown->height, 1600);
 }
+
+}  // namespace

@@ -100,7 +100,6 @@ void dirtyStatValues(WeaponValues& w) {
 }
 
 void expectStatValuesZero(const WeaponValues& w) {
-  const WeaponValues fresh;
   EXPECT_EQ(w.weaponhppercent, 0.0);
   EXPECT_EQ(w.weaponhpfromsub, 0.0);
   EXPECT_EQ(w.weaponatkpercent, 0.0);

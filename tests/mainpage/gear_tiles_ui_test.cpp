@@ -32,7 +32,9 @@ struct GearRig : PageRig {
     h.frame();
   }
   void openUsualBuffs() {
-    if (!h.item(chip("Bennet(burst)"))) ASSERT_TRUE(click("Usual Buffs###title"));
+    if (!h.item(chip("Bennet(burst)"))) {
+      ASSERT_TRUE(click("Usual Buffs###title"));
+    }
   }
 };
 
@@ -79,7 +81,9 @@ TEST(GearTilesUi, BlockLessWeaponShowsTheFirstLineAlone) {
   // No row of any block is drawn.
   for (const WeaponBlock& b : weaponBlocks()) {
     for (const OptionRow& r : b.rows) {
-      if (r.kind != RowKind::ChoiceChips) EXPECT_FALSE(rig.h.item(chip(labelText(r.label, rig.state))));
+      if (r.kind != RowKind::ChoiceChips) {
+        EXPECT_FALSE(rig.h.item(chip(labelText(r.label, rig.state))));
+      }
     }
   }
   rig.chooseWeapon("amos");

@@ -295,7 +295,9 @@ TEST_F(ScrolledColumns, AnotherWidthLaysTheKeptPanelsOutAnew) {
     width = w;
     const std::vector<Shown> kept = everyView();
     EXPECT_EQ(kept, everyFreshView()) << "at " << w;
-    if (w == kWidth) EXPECT_EQ(kept, wide);
+    if (w == kWidth) {
+      EXPECT_EQ(kept, wide);
+    }
   }
 }
 

@@ -21,10 +21,14 @@ TEST(ContentCorpus, EverySeedReadsOrFailsWhole) {
     text << in.rdbuf();
     SCOPED_TRACE(f.path().filename().string());
     const ListReply<DBuild> builds = parseBuildList(200, text.str());
-    if (!builds.ok) EXPECT_TRUE(builds.items.empty());
+    if (!builds.ok) {
+      EXPECT_TRUE(builds.items.empty());
+    }
     for (const DBuild& b : builds.items) EXPECT_TRUE(parseSBuild(b.buildinfo).value);
     const ListReply<DVideo> videos = parseVideoList(200, text.str());
-    if (!videos.ok) EXPECT_TRUE(videos.items.empty());
+    if (!videos.ok) {
+      EXPECT_TRUE(videos.items.empty());
+    }
     ++seeds;
   }
   EXPECT_GE(seeds, 5);

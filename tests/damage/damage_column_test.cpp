@@ -611,7 +611,9 @@ TEST(DamageColumnModel, TileTitlesAndStarts) {
       for (const ColumnGroup& g : buildGroups(s, h->rows(p), 10, english)) {
         const bool keqingBurst = h->character == "keqing" && p == DamagePanel::burst;
         EXPECT_EQ(g.startsOpen, keqingBurst) << h->character;
-        if (g.tile == 0) EXPECT_EQ(g.rows.size(), 1u) << h->character;
+        if (g.tile == 0) {
+          EXPECT_EQ(g.rows.size(), 1u) << h->character;
+        }
       }
     }
   }

@@ -69,7 +69,13 @@ bool isWide(Script s) {
 }
 
 bool isCapital(char32_t c) {
-  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return true;
+  // Latin Extended-A pairs each capital with its small letter, the capital first.
+  if (c >= 0x100 && c <= 0x17F) {
+    const bool oddFirst = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    return (c % 2 == 1) == oddFirst && c != 0x138 && c != 0x149 && c != 0x17F;
+  }
+  return false;
 }
 
 StandInText unknown() {

@@ -17,13 +17,13 @@ CalcState plainCharacter(std::string_view character) {
 }  // namespace
 
 TEST(CardStandIns, PicturesShowTheNamesAndInitialsOfTheMainPage) {
+  MemoryPreferences prefs;
+  Localization l(prefs);
+  l.start("en_US.UTF-8");
+  ActiveLocalization active(l);
   for (const StandInCase& c : kStandInCases) {
     SCOPED_TRACE(std::string(c.locale) + " " + std::string(c.key));
-    MemoryPreferences prefs;
-    Localization l(prefs);
-    l.start("en_US.UTF-8");
     ASSERT_TRUE(l.setLocale(c.locale));
-    ActiveLocalization active(l);
     // The stat pass installs a weapon of the character's type: the gear goes in after it.
     CalcState s = passedState(c.kind == StandInKind::Character ? plainCharacter(c.key) : CalcState{});
     std::string region = "splash.art";
@@ -34,7 +34,8 @@ TEST(CardStandIns, PicturesShowTheNamesAndInitialsOfTheMainPage) {
       s.artifactAselect = c.key;
       region = "setA.art";
     }
-    const PaintedCard card = paint(s, testLook(std::string(c.locale)));
+    // A small image: what is drawn, not its pixels, is read.
+    const PaintedCard card = paint(s, testLook(std::string(c.locale)), 0.25);
     const bool known = c.name != "?";
     EXPECT_EQ(card.text(region + ".name"), known ? std::string(c.name) : "<none>");
     // The weapon's picture has a glyph of its type where the others have initials.

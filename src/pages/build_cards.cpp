@@ -152,7 +152,7 @@ CardAction drawBuildCard(CardKind kind, const CardFace& face, const PagesEnv& en
     const float bandTop = y + consH + numH;
     const float bandRight = kind == CardKind::Verified ? origin.x + px(235) : max.x - pad;
     dl->PushClipRect(origin, max, true);
-    env.drawSplash(dl, origin, max, {x, bandTop}, {bandRight, bandTop + px(100)}, face.character);
+    env.drawSplash(dl, origin, max, {x, bandTop}, {bandRight, bandTop + px(140 - 40)}, face.character);
     dl->PopClipRect();
   }
   drawText({x, y}, face.cons, 50, kWhite);

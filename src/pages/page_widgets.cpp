@@ -134,7 +134,8 @@ std::optional<int> pager(WidgetId id, int page, int pageCount, float width, std:
   const ImVec2 start = ImGui::GetCursorScreenPos();
   const float x0 = start.x + std::max(0.0f, (avail - w) / 2);
   const bool canPrev = page > 1;
-  const bool canNext = page < pageCount;
+  // Next stops only on the stated last page: a page kept from another filter may lie past it.
+  const bool canNext = page != pageCount;
   std::optional<int> to;
   ImGui::SetCursorScreenPos({x0 + px(4), start.y});
   if (arrowButton("previous", -1, {third - px(8), h}, color, canPrev)) to = page - 1;

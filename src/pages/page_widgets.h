@@ -35,8 +35,8 @@ bool outlinedButton(WidgetId id, std::string_view label, ImVec2 size, float text
                     bool enabled = true);
 
 // The pager row: previous, "page/count", next, in three equal thirds of `width` (logical pixels),
-// centred in the available width. Previous is enabled above page 1, next below the page count
-// (PageUp/PageDown do the same while no text field has focus). Returns the page to show.
+// centred in the available width. Previous is enabled above page 1, next on every page but the
+// page count (PageUp/PageDown do the same while no text field has focus). Returns the page to show.
 std::optional<int> pager(WidgetId id, int page, int pageCount, float width, std::uint32_t color,
                          bool keyboard = true);
 

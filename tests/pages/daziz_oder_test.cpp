@@ -286,6 +286,18 @@ TEST_F(DazizOderTest, WithoutAServiceAddressNothingIsAsked) {
   EXPECT_TRUE(h.showsText("not configured"));
 }
 
+// In a narrow window a strip's note wraps inside the window rather than running off both sides.
+TEST_F(DazizOderTest, AStripsNoteWrapsInANarrowWindow) {
+  fake.settings.contentServiceUrl.clear();
+  h.setDisplaySize({240, 1200});
+  open();
+  const auto note = h.text("The content service is not configured.");
+  ASSERT_TRUE(note);
+  EXPECT_GE(note->pos.x, 0.0f);
+  EXPECT_GT(note->wrapWidth, 0.0f);
+  EXPECT_LE(note->pos.x + note->wrapWidth, 240.0f);
+}
+
 }  // namespace
 
 #include "builds/actions.h"

@@ -284,26 +284,67 @@ TEST(WebsitePageTest, EveryOpeningStartsOnTheFirstTabAndButtonsOpenTheirSite) {
   EXPECT_FALSE(h.showsText("Tally Wishbook"));
 }
 
-// A site whose address is no web address gets a disabled button; the launcher is never asked.
-TEST(WebsitePageTest, ATabWhoseSiteIsNoWebAddressHasADisabledButton) {
-  MemoryPreferences prefs;
-  FakeServices fake(prefs);
-  fake.settings.wikiSiteUrl = "https://wiki.example/";
-  fake.settings.wishCounterUrl = "file:///etc/passwd";
-  fake.settings.wishCounterName = "Tally Wishbook";
-  PageRoutes routes;
-  HeadlessUi h;
-  h.setDraw([&](Ui& ui) { routes.draw(ui); });
-  routes.push<WebsitePage>(pagesEnv(fake.services));
-  h.frame();
-  ASSERT_TRUE(h.item("Amber project"));
-  EXPECT_FALSE(h.item("Amber project")->disabled);
-  ASSERT_TRUE(h.click("Wish Counter"));
-  h.frame();
-  ASSERT_TRUE(h.item("Tally Wishbook"));
-  EXPECT_TRUE(h.item("Tally Wishbook")->disabled);
-  ASSERT_TRUE(h.click("Tally Wishbook"));
-  EXPECT_TRUE(fake.urls.launched().empty());
+// A tab whose settings lack the site's address or its banner says which, under the greyed button
+// and in the banner's grey box; a site whose address is no web address gets a disabled button too,
+// and the launcher is never asked.
+TEST(WebsitePageTest, ATabSaysWhatItsSettingsLack) {
+  struct Case {
+    const char* name;
+    std::string site;
+    std::string banner;
+    const char* siteNote;  // null: none
+    bool bannerNote;
+  };
+  const char* const kNoAddress = "This site's address is not configured.";
+  const char* const kNoWebAddress = "This site's address in the settings is not a web address.";
+  const char* const kNoBanner = "This site's banner picture is not configured.";
+  const Case kCases[] = {
+      {"nothing set", "", "", kNoAddress, true},
+      {"no web address", "file:///etc/passwd", "", kNoWebAddress, true},
+      {"no banner", "https://wish.example/", "", nullptr, true},
+      {"both set", "https://wish.example/", "https://wish.example/banner.png", nullptr, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    MemoryPreferences prefs;
+    FakeServices fake(prefs);
+    fake.settings.wikiSiteUrl = "https://wiki.example/";
+    fake.settings.wikiBannerUrl = "https://wiki.example/banner.png";
+    fake.settings.wishCounterUrl = c.site;
+    fake.settings.wishCounterBannerUrl = c.banner;
+    fake.settings.wishCounterName = "Tally Wishbook";
+    PageRoutes routes;
+    HeadlessUi h;
+    h.setDraw([&](Ui& ui) { routes.draw(ui); });
+    routes.push<WebsitePage>(pagesEnv(fake.services));
+    h.frame();
+    ASSERT_TRUE(h.item("Amber project"));
+    EXPECT_FALSE(h.item("Amber project")->disabled);
+    for (const char* note : {kNoAddress, kNoWebAddress, kNoBanner}) EXPECT_FALSE(h.showsText(note)) << note;
+    ASSERT_TRUE(h.click("Wish Counter"));
+    h.frame();
+    const auto button = h.item("Tally Wishbook");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->disabled, c.siteNote != nullptr);
+    if (c.siteNote) {
+      const auto note = h.text(c.siteNote);
+      ASSERT_TRUE(note);
+      EXPECT_GT(note->pos.y, button->rect.Max.y) << "under the button";
+      EXPECT_LT(note->pos.y, 1000.0f) << "on the screen";
+    }
+    for (const char* note : {kNoAddress, kNoWebAddress}) {
+      if (note != c.siteNote) {
+        EXPECT_FALSE(h.showsText(note)) << note;
+      }
+    }
+    const auto bannerNote = h.text(kNoBanner);
+    EXPECT_EQ(bannerNote.has_value(), c.bannerNote);
+    if (bannerNote) {
+      EXPECT_LT(bannerNote->pos.y, button->rect.Min.y) << "in the box above the button";
+    }
+    ASSERT_TRUE(h.click("Tally Wishbook"));
+    EXPECT_EQ(fake.urls.launched().empty(), c.siteNote != nullptr);
+  }
 }
 
 TEST(WebsitePageTest, SwipingTheBodySidewaysMovesBetweenTabs) {

@@ -67,6 +67,29 @@ struct Rig {
   }
 };
 
+// Lookups through the real HTTP client, to a profile service on 127.0.0.1.
+struct LiveRig {
+  explicit LiveRig(const std::string& url) { fake.settings.profileServiceUrl = url; }
+  UidLookupContext ctx() { return {state, session, services, snacks, review}; }
+  // Until every reply has been handled.
+  void settle() {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (http.pending() > 0 && std::chrono::steady_clock::now() < giveUp) {
+      http.wait(20);
+      http.poll();
+    }
+  }
+  MemoryPreferences prefs;
+  FakeServices fake{prefs};
+  CurlHttpClient http;
+  Services services{prefs,     fake.settings,  http,       fake.clock,     fake.timers,
+                    fake.urls, fake.clipboard, fake.files, fake.wallClock, fake.textures};
+  CalcState state;
+  UidSession session;
+  SnackBarQueue snacks;
+  RecordingReviewService review;
+};
+
 }  // namespace
 
 TEST(UidImport, TheRequestItsRepliesAndTheCards) {
@@ -128,35 +151,22 @@ TEST(UidImport, EachTapSendsTheUidAsOnePathSegment) {
       {"1/../../admin?x=1#y", "/api/uid/1%2F..%2F..%2Fadmin%3Fx%3D1%23y/"},
       {"1 2%", "/api/uid/1%202%25/"},
   };
-  MemoryPreferences prefs;
-  FakeServices fake(prefs);
-  CurlHttpClient http;
-  Services services{prefs,     fake.settings,  http,       fake.clock,     fake.timers,
-                    fake.urls, fake.clipboard, fake.files, fake.wallClock, fake.textures};
-  fake.settings.profileServiceUrl = server.url();
-  CalcState state;
-  UidSession session;
-  SnackBarQueue snacks;
-  RecordingReviewService review;
-  const UidLookupContext ctx{state, session, services, snacks, review};
+  LiveRig rig(server.url());
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.uid);
-    prefs.setString(kUidPrefKey, "700000001");
-    state.uid = c.uid;
+    rig.prefs.setString(kUidPrefKey, "700000001");
+    rig.state.uid = c.uid;
     testing::internal::CaptureStdout();
-    EXPECT_TRUE(uidlookup(ctx, false, {}));
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (http.pending() > 0 && std::chrono::steady_clock::now() < giveUp) {
-      http.wait(20);
-      http.poll();
-    }
+    const bool sent = uidlookup(rig.ctx(), false, {});
+    rig.settle();
     testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(sent);
     ASSERT_FALSE(server.targets().empty());
     EXPECT_EQ(server.targets().back(), c.target);
-    EXPECT_EQ(prefs.getString(kUidPrefKey), *c.uid ? c.uid : "700000001");
-    ASSERT_TRUE(snacks.current());
-    EXPECT_EQ(snacks.current()->text, "Failed to get 404");
-    snacks.hideCurrent();
+    EXPECT_EQ(rig.prefs.getString(kUidPrefKey), *c.uid ? c.uid : "700000001");
+    ASSERT_TRUE(rig.snacks.current());
+    EXPECT_EQ(rig.snacks.current()->text, "Failed to get 404");
+    rig.snacks.hideCurrent();
   }
   EXPECT_EQ(server.targets().size(), std::size(kCases));
 }
@@ -180,30 +190,16 @@ TEST(UidImport, OnlyTheLatestLookupsReplyCounts) {
     res.set_content(reply(req.matches[1] == "1" ? 8 : 2), "application/json");
   });
   server.start();
-  MemoryPreferences prefs;
-  FakeServices fake(prefs);
-  CurlHttpClient http;
-  Services services{prefs,     fake.settings,  http,       fake.clock,     fake.timers,
-                    fake.urls, fake.clipboard, fake.files, fake.wallClock, fake.textures};
-  fake.settings.profileServiceUrl = server.url();
-  CalcState state;
-  UidSession session;
-  SnackBarQueue snacks;
-  RecordingReviewService review;
-  const UidLookupContext ctx{state, session, services, snacks, review};
+  LiveRig rig(server.url());
   testing::internal::CaptureStdout();
-  state.uid = "1";
-  uidlookup(ctx, false, {});
-  state.uid = "2";
-  uidlookup(ctx, true, {});
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (http.pending() > 0 && std::chrono::steady_clock::now() < giveUp) {
-    http.wait(20);
-    http.poll();
-  }
+  rig.state.uid = "1";
+  uidlookup(rig.ctx(), false, {});
+  rig.state.uid = "2";
+  uidlookup(rig.ctx(), true, {});
+  rig.settle();
   testing::internal::GetCapturedStdout();
   int cards = 0;
-  for (const auto& c : session.cards) cards += c.has_value();
+  for (const auto& c : rig.session.cards) cards += c.has_value();
   EXPECT_EQ(cards, 2) << "the reply to the older lookup, arriving last, changes nothing";
 }
 

@@ -259,26 +259,37 @@ TEST(WebsiteBanners, WidthsComeFromTheScreenHeight) {
   }
 }
 
-TEST(WebsitePageTest, EveryOpeningStartsOnTheFirstTabAndButtonsOpenTheirSite) {
+// The website page over fake services whose settings a test fills in before opening it.
+struct WebsiteRig {
+  WebsiteRig() {
+    h.setDraw([this](Ui& ui) { routes.draw(ui); });
+  }
+  WebsitePage& open() {
+    WebsitePage& page = routes.push<WebsitePage>(pagesEnv(fake.services));
+    h.frame();
+    return page;
+  }
   MemoryPreferences prefs;
-  FakeServices fake(prefs);
-  fake.settings.wikiSiteUrl = "https://wiki.example/";
-  fake.settings.wishCounterUrl = "https://wish.example/";
-  fake.settings.wishCounterName = "Tally Wishbook";
+  FakeServices fake{prefs};
   PageRoutes routes;
   HeadlessUi h;
-  h.setDraw([&](Ui& ui) { routes.draw(ui); });
-  routes.push<WebsitePage>(pagesEnv(fake.services));
-  h.frame();
+};
+
+TEST(WebsitePageTest, EveryOpeningStartsOnTheFirstTabAndButtonsOpenTheirSite) {
+  WebsiteRig rig;
+  rig.fake.settings.wikiSiteUrl = "https://wiki.example/";
+  rig.fake.settings.wishCounterUrl = "https://wish.example/";
+  rig.fake.settings.wishCounterName = "Tally Wishbook";
+  rig.open();
+  HeadlessUi& h = rig.h;
   EXPECT_TRUE(h.showsText("Amber project"));
   ASSERT_TRUE(h.click("Wish Counter"));
   h.frame();
   ASSERT_TRUE(h.click("Tally Wishbook"));
-  EXPECT_THAT(fake.urls.launched(), ElementsAre("https://wish.example/"));
-  routes.pop();
+  EXPECT_THAT(rig.fake.urls.launched(), ElementsAre("https://wish.example/"));
+  rig.routes.pop();
   h.frame();
-  routes.push<WebsitePage>(pagesEnv(fake.services));
-  h.frame();
+  rig.open();
   h.frame();
   EXPECT_TRUE(h.showsText("Amber project"));
   EXPECT_FALSE(h.showsText("Tally Wishbook"));
@@ -306,18 +317,15 @@ TEST(WebsitePageTest, ATabSaysWhatItsSettingsLack) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    MemoryPreferences prefs;
-    FakeServices fake(prefs);
-    fake.settings.wikiSiteUrl = "https://wiki.example/";
-    fake.settings.wikiBannerUrl = "https://wiki.example/banner.png";
-    fake.settings.wishCounterUrl = c.site;
-    fake.settings.wishCounterBannerUrl = c.banner;
-    fake.settings.wishCounterName = "Tally Wishbook";
-    PageRoutes routes;
-    HeadlessUi h;
-    h.setDraw([&](Ui& ui) { routes.draw(ui); });
-    routes.push<WebsitePage>(pagesEnv(fake.services));
-    h.frame();
+    WebsiteRig rig;
+    Settings& settings = rig.fake.settings;
+    settings.wikiSiteUrl = "https://wiki.example/";
+    settings.wikiBannerUrl = "https://wiki.example/banner.png";
+    settings.wishCounterUrl = c.site;
+    settings.wishCounterBannerUrl = c.banner;
+    settings.wishCounterName = "Tally Wishbook";
+    rig.open();
+    HeadlessUi& h = rig.h;
     ASSERT_TRUE(h.item("Amber project"));
     EXPECT_FALSE(h.item("Amber project")->disabled);
     for (const char* note : {kNoAddress, kNoWebAddress, kNoBanner}) EXPECT_FALSE(h.showsText(note)) << note;
@@ -343,18 +351,14 @@ TEST(WebsitePageTest, ATabSaysWhatItsSettingsLack) {
       EXPECT_LT(bannerNote->pos.y, button->rect.Min.y) << "in the box above the button";
     }
     ASSERT_TRUE(h.click("Tally Wishbook"));
-    EXPECT_EQ(fake.urls.launched().empty(), c.siteNote != nullptr);
+    EXPECT_EQ(rig.fake.urls.launched().empty(), c.siteNote != nullptr);
   }
 }
 
 TEST(WebsitePageTest, SwipingTheBodySidewaysMovesBetweenTabs) {
-  MemoryPreferences prefs;
-  FakeServices fake(prefs);
-  PageRoutes routes;
-  HeadlessUi h;
-  h.setDraw([&](Ui& ui) { routes.draw(ui); });
-  WebsitePage& page = routes.push<WebsitePage>(pagesEnv(fake.services));
-  h.frame();
+  WebsiteRig rig;
+  WebsitePage& page = rig.open();
+  HeadlessUi& h = rig.h;
   h.drag({1200, 500}, {400, 500});
   h.frame();
   EXPECT_EQ(page.tab(), 1);

@@ -27,6 +27,7 @@
 #include "app/loop_tasks.h"
 #include "app/pages_wiring.h"
 #include "mainpage/main_page.h"
+#include "platform/clipboard.h"
 #include "platform/credential_store.h"
 #include "support/fake_services.h"
 #include "support/shared_fonts_ui.h"
@@ -371,6 +372,61 @@ TEST_F(RealWindow, EscapeAndAltLeftEachLeaveAPage) {
         failures.push_back(std::string(c.name) + ": the page stayed");
       if (near(titleBarPixel(), titleBarColour()))
         failures.push_back(std::string(c.name) + ": the window still shows the page");
+    }
+  });
+  EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
+// Chords as xdotool's "key" sends them, all at once: the modifier down, the key down, the modifier
+// up, the key up. The modifier may reach the loop a frame before the rest (the events come a few
+// milliseconds apart); either way the key goes down with its modifier held.
+TEST_F(RealWindow, ChordsWhoseModifierIsReleasedFirstKeepTheirModifier) {
+  // Taps `before`, then sends the chord and taps `after`; with `modifierAlone` the loop takes the
+  // modifier's press before the rest is sent.
+  const auto chord = [this](const char* modifier, const char* key, bool modifierAlone,
+                            std::string_view before = {}, const char* after = nullptr) {
+    if (!before.empty()) {
+      act([&] {
+        for (char c : before) input_->tap(std::string(1, c).c_str());
+      });
+    }
+    if (modifierAlone) act([&] { input_->key(modifier, true); });
+    act([&] {
+      if (!modifierAlone) input_->key(modifier, true);
+      input_->key(key, true);
+      input_->key(modifier, false);
+      input_->key(key, false);
+      if (after) input_->tap(after);
+    });
+  };
+  themeId_ = app_->shell()->themes().themeId();
+  connectImGuiClipboard(fake_.clipboard);
+  fake_.clipboard.setText("123");
+  std::vector<std::string> failures;
+  const auto expect = [&](bool ok, std::string what) {
+    if (!ok) failures.push_back(std::move(what));
+  };
+  run([&] {
+    ASSERT_TRUE(tapItem("Menu##drawer"));
+    for (const bool alone : {false, true}) {
+      const std::string how = alone ? " (Alt a frame before)" : " (all at once)";
+      ASSERT_TRUE(tapItem("Daziz Oder", "##drawer"));
+      ASSERT_TRUE(showsCompanionPage(window_->presented()));
+      chord("Alt_L", "Left", alone);
+      expect(!showsCompanionPage(window_->presented()), "Alt+Left" + how + ": the page stayed");
+    }
+    act([&] { input_->tap("Escape"); });  // the drawer
+    ASSERT_TRUE(tapItem("Speed dial##dial"));
+    ASSERT_TRUE(tapItem("Import from uid"));
+    const std::string& field = app_->page().uidController.text;
+    ASSERT_TRUE(tapItem("uid-field"));
+    for (const bool alone : {false, true}) {
+      const std::string how = alone ? " (Ctrl a frame before)" : " (all at once)";
+      chord("Control_L", "a", alone, "500", "BackSpace");
+      expect(field.empty(), "Ctrl+A" + how + ", then BackSpace left \"" + field + "\"");
+      chord("Control_L", "v", alone);
+      expect(field == "123", "Ctrl+V" + how + " gave \"" + field + "\"");
+      chord("Control_L", "a", false, {}, "BackSpace");
     }
   });
   EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);

@@ -7,6 +7,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <chrono>
@@ -466,6 +467,34 @@ TEST_F(RealWindow, ABarRaisedByATimerIsOnScreenWithNoInput) {
   });
   ASSERT_TRUE(bar) << "the bar was raised but no frame showed it";
   EXPECT_TRUE(near(inside, rgbOf(0xFFF44336u))) << "the window shows " << text(inside);
+}
+
+// What a drawer entry answers with (a link that did not open) shows over the open drawer and its
+// dimming, whole, and says which address and why.
+TEST_F(RealWindow, ABarRaisedFromTheDrawerShowsOverIt) {
+  std::vector<std::string> order;
+  std::optional<ImRect> bar;
+  std::optional<Rgb> inside;
+  std::string message;
+  run([&] {
+    ASSERT_TRUE(tapItem("Menu##drawer"));
+    ASSERT_TRUE(tapItem("Official Website", "##drawer"));
+    const Presented p = window_->presented();
+    for (const auto& w : p.windows) order.push_back(w.name);
+    bar = windowRect(p, "##snackbar");
+    if (bar) inside = input_->pixel(static_cast<int>(bar->Min.x) + 10, static_cast<int>(bar->Min.y) + 5);
+    if (const SnackBar* current = app_->ui().snackBars().current()) message = current->text;
+  });
+  // Back to front, as ImGui draws them; -1 when not shown.
+  const auto at = [&](std::string_view name) {
+    const auto it = std::find(order.begin(), order.end(), name);
+    return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+  };
+  ASSERT_GE(at("##drawer"), 0) << "the drawer stays open";
+  ASSERT_TRUE(bar) << "no bar";
+  EXPECT_GT(at("##snackbar"), at("##drawer")) << "drawn under the drawer";
+  EXPECT_TRUE(near(inside, rgbOf(0xFFF44336u))) << "the bar shows " << text(inside) << ", dimmed";
+  EXPECT_EQ(message, "Could not launch: no address is configured");
 }
 
 // A snack bar belongs to the page: a dialog opened over it (the weapon picker over the bar of a

@@ -123,5 +123,11 @@ TEST(UrlLauncher, AFailedLaunchIsToldWithItsAddressAndWhy) {
   const std::string cut = launchFailedText("https://example.test/" + std::string(100000, 'a'));
   EXPECT_LT(cut.size(), 160u) << "a long address is cut";
   EXPECT_TRUE(cut.starts_with("Could not launch https://example.test/aaa")) << cut;
-  EXPECT_TRUE(cut.ends_with(": no web browser could open it")) << cut;
+  EXPECT_TRUE(cut.ends_with("aaa…: no web browser could open it")) << cut;
+  // Cut where a character starts, never inside one.
+  const std::string wide =
+      launchFailedText("https://example.test/" + std::string(40, 'a') +
+                       "\u4e2d\u6587\u5b57\u5e55\u9875\u9762\u5730\u5740\u592a\u957f\u4e86\u5427");
+  EXPECT_EQ(wide.find("\\x"), std::string::npos) << wide;
+  EXPECT_NE(wide.find("…: "), std::string::npos) << wide;
 }

@@ -9,6 +9,7 @@
 #include "platform/localization.h"
 #include "platform/log_text.h"
 #include "platform/services.h"
+#include "platform/storage_messages.h"
 #include "ui/themes.h"
 #include "ui/ui.h"
 #include "ui/widgets.h"
@@ -146,7 +147,10 @@ void DazizOderPage::act(Ui& ui, CardAction action, const CardFace& face) {
       const int position = face.position;
       const std::string text = *face.buildinfo;
       DeleteResult d = deleteSavedBuild(s.prefs, position, text);
-      if (!d.error.empty()) ui.snackBars().show({std::string(tr("Error: ")) + d.error, kErrorRed, 4.0});
+      if (d.failure) {
+        ui.snackBars().show(
+            {saveFailureMessage(tr("Could not delete the saved build"), *d.failure), kErrorRed, 8.0, true});
+      }
       setSavedRefresh(savedRefresh + 1);
       return;
     }

@@ -71,7 +71,10 @@ TEST(SaveBuild, AFailedStoreShowsTheErrorNotSaved) {
   testing::internal::GetCapturedStderr();
   testing::internal::GetCapturedStdout();
   ASSERT_EQ(snacks.size(), 1u);
-  EXPECT_TRUE(snacks.current()->text.starts_with("Error: "));
+  EXPECT_TRUE(snacks.current()->text.starts_with("Error: Could not save your build: "))
+      << snacks.current()->text;
+  EXPECT_EQ(snacks.current()->text.find("preferences.json"), std::string::npos)
+      << "no file of the store is named";
   EXPECT_EQ(snacks.current()->background, kErrorRed);
 }
 

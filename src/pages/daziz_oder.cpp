@@ -18,7 +18,15 @@ namespace vc {
 
 namespace {
 constexpr std::uint32_t kErrorRed = 0xFFF44336;
+
+// Saved entries that are no build record are not shown; they stay in the file.
+std::string unreadableSavedBuildsMessage(std::size_t count) {
+  if (count == 1)
+    return tr("One saved build could not be read and is not shown; it stays in the settings file.");
+  return std::to_string(count) +
+         tr(" saved builds could not be read and are not shown; they stay in the settings file.");
 }
+}  // namespace
 
 DazizOderPage::DazizOderPage(PagesEnv env) : env_(std::move(env)), requests_(env_.services->http) {
   askVerified();
@@ -205,6 +213,12 @@ void DazizOderPage::drawStrip(Ui& ui, CardKind kind, Strip* strip) {
 }
 
 void DazizOderPage::draw(Ui& ui) {
+  // Saved builds left out without a word would look lost: say so once, and again only if more
+  // such entries turn up.
+  if (saved_.skipped.size() > unreadableTold_) {
+    unreadableTold_ = saved_.skipped.size();
+    ui.snackBars().show({unreadableSavedBuildsMessage(unreadableTold_), kErrorRed, kOneDaySeconds, true});
+  }
   const std::uint32_t primary = themeForId(ui.themeId()).scheme.primary;
   const float width = ImGui::GetContentRegionAvail().x;
   ImGui::Dummy({0, px(8)});

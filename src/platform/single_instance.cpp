@@ -87,10 +87,8 @@ std::optional<InstanceRequest> parseRequest(std::string_view text) {
 }  // namespace
 
 SingleInstance::SingleInstance(const fs::path& folder) : folder_(folder) {
-  if (folder_.empty()) {
-    note_ = "no settings folder";
-    return;
-  }
+  // No folder, no file to keep: the preferences stay in memory.
+  if (folder_.empty()) return;
   std::error_code ec;
   fs::create_directories(folder_, ec);
   const fs::path lockFile = folder_ / kLockFileName;

@@ -260,14 +260,13 @@ TEST(SingleInstance, ALinkLongerThanARequestCarriesIsNotSent) {
   EXPECT_EQ(second.handOver({link}, 100ms, 100ms), SingleInstance::HandOver::TooLong);
 }
 
-// Without a folder to lock, the run goes on unguarded and says why.
+// Without a folder to lock, the run goes on unguarded (and says why where a folder was meant).
 TEST(SingleInstance, NoFolderToLockRunsUnguarded) {
   TempDir dir;
   std::ofstream(dir.path() / "blocked") << "x";
-  for (const fs::path& folder : {fs::path(), dir.path() / "blocked" / "vellocrest"}) {
-    SCOPED_TRACE(folder);
-    SingleInstance instance(folder);
-    EXPECT_EQ(instance.role(), SingleInstance::Role::Unguarded);
-    EXPECT_NE(instance.note(), "");
-  }
+  SingleInstance blocked(dir.path() / "blocked" / "vellocrest");
+  EXPECT_EQ(blocked.role(), SingleInstance::Role::Unguarded);
+  EXPECT_NE(blocked.note(), "");
+  SingleInstance none{fs::path()};
+  EXPECT_EQ(none.role(), SingleInstance::Role::Unguarded);
 }

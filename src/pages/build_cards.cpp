@@ -6,6 +6,7 @@
 #include "engine/tables_game.h"
 #include "pages/page_widgets.h"
 #include "platform/localization.h"
+#include "ui/font_weight.h"
 #include "ui/theme_style.h"
 #include "ui/ui.h"
 #include "ui/widgets.h"
@@ -156,14 +157,20 @@ CardAction drawBuildCard(CardKind kind, const CardFace& face, const PagesEnv& en
   }
   const float x = origin.x + pad;
   float y = origin.y + pad;
-  drawText({x, y}, face.cons, 50, kWhite);
+  {
+    const TextWeight bold(FontWeight::Bold);
+    drawText({x, y}, face.cons, 50, kWhite);
+  }
   y += consH;
   drawText({x, y}, face.number, 10, kWhite);
   y += numH + px(140);
 
   // The gear group; its parts reach beyond it.
   gearTile(dl, {x, y}, px(ImVec2{170, 170}), face.weapon, env.drawWeapon, env.hasWeaponImage);
-  drawText({x + px(110), y + px(120)}, face.refinement, 40, tcolor);
+  {
+    const TextWeight bold(FontWeight::Bold);
+    drawText({x + px(110), y + px(120)}, face.refinement, 40, tcolor);
+  }
   gearTile(dl, {x + px(180), y - px(40)}, px(ImVec2{100, 100}), face.setA, env.drawSet, env.hasSetImage);
   gearTile(dl, {x + px(180), y + px(70)}, px(ImVec2{100, 100}), face.setB, env.drawSet, env.hasSetImage);
   if (face.weapon) offerCopy({x, y}, {x + px(170), y + px(170)}, tr(*face.weapon));
@@ -173,6 +180,7 @@ CardAction drawBuildCard(CardKind kind, const CardFace& face, const PagesEnv& en
     const ImVec2 tmin{x, y};
     dl->AddRectFilled(tmin, {x + innerW, y + px(20)}, toImColor(tcolor), px(8), ImDrawFlags_RoundCornersTop);
     if (face.title) {
+      const TextWeight bold(FontWeight::Bold);
       const float tw = textWidth(*face.title, 14);
       dl->PushClipRect(tmin, {x + innerW, y + px(20)}, true);
       drawText({x + std::max(0.0f, (innerW - tw) / 2), y + px(1)}, *face.title, 14, kWhite);

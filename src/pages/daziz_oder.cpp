@@ -9,6 +9,7 @@
 #include "platform/localization.h"
 #include "platform/log_text.h"
 #include "platform/services.h"
+#include "ui/font_weight.h"
 #include "ui/themes.h"
 #include "ui/ui.h"
 #include "ui/widgets.h"
@@ -17,7 +18,13 @@ namespace vc {
 
 namespace {
 constexpr std::uint32_t kErrorRed = 0xFFF44336;
+
+// A section's title: bold, size 20.
+void sectionTitle(std::string_view title) {
+  const TextWeight bold(FontWeight::Bold);
+  sizedText(title, 20);
 }
+}  // namespace
 
 DazizOderPage::DazizOderPage(PagesEnv env) : env_(std::move(env)), requests_(env_.services->http) {
   askVerified();
@@ -226,19 +233,19 @@ void DazizOderPage::draw(Ui& ui) {
   const float margin = px(16);
   ImGui::Indent(margin);
   ImGui::Dummy({0, px(8)});
-  sizedText(tr("See verified builds"), 20);
+  sectionTitle(tr("See verified builds"));
   drawStrip(ui, CardKind::Verified, &verified_);
   if (auto to = pager("verifiedpager", verifiedPage, verifiedPageCount, 320, primary, false))
     setVerifiedPage(*to);
 
   if (!saved_.items.empty()) {
     ImGui::Dummy({0, px(8)});
-    sizedText(tr("See Your Saved builds"), 20);
+    sectionTitle(tr("See Your Saved builds"));
     drawStrip(ui, CardKind::Saved, nullptr);
   }
 
   ImGui::Dummy({0, px(8)});
-  sizedText(tr("See how everyone builds their characters"), 20);
+  sectionTitle(tr("See how everyone builds their characters"));
   drawStrip(ui, CardKind::Shared, &shared_);
   if (auto to = pager("sharedpager", sharedPage, sharedPageCount, 320, primary, true)) setSharedPage(*to);
   ImGui::Dummy({0, px(24)});

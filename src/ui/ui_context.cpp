@@ -116,20 +116,6 @@ void UiContext::noteText(std::string_view utf8) {
   }
 }
 
-namespace {
-// The faces found at the first load, so a rebuild needs no font lookup (and no caller's locator).
-class KnownFaces final : public FontLocator {
- public:
-  explicit KnownFaces(const UiFonts& fonts) : fonts_(fonts) {}
-  std::optional<FontFace> find(const std::string& pattern, char32_t) override {
-    return pattern.find(":lang=") == std::string::npos ? fonts_.latin : fonts_.cjk;
-  }
-
- private:
-  UiFonts fonts_;
-};
-}  // namespace
-
 bool UiContext::rebuildFontsIfNeeded() {
   if (!fontsWanted()) return false;
   KnownFaces known(fonts_);

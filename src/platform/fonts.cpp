@@ -206,9 +206,7 @@ KnownFaces::KnownFaces(const UiFonts& fonts)
 
 std::optional<FontFace> KnownFaces::find(const std::string& pattern, char32_t) {
   const bool cjk = pattern.find(":lang=") != std::string::npos;
-  // A bold face that was not found was the regular one drawn emboldened: answer that face again.
-  if (pattern.ends_with(kBoldWeight))
-    return cjk ? (cjkBold_ ? cjkBold_ : cjk_) : (latinBold_ ? latinBold_ : latin_);
+  if (pattern.ends_with(kBoldWeight)) return cjk ? cjkBold_ : latinBold_;
   return cjk ? cjk_ : latin_;
 }
 

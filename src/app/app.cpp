@@ -213,6 +213,12 @@ int App::run() {
     const bool due = drawDue();
     const double timeout = waitTimeout();
     if (!due && !settled_) {
+      // The bold weight waits until the first frames are shown (the page has no bold text); it goes
+      // in now, before the memory start-up freed is handed back.
+      if (ui_->requestBold()) {
+        pendingFrames_ = 1;
+        continue;
+      }
       settled_ = true;
       window_->releaseIdleMemory();
       releaseFreedMemory();

@@ -49,6 +49,8 @@ int runApp(const CommandLine& cl) {
   FontOptions fontOptions;
   const float desktopScale = glfwDesktopScale();
   fontOptions.sizePixels *= desktopScale;
+  // The first frame draws no bold text: the loop adds the bold weight once it is shown.
+  fontOptions.bold = false;
   std::future<BuiltFonts> fontsBuilding = std::async(std::launch::async, buildFonts, fontOptions);
   WindowResult opened = openGlfwWindowUnbound("Vellocrest", 1280, 800);
   BuiltFonts built = fontsBuilding.get();
@@ -62,8 +64,7 @@ int runApp(const CommandLine& cl) {
   } else {
     // The window came up on a monitor of another scale: build for that one.
     built.atlas.reset();
-    fontOptions = FontOptions{};
-    fontOptions.sizePixels *= scale;
+    fontOptions.sizePixels = FontOptions{}.sizePixels * scale;
     FontconfigLocator fonts;
     ui->loadFonts(fonts, fontOptions);
   }

@@ -191,11 +191,13 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
   out.font = addUiFont(atlas, files, options, out.cjkRanges.data(), regular);
   out.latin = regular.latin;
   out.cjk = regular.cjk;
-  WeightFaces heavy{out.latinBold ? out.latinBold : out.latin, out.cjkBold ? out.cjkBold : out.cjk,
-                    !out.latinBold, !out.cjkBold};
-  out.bold = addUiFont(atlas, files, options, out.cjkRanges.data(), heavy);
-  if (!heavy.latin) out.latinBold.reset();
-  if (!heavy.cjk) out.cjkBold.reset();
+  if (options.bold) {
+    WeightFaces heavy{out.latinBold ? out.latinBold : out.latin, out.cjkBold ? out.cjkBold : out.cjk,
+                      !out.latinBold, !out.cjkBold};
+    out.bold = addUiFont(atlas, files, options, out.cjkRanges.data(), heavy);
+    if (!heavy.latin) out.latinBold.reset();
+    if (!heavy.cjk) out.cjkBold.reset();
+  }
   atlas.Build();
   // The font files are let go (on return). A rebuild maps them again.
   atlas.ClearInputData();

@@ -49,13 +49,16 @@ struct FontOptions {
   std::string extraText;
   // Whether the characters of every translation table go in (off only for tests of the atlas).
   bool translationGlyphs = true;
+  // Whether the bold weight goes in. Its faces are looked up either way, so an atlas rebuilt with it
+  // later needs no lookup.
+  bool bold = true;
 };
 
 // What went into the atlas: two fonts of one size and the same glyphs, the regular weight and the
 // bold one.
 struct UiFonts {
   ImFont* font = nullptr;
-  ImFont* bold = nullptr;
+  ImFont* bold = nullptr;         // nothing: not asked for (FontOptions::bold)
   std::optional<FontFace> latin;  // nothing: ImGui's built-in font stands in
   std::optional<FontFace> cjk;    // nothing: no CJK font installed, CJK text shows as boxes
   // The bold faces; nothing: the regular face above is drawn emboldened (no bold face installed).
@@ -65,10 +68,10 @@ struct UiFonts {
   std::vector<unsigned short> cjkRanges;
 };
 
-// Adds the UI fonts to `atlas` (each the Latin face with the CJK face merged into it, regular and bold)
-// and builds the atlas with the FreeType rasteriser. Only the glyphs needed are rasterised, the same in
-// both weights: Latin, the characters of the translation tables and `extraText`. A missing face is not
-// fatal; it is reported through the result.
+// Adds the UI fonts to `atlas` (each the Latin face with the CJK face merged into it, regular and, when
+// asked for, bold) and builds the atlas with the FreeType rasteriser. Only the glyphs needed are rasterised,
+// the same in both weights: Latin, the characters of the translation tables and `extraText`. A missing face
+// is not fatal; it is reported through the result.
 void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& options, UiFonts& out);
 
 // The faces a first load found, answered again without asking fontconfig: an atlas rebuilt with more

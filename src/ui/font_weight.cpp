@@ -5,11 +5,16 @@
 namespace vc {
 
 ImFont* fontOf(FontWeight weight) {
-  const UiContext* ui = currentUiContext();
+  UiContext* ui = currentUiContext();
   if (!ui) return ImGui::GetFont();
   const UiFonts& fonts = ui->fonts();
-  ImFont* font = weight == FontWeight::Regular ? fonts.font : fonts.bold;
-  return font ? font : ImGui::GetFont();
+  if (weight == FontWeight::Regular) return fonts.font;
+  // Not in the atlas yet: regular for this frame, bold from the next.
+  if (!fonts.bold) {
+    ui->requestBold();
+    return fonts.font;
+  }
+  return fonts.bold;
 }
 
 }  // namespace vc

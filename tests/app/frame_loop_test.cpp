@@ -63,6 +63,27 @@ TEST(FrameLoop, EarliestDeadlineWins) {
   EXPECT_EQ(app.waitTimeout(), 2.5);
 }
 
+// The app's start-up atlas leaves the bold weight out (the first frames draw no bold text); the loop
+// adds it once those frames are shown, before it first waits with nothing to do.
+TEST(FrameLoop, TheBoldWeightGoesInOnceTheFirstFramesAreShown) {
+  auto window = std::make_unique<HeadlessWindow>();
+  HeadlessWindow& w = *window;
+  w.setInputOnWait(false);
+  w.closeAfterWaits(4);
+  auto ui = std::make_unique<UiContext>();
+  FontconfigLocator fonts;
+  FontOptions withoutBold;
+  withoutBold.bold = false;
+  ui->loadSharedFonts(fonts, withoutBold);
+  const UiContext& context = *ui;
+  App app(std::move(ui), std::move(window));
+  std::vector<bool> boldInFrame;
+  app.setPage([&](Ui&, CalcState&, PageState&) { boldInFrame.push_back(context.fonts().bold != nullptr); });
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_EQ(boldInFrame, (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(w.waits().back(), -1.0) << "then idle";
+}
+
 TEST(FrameLoop, ScreenshotWithoutPixelsFails) {
   AppOptions options;
   options.screenshotPath = ::testing::TempDir() + "never-written.png";

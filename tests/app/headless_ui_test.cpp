@@ -224,6 +224,43 @@ TEST(UiContextFonts, CharactersMetInDrawnTextAreAddedBetweenFrames) {
   EXPECT_FALSE(ui.fontsWanted()) << "asked for once";
 }
 
+// An atlas built without the bold weight: a bold text is drawn regular in its frame and asks for the
+// weight, which a rebuild between frames adds, and is bold from the next frame on.
+TEST(UiContextFonts, ABoldTextAsksForTheBoldWeightLeftOut) {
+  UiContext ui;
+  FontconfigLocator locator;
+  FontOptions withoutBold;
+  withoutBold.bold = false;
+  ui.loadFonts(locator, withoutBold);
+  ASSERT_EQ(ui.fonts().bold, nullptr);
+  ImGuiIO& io = ImGui::GetIO();
+  for (int k = 0; k < ImGuiKey_COUNT; ++k) io.KeyMap[k] = k;
+  io.DisplaySize = {400, 300};
+  io.DeltaTime = 1.0f / 60.0f;
+  ImFont* drawnIn = nullptr;
+  auto frame = [&] {
+    ImGui::NewFrame();
+    ImGui::Begin("w");
+    {
+      const TextWeight bold(FontWeight::Bold);
+      drawnIn = ImGui::GetFont();
+      sizedText("Sponsor the Project", 25.0f);
+    }
+    ImGui::End();
+    ImGui::Render();
+  };
+  frame();
+  EXPECT_EQ(drawnIn, ui.fonts().font);
+  EXPECT_TRUE(ui.fontsWanted());
+  EXPECT_TRUE(ui.rebuildFontsIfNeeded());
+  ASSERT_NE(ui.fonts().bold, nullptr);
+  EXPECT_NE(ui.fonts().bold, ui.fonts().font);
+  frame();
+  EXPECT_EQ(drawnIn, ui.fonts().bold);
+  EXPECT_FALSE(ui.fontsWanted());
+  EXPECT_FALSE(ui.requestBold()) << "in the atlas already";
+}
+
 // The app builds its atlas on another thread while the window opens, before any ImGui context exists;
 // the context that takes it over draws with it and rebuilds it as if it had built it itself.
 TEST(UiContextFonts, AnAtlasBuiltBeforeAnyContextIsAdopted) {

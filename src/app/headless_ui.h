@@ -142,6 +142,7 @@ class HeadlessWindow final : public Window {
   std::optional<Image> capture() override { return std::nullopt; }
   void present() override {}
   void showMaximized() override { ++shows_; }
+  void releaseIdleMemory() override { ++idleReleases_; }
   void setIcon(const Image&) override { ++iconsSet_; }
 
   void closeAfterWaits(size_t n) { closeAfterWaits_ = n; }
@@ -155,6 +156,7 @@ class HeadlessWindow final : public Window {
   int shows() const { return shows_; }
   int wakes() const { return wakes_; }
   int iconsSet() const { return iconsSet_; }
+  int idleReleases() const { return idleReleases_; }
 
  private:
   ImVec2 displaySize_;
@@ -164,6 +166,7 @@ class HeadlessWindow final : public Window {
   int shows_ = 0;
   int wakes_ = 0;
   int iconsSet_ = 0;
+  int idleReleases_ = 0;
   bool inputOnWait_ = true;
   double time_ = 0.0;
   double frameSeconds_ = 1.0 / 60.0;

@@ -49,7 +49,7 @@ int runApp(const CommandLine& cl) {
   FontOptions fontOptions;
   const float desktopScale = glfwDesktopScale();
   fontOptions.sizePixels *= desktopScale;
-  // The first frame draws no bold text: the loop adds the bold weight once it is shown.
+  // The main page draws no bold text: the bold weight goes in when a screen first asks for it.
   fontOptions.bold = false;
   std::future<BuiltFonts> fontsBuilding = std::async(std::launch::async, buildFonts, fontOptions);
   WindowResult opened = openGlfwWindowUnbound("Vellocrest", 1280, 800);

@@ -9,7 +9,7 @@ ImFont* fontOf(FontWeight weight) {
   if (!ui) return ImGui::GetFont();
   const UiFonts& fonts = ui->fonts();
   if (weight == FontWeight::Regular) return fonts.font;
-  // Not in the atlas yet: regular for this frame, bold from the next.
+  // Not in the atlas yet: regular in this frame (which the app does not show), bold from the next.
   if (!fonts.bold) {
     ui->requestBold();
     return fonts.font;

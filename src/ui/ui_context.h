@@ -40,9 +40,11 @@ class UiContext {
   // What the kit remembers across windows (expansion tiles' states), by widget key.
   ImGuiStorage& memory() { return memory_; }
 
-  // Asks for the bold weight where the atlas was built without it (the app's start-up leaves it out:
-  // the first frame draws no bold text); a rebuild between frames adds it. True when this asked.
+  // Asks for the bold weight where the atlas was built without it (the app leaves it out until a
+  // screen draws bold text: most runs never open one); a rebuild between frames adds it. True when
+  // this asked.
   bool requestBold();
+  bool boldWanted() const { return boldWanted_; }
   // True when the atlas was rebuilt: the window must upload its texture again.
   bool rebuildFontsIfNeeded();
   // Characters or the bold weight are waiting for a rebuild (the loop draws one more frame for them).

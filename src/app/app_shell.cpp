@@ -88,7 +88,7 @@ void AppShell::reportStorageProblems(Ui& ui) {
 }
 
 void AppShell::connect(PageActions& hooks, Ui& ui) {
-  hooks.showNotifications = [&ui] { _showSimpleDialogN(ui.dialogs()); };
+  hooks.showNotifications = [this, &ui] { _showSimpleDialogN(ui.dialogs(), services_.settings); };
   hooks.showPanelAnalysis = [&ui] { _showSimpleDialogC(ui.dialogs()); };
   // An opener that started and then failed (no browser) says so as a refused launch does.
   services_.urls.onFailure([&ui](const std::string& url) {

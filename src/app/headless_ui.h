@@ -143,7 +143,6 @@ class HeadlessWindow final : public Window {
   void present() override {}
   void showMaximized() override { ++shows_; }
   void releaseIdleMemory() override { ++idleReleases_; }
-  void setIcon(const Image&) override { ++iconsSet_; }
 
   void closeAfterWaits(size_t n) { closeAfterWaits_ = n; }
   // How long drawing a frame takes on the simulated clock.
@@ -155,7 +154,6 @@ class HeadlessWindow final : public Window {
   int renders() const { return renders_; }
   int shows() const { return shows_; }
   int wakes() const { return wakes_; }
-  int iconsSet() const { return iconsSet_; }
   int idleReleases() const { return idleReleases_; }
 
  private:
@@ -165,7 +163,6 @@ class HeadlessWindow final : public Window {
   int renders_ = 0;
   int shows_ = 0;
   int wakes_ = 0;
-  int iconsSet_ = 0;
   int idleReleases_ = 0;
   bool inputOnWait_ = true;
   double time_ = 0.0;

@@ -45,9 +45,7 @@ std::vector<std::string> DazizOderPage::filterValues() {
 void DazizOderPage::setFilter(std::string value) {
   if (value == filter) return;
   filter = std::move(value);
-  // A new filter starts both lists on their first page.
-  verifiedPage = 1;
-  sharedPage = 1;
+  // Both lists keep their pages: the new filter's lists are asked for the same pages.
   askVerified();
   readSaved();
   askShared();
@@ -160,6 +158,14 @@ void DazizOderPage::act(Ui& ui, CardAction action, const CardFace& face) {
   }
 }
 
+// A page the list does not reach (kept from a filter with more pages); the pager leads back.
+bool DazizOderPage::pastTheEnd(CardKind kind) const {
+  if (kind == CardKind::Saved) return false;
+  const bool v = kind == CardKind::Verified;
+  const int count = v ? verifiedPageCount : sharedPageCount;
+  return count > 0 && (v ? verifiedPage : sharedPage) > count;
+}
+
 void DazizOderPage::drawStrip(Ui& ui, CardKind kind, Strip* strip) {
   const CardKindInfo& k = cardKind(kind);
   const float h = px(k.stripHeight);
@@ -182,7 +188,10 @@ void DazizOderPage::drawStrip(Ui& ui, CardKind kind, Strip* strip) {
   CardAction pressed = CardAction::None;
   std::size_t pressedAt = 0;
   if (faces.empty()) {
-    failedBox("empty", tr("No builds here yet."), {width, h - px(20)}, false);
+    failedBox("empty",
+              pastTheEnd(kind) ? tr("No builds on this page: the list has fewer pages.")
+                               : tr("No builds here yet."),
+              {width, h - px(20)}, false);
   } else {
     // Only the cards in view are drawn; the rest is empty room of the same width.
     const float pitch = px(kCardWidth + kCardGap);

@@ -52,8 +52,6 @@ class Window {
   virtual float contentScale() const { return 1.0f; }
   // The loop has gone idle: let the renderer hand back what it holds only for the frame drawn last.
   virtual void releaseIdleMemory() {}
-  // The window's icon (in the task bar and the window switcher); windows without one ignore it.
-  virtual void setIcon(const Image& /*picture*/) {}
 };
 
 }  // namespace vc

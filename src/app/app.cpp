@@ -123,13 +123,20 @@ bool App::drawFrame(std::optional<Image>* capture) {
   lastNewFrame_ = window_->time();
   ImGuiIO& io = ImGui::GetIO();
   for (ImWchar c : io.InputQueueCharacters) ui_->noteChar(c);
-  if (ui_->rebuildFontsIfNeeded()) window_->fontsChanged();
+  if (ui_->rebuildFontsIfNeeded()) {
+    window_->fontsChanged();
+    // The old atlas is freed: handed back at the next idle, as start-up's was.
+    settled_ = false;
+  }
   ImGui::NewFrame();
   const std::uint64_t popupsBefore = openPopupsSignature(*ImGui::GetCurrentContext());
   if (pageDraw_) pageDraw_(frameUi_, state_, page_);
   frameUi_.drawOverlays(state_, page_);
   ImGui::Render();
   const bool popupsChanged = openPopupsSignature(*ImGui::GetCurrentContext()) != popupsBefore;
+  // A frame that asked for the bold weight, which the atlas adds before the next one, is not shown:
+  // the next is, in bold.
+  if (ui_->boldWanted()) return popupsChanged;
   window_->render(ImGui::GetDrawData());
   if (capture) *capture = window_->capture();
   if (!shown_) {

@@ -109,7 +109,7 @@ class App {
   int pendingFrames_ = 0;
   long framesDrawn_ = 0;
   bool shown_ = false;
-  bool settled_ = false;          // the loop has gone idle once since start
+  bool settled_ = false;          // the loop has gone idle since start, or since the atlas was rebuilt
   bool owed_ = false;             // a wake brought something to draw that no frame has drawn yet
   bool inputFromIdle_ = false;    // and it was input that came while no frame was due
   std::size_t dialogsDrawn_ = 0;  // dialogs open when the last frame was drawn

@@ -148,5 +148,6 @@ void ItemRecorder::onText(ImVec2 pos, const char* begin, const char* end, bool h
   t.pos = pos;
   t.size = fontSize >= 0 ? fontSize : ctx_->FontSize;
   t.wrapWidth = wrapWidth;
+  t.font = ctx_->Font;
   texts_.push_back(std::move(t));
 }

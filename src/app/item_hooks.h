@@ -29,9 +29,10 @@ struct UiItem {
 struct UiText {
   std::string text;
   std::string window;
-  ImVec2 pos;           // top-left corner where it was drawn
-  float size = 0;       // font size in window pixels
-  float wrapWidth = 0;  // the width it wraps at; 0 for one line
+  ImVec2 pos;                    // top-left corner where it was drawn
+  float size = 0;                // font size in window pixels
+  float wrapWidth = 0;           // the width it wraps at; 0 for one line
+  const ImFont* font = nullptr;  // the font it was drawn in (its weight)
 };
 
 class ItemRecorder {

@@ -86,6 +86,8 @@ int runApp(const CommandLine& cl, SingleInstance& instance) {
   FontOptions fontOptions;
   const float desktopScale = glfwDesktopScale();
   fontOptions.sizePixels *= desktopScale;
+  // The main page draws no bold text: the bold weight goes in when a screen first asks for it.
+  fontOptions.bold = false;
   std::future<BuiltFonts> fontsBuilding = std::async(std::launch::async, buildFonts, fontOptions);
   WindowResult opened = openGlfwWindowUnbound("Vellocrest", 1280, 800);
   BuiltFonts built = fontsBuilding.get();
@@ -99,8 +101,7 @@ int runApp(const CommandLine& cl, SingleInstance& instance) {
   } else {
     // The window came up on a monitor of another scale: build for that one.
     built.atlas.reset();
-    fontOptions = FontOptions{};
-    fontOptions.sizePixels *= scale;
+    fontOptions.sizePixels = FontOptions{}.sizePixels * scale;
     FontconfigLocator fonts;
     ui->loadFonts(fonts, fontOptions);
   }

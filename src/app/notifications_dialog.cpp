@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/calcstate.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
+#include "ui/font_weight.h"
 #include "ui/page_state.h"
 #include "ui/theme_style.h"
 #include "ui/ui.h"
@@ -22,12 +24,16 @@ constexpr float kHeadlineHeight = 50.0f;
 constexpr float kBodyHeight = 100.0f;
 constexpr float kBodyRadius = 10.0f;
 constexpr float kGapBelow = 10.0f;
+// The headline's type: bold, the dialog's text size, lines 1.1 of the size apart.
+constexpr float kHeadlineSize = 17.0f;
+constexpr float kHeadlineLineHeight = 1.1f;
 
 // The body field does not wrap lines by itself: break them at the box width so a long notice
-// scrolls only up and down. Words longer than a line are cut where the line is full.
-std::string wrapToWidth(std::string_view text, float width) {
+// scrolls only up and down. Words longer than a line are cut where the line is full. `fontSize` in
+// window pixels, in the current font.
+std::string wrapToWidth(std::string_view text, float width, float fontSize) {
   ImFont* font = ImGui::GetFont();
-  const float scale = ImGui::GetFontSize() / font->FontSize;
+  const float scale = fontSize / font->FontSize;
   std::string out;
   out.reserve(text.size() + text.size() / 16);
   const char* s = text.data();
@@ -51,6 +57,35 @@ std::string wrapToWidth(std::string_view text, float width) {
   }
   return out;
 }
+
+// The headline in white, its lines wrapped inside the bar's padding and the block centred in the bar;
+// a headline taller than the bar shows its first lines.
+void drawHeadline(ImVec2 bar, ImVec2 barSize, std::string_view headline) {
+  const TextWeight bold(FontWeight::Bold);
+  const float pad = px(kPadding);
+  const float lineHeight = px(kHeadlineSize) * kHeadlineLineHeight;
+  const std::string wrapped = wrapToWidth(headline, barSize.x - 2 * pad, px(kHeadlineSize));
+  const auto fit = static_cast<std::size_t>(barSize.y / lineHeight) + 1;
+  std::vector<std::string_view> lines;
+  float widest = 0;
+  for (std::string_view rest = wrapped; lines.size() < fit;) {
+    const std::size_t eol = std::min(rest.find('\n'), rest.size());
+    lines.push_back(rest.substr(0, eol));
+    widest = std::max(widest, textWidth(lines.back(), kHeadlineSize));
+    if (eol == rest.size()) break;
+    rest.remove_prefix(eol + 1);
+  }
+  const float x = bar.x + std::max(pad, (barSize.x - widest) / 2);
+  // Each line stands in the middle of its line box.
+  float y = bar.y + std::max(0.0f, (barSize.y - lineHeight * static_cast<float>(lines.size())) / 2) +
+            (lineHeight - px(kHeadlineSize)) / 2;
+  ImGui::PushClipRect(bar, ImVec2(bar.x + barSize.x, bar.y + barSize.y), true);
+  for (std::string_view line : lines) {
+    drawText(ImVec2(x, y), line, kHeadlineSize, kWhite);
+    y += lineHeight;
+  }
+  ImGui::PopClipRect();
+}
 }  // namespace
 
 void _showSimpleDialogN(DialogStack& dialogs, const Settings& settings) {
@@ -69,14 +104,7 @@ void NotificationsDialog::draw(Ui& ui, CalcState& state, PageState&) {
   if (!state.notificationemergency.empty()) {
     const ImVec2 p = ImGui::GetCursorScreenPos();
     draw->AddRectFilled(p, ImVec2(p.x + width, p.y + headlineH), toImColor(theme.scheme.primary));
-    const char* text = state.notificationemergency.c_str();
-    const ImVec2 size = ImGui::CalcTextSize(text, nullptr, false, width - 2 * pad);
-    ImGui::SetCursorScreenPos(ImVec2(p.x + (width - size.x) / 2, p.y + (headlineH - size.y) / 2));
-    ImGui::PushStyleColor(ImGuiCol_Text, toImColor(0xFFFFFFFF));
-    ImGui::PushTextWrapPos(p.x + width - pad - ImGui::GetWindowPos().x);
-    ImGui::TextUnformatted(text);
-    ImGui::PopTextWrapPos();
-    ImGui::PopStyleColor();
+    drawHeadline(p, ImVec2(width, headlineH), state.notificationemergency);
     ImGui::SetCursorScreenPos(ImVec2(p.x, p.y + headlineH));
     ImGui::Dummy(ImVec2(width, 0.0f));
   }
@@ -102,8 +130,9 @@ void NotificationsDialog::draw(Ui& ui, CalcState& state, PageState&) {
   const ImGuiStyle& style = ImGui::GetStyle();
   // Server text: its characters may be in no translation table.
   needGlyphs(state.notificationhistory);
-  std::string history = wrapToWidth(state.notificationhistory,
-                                    width - 2 * pad - style.ScrollbarSize - style.ItemInnerSpacing.x);
+  std::string history =
+      wrapToWidth(state.notificationhistory, width - 2 * pad - style.ScrollbarSize - style.ItemInnerSpacing.x,
+                  ImGui::GetFontSize());
   ImGui::InputTextMultiline("##notificationhistory", history.data(), history.size() + 1, ImVec2(width, bodyH),
                             ImGuiInputTextFlags_ReadOnly);
   ImGui::PopStyleVar();

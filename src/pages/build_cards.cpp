@@ -6,6 +6,7 @@
 #include "engine/tables_game.h"
 #include "pages/page_widgets.h"
 #include "platform/localization.h"
+#include "ui/font_weight.h"
 #include "ui/stand_ins.h"
 #include "ui/theme_style.h"
 #include "ui/ui.h"
@@ -155,14 +156,20 @@ CardAction drawBuildCard(CardKind kind, const CardFace& face, const PagesEnv& en
     env.drawSplash(dl, origin, max, {x, bandTop}, {bandRight, bandTop + px(140 - 40)}, face.character);
     dl->PopClipRect();
   }
-  drawText({x, y}, face.cons, 50, kWhite);
+  {
+    const TextWeight bold(FontWeight::Bold);
+    drawText({x, y}, face.cons, 50, kWhite);
+  }
   y += consH;
   drawText({x, y}, face.number, 10, kWhite);
   y += numH + px(140);
 
   // The gear group; its parts reach beyond it.
   gearTile(dl, {x, y}, px(ImVec2{170, 170}), face.weapon, env.drawWeapon);
-  drawText({x + px(110), y + px(120)}, face.refinement, 40, tcolor);
+  {
+    const TextWeight bold(FontWeight::Bold);
+    drawText({x + px(110), y + px(120)}, face.refinement, 40, tcolor);
+  }
   gearTile(dl, {x + px(180), y - px(40)}, px(ImVec2{100, 100}), face.setA, env.drawSet);
   gearTile(dl, {x + px(180), y + px(70)}, px(ImVec2{100, 100}), face.setB, env.drawSet);
   if (face.weapon) {
@@ -175,6 +182,7 @@ CardAction drawBuildCard(CardKind kind, const CardFace& face, const PagesEnv& en
     const ImVec2 tmin{x, y};
     dl->AddRectFilled(tmin, {x + innerW, y + px(20)}, toImColor(tcolor), px(8), ImDrawFlags_RoundCornersTop);
     if (face.title) {
+      const TextWeight bold(FontWeight::Bold);
       const float tw = textWidth(*face.title, 14);
       dl->PushClipRect(tmin, {x + innerW, y + px(20)}, true);
       drawText({x + std::max(0.0f, (innerW - tw) / 2), y + px(1)}, *face.title, 14, kWhite);

@@ -10,6 +10,7 @@
 #include "platform/log_text.h"
 #include "platform/services.h"
 #include "platform/storage_messages.h"
+#include "ui/font_weight.h"
 #include "ui/themes.h"
 #include "ui/ui.h"
 #include "ui/widgets.h"
@@ -25,6 +26,12 @@ std::string unreadableSavedBuildsMessage(std::size_t count) {
     return tr("One saved build could not be read and is not shown; it stays in the settings file.");
   return std::to_string(count) +
          tr(" saved builds could not be read and are not shown; they stay in the settings file.");
+}
+
+// A section's title: bold, size 20.
+void sectionTitle(std::string_view title) {
+  const TextWeight bold(FontWeight::Bold);
+  sizedText(title, 20);
 }
 }  // namespace
 
@@ -253,19 +260,19 @@ void DazizOderPage::draw(Ui& ui) {
   const float margin = px(16);
   ImGui::Indent(margin);
   ImGui::Dummy({0, px(8)});
-  sizedText(tr("See verified builds"), 20);
+  sectionTitle(tr("See verified builds"));
   drawStrip(ui, CardKind::Verified, &verified_);
   if (auto to = pager("verifiedpager", verifiedPage, verifiedPageCount, 320, primary, false))
     setVerifiedPage(*to);
 
   if (!saved_.items.empty()) {
     ImGui::Dummy({0, px(8)});
-    sizedText(tr("See Your Saved builds"), 20);
+    sectionTitle(tr("See Your Saved builds"));
     drawStrip(ui, CardKind::Saved, nullptr);
   }
 
   ImGui::Dummy({0, px(8)});
-  sizedText(tr("See how everyone builds their characters"), 20);
+  sectionTitle(tr("See how everyone builds their characters"));
   drawStrip(ui, CardKind::Shared, &shared_);
   if (auto to = pager("sharedpager", sharedPage, sharedPageCount, 320, primary, true)) setSharedPage(*to);
   ImGui::Dummy({0, px(24)});

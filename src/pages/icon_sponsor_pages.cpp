@@ -9,6 +9,7 @@
 #include "platform/localization.h"
 #include "platform/review.h"
 #include "platform/services.h"
+#include "ui/font_weight.h"
 #include "ui/snack_bars.h"
 #include "ui/theme_style.h"
 #include "ui/themes.h"
@@ -117,9 +118,12 @@ void DonatePage::draw(Ui& ui) {
     roundedPicture(ImGui::GetWindowDrawList(), icons_.at(1), min, side, side * 0.2f);
   }
   ImGui::Dummy({0, px(16)});
-  const char* title = tr("Sponsor the Project");
-  ImGui::SetCursorPosX(x + std::max(0.0f, (columnW - textWidth(title, 25)) / 2));
-  sizedText(title, 25, kWhite);
+  {
+    const TextWeight semiBold(FontWeight::SemiBold);
+    const char* title = tr("Sponsor the Project");
+    ImGui::SetCursorPosX(x + std::max(0.0f, (columnW - textWidth(title, 25)) / 2));
+    sizedText(title, 25, kWhite);
+  }
   ImGui::Dummy({0, px(12)});
   const char* appeal = tr(kSponsorAppeal);
   const ImVec2 at = ImGui::GetCursorScreenPos();
@@ -128,11 +132,14 @@ void DonatePage::draw(Ui& ui) {
   ImGui::Dummy({0, px(24)});
   // The sponsor button: the desktop takes the path that opens the sponsor page.
   const std::string& url = env_.services->settings.sponsorPageUrl;
-  const char* label = tr("Open Sponsor page");
-  const float bw = std::min(columnW, textWidth(label, 30) + px(48));
-  ImGui::SetCursorPosX(x + (columnW - bw) / 2);
-  if (outlinedButton("sponsor", label, {bw, px(30) * 1.2f + px(24)}, 30, kWhite, !url.empty()))
-    openLink(env_.services->urls, tr(url));
+  {
+    const TextWeight bold(FontWeight::Bold);
+    const char* label = tr("Open Sponsor page");
+    const float bw = std::min(columnW, textWidth(label, 30) + px(48));
+    ImGui::SetCursorPosX(x + (columnW - bw) / 2);
+    if (outlinedButton("sponsor", label, {bw, px(30) * 1.2f + px(24)}, 30, kWhite, !url.empty()))
+      openLink(env_.services->urls, tr(url));
+  }
   if (url.empty()) {
     ImGui::Dummy({0, px(8)});
     ImGui::SetCursorPosX(x);

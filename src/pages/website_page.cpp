@@ -6,6 +6,7 @@
 
 #include "platform/localization.h"
 #include "platform/services.h"
+#include "ui/font_weight.h"
 #include "ui/theme_style.h"
 #include "ui/themes.h"
 #include "ui/ui.h"
@@ -74,7 +75,12 @@ void WebsitePage::draw(Ui& ui) {
     const std::string name = tab.buttonLabel ? (tab.translateButton ? std::string(tr(tab.buttonLabel))
                                                                     : std::string(tab.buttonLabel))
                                              : settings.*(tab.nameSetting);
-    const float buttonW = textWidth(name, 30) + px(48);
+    // The site's name in large bold type.
+    float buttonW = 0;
+    {
+      const TextWeight bold(FontWeight::Bold);
+      buttonW = textWidth(name, 30) + px(48);
+    }
     const float buttonH = px(30) * 1.2f + px(24);
     // A site the settings do not give an address for has its button greyed and says why.
     const std::string& site = settings.*(tab.site);
@@ -105,8 +111,11 @@ void WebsitePage::draw(Ui& ui) {
     ImGui::Dummy({0, px(24)});
     ImGui::SetCursorPosX(std::max(0.0f, (avail.x - buttonW) / 2));
     // The sites open without asking the launcher first; an address that is not http(s) is no link.
-    if (outlinedButton("open", name, {buttonW, buttonH}, 30, primary, isHttpUrl(site)))
-      env_.services->urls.launch(site);
+    {
+      const TextWeight bold(FontWeight::Bold);
+      if (outlinedButton("open", name, {buttonW, buttonH}, 30, primary, isHttpUrl(site)))
+        env_.services->urls.launch(site);
+    }
     if (siteNote) {
       ImGui::Dummy({0, px(12)});
       ImGui::SetCursorPosX(px(16));

@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <climits>
+#include <map>
 #include <memory>
+#include <string_view>
 
 #include "platform/localization.h"
 
@@ -92,13 +94,76 @@ std::optional<FontFace> FontconfigLocator::find(const std::string& pattern, char
   return face;
 }
 
+namespace {
+// The fontconfig patterns of the four faces; a weight is added to a pattern.
+constexpr std::string_view kLatinPattern = "sans-serif";
+constexpr std::string_view kBoldWeight = ":weight=bold";
+std::string cjkPattern(const std::string& language) {
+  return "sans-serif:lang=" + language;
+}
+std::string bold(std::string_view pattern) {
+  return std::string(pattern).append(kBoldWeight);
+}
+
+// The font files of one atlas build, each mapped once however many fonts read it.
+class MappedFiles {
+ public:
+  MappedFile& open(const std::string& path) { return files_.try_emplace(path, path).first->second; }
+
+ private:
+  std::map<std::string, MappedFile> files_;
+};
+
+// The faces of one weight: the Latin face and the CJK face merged into it, each drawn as it is or
+// emboldened (a regular face standing in for a bold one that is not installed).
+struct WeightFaces {
+  std::optional<FontFace> latin;
+  std::optional<FontFace> cjk;
+  bool emboldenLatin = false;
+  bool emboldenCjk = false;
+};
+
+// Adds one weight of the UI font to the atlas, with the glyphs of `ranges`. A face that cannot be
+// read is reset in `faces`; without a Latin face ImGui's built-in font stands in.
+ImFont* addUiFont(ImFontAtlas& atlas, MappedFiles& files, const FontOptions& options, const ImWchar* ranges,
+                  WeightFaces& faces) {
+  ImFont* font = nullptr;
+  if (faces.latin) {
+    ImFontConfig cfg;
+    cfg.FontNo = faces.latin->index;
+    if (faces.emboldenLatin) cfg.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_Bold;
+    font = files.open(faces.latin->path).addTo(atlas, options.sizePixels, cfg, ranges);
+  }
+  if (!font) {
+    faces.latin.reset();
+    ImFontConfig cfg;
+    cfg.SizePixels = options.sizePixels;
+    if (faces.emboldenLatin) cfg.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_Bold;
+    font = atlas.AddFontDefault(&cfg);
+  }
+  if (faces.cjk) {
+    ImFontConfig cfg;
+    cfg.MergeMode = true;
+    cfg.FontNo = faces.cjk->index;
+    if (faces.emboldenCjk) cfg.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_Bold;
+    // FreeType sizes a face by its ascent plus descent, which is much taller in the CJK face than in
+    // the Latin one; scale it up so both scripts look the same size, and lower it to the shared
+    // baseline.
+    const float cjkSize = options.sizePixels * kCjkScale;
+    cfg.GlyphOffset.y = (cjkSize - options.sizePixels) * kCjkBaselineShift;
+    if (!files.open(faces.cjk->path).addTo(atlas, cjkSize, cfg, ranges)) faces.cjk.reset();
+  }
+  return font;
+}
+}  // namespace
+
 void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& options, UiFonts& out) {
   out = UiFonts{};
   atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
   atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
 
-  // One set of ranges for both faces: each rasterises the glyphs it has, the CJK face only those the
-  // Latin one lacks.
+  // One set of ranges for every face: each rasterises the glyphs it has, the CJK faces only those the
+  // Latin ones lack. Both weights hold the same characters, so text drawn in either finds its glyphs.
   ImFontGlyphRangesBuilder builder;
   // Latin-1 and the general punctuation (’ – …) come from the Latin face: the CJK face has them too,
   // but full width, which opens a gap in "Nahida’s".
@@ -110,37 +175,41 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
   builder.BuildRanges(&ranges);
   out.cjkRanges.assign(ranges.begin(), ranges.end());
 
-  std::optional<MappedFile> latinFile, cjkFile;
-  out.latin = locator.find("sans-serif", U'A');
-  if (out.latin) {
-    ImFontConfig cfg;
-    cfg.FontNo = out.latin->index;
-    out.font = latinFile.emplace(out.latin->path).addTo(atlas, options.sizePixels, cfg, out.cjkRanges.data());
-  }
-  if (!out.font) {
-    out.latin.reset();
-    ImFontConfig cfg;
-    cfg.SizePixels = options.sizePixels;
-    out.font = atlas.AddFontDefault(&cfg);
-  }
-
   // 甘 (U+7518) is in every Chinese and Japanese set.
-  out.cjk = locator.find("sans-serif:lang=" + options.cjkLanguage, U'\u7518');
-  if (out.cjk) {
-    ImFontConfig cfg;
-    cfg.MergeMode = true;
-    cfg.FontNo = out.cjk->index;
-    // FreeType sizes a face by its ascent plus descent, which is much taller in the CJK face than in
-    // the Latin one; scale it up so both scripts look the same size, and lower it to the shared
-    // baseline.
-    const float cjkSize = options.sizePixels * kCjkScale;
-    cfg.GlyphOffset.y = (cjkSize - options.sizePixels) * kCjkBaselineShift;
-    if (!cjkFile.emplace(out.cjk->path).addTo(atlas, cjkSize, cfg, out.cjkRanges.data())) out.cjk.reset();
+  const std::string cjk = cjkPattern(options.cjkLanguage);
+  out.latin = locator.find(std::string(kLatinPattern), U'A');
+  out.cjk = locator.find(cjk, U'\u7518');
+  out.latinBold = locator.find(bold(kLatinPattern), U'A');
+  out.cjkBold = locator.find(bold(cjk), U'\u7518');
+  // fontconfig answers with its nearest face: the regular one when no bold face is installed.
+  if (out.latinBold == out.latin) out.latinBold.reset();
+  if (out.cjkBold == out.cjk) out.cjkBold.reset();
+
+  // Mapped for the length of the build: the atlas holds all it draws with once built.
+  MappedFiles files;
+  WeightFaces regular{out.latin, out.cjk};
+  out.font = addUiFont(atlas, files, options, out.cjkRanges.data(), regular);
+  out.latin = regular.latin;
+  out.cjk = regular.cjk;
+  if (options.bold) {
+    WeightFaces heavy{out.latinBold ? out.latinBold : out.latin, out.cjkBold ? out.cjkBold : out.cjk,
+                      !out.latinBold, !out.cjkBold};
+    out.bold = addUiFont(atlas, files, options, out.cjkRanges.data(), heavy);
+    if (!heavy.latin) out.latinBold.reset();
+    if (!heavy.cjk) out.cjkBold.reset();
   }
   atlas.Build();
-  // The atlas holds all it draws with; the font files are let go (on return). A rebuild maps them
-  // again.
+  // The font files are let go (on return). A rebuild maps them again.
   atlas.ClearInputData();
+}
+
+KnownFaces::KnownFaces(const UiFonts& fonts)
+    : latin_(fonts.latin), cjk_(fonts.cjk), latinBold_(fonts.latinBold), cjkBold_(fonts.cjkBold) {}
+
+std::optional<FontFace> KnownFaces::find(const std::string& pattern, char32_t) {
+  const bool cjk = pattern.find(":lang=") != std::string::npos;
+  if (pattern.ends_with(kBoldWeight)) return cjk ? cjkBold_ : latinBold_;
+  return cjk ? cjk_ : latin_;
 }
 
 void FontAtlasDelete::operator()(ImFontAtlas* atlas) const {

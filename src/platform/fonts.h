@@ -14,6 +14,7 @@ namespace vc {
 struct FontFace {
   std::string path;
   int index = 0;  // face within a collection (.ttc)
+  bool operator==(const FontFace&) const = default;
 };
 
 // Looks up installed fonts; the real one asks fontconfig.
@@ -48,21 +49,41 @@ struct FontOptions {
   std::string extraText;
   // Whether the characters of every translation table go in (off only for tests of the atlas).
   bool translationGlyphs = true;
+  // Whether the bold weight goes in. Its faces are looked up either way, so an atlas rebuilt with it
+  // later needs no lookup.
+  bool bold = true;
 };
 
-// What went into the atlas.
+// What went into the atlas: two fonts of one size and the same glyphs, the regular weight and the
+// bold one.
 struct UiFonts {
   ImFont* font = nullptr;
+  ImFont* bold = nullptr;         // nothing: not asked for (FontOptions::bold)
   std::optional<FontFace> latin;  // nothing: ImGui's built-in font stands in
   std::optional<FontFace> cjk;    // nothing: no CJK font installed, CJK text shows as boxes
+  // The bold faces; nothing: the regular face above is drawn emboldened (no bold face installed).
+  std::optional<FontFace> latinBold;
+  std::optional<FontFace> cjkBold;
   // The atlas keeps a pointer to these ranges, so they live as long as the atlas.
   std::vector<unsigned short> cjkRanges;
 };
 
-// Adds one UI font to `atlas` (the Latin face with the CJK face merged into it) and builds the atlas with
-// the FreeType rasteriser. Only the glyphs needed are rasterised: Latin, the characters of the
-// translation tables and `extraText`. A missing face is not fatal; it is reported through the result.
+// Adds the UI fonts to `atlas` (each the Latin face with the CJK face merged into it, regular and, when
+// asked for, bold) and builds the atlas with the FreeType rasteriser. Only the glyphs needed are rasterised,
+// the same in both weights: Latin, the characters of the translation tables and `extraText`. A missing face
+// is not fatal; it is reported through the result.
 void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& options, UiFonts& out);
+
+// The faces a first load found, answered again without asking fontconfig: an atlas rebuilt with more
+// characters takes the same faces.
+class KnownFaces final : public FontLocator {
+ public:
+  explicit KnownFaces(const UiFonts& fonts);
+  std::optional<FontFace> find(const std::string& pattern, char32_t mustCover) override;
+
+ private:
+  std::optional<FontFace> latin_, cjk_, latinBold_, cjkBold_;
+};
 
 // An atlas of its own, allocated through ImGui so that an ImGui context can take it over
 // (UiContext::adoptFonts) and free it.

@@ -69,10 +69,10 @@ struct SharedAtlas {
 void UiContext::loadSharedFonts(FontLocator& locator, const FontOptions& options) {
   // Building an atlas is by far the dearest part of a test's set-up; contexts with equal options
   // (and the same kind of locator) share one for the life of the process.
-  using Key = std::tuple<float, std::string, std::string, bool, const std::type_info*>;
+  using Key = std::tuple<float, std::string, std::string, bool, bool, const std::type_info*>;
   static std::map<Key, SharedAtlas> cache;
-  const Key key{options.sizePixels, options.cjkLanguage, options.extraText, options.translationGlyphs,
-                &typeid(locator)};
+  const Key key{options.sizePixels,        options.cjkLanguage, options.extraText,
+                options.translationGlyphs, options.bold,        &typeid(locator)};
   auto it = cache.find(key);
   if (it == cache.end()) {
     SharedAtlas shared;
@@ -116,19 +116,11 @@ void UiContext::noteText(std::string_view utf8) {
   }
 }
 
-namespace {
-// The faces found at the first load, so a rebuild needs no font lookup (and no caller's locator).
-class KnownFaces final : public FontLocator {
- public:
-  explicit KnownFaces(const UiFonts& fonts) : fonts_(fonts) {}
-  std::optional<FontFace> find(const std::string& pattern, char32_t) override {
-    return pattern.find(":lang=") == std::string::npos ? fonts_.latin : fonts_.cjk;
-  }
-
- private:
-  UiFonts fonts_;
-};
-}  // namespace
+bool UiContext::requestBold() {
+  if (!loaded_ || fonts_.bold || boldWanted_) return false;
+  boldWanted_ = true;
+  return true;
+}
 
 bool UiContext::rebuildFontsIfNeeded() {
   if (!fontsWanted()) return false;
@@ -136,6 +128,8 @@ bool UiContext::rebuildFontsIfNeeded() {
   FontOptions options = options_;
   options.extraText += missing_;
   missing_.clear();
+  if (boldWanted_) options.bold = true;
+  boldWanted_ = false;
   // A shared atlas is never changed under the other contexts: this one moves to the shared atlas
   // that has the characters too.
   if (sharedAtlas_) {

@@ -40,10 +40,15 @@ class UiContext {
   // What the kit remembers across windows (expansion tiles' states), by widget key.
   ImGuiStorage& memory() { return memory_; }
 
+  // Asks for the bold weight where the atlas was built without it (the app leaves it out until a
+  // screen draws bold text: most runs never open one); a rebuild between frames adds it. True when
+  // this asked.
+  bool requestBold();
+  bool boldWanted() const { return boldWanted_; }
   // True when the atlas was rebuilt: the window must upload its texture again.
   bool rebuildFontsIfNeeded();
-  // Characters are waiting for a rebuild (the loop draws one more frame for them).
-  bool fontsWanted() const { return !missing_.empty() && loaded_ && fonts_.cjk; }
+  // Characters or the bold weight are waiting for a rebuild (the loop draws one more frame for them).
+  bool fontsWanted() const { return (!missing_.empty() && loaded_ && fonts_.cjk) || boldWanted_; }
   // Sizes the style for a desktop that draws `scale` times larger (HiDPI); fonts take the same
   // factor through FontOptions::sizePixels.
   void scaleStyle(float scale);
@@ -58,6 +63,7 @@ class UiContext {
   float scale_ = 1.0f;
   bool sharedAtlas_ = false;
   bool loaded_ = false;
+  bool boldWanted_ = false;
   FontOptions options_;
   std::unordered_set<unsigned int> tried_;
   std::string missing_;  // UTF-8

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <string>
@@ -8,6 +9,8 @@
 #include "app/app.h"
 #include "app/headless_ui.h"
 #include "support/shared_fonts_ui.h"
+#include "ui/font_weight.h"
+#include "ui/widgets.h"
 
 using namespace vc;
 
@@ -61,6 +64,58 @@ TEST(FrameLoop, EarliestDeadlineWins) {
   app.addTasks(std::make_unique<FakeTasks>(std::nullopt));
   app.addTasks(std::make_unique<FakeTasks>(2.5));
   EXPECT_EQ(app.waitTimeout(), 2.5);
+}
+
+// The app's atlas leaves the bold weight out until a screen draws bold text (here one shown after the
+// loop first went idle). The frame that asks for it is not shown (its bold texts are regular); the
+// atlas gains the weight before the next, which is; the old atlas's memory is handed back at the
+// next idle.
+TEST(FrameLoop, AFrameThatAsksForTheBoldWeightIsNotShown) {
+  struct ShowBoldWhenIdle : LoopTasks {
+    ShowBoldWhenIdle(const HeadlessWindow& w, PageState& p) : window(w), page(p) {}
+    void runDue() override {
+      if (bold || window.idleReleases() == 0) return;
+      bold = true;
+      page.requestRebuild();
+    }
+    std::optional<double> secondsUntilNextDue() const override { return std::nullopt; }
+    const HeadlessWindow& window;
+    PageState& page;
+    bool bold = false;
+  };
+  auto window = std::make_unique<HeadlessWindow>();
+  HeadlessWindow& w = *window;
+  w.setInputOnWait(false);
+  w.closeAfterWaits(8);
+  auto ui = std::make_unique<UiContext>();
+  FontconfigLocator fonts;
+  FontOptions withoutBold;
+  withoutBold.bold = false;
+  ui->loadSharedFonts(fonts, withoutBold);
+  const UiContext& context = *ui;
+  App app(std::move(ui), std::move(window));
+  auto task = std::make_unique<ShowBoldWhenIdle>(w, app.page());
+  ShowBoldWhenIdle& t = *task;
+  app.addTasks(std::move(task));
+  int frames = 0;
+  std::vector<bool> boldInFrame;
+  app.setPage([&](Ui&, CalcState&, PageState&) {
+    ++frames;
+    if (!t.bold) return;
+    ImGui::Begin("page");
+    {
+      const TextWeight bold(FontWeight::Bold);
+      boldInFrame.push_back(context.fonts().bold && ImGui::GetFont() == context.fonts().bold);
+      sizedText("C3", 50);
+    }
+    ImGui::End();
+  });
+  EXPECT_EQ(app.run(), 0);
+  ASSERT_GE(boldInFrame.size(), 2u);
+  EXPECT_FALSE(boldInFrame[0]);
+  EXPECT_TRUE(std::all_of(boldInFrame.begin() + 1, boldInFrame.end(), [](bool b) { return b; }));
+  EXPECT_EQ(w.renders(), frames - 1) << "every frame but the one that asked is shown";
+  EXPECT_EQ(w.idleReleases(), 2);
 }
 
 TEST(FrameLoop, ScreenshotWithoutPixelsFails) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/localization.h"
+#include "ui/font_weight.h"
 #include "ui/ui_context.h"
 #include "ui/widgets.h"
 
@@ -159,23 +160,26 @@ TEST(HeadlessUiFonts, MeasuresChineseAndJapanese) {
   EXPECT_EQ(h.fonts().font->FindGlyphNoFallback(u'龘'), nullptr);
 }
 
-// Every character of every translation table is in the atlas: none of them shows as "?".
+// Every character of every translation table is in the atlas, in both weights: none of them shows
+// as "?".
 TEST(HeadlessUiFonts, EveryTranslatedCharacterRenders) {
   HeadlessUi h;
   ASSERT_TRUE(h.fonts().cjk);
   ImGui::SetCurrentContext(h.context());
   const std::string text = translationText();
-  std::string missing;
-  for (const char* p = text.c_str(); *p;) {
-    unsigned int c = 0;
-    p += ImTextCharFromUtf8(&c, p, nullptr);
-    if (c >= 0x20 && !h.fonts().font->FindGlyphNoFallback(static_cast<ImWchar>(c))) {
-      char buf[5] = {};
-      ImTextCharToUtf8(buf, c);
-      if (missing.find(buf) == std::string::npos) missing += buf;
+  for (const ImFont* font : {h.fonts().font, h.fonts().bold}) {
+    std::string missing;
+    for (const char* p = text.c_str(); *p;) {
+      unsigned int c = 0;
+      p += ImTextCharFromUtf8(&c, p, nullptr);
+      if (c >= 0x20 && !font->FindGlyphNoFallback(static_cast<ImWchar>(c))) {
+        char buf[5] = {};
+        ImTextCharToUtf8(buf, c);
+        if (missing.find(buf) == std::string::npos) missing += buf;
+      }
     }
+    EXPECT_EQ(missing, "") << (font == h.fonts().bold ? "bold" : "regular");
   }
-  EXPECT_EQ(missing, "");
 }
 
 // Test harnesses with equal fonts share one atlas: it is built once per test program.
@@ -189,7 +193,7 @@ TEST(HeadlessUiFonts, HarnessesShareOneAtlas) {
 }
 
 // Outside text (a build title) with characters no table has: noted while drawn, added to the
-// atlas by a rebuild between frames, drawn properly from the next frame on.
+// atlas by a rebuild between frames, drawn properly from the next frame on, in both weights.
 TEST(UiContextFonts, CharactersMetInDrawnTextAreAddedBetweenFrames) {
   UiContext ui;
   FontconfigLocator locator;
@@ -202,7 +206,10 @@ TEST(UiContextFonts, CharactersMetInDrawnTextAreAddedBetweenFrames) {
   auto frame = [&] {
     ImGui::NewFrame();
     ImGui::Begin("w");
-    sizedText("龘龘 build", 14.0f);
+    {
+      const TextWeight bold(FontWeight::Bold);
+      sizedText("龘龘 build", 14.0f);
+    }
     ImGui::End();
     ImGui::Render();
   };
@@ -212,8 +219,46 @@ TEST(UiContextFonts, CharactersMetInDrawnTextAreAddedBetweenFrames) {
   EXPECT_TRUE(ui.fontsWanted());
   EXPECT_TRUE(ui.rebuildFontsIfNeeded());
   EXPECT_NE(ui.fonts().font->FindGlyphNoFallback(u'龘'), nullptr);
+  EXPECT_NE(ui.fonts().bold->FindGlyphNoFallback(u'龘'), nullptr);
   frame();
   EXPECT_FALSE(ui.fontsWanted()) << "asked for once";
+}
+
+// An atlas built without the bold weight: a bold text is drawn regular in its frame and asks for the
+// weight, which a rebuild between frames adds, and is bold from the next frame on.
+TEST(UiContextFonts, ABoldTextAsksForTheBoldWeightLeftOut) {
+  UiContext ui;
+  FontconfigLocator locator;
+  FontOptions withoutBold;
+  withoutBold.bold = false;
+  ui.loadFonts(locator, withoutBold);
+  ASSERT_EQ(ui.fonts().bold, nullptr);
+  ImGuiIO& io = ImGui::GetIO();
+  for (int k = 0; k < ImGuiKey_COUNT; ++k) io.KeyMap[k] = k;
+  io.DisplaySize = {400, 300};
+  io.DeltaTime = 1.0f / 60.0f;
+  ImFont* drawnIn = nullptr;
+  auto frame = [&] {
+    ImGui::NewFrame();
+    ImGui::Begin("w");
+    {
+      const TextWeight bold(FontWeight::Bold);
+      drawnIn = ImGui::GetFont();
+      sizedText("Sponsor the Project", 25.0f);
+    }
+    ImGui::End();
+    ImGui::Render();
+  };
+  frame();
+  EXPECT_EQ(drawnIn, ui.fonts().font);
+  EXPECT_TRUE(ui.fontsWanted());
+  EXPECT_TRUE(ui.rebuildFontsIfNeeded());
+  ASSERT_NE(ui.fonts().bold, nullptr);
+  EXPECT_NE(ui.fonts().bold, ui.fonts().font);
+  frame();
+  EXPECT_EQ(drawnIn, ui.fonts().bold);
+  EXPECT_FALSE(ui.fontsWanted());
+  EXPECT_FALSE(ui.requestBold()) << "in the atlas already";
 }
 
 // The app builds its atlas on another thread while the window opens, before any ImGui context exists;

@@ -4,7 +4,9 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "app/app_shell.h"
@@ -133,6 +135,57 @@ TEST_F(NotificationsDialogTest, LongNoticeLinesWrapToTheBox) {
       at = eol + 1;
     }
     EXPECT_GT(lines, 5u) << "more lines than the box shows: it scrolls";
+    h_.pressKey(ImGuiKey_Escape);
+  }
+}
+
+// The headline is bold, its lines 1.1 of its size apart, the block of lines centred in the 50-high
+// bar; in every language.
+TEST_F(NotificationsDialogTest, HeadlineIsBoldItsLinesOnePointOneApartCentredInTheBar) {
+  struct Case {
+    const char* name;
+    std::string headline;
+    std::size_t lines;
+  };
+  const Case kCases[] = {
+      {"one line", "Server maintenance today", 1},
+      {"two lines", "Server maintenance tonight from 22:00 to 23:30; the builds list may be slow meanwhile",
+       2},
+      {"Chinese", "服务器维护通知：今晚十点停机", 1},
+      {"Japanese", "メンテナンスのお知らせ：今夜22時から23時半まで、ビルドの一覧が遅くなることがあります", 2},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    state_.notificationemergency = c.headline;
+    _showSimpleDialogN(h_.ui().dialogs(), settings_);
+    h_.frame();
+    std::vector<UiText> lines;
+    for (const UiText& t : h_.texts())
+      if (t.window == DialogStack::windowName(0) && t.font == h_.fonts().bold) lines.push_back(t);
+    ASSERT_EQ(lines.size(), c.lines);
+    std::string joined;
+    for (const UiText& l : lines) joined += l.text;
+    std::string unspaced = c.headline;
+    std::erase(unspaced, ' ');
+    std::erase(joined, ' ');
+    EXPECT_EQ(joined, unspaced) << "the whole headline, in bold";
+    const float size = lines[0].size;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+      EXPECT_NEAR(lines[i].pos.y - lines[i - 1].pos.y, 1.1f * size, 0.01f);
+    // The bar: the dialog's vertices in the theme's primary colour.
+    const ImGuiWindow* dialog = ImGui::FindWindowByName(DialogStack::windowName(0).c_str());
+    ASSERT_NE(dialog, nullptr);
+    const ImU32 primary = toImColor(themeForId(0).scheme.primary);
+    float top = FLT_MAX, bottom = -FLT_MAX;
+    for (const ImDrawVert& v : dialog->DrawList->VtxBuffer) {
+      if (v.col != primary) continue;
+      top = std::min(top, v.pos.y);
+      bottom = std::max(bottom, v.pos.y);
+    }
+    EXPECT_FLOAT_EQ(bottom - top, 50.0f);
+    const float blockTop = lines.front().pos.y - 0.05f * size;
+    const float blockBottom = lines.back().pos.y + 1.05f * size;
+    EXPECT_NEAR((blockTop + blockBottom) / 2, (top + bottom) / 2, 0.5f);
     h_.pressKey(ImGuiKey_Escape);
   }
 }

@@ -1,0 +1,111 @@
+// The UI fonts: beside the regular weight the atlas holds a bold one with the same glyphs, drawn from
+// the bold faces fontconfig finds, or from the regular faces emboldened where no bold face is installed.
+#include "platform/fonts.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <cstdint>
+
+using namespace vc;
+
+namespace {
+
+// Characters of the three languages: Latin, Chinese, Japanese kana.
+constexpr const char* kSample = "B认证ス";
+constexpr ImWchar kSampleChars[] = {u'B', u'认', u'证', u'ス'};
+
+struct LoadedFonts {
+  ImFontAtlas atlas;
+  UiFonts fonts;
+};
+
+void loadSample(LoadedFonts& out, FontLocator& locator, const char* cjkLanguage) {
+  FontOptions options;
+  options.cjkLanguage = cjkLanguage;
+  options.translationGlyphs = false;
+  options.extraText = kSample;
+  loadUiFonts(out.atlas, locator, options, out.fonts);
+}
+
+// How much a glyph covers in the atlas: a bold glyph covers more than its regular one.
+std::uint64_t ink(ImFontAtlas& atlas, const ImFont* font, ImWchar c) {
+  const ImFontGlyph* g = font->FindGlyphNoFallback(c);
+  if (!g) return 0;
+  unsigned char* pixels = nullptr;
+  int w = 0, h = 0;
+  atlas.GetTexDataAsAlpha8(&pixels, &w, &h);
+  std::uint64_t sum = 0;
+  for (int y = static_cast<int>(g->V0 * h); y < static_cast<int>(g->V1 * h); ++y)
+    for (int x = static_cast<int>(g->U0 * w); x < static_cast<int>(g->U1 * w); ++x) sum += pixels[y * w + x];
+  return sum;
+}
+
+void expectBolder(LoadedFonts& f) {
+  ASSERT_NE(f.fonts.font, nullptr);
+  ASSERT_NE(f.fonts.bold, nullptr);
+  ASSERT_NE(f.fonts.bold, f.fonts.font);
+  EXPECT_EQ(f.fonts.bold->FontSize, f.fonts.font->FontSize) << "one size: texts ask for theirs";
+  for (ImWchar c : kSampleChars) {
+    SCOPED_TRACE(static_cast<int>(c));
+    ASSERT_NE(f.fonts.font->FindGlyphNoFallback(c), nullptr);
+    ASSERT_NE(f.fonts.bold->FindGlyphNoFallback(c), nullptr) << "the bold weight has the same glyphs";
+    EXPECT_GT(static_cast<double>(ink(f.atlas, f.fonts.bold, c)),
+              1.15 * static_cast<double>(ink(f.atlas, f.fonts.font, c)));
+  }
+}
+
+TEST(UiFontWeights, TheInstalledBoldFacesDrawTheBoldWeight) {
+  for (const char* language : {"zh-cn", "ja"}) {
+    SCOPED_TRACE(language);
+    FontconfigLocator locator;
+    LoadedFonts f;
+    loadSample(f, locator, language);
+    ASSERT_TRUE(f.fonts.latin && f.fonts.cjk) << "scripts/install-deps.sh installs DejaVu and Noto CJK";
+    ASSERT_TRUE(f.fonts.latinBold) << "DejaVu Sans Bold";
+    ASSERT_TRUE(f.fonts.cjkBold) << "Noto Sans CJK Bold";
+    EXPECT_NE(*f.fonts.latinBold, *f.fonts.latin);
+    EXPECT_NE(*f.fonts.cjkBold, *f.fonts.cjk);
+    expectBolder(f);
+  }
+}
+
+// fontconfig answers every pattern with its nearest face: on a system with no bold face, the
+// regular one.
+class RegularFacesOnly final : public FontLocator {
+ public:
+  std::optional<FontFace> find(const std::string& pattern, char32_t mustCover) override {
+    const bool cjk = pattern.find(":lang=") != std::string::npos;
+    return real_.find(cjk ? "sans-serif:lang=zh-cn" : "sans-serif", mustCover);
+  }
+
+ private:
+  FontconfigLocator real_;
+};
+
+TEST(UiFontWeights, WithoutABoldFaceTheRegularOneIsEmboldened) {
+  RegularFacesOnly locator;
+  LoadedFonts f;
+  loadSample(f, locator, "zh-cn");
+  ASSERT_TRUE(f.fonts.latin && f.fonts.cjk);
+  EXPECT_FALSE(f.fonts.latinBold);
+  EXPECT_FALSE(f.fonts.cjkBold);
+  expectBolder(f);
+}
+
+// An atlas rebuilt with more characters (KnownFaces answers for fontconfig) takes the same faces.
+TEST(UiFontWeights, KnownFacesAnswerTheFacesOfTheFirstLoad) {
+  FontconfigLocator locator;
+  LoadedFonts first;
+  loadSample(first, locator, "ja");
+  ASSERT_TRUE(first.fonts.latinBold && first.fonts.cjkBold);
+  KnownFaces known(first.fonts);
+  LoadedFonts again;
+  loadSample(again, known, "ja");
+  EXPECT_EQ(again.fonts.latin, first.fonts.latin);
+  EXPECT_EQ(again.fonts.cjk, first.fonts.cjk);
+  EXPECT_EQ(again.fonts.latinBold, first.fonts.latinBold);
+  EXPECT_EQ(again.fonts.cjkBold, first.fonts.cjkBold);
+}
+
+}  // namespace

@@ -185,7 +185,7 @@ PanelBox::~PanelBox() {
 
 void panelTitle(std::string_view title) {
   selectableText(title, 20.0f);
-  ImGui::Dummy({0.0f, px(10.0f) - ImGui::GetStyle().ItemSpacing.y});
+  itemGap(10.0f);
 }
 
 }  // namespace vc

@@ -458,7 +458,8 @@ TEST(Widgets, AGapBetweenTwoItemsIsItsSize) {
       groupBottom = ImGui::GetItemRectMax().y;
       // A wrapping row of two lines, then a gap and an item.
       const float widths[] = {300, 300};
-      SlotPlacer place(layoutWrapRow(widths, 400, 10, RowAlign::Start));
+      const std::vector<RowSlot> slots = layoutWrapRow(widths, 400, 10, RowAlign::Start);
+      SlotPlacer place(slots);
       place.next();
       ImGui::Button("first line", {300, 20});
       place.next();

@@ -239,11 +239,12 @@ void drawShown(PageContext& ctx, const Shown& shown, Offscreen offscreen) {
   for (const Shown::Panel& p : shown.panels) {
     const RowKey panel{shown.character, p.number, 0};
     PanelBox box;
-    panelTitle(p.title);  // with the 10-pixel gap under it
+    // With the 10-pixel gap under it; the normal-attack panel's title on a line 1.1 high.
+    panelTitle(p.title, p.number == 1 ? 1.1f : 1.0f);
     for (const Shown::Group& g : p.groups) drawGroup(ctx, panel, g, offscreen);
   }
   PanelBox box;
-  panelTitle(shown.reactionsTitle);
+  panelTitle(shown.reactionsTitle, 1.1f);
   for (const Shown::Reaction& r : shown.reactions) drawReactionRow(ctx, r, offscreen);
 }
 

@@ -336,14 +336,14 @@ struct RowColors {
 std::string choiceText(const OptionRow& row, int i);
 
 // Draws the rows that are shown, line by line: a row marked inLine() joins the line of the row before,
-// and a line wraps where the column ends. Lines stand kOptionLineGap apart (a row marked
-// underWithoutGap() right under the line before); the rows end like one item, so a gap drawn after
+// and a line wraps where the column ends, its runs `runSpacing` apart. Lines stand kOptionLineGap apart (a
+// row marked underWithoutGap() right under the line before); the rows end like one item, so a gap drawn after
 // them (itemGap) is exactly its size. What the rows show is built after a stat pass and kept
 // for the redraws that follow, under `cacheKey` in the current ID scope (the rows' address when
 // null: give a key of its own where the rows are not a lasting table).
 void drawOptionRows(PageContext& ctx, CalcState& s, PageState& page, std::span<const OptionRow> rows,
-                    const RowColors& colors, RowAlign align = RowAlign::Start,
-                    const void* cacheKey = nullptr);
+                    const RowColors& colors, RowAlign align = RowAlign::Start, const void* cacheKey = nullptr,
+                    float runSpacing = kWrapRunSpacing);
 
 // The translation keys of the rows' labels, for the completeness check.
 void collectKeys(std::span<const OptionRow> rows, std::vector<std::string_view>& keys);

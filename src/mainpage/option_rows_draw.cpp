@@ -24,6 +24,7 @@ constexpr float kStackedGap = 4.0f;      // between a caption that takes its own
 constexpr float kDropdownWidth = 50.0f;
 constexpr float kIntegerFieldWidth = 100.0f;
 constexpr float kDecimalFieldWidth = 100.0f;
+constexpr float kFieldTextSize = 15.0f;
 constexpr float kCheckboxSize = 30.0f;  // the box and the gap before its caption
 constexpr float kCheckboxFont = 15.0f;
 
@@ -321,24 +322,25 @@ void drawItem(PageContext& ctx, CalcState& s, PageState& page, const LineItem& i
     }
     case RowKind::IntegerField: {
       std::string& text = (page.*row.text).text;
-      if (integerField(it.id, it.text, text, static_cast<std::size_t>(row.maxDigits), it.width)) {
+      if (integerField(it.id, it.text, text, static_cast<std::size_t>(row.maxDigits), it.width,
+                       kFieldTextSize)) {
         fieldEdited(ctx, s, row, text);
       }
       break;
     }
     case RowKind::DecimalField: {
       std::string& text = (page.*row.text).text;
-      if (decimalField(it.id, it.text, text, it.width)) fieldEdited(ctx, s, row, text);
+      if (decimalField(it.id, it.text, text, it.width, kFieldTextSize)) fieldEdited(ctx, s, row, text);
       break;
     }
   }
 }
 
 void drawLine(PageContext& ctx, CalcState& s, PageState& page, const BuiltRows& b, const BuiltLine& line,
-              const RowColors& colors) {
+              const RowColors& colors, float runSpacing) {
   // The first line follows what stands above the rows as any item would.
   if (&line != &b.lines.front()) itemGap(line.gapAbove ? kOptionLineGap : 0.0f);
-  SlotPlacer place(std::span(b.slots).subspan(line.first, line.count));
+  SlotPlacer place(std::span(b.slots).subspan(line.first, line.count), runSpacing);
   for (std::size_t i = line.first; i < line.first + line.count; ++i) {
     const LineItem& it = b.items[i];
     place.next();
@@ -355,7 +357,7 @@ void drawLine(PageContext& ctx, CalcState& s, PageState& page, const BuiltRows& 
 }  // namespace
 
 void drawOptionRows(PageContext& ctx, CalcState& s, PageState& page, std::span<const OptionRow> rows,
-                    const RowColors& colors, RowAlign align, const void* cacheKey) {
+                    const RowColors& colors, RowAlign align, const void* cacheKey, float runSpacing) {
   const float avail = ImGui::GetContentRegionAvail().x;
   BuiltRows& b = contextCache<BuiltRows>(ImGui::GetID(cacheKey ? cacheKey : rows.data()));
   const BuildKey now = buildKey(ctx, s, avail);
@@ -366,7 +368,7 @@ void drawOptionRows(PageContext& ctx, CalcState& s, PageState& page, std::span<c
     b.align = align;
     build(b, rows, s, avail);
   }
-  for (const BuiltLine& line : b.lines) drawLine(ctx, s, page, b, line, colors);
+  for (const BuiltLine& line : b.lines) drawLine(ctx, s, page, b, line, colors, runSpacing);
 }
 
 BuildKey buildKey(const PageContext& ctx, const CalcState& s, float width) {

@@ -51,9 +51,10 @@ Label resonance(std::string_view party, std::string_view stat, std::string_view 
 struct GroupSource {
   const char* heading;
   std::string_view hiddenFor;
-  bool centred;
+  bool centred;  // a member's row: its wrapped runs touch unless it asks for run spacing
   std::vector<Row> rows;
   bool gapAfter = true;
+  bool runSpacing = false;
 };
 
 // The Bennett and Kujou Sara level pickers and the refinements: caption and dropdown centred in a
@@ -187,12 +188,15 @@ std::vector<GroupSource> makeSources() {
         field("faruzanbasicatk", "Faruzan basic atk", &S::faruzanbasicatk, &P::faruzanbasicatkController, 3),
         pick("faruzanqlv", "Faruzan Burst lv", &S::faruzanqlv, 13),
         chip("faruzanc6On", "Faruzan(C6)", &S::faruzanc6On)},
-       false},
+       false,
+       true},
       {{},
        {},
        true,
        {chip("mikasOn", "Mika(Talent)", &S::mikasOn), pick("mikascount", "Talent Stack", &S::mikascount, 5),
-        chip("mikac6On", "Mika(C6)", &S::mikac6On)}},
+        chip("mikac6On", "Mika(C6)", &S::mikac6On)},
+       true,
+       true},
       // Each weapon's chip stands right above its refinement; the Dragon Slayers chip 10 above Elegy's.
       {"Weapon Buffs",
        {},
@@ -223,7 +227,8 @@ std::vector<GroupSource> makeSources() {
 std::vector<BuffGroup> makeGroups() {
   std::vector<BuffGroup> groups;
   for (const GroupSource& g : makeSources()) {
-    BuffGroup group{g.heading, g.hiddenFor, g.centred, joinLines(g.rows), g.gapAfter};
+    BuffGroup group{g.heading,         g.hiddenFor, g.centred,
+                    joinLines(g.rows), g.gapAfter,  g.centred && !g.runSpacing ? 0.0f : kWrapRunSpacing};
     groups.push_back(std::move(group));
   }
   return groups;
@@ -267,7 +272,7 @@ void drawUsualBuffsTile(PageContext& ctx, CalcState& state, PageState& page) {
         itemGap(0.0f);
       }
       drawOptionRows(ctx, state, page, g.controls, RowColors{},
-                     g.centred ? RowAlign::Centre : RowAlign::Start);
+                     g.centred ? RowAlign::Centre : RowAlign::Start, nullptr, g.runSpacing);
     }
     itemGap(g.gapAfter ? 10.0f : 0.0f);
   }

@@ -1027,7 +1027,7 @@ int fieldCallback(ImGuiInputTextCallbackData* data) {
 }
 
 bool numberField(WidgetId id, std::string_view label, std::string& text, std::size_t maxLen, bool decimal,
-                 float width) {
+                 float width, float textSize) {
   // The field: a white box 50 high with the label small at the top and the text below.
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   const float h = px(50.0f);
@@ -1053,6 +1053,7 @@ bool numberField(WidgetId id, std::string_view label, std::string& text, std::si
   ImGui::PushStyleColor(ImGuiCol_FrameBgActive, toImColor(0));
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(kBlack));
   ImGui::SetNextItemWidth(width - px(10.0f));
+  if (textSize > 0) ImGui::SetWindowFontScale(px(textSize) / ImGui::GetFont()->FontSize);
   bool edited = false;
   {
     IdScope scope(id);
@@ -1062,6 +1063,7 @@ bool numberField(WidgetId id, std::string_view label, std::string& text, std::si
                                   ImGuiInputTextFlags_CallbackEdit,
                               fieldCallback, &edit);
   }
+  if (textSize > 0) ImGui::SetWindowFontScale(1.0f);
   ImGui::PopStyleColor(4);
   // The box closes the field as one item, with an ID so that a layout's test finds it after the
   // text; it takes no input and no keyboard navigation (the text inside does).
@@ -1091,12 +1093,13 @@ std::string fitIntegerEdit(std::string_view before, std::string_view after, std:
   return filterIntegerText(std::string(kept1) + inserted + std::string(kept2), maxLen);
 }
 
-bool integerField(WidgetId id, std::string_view label, std::string& text, std::size_t maxLen, float width) {
-  return numberField(id, label, text, maxLen, false, width);
+bool integerField(WidgetId id, std::string_view label, std::string& text, std::size_t maxLen, float width,
+                  float textSize) {
+  return numberField(id, label, text, maxLen, false, width, textSize);
 }
 
-bool decimalField(WidgetId id, std::string_view label, std::string& text, float width) {
-  return numberField(id, label, text, kDecimalMaxLen, true, width);
+bool decimalField(WidgetId id, std::string_view label, std::string& text, float width, float textSize) {
+  return numberField(id, label, text, kDecimalMaxLen, true, width, textSize);
 }
 
 // ---- Dropdowns -------------------------------------------------------------------------------

@@ -333,8 +333,10 @@ double parseDecimalField(std::string_view text);
 // A number field whose text lives in `text` (a text controller of the page state), so it persists
 // between frames. Returns true when the text changed; the caller's handler parses it.
 // A paste is cut at the field's limit instead of being refused.
-bool integerField(WidgetId id, std::string_view label, std::string& text, std::size_t maxLen, float width);
-bool decimalField(WidgetId id, std::string_view label, std::string& text, float width);
+// `textSize`: the typed text's size (logical pixels; 0: the font's).
+bool integerField(WidgetId id, std::string_view label, std::string& text, std::size_t maxLen, float width,
+                  float textSize = 0);
+bool decimalField(WidgetId id, std::string_view label, std::string& text, float width, float textSize = 0);
 
 // ---- Dropdowns --------------------------------------------------------------------------------
 
@@ -535,8 +537,9 @@ class PanelBox {
   float oldContentMax_;
 };
 
-// A panel's title: size 20, selectable.
-void panelTitle(std::string_view title);
+// A panel's title: size 20, selectable, on a line `lineHeight` times its size (the extra leading half
+// above the text, half below), then a 10-pixel gap.
+void panelTitle(std::string_view title, float lineHeight = 1.0f);
 
 // ---- Icons ------------------------------------------------------------------------------------
 

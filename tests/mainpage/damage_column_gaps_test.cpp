@@ -1,5 +1,5 @@
 // The damage column's vertical spacing, measured from the items' rectangles: 10 pixels under each
-// panel title, 10 under a row or tile, 5 under the first of the two snowtomb rows, and in the skill
+// panel title's line, 10 under a row or tile, 5 under the first of the two snowtomb rows, and in the skill
 // panel a 10-pixel gap before the character's block for every character (under ganyu's Qilin HP
 // line, or under the title's own gap).
 #include <gtest/gtest.h>
@@ -42,11 +42,19 @@ TEST(DamageColumnGaps, TenPixelsUnderEachPanelTitleAndEachRowAndFiveAfterTheSnow
   rig.state.weapon = "snowtomb";
   rig.page->markRebuild();
   rig.h.frame();
-  for (const char* title : {"Normal ATK DMG Panel", "Elemental Burst Panel"}) {
-    SCOPED_TRACE(title);
-    const auto t = rig.h.text(title);
+  // A title of size 20 on a line of its height (1.1 times its size for the first and last panels,
+  // the text in the middle), then 10.
+  struct Title {
+    const char* text;
+    float lineHeight;
+  };
+  for (const Title& title : {Title{"Normal ATK DMG Panel", 1.1f}, Title{"Elemental Burst Panel", 1.0f},
+                             Title{"Elemental Reactions Panel", 1.1f}}) {
+    SCOPED_TRACE(title.text);
+    const auto t = rig.h.text(title.text);
     ASSERT_TRUE(t);
-    EXPECT_FLOAT_EQ(firstRowBelow(rig.h, t->pos.x, t->pos.y) - titleBottom(*t), 10.0f);
+    const float leading = 20.0f * (title.lineHeight - 1.0f) / 2.0f;
+    EXPECT_NEAR(firstRowBelow(rig.h, t->pos.x, t->pos.y) - (titleBottom(*t) + leading), 10.0f, 1e-4f);
   }
   const std::vector<UiItem> rows = rig.h.items("##row");
   auto gapUnder = [&](const char* label) {

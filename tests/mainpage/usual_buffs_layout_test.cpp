@@ -130,3 +130,25 @@ TEST(UsualBuffsLayout, LevelAndRefinementPickersSitCentredInRows210Wide) {
     EXPECT_NEAR(left, right, 1.0f);
   }
 }
+
+// A member's row that wraps: its runs touch, but for Faruzan's and Mika's, which stand 10 apart.
+TEST(UsualBuffsLayout, AMembersWrappedRunsTouchButFaruzansStandTenApart) {
+  OptionsRig rig(400.0f, drawUsualBuffsTile);
+  struct Case {
+    const char* field;  // ends the first run, the row's tallest item
+    const char* next;   // on the run after it
+    float gap;
+  };
+  const Case kCases[] = {
+      {"bennetbasicatk", "bennetqlv", 0.0f},
+      {"kujobasicatk", "Kujo(C6)###chip", 0.0f},
+      {"faruzanbasicatk", "Faruzan(C6)###chip", 10.0f},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.field);
+    const auto box = fieldBox(rig.h, c.field);
+    const auto next = rig.h.item(c.next);
+    ASSERT_TRUE(box && next);
+    EXPECT_FLOAT_EQ(next->rect.Min.y - box->Max.y, c.gap);
+  }
+}

@@ -142,7 +142,6 @@ class HeadlessWindow final : public Window {
   std::optional<Image> capture() override { return std::nullopt; }
   void present() override {}
   void showMaximized() override { ++shows_; }
-  void setIcon(const Image&) override { ++iconsSet_; }
 
   void closeAfterWaits(size_t n) { closeAfterWaits_ = n; }
   // How long drawing a frame takes on the simulated clock.
@@ -154,7 +153,6 @@ class HeadlessWindow final : public Window {
   int renders() const { return renders_; }
   int shows() const { return shows_; }
   int wakes() const { return wakes_; }
-  int iconsSet() const { return iconsSet_; }
 
  private:
   ImVec2 displaySize_;
@@ -163,7 +161,6 @@ class HeadlessWindow final : public Window {
   int renders_ = 0;
   int shows_ = 0;
   int wakes_ = 0;
-  int iconsSet_ = 0;
   bool inputOnWait_ = true;
   double time_ = 0.0;
   double frameSeconds_ = 1.0 / 60.0;

@@ -8,6 +8,7 @@
 
 #include "engine/calcstate.h"
 #include "platform/localization.h"
+#include "platform/settings.h"
 #include "ui/page_state.h"
 #include "ui/theme_style.h"
 #include "ui/ui.h"
@@ -52,8 +53,8 @@ std::string wrapToWidth(std::string_view text, float width) {
 }
 }  // namespace
 
-void _showSimpleDialogN(DialogStack& dialogs) {
-  dialogs.push<NotificationsDialog>();
+void _showSimpleDialogN(DialogStack& dialogs, const Settings& settings) {
+  dialogs.push<NotificationsDialog>(!settings.contentServiceUrl.empty());
 }
 
 void NotificationsDialog::draw(Ui& ui, CalcState& state, PageState&) {
@@ -84,6 +85,18 @@ void NotificationsDialog::draw(Ui& ui, CalcState& state, PageState&) {
   const ImVec2 body = ImGui::GetCursorScreenPos();
   draw->AddRectFilled(body, ImVec2(body.x + width, body.y + bodyH), toImColor(0xFFFFFFFF), px(kBodyRadius),
                       ImDrawFlags_RoundCornersBottom);
+  if (!serviceConfigured_) {
+    // Nothing was fetched, and nothing will be: say why the box is empty.
+    const char* note = tr("The content service is not configured.");
+    const float noteW = width - 2 * pad;
+    const ImVec2 size = wrappedTextSize(note, 15.0f, noteW);
+    drawWrappedText(
+        ImVec2(body.x + pad + std::max(0.0f, (noteW - size.x) / 2), body.y + (bodyH - size.y) / 2), note,
+        15.0f, noteW, 0xFF616161);
+    ImGui::Dummy(ImVec2(width, bodyH + px(kGapBelow)));
+    ImGui::PopStyleVar();
+    return;
+  }
   ImGui::PushStyleColor(ImGuiCol_FrameBg, ImVec4(0, 0, 0, 0));
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(pad, pad));
   const ImGuiStyle& style = ImGui::GetStyle();

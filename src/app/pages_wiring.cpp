@@ -32,9 +32,8 @@ PagesEnv pagesEnv(Services& services) {
   env.drawSet = [](ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view key) {
     drawSetPicture(dl, min, max, key);
   };
-  env.drawSplash = [](ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view key) {
-    drawCharacterSplash(dl, min, max, key);
-  };
+  env.drawSplash = [](ImDrawList* dl, ImVec2 min, ImVec2 max, ImVec2 faceMin, ImVec2 faceMax,
+                      std::string_view key) { drawCharacterSplash(dl, min, max, faceMin, faceMax, key); };
   env.hasWeaponImage = [](std::string_view key) {
     return hasWeapon(key) ||
            std::find(kWeaponTypeKeys.begin(), kWeaponTypeKeys.end(), key) != kWeaponTypeKeys.end();

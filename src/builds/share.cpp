@@ -83,7 +83,7 @@ bool dialogButton(const char* key, const char* label, Icon icon, std::uint32_t c
   const float textW = textWidth(label, 15.0f);
   const float contentW = px(24.0f + 8.0f) + textW;
   const float left = pos.x + std::max(px(8.0f), (size.x - contentW) * 0.5f);
-  drawIcon(dl, icon, ImVec2(left + px(12.0f), pos.y + size.y * 0.5f), px(20.0f), kWhite);
+  drawIcon(dl, icon, ImVec2(left + px(12.0f), pos.y + size.y * 0.5f), px(24.0f), kWhite);
   drawText(ImVec2(left + px(32.0f), pos.y + (size.y - px(15.0f)) * 0.5f), label, 15.0f, kWhite);
   return pressed;
 }

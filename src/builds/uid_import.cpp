@@ -108,25 +108,20 @@ bool isValidUid(std::string_view uid) {
 bool uidlookup(const UidLookupContext& ctx, bool countingDown,
                const std::function<void(int)>& startCountdown) {
   const std::string uid = ctx.state.uid;
-  if (uid.empty()) {
-    showError(ctx, tr("Please enter a UID."));
-    return false;
-  }
   const std::string& base = ctx.services.settings.profileServiceUrl;
   if (base.empty()) {
     showError(ctx, tr("No profile service is set up: nothing was sent."));
     return false;
   }
-  // While the countdown runs, the same UID again is what the countdown is there to hold back.
-  if (countingDown && ctx.session.lastSent == uid) return false;
+  // Every tap looks up; a tap while the countdown runs leaves it running.
   if (!countingDown && startCountdown) startCountdown(kLookupCountdownSeconds);
-  ctx.services.prefs.setString(kUidPrefKey, uid);
+  if (!uid.empty()) ctx.services.prefs.setString(kUidPrefKey, uid);
   const SnackBarId loading = ctx.snacks.show({tr("Loading....."), kLoadingBlue, kOneDaySeconds, true});
   HttpRequest request;
+  // One path segment whatever the UID holds (an empty one gives "/api/uid//").
   request.url = base + "/api/uid/" + percentEncode(uid) + "/";
   request.headers.emplace_back("user-agent", "Vellocrest" + ctx.state.appversion + "linux");
   request.digest = readShowcaseReply;
-  ctx.session.lastSent = uid;
   // The id is known only once send() returns; a reply never arrives before the next poll.
   auto id = std::make_shared<RequestId>(0);
   const UidLookupContext copy = ctx;

@@ -29,8 +29,7 @@ inline constexpr int kLookupCountdownSeconds = 100;
 struct UidSession {
   std::optional<Showcase> record;  // the showcase of the last successful lookup
   std::array<std::optional<std::string>, kShowcaseCards> cards;
-  std::optional<RequestId> latest;      // only this lookup's reply may change record and cards
-  std::optional<std::string> lastSent;  // the UID of the last lookup sent
+  std::optional<RequestId> latest;  // only this lookup's reply may change record and cards
 };
 
 // Keeps the digits of a typed or pasted text, at most ten.
@@ -48,10 +47,9 @@ struct UidLookupContext {
   std::uint32_t errorColor = 0xFFF44336;
 };
 
-// A tap on the import button. Idle: the countdown starts and the lookup is sent. While the countdown
-// runs, only a UID other than the last one sent is looked up (a corrected UID still goes; the same
-// one again would make the countdown throttle nothing). An empty UID or no profile-service address
-// sends nothing and says why. True when a request was sent.
+// A tap on the import button: the lookup of the UID as it stands (an empty one too, which leaves the
+// stored UID alone). Idle, the countdown starts first; while it runs, a tap looks up again and leaves
+// it running. No profile-service address sends nothing and says so. True when a request was sent.
 bool uidlookup(const UidLookupContext& ctx, bool countingDown,
                const std::function<void(int)>& startCountdown);
 

@@ -1,19 +1,16 @@
 #include "card/card_art.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 
 #include "engine/tables_game.h"
 #include "engine/weapon_catalogue.h"
-#include "platform/localization.h"
+#include "ui/stand_ins.h"
 
 namespace vc {
 
 namespace {
-
-constexpr std::string_view kWeaponTypes[] = {"sword", "claymore", "polearm", "bow", "catalyst"};
 
 const MaterialSwatch& swatchForKey(std::string_view key) {
   static const MaterialSwatch* const kPalette[] = {&kBlue,   &kRed,        &kPurple,    &kBrown, &kGreen,
@@ -23,26 +20,12 @@ const MaterialSwatch& swatchForKey(std::string_view key) {
   return *kPalette[h % std::size(kPalette)];
 }
 
-std::string initialsOf(std::string_view name) {
-  std::string out;
-  const auto space = name.find(' ');
-  if (!name.empty()) out += static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-  if (space != std::string_view::npos && space + 1 < name.size()) {
-    out += static_cast<char>(std::toupper(static_cast<unsigned char>(name[space + 1])));
-  } else if (name.size() > 1) {
-    out += static_cast<char>(std::tolower(static_cast<unsigned char>(name[1])));
-  }
-  return out;
-}
-
-// Text centred on (cx, cy), shrunk to `maxWidth`; pictures record no text items of their own.
-void centredText(CardCanvas& c, std::string_view text, double size, bool bold, double cx, double cy,
+// Text centred on (cx, cy), shrunk to `maxWidth`, recorded under `region` like the card's texts.
+void centredText(CardCanvas& c, std::string region, std::string_view text, double size, double cx, double cy,
                  double maxWidth, std::uint32_t argb) {
-  TextBlock t(c, text, {size, bold, 1.0});
+  TextBlock t(c, text, {size, true, 1.0});
   const double k = t.width() > maxWidth && t.width() > 0 ? maxWidth / t.width() : 1.0;
-  const std::size_t before = c.items().size();
-  t.draw("art", cx - t.width() * k / 2, cy - t.height() * k / 2, argb, k);
-  c.items().resize(before);
+  t.draw(std::move(region), cx - t.width() * k / 2, cy - t.height() * k / 2, argb, k);
 }
 
 void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width) {
@@ -96,22 +79,12 @@ void typeGlyph(CardCanvas& c, double cx, double cy, double s, std::string_view t
 
 }  // namespace
 
-bool hasWeaponArt(std::string_view weapon) {
-  return findWeapon(weapon) ||
-         std::find(std::begin(kWeaponTypes), std::end(kWeaponTypes), weapon) != std::end(kWeaponTypes);
-}
-
-bool hasSetArt(std::string_view set) {
-  for (const ArtifactSetIdRow& row : artifactSetIdRows())
-    if (row.set == set) return true;
-  return false;
-}
-
-void paintSplashArt(CardCanvas& c, double x, double y, double w, double h, std::string_view character) {
+void paintSplashArt(CardCanvas& c, const std::string& region, double x, double y, double w, double h,
+                    std::string_view character) {
   cairo_t* cr = c.cr();
   gfx().cairo_new_path(cr);
   const CharacterInfo* info = findCharacter(character);
-  const MaterialSwatch& sw = elementtocolor(info ? info->element : std::string_view("diy"));
+  const MaterialSwatch& sw = info ? elementtocolor(info->element) : kGrey;
   cairo_pattern_t* g = gfx().cairo_pattern_create_linear(x, y, x, y + h);
   auto stop = [&](double at, std::uint32_t argb, double a) {
     gfx().cairo_pattern_add_color_stop_rgba(g, at, ((argb >> 16) & 0xFF) / 255.0,
@@ -123,8 +96,9 @@ void paintSplashArt(CardCanvas& c, double x, double y, double w, double h, std::
   gfx().cairo_rectangle(cr, x, y, w, h);
   gfx().cairo_fill(cr);
   gfx().cairo_pattern_destroy(g);
-  const double r = std::min(w, h) * 0.36;
-  const double cx = x + w * 0.55, cy = y + h * 0.55;
+  // The emblem right of the constellation and level texts, the name under it.
+  const double r = std::min(w, h) * 0.32;
+  const double cx = x + w * 0.55, cy = y + h * 0.47;
   c.setColor((sw.shade(300) & 0x00FFFFFF) | 0x66000000);
   gfx().cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
   gfx().cairo_fill(cr);
@@ -132,12 +106,17 @@ void paintSplashArt(CardCanvas& c, double x, double y, double w, double h, std::
   gfx().cairo_set_line_width(cr, 3);
   gfx().cairo_arc(cr, cx, cy, r * 0.8, 0, 2 * M_PI);
   gfx().cairo_stroke(cr);
-  const std::string name(info && !info->en.empty() ? info->en : character);
-  centredText(c, initialsOf(name), r, true, cx, cy, r * 1.6, (sw.shade(700) & 0x00FFFFFF) | 0x80000000);
+  const StandInText text = characterStandIn(character);
+  centredText(c, region + ".initials", text.initials, r, cx, cy, r * 1.6,
+              (sw.shade(700) & 0x00FFFFFF) | 0x80000000);
+  if (text.known)
+    centredText(c, region + ".name", text.name, h * 0.08, x + w / 2, y + h * 0.89, w * 0.9, kCardWhite);
 }
 
-void paintWeaponArt(CardCanvas& c, double x, double y, double w, double h, std::string_view weapon) {
-  if (!hasWeaponArt(weapon)) return paintMissingArt(c, x, y, w, h, weapon);
+void paintWeaponArt(CardCanvas& c, const std::string& region, double x, double y, double w, double h,
+                    std::string_view weapon) {
+  const StandInText text = weaponStandIn(weapon);
+  if (!text.known) return paintMissingArt(c, region, x, y, w, h, text);
   const WeaponCatalogueEntry* entry = findWeapon(weapon);
   const std::string_view type = entry ? entry->type : weapon;
   const MaterialSwatch& sw = swatchForKey(type);
@@ -149,12 +128,15 @@ void paintWeaponArt(CardCanvas& c, double x, double y, double w, double h, std::
   c.roundedRect(px, py, s, s, s * 0.08);
   gfx().cairo_fill(c.cr());
   c.setColor(sw.shade(800));
-  typeGlyph(c, px + s / 2, py + s * 0.42, s * 0.3, type);
-  centredText(c, tr(std::string(weapon)), s * 0.08, true, px + s / 2, py + s * 0.86, s * 0.9, sw.shade(900));
+  // The name at the top, clear of the refinement and level texts over the lower right corner.
+  typeGlyph(c, px + s / 2, py + s * 0.56, s * 0.3, type);
+  centredText(c, region + ".name", text.name, s * 0.08, px + s / 2, py + s * 0.14, s * 0.9, sw.shade(900));
 }
 
-void paintSetArt(CardCanvas& c, double x, double y, double w, double h, std::string_view set) {
-  if (!hasSetArt(set)) return paintMissingArt(c, x, y, w, h, set);
+void paintSetArt(CardCanvas& c, const std::string& region, double x, double y, double w, double h,
+                 std::string_view set) {
+  const StandInText text = setStandIn(set);
+  if (!text.known) return paintMissingArt(c, region, x, y, w, h, text);
   const MaterialSwatch& sw = swatchForKey(set);
   cairo_t* cr = c.cr();
   gfx().cairo_new_path(cr);
@@ -166,8 +148,8 @@ void paintSetArt(CardCanvas& c, double x, double y, double w, double h, std::str
   gfx().cairo_set_line_width(cr, std::max(1.5, r / 15));
   gfx().cairo_arc(cr, cx, cy, r * 1.12, 0, 2 * M_PI);
   gfx().cairo_stroke(cr);
-  centredText(c, initialsOf(set), r * 0.9, true, cx, cy, r * 1.6, kCardWhite);
-  centredText(c, tr(std::string(set)), std::min(w, h) * 0.1, true, cx, y + h * 0.87, w * 0.92, kCardWhite);
+  centredText(c, region + ".initials", text.initials, r * 0.9, cx, cy, r * 1.6, kCardWhite);
+  centredText(c, region + ".name", text.name, std::min(w, h) * 0.1, cx, y + h * 0.87, w * 0.92, kCardWhite);
 }
 
 void paintPieceIcon(CardCanvas& c, double x, double y, double w, double h, int piece) {
@@ -274,14 +256,15 @@ void paintEmblemArt(CardCanvas& c, double x, double y, double w, double h) {
   gfx().cairo_fill(cr);
 }
 
-void paintMissingArt(CardCanvas& c, double x, double y, double w, double h, std::string_view key) {
+void paintMissingArt(CardCanvas& c, const std::string& region, double x, double y, double w, double h,
+                     const StandInText& text) {
   const double inset = std::min(w, h) * 0.1;
   gfx().cairo_new_path(c.cr());
   c.setColor(whiteAt(0.15));
   c.roundedRect(x + inset, y + inset, w - 2 * inset, h - 2 * inset, 6);
   gfx().cairo_fill(c.cr());
-  centredText(c, key.empty() ? std::string_view("?") : key, 14, true, x + w / 2, y + h / 2, w - 4 * inset,
-              whiteAt(0.7));
+  centredText(c, region + ".initials", text.initials, std::min(w, h) * 0.3, x + w / 2, y + h / 2,
+              w - 4 * inset, whiteAt(0.7));
 }
 
 }  // namespace vc

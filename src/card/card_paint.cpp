@@ -530,7 +530,7 @@ std::vector<CardItem> paintCard(cairo_t* cr, const CalcState& s, const CardLook&
   gfx().cairo_save(cr);
   c.roundedRect(10, 10, 400, 400, 10);
   gfx().cairo_clip(cr);
-  paintSplashArt(c, 10, 10, 400, 400, s.character);
+  paintSplashArt(c, "splash.art", 10, 10, 400, 400, s.character);
   gfx().cairo_restore(cr);
   picture(c, "splash.art", s.character, 10, 10, 400, 400);
   text(c, "constellation", "C" + std::to_string(s.Constellation), big, 20, 10);
@@ -538,17 +538,17 @@ std::vector<CardItem> paintCard(cairo_t* cr, const CalcState& s, const CardLook&
 
   // 4-6: weapon.
   c.glassTile("weapon", 10, 420, 260, 270);
-  paintWeaponArt(c, 10, 420, 260, 270, s.weapon);
+  paintWeaponArt(c, "weapon.art", 10, 420, 260, 270, s.weapon);
   picture(c, "weapon.art", s.weapon, 10, 420, 260, 270);
   text(c, "refinement", "R" + std::to_string(s.weaponref), big, 200, 610);
   text(c, "weaponlevel", "LV " + std::to_string(s.weaponlv), small, 208, 657);
 
   // 7-8: sets.
   c.glassTile("setA", 280, 420, 130, 130);
-  paintSetArt(c, 280, 420, 130, 130, s.artifactAselect);
+  paintSetArt(c, "setA.art", 280, 420, 130, 130, s.artifactAselect);
   picture(c, "setA.art", s.artifactAselect, 280, 420, 130, 130);
   c.glassTile("setB", 280, 560, 130, 130);
-  paintSetArt(c, 280, 560, 130, 130, s.artifactBselect);
+  paintSetArt(c, "setB.art", 280, 560, 130, 130, s.artifactBselect);
   picture(c, "setB.art", s.artifactBselect, 280, 560, 130, 130);
 
   // 9-14: talent boxes and letters.

@@ -6,6 +6,7 @@
 #include "engine/tables_game.h"
 #include "pages/page_widgets.h"
 #include "platform/localization.h"
+#include "ui/stand_ins.h"
 #include "ui/theme_style.h"
 #include "ui/ui.h"
 #include "ui/widgets.h"
@@ -37,18 +38,13 @@ std::uint32_t characterColor(std::string_view character) {
   return info && info->tcolor ? info->tcolor->primary() : 0xFF9E9E9E;
 }
 
-// A picture on a rounded white tile; a neutral "?" where the table has no picture for the key.
+// A picture on a rounded white tile; a record without the key shows the neutral picture of an
+// unknown key.
 void gearTile(ImDrawList* dl, ImVec2 min, ImVec2 size, const std::optional<std::string>& key,
-              const PagesEnv::DrawPicture& draw, const std::function<bool(std::string_view)>& has) {
+              const PagesEnv::DrawPicture& draw) {
   const ImVec2 max{min.x + size.x, min.y + size.y};
   dl->AddRectFilled(min, max, toImColor(kTile), px(8));
-  if (key && has && has(*key) && draw) {
-    draw(dl, min, max, *key);
-    return;
-  }
-  const float w = textWidth("?", 40);
-  dl->AddText(ImGui::GetFont(), px(40), {min.x + (size.x - w) / 2, min.y + (size.y - px(48)) / 2},
-              toImColor(0xFF9E9E9E), "?");
+  if (draw) draw(dl, min, max, key ? std::string_view(*key) : std::string_view());
 }
 
 // A Material-like "verified" seal: a filled badge with a tick.
@@ -147,26 +143,32 @@ CardAction drawBuildCard(CardKind kind, const CardFace& face, const PagesEnv& en
   const float h = pad + gearTop + px(170) + px(10) + rowsH + pad;
   const ImVec2 max{origin.x + w, origin.y + h};
 
-  // The character's art over a solid fill of its colour.
-  dl->AddRectFilled(origin, max, toImColor(tcolor), px(12));
-  if (env.drawSplash) {
-    dl->PushClipRect(origin, max, true);
-    env.drawSplash(dl, origin, max, face.character);
-    dl->PopClipRect();
-  }
   const float x = origin.x + pad;
   float y = origin.y + pad;
+  // The character's art over a solid fill of its colour. What the art shows of the character goes in
+  // the band between the number and the set that reaches up, left of the badges.
+  dl->AddRectFilled(origin, max, toImColor(tcolor), px(12));
+  if (env.drawSplash) {
+    const float bandTop = y + consH + numH;
+    const float bandRight = kind == CardKind::Verified ? origin.x + px(235) : max.x - pad;
+    dl->PushClipRect(origin, max, true);
+    env.drawSplash(dl, origin, max, {x, bandTop}, {bandRight, bandTop + px(140 - 40)}, face.character);
+    dl->PopClipRect();
+  }
   drawText({x, y}, face.cons, 50, kWhite);
   y += consH;
   drawText({x, y}, face.number, 10, kWhite);
   y += numH + px(140);
 
   // The gear group; its parts reach beyond it.
-  gearTile(dl, {x, y}, px(ImVec2{170, 170}), face.weapon, env.drawWeapon, env.hasWeaponImage);
+  gearTile(dl, {x, y}, px(ImVec2{170, 170}), face.weapon, env.drawWeapon);
   drawText({x + px(110), y + px(120)}, face.refinement, 40, tcolor);
-  gearTile(dl, {x + px(180), y - px(40)}, px(ImVec2{100, 100}), face.setA, env.drawSet, env.hasSetImage);
-  gearTile(dl, {x + px(180), y + px(70)}, px(ImVec2{100, 100}), face.setB, env.drawSet, env.hasSetImage);
-  if (face.weapon) offerCopy({x, y}, {x + px(170), y + px(170)}, tr(*face.weapon));
+  gearTile(dl, {x + px(180), y - px(40)}, px(ImVec2{100, 100}), face.setA, env.drawSet);
+  gearTile(dl, {x + px(180), y + px(70)}, px(ImVec2{100, 100}), face.setB, env.drawSet);
+  if (face.weapon) {
+    if (const StandInText weapon = weaponStandIn(*face.weapon); weapon.known)
+      offerCopy({x, y}, {x + px(170), y + px(170)}, weapon.name);
+  }
   y += px(170) + px(10);
 
   if (k.titleAndInfo) {

@@ -57,6 +57,7 @@ class DazizOderPage final : public PageRoute {
   void makeFaces(Strip& strip);
   void makeSavedFaces();
   void drawStrip(Ui& ui, CardKind kind, Strip* strip);
+  bool pastTheEnd(CardKind kind) const;
   // What a card's button asked for, done once the strip is drawn: a delete re-reads the saved
   // list, and no face of the old list may be drawn after that.
   void act(Ui& ui, CardAction action, const CardFace& face);
@@ -69,6 +70,7 @@ class DazizOderPage final : public PageRoute {
   std::vector<CardFace> savedFaces_;
   std::vector<DropdownItem> filterItems_;  // labels refreshed in place each frame
   std::uint64_t sequence_ = 0;
+  std::size_t unreadableTold_ = 0;  // saved entries the player was told could not be read
 };
 
 }  // namespace vc

@@ -9,6 +9,7 @@
 #include "platform/localization.h"
 #include "platform/review.h"
 #include "platform/services.h"
+#include "ui/snack_bars.h"
 #include "ui/theme_style.h"
 #include "ui/themes.h"
 #include "ui/ui.h"
@@ -82,12 +83,12 @@ void AppIconPage::draw(Ui&) {
   ImGui::Dummy({0, 0});
 }
 
-void DonatePage::requestReview() {
+bool DonatePage::requestReview() {
   if (review_.isAvailable()) {
     review_.requestReview();
-  } else {
-    review_.openStoreListing();
+    return true;
   }
+  return review_.openStoreListing();
 }
 
 void DonatePage::draw(Ui& ui) {
@@ -108,7 +109,8 @@ void DonatePage::draw(Ui& ui) {
     ImGui::SetCursorPosX(x + (columnW - side) / 2);
     const ImVec2 min = ImGui::GetCursorScreenPos();
     IdScope scope("emblem");
-    if (ImGui::InvisibleButton("emblem", {side, side})) requestReview();
+    if (ImGui::InvisibleButton("emblem", {side, side}) && !requestReview())
+      ui.snackBars().show({tr("The app's store page is not configured."), SnackBar().background, 4.0, true});
     if (ImGui::IsItemHovered())
       ImGui::GetWindowDrawList()->AddCircleFilled({min.x + side / 2, min.y + side / 2}, side * 0.6f,
                                                   toImColor(0x22FFFFFF), 48);
@@ -131,6 +133,11 @@ void DonatePage::draw(Ui& ui) {
   ImGui::SetCursorPosX(x + (columnW - bw) / 2);
   if (outlinedButton("sponsor", label, {bw, px(30) * 1.2f + px(24)}, 30, kWhite, !url.empty()))
     openLink(env_.services->urls, tr(url));
+  if (url.empty()) {
+    ImGui::Dummy({0, px(8)});
+    ImGui::SetCursorPosX(x);
+    centredNote(tr("The sponsor page's address is not configured."), columnW, 16, withOpacity(kWhite, 0.85f));
+  }
   ImGui::Dummy({0, px(40)});
   ImGui::EndGroup();
 

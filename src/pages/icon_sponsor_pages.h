@@ -52,8 +52,9 @@ class DonatePage final : public PageRoute {
   void closed() override {
     if (onClosed_) onClosed_();
   }
-  // The emblem's tap: the prompt where there is one, else the store page.
-  void requestReview();
+  // The emblem's tap: the prompt where there is one, else the store page; false when there is no
+  // store page to open.
+  bool requestReview();
 
  private:
   PagesEnv env_;

@@ -35,18 +35,27 @@ bool failedBox(WidgetId id, std::string_view message, ImVec2 size, bool retry) {
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   ImGui::Dummy(size);
   const ImVec2 end = ImGui::GetCursorScreenPos();
-  const float w = textWidth(message, 16);
+  // A message wider than the box (a narrow window, a long translation) wraps inside it.
+  const float wrap = std::max(px(40), size.x - px(32));
+  const ImVec2 text = wrappedTextSize(message, 16, wrap);
   const float buttonH = px(36);
-  const float top = pos.y + (size.y - px(16) * 1.4f - (retry ? buttonH + px(8) : 0)) / 2;
-  drawText({pos.x + (size.x - w) / 2, top}, message, 16, 0xFF757575);
+  const float top = pos.y + (size.y - text.y - (retry ? buttonH + px(8) : 0)) / 2;
+  drawWrappedText({pos.x + (size.x - text.x) / 2, top}, message, 16, wrap, 0xFF757575);
   bool pressed = false;
   if (retry) {
     const float bw = std::max(px(120), textWidth(tr("Retry"), 16) + px(32));
-    ImGui::SetCursorScreenPos({pos.x + (size.x - bw) / 2, top + px(16) * 1.4f + px(8)});
+    ImGui::SetCursorScreenPos({pos.x + (size.x - bw) / 2, top + text.y + px(8)});
     pressed = outlinedButton("retry", tr("Retry"), {bw, buttonH}, 16, 0xFF2196F3);
   }
   ImGui::SetCursorScreenPos(end);
   return pressed;
+}
+
+void centredNote(std::string_view text, float width, float size, std::uint32_t argb) {
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const ImVec2 box = wrappedTextSize(text, size, width);
+  drawWrappedText({at.x + std::max(0.0f, (width - box.x) / 2), at.y}, text, size, width, argb);
+  ImGui::Dummy({width, box.y});
 }
 
 namespace {
@@ -134,7 +143,8 @@ std::optional<int> pager(WidgetId id, int page, int pageCount, float width, std:
   const ImVec2 start = ImGui::GetCursorScreenPos();
   const float x0 = start.x + std::max(0.0f, (avail - w) / 2);
   const bool canPrev = page > 1;
-  const bool canNext = page < pageCount;
+  // Next stops only on the stated last page: a page kept from another filter may lie past it.
+  const bool canNext = page != pageCount;
   std::optional<int> to;
   ImGui::SetCursorScreenPos({x0 + px(4), start.y});
   if (arrowButton("previous", -1, {third - px(8), h}, color, canPrev)) to = page - 1;

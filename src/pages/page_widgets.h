@@ -27,6 +27,10 @@ void spinner(Ui& ui, ImVec2 size);
 // The failure box of a list: the message and a Retry button; true when Retry was pressed.
 bool failedBox(WidgetId id, std::string_view message, ImVec2 size, bool retry = true);
 
+// A short note at the cursor, centred in `width` (window pixels) and wrapped when it needs more; the
+// cursor moves below it. Says what a page cannot do for want of a setting.
+void centredNote(std::string_view text, float width, float size, std::uint32_t argb);
+
 // A button filled with `background`, white icon (optional) and label; `size` in window pixels.
 bool filledButton(WidgetId id, std::string_view label, std::optional<Icon> icon, std::uint32_t background,
                   ImVec2 size, bool enabled = true);
@@ -35,8 +39,8 @@ bool outlinedButton(WidgetId id, std::string_view label, ImVec2 size, float text
                     bool enabled = true);
 
 // The pager row: previous, "page/count", next, in three equal thirds of `width` (logical pixels),
-// centred in the available width. Previous is enabled above page 1, next below the page count
-// (PageUp/PageDown do the same while no text field has focus). Returns the page to show.
+// centred in the available width. Previous is enabled above page 1, next on every page but the
+// page count (PageUp/PageDown do the same while no text field has focus). Returns the page to show.
 std::optional<int> pager(WidgetId id, int page, int pageCount, float width, std::uint32_t color,
                          bool keyboard = true);
 

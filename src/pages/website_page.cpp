@@ -13,6 +13,9 @@
 namespace vc {
 
 namespace {
+// Dark enough to read on the page's white and on the grey of a missing banner.
+constexpr std::uint32_t kNoteGrey = 0xFF5F5F5F;
+
 const WebsiteTab kTabs[] = {
     {"wiki", "Solmere Wiki", &Settings::wikiSiteUrl, &Settings::wikiBannerUrl, "Amber project", nullptr,
      false, 1.0f, 100.0f},
@@ -73,23 +76,42 @@ void WebsitePage::draw(Ui& ui) {
                                              : settings.*(tab.nameSetting);
     const float buttonW = textWidth(name, 30) + px(48);
     const float buttonH = px(30) * 1.2f + px(24);
-    const float total = bannerH + px(24) + buttonH;
+    // A site the settings do not give an address for has its button greyed and says why.
+    const std::string& site = settings.*(tab.site);
+    const char* siteNote = site.empty() ? tr("This site's address is not configured.")
+                           : !isHttpUrl(site)
+                               ? tr("This site's address in the settings is not a web address.")
+                               : nullptr;
+    const float noteW = avail.x - px(32);
+    const float noteH = siteNote ? px(12) + wrappedTextSize(siteNote, 16, noteW).y : 0.0f;
+    const float total = bannerH + px(24) + buttonH + noteH;
     ImGui::SetCursorPosY(ImGui::GetCursorPosY() + std::max(0.0f, (avail.y - total) / 2));
     ImGui::SetCursorPosX((avail.x - w) / 2);
     if (banner.empty()) {
+      // A grey box in the banner's place, saying what it stands for.
       const ImVec2 pos = ImGui::GetCursorScreenPos();
-      ImGui::Dummy({w, bannerH});
       ImGui::GetWindowDrawList()->AddRectFilled(pos, {pos.x + w, pos.y + bannerH}, toImColor(0xFFE0E0E0),
                                                 px(4));
+      const char* bannerNote = tr("This site's banner picture is not configured.");
+      const float textW = std::max(0.0f, w - px(24));
+      const float textH = wrappedTextSize(bannerNote, 16, textW).y;
+      ImGui::SetCursorScreenPos({pos.x + px(12), pos.y + std::max(0.0f, (bannerH - textH) / 2)});
+      centredNote(bannerNote, textW, 16, kNoteGrey);
+      ImGui::SetCursorScreenPos(pos);
+      ImGui::Dummy({w, bannerH});
     } else {
       images_.draw(ui, banner, w, bannerH);
     }
     ImGui::Dummy({0, px(24)});
     ImGui::SetCursorPosX(std::max(0.0f, (avail.x - buttonW) / 2));
-    const std::string& site = settings.*(tab.site);
     // The sites open without asking the launcher first; an address that is not http(s) is no link.
     if (outlinedButton("open", name, {buttonW, buttonH}, 30, primary, isHttpUrl(site)))
       env_.services->urls.launch(site);
+    if (siteNote) {
+      ImGui::Dummy({0, px(12)});
+      ImGui::SetCursorPosX(px(16));
+      centredNote(siteNote, noteW, 16, kNoteGrey);
+    }
     ImGui::EndTabItem();
   }
   ImGui::EndTabBar();

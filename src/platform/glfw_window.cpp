@@ -223,15 +223,6 @@ class GlfwWindow final : public Window {
 
   void wake() override { glfwPostEmptyEvent(); }
 
-  void setIcon(const Image& picture) override {
-    if (picture.width <= 0 || picture.height <= 0 ||
-        picture.rgba.size() != static_cast<size_t>(picture.width) * picture.height * 4)
-      return;
-    SystemLibraryAllocations systemAllocations;
-    GLFWimage img{picture.width, picture.height, const_cast<unsigned char*>(picture.rgba.data())};
-    glfwSetWindowIcon(window_, 1, &img);
-  }
-
   // The software renderer keeps the geometry it sorted into tiles for the last frame (some MiB for
   // a full page) until it starts its next scene. A clear of a 1x1 framebuffer of our own starts
   // one: nothing shown changes, and that memory goes back to the heap.
@@ -323,6 +314,16 @@ class GlfwWindow final : public Window {
     // On X11 GLFW turns this into the window-manager hint before the window is mapped.
     glfwMaximizeWindow(window_);
     glfwShowWindow(window_);
+  }
+
+  void raise() override {
+    SystemLibraryAllocations systemAllocations;
+    // Not shown yet: the first frame shows it anyway.
+    if (!glfwGetWindowAttrib(window_, GLFW_VISIBLE)) return;
+    if (glfwGetWindowAttrib(window_, GLFW_ICONIFIED)) glfwRestoreWindow(window_);
+    glfwFocusWindow(window_);
+    // A window manager that keeps the focus where it is marks the window instead.
+    glfwRequestWindowAttention(window_);
   }
 
  private:

@@ -46,14 +46,15 @@ class Window {
   virtual void present() = 0;
   // Asks the window manager to maximize the window and shows it (once the first frame is drawn).
   virtual void showMaximized() = 0;
+  // Brings the shown window to the front (restored from the task bar, with the focus); a window
+  // manager may only mark it as wanting attention.
+  virtual void raise() {}
   // The font atlas was rebuilt between frames: upload its texture again.
   virtual void fontsChanged() {}
   // How much larger than normal the desktop draws (2 on a HiDPI screen set to 200 %).
   virtual float contentScale() const { return 1.0f; }
   // The loop has gone idle: let the renderer hand back what it holds only for the frame drawn last.
   virtual void releaseIdleMemory() {}
-  // The window's icon (in the task bar and the window switcher); windows without one ignore it.
-  virtual void setIcon(const Image& /*picture*/) {}
 };
 
 }  // namespace vc

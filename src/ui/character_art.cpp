@@ -5,35 +5,52 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
-#include <cctype>
-#include <string>
 
 #include "engine/tables_game.h"
+#include "ui/gear_art.h"
+#include "ui/stand_ins.h"
 #include "ui/widgets.h"
 
 namespace vc {
 
 namespace {
 
-// "Hu Tao" gives "HT", "Ganyu" gives "Ga", "diy" gives "Di".
-std::string initials(std::string_view character) {
-  const CharacterInfo* info = findCharacter(character);
-  std::string_view name = info && !info->en.empty() ? info->en : character;
-  std::string out;
-  const auto space = name.find(' ');
-  if (space != std::string_view::npos && space + 1 < name.size()) {
-    out += static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    out += static_cast<char>(std::toupper(static_cast<unsigned char>(name[space + 1])));
-  } else if (!name.empty()) {
-    out += static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    if (name.size() > 1) out += static_cast<char>(std::tolower(static_cast<unsigned char>(name[1])));
-  }
-  return out;
-}
-
 const MaterialSwatch& swatchOf(std::string_view character) {
   const CharacterInfo* info = findCharacter(character);
-  return elementtocolor(info ? info->element : std::string_view("diy"));
+  return info ? elementtocolor(info->element) : kGrey;
+}
+
+void drawSplash(ImDrawList* dl, ImVec2 min, ImVec2 max, ImVec2 faceMin, ImVec2 faceMax,
+                std::string_view character, bool named) {
+  const MaterialSwatch& sw = swatchOf(character);
+  const float fw = faceMax.x - faceMin.x, fh = faceMax.y - faceMin.y;
+  // A band gets the emblem at its left and the name beside it; any other face, the emblem with the
+  // name under it, or alone in the middle.
+  const bool band = named && fw >= 1.8f * fh;
+  const float r = band ? fh * 0.42f : std::min({fw * 0.42f, fh * (named ? 0.34f : 0.42f), px(200.0f)});
+  const ImVec2 c = band ? ImVec2(faceMin.x + fh * 0.5f, faceMin.y + fh * 0.5f)
+                        : ImVec2(faceMin.x + fw * 0.5f, faceMin.y + fh * (named ? 0.42f : 0.45f));
+  const ImU32 clear = toImColor(withOpacity(sw.shade(200), 0.0f));
+  const ImU32 tint = toImColor(withOpacity(sw.shade(200), 0.55f));
+  ShapeKey key;
+  key << min << max << c << r << px(1.0f) << sw.shade(200) << sw.shade(300) << sw.shade(500);
+  drawCachedShape(dl, key, [&] {
+    dl->AddRectFilledMultiColor(min, max, clear, clear, tint, tint);
+    dl->AddCircleFilled(c, r, toImColor(withOpacity(sw.shade(300), 0.25f)), 64);
+    dl->AddCircle(c, r * 0.8f, toImColor(withOpacity(sw.shade(500), 0.25f)), 64,
+                  std::clamp(r / 50, px(1.0f), px(3.0f)));
+  });
+  const StandInText text = characterStandIn(character);
+  drawPictureText(dl, c, 0.5f, r, r * 1.6f, text.initials, toImColor(withOpacity(sw.shade(700), 0.3f)));
+  if (!named || !text.known) return;
+  const ImU32 nameColour = toImColor(withOpacity(kWhite, 0.95f));
+  if (band) {
+    const float left = c.x + r * 1.3f;
+    drawPictureText(dl, {left, c.y}, 0.0f, fh * 0.3f, std::max(0.0f, faceMax.x - left), text.name,
+                    nameColour);
+  } else {
+    drawPictureText(dl, {c.x, c.y + r * 1.3f}, 0.5f, r * 0.32f, fw * 0.9f, text.name, nameColour);
+  }
 }
 
 }  // namespace
@@ -43,32 +60,17 @@ void drawCharacterIcon(ImDrawList* dl, ImVec2 centre, float radius, std::string_
   dl->AddCircleFilled(centre, radius, toImColor(sw.shade(700)), 40);
   dl->AddCircleFilled(centre - ImVec2(radius * 0.25f, radius * 0.25f), radius * 0.7f,
                       toImColor(withOpacity(sw.shade(300), 0.55f)), 40);
-  const std::string text = initials(character);
-  const float size = radius * 0.95f;
-  const ImVec2 ts = ImGui::GetFont()->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
-  dl->AddText(ImGui::GetFont(), size, centre - ts * 0.5f, toImColor(kWhite), text.c_str());
+  drawPictureText(dl, centre, 0.5f, radius * 0.95f, radius * 1.6f, characterStandIn(character).initials,
+                  toImColor(kWhite));
 }
 
 void drawCharacterSplash(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view character) {
-  const MaterialSwatch& sw = swatchOf(character);
-  const float w = max.x - min.x, h = max.y - min.y;
-  const ImU32 clear = toImColor(withOpacity(sw.shade(200), 0.0f));
-  const ImU32 tint = toImColor(withOpacity(sw.shade(200), 0.55f));
-  // A large faint emblem with the initials behind the inputs.
-  const float r = std::min({w * 0.42f, h * 0.42f, px(200.0f)});
-  const ImVec2 c(min.x + w * 0.5f, min.y + h * 0.45f);
-  ShapeKey key;
-  key << min << max << px(1.0f) << sw.shade(200) << sw.shade(300) << sw.shade(500);
-  drawCachedShape(dl, key, [&] {
-    dl->AddRectFilledMultiColor(min, max, clear, clear, tint, tint);
-    dl->AddCircleFilled(c, r, toImColor(withOpacity(sw.shade(300), 0.25f)), 64);
-    dl->AddCircle(c, r * 0.8f, toImColor(withOpacity(sw.shade(500), 0.25f)), 64, px(3.0f));
-  });
-  const std::string text = initials(character);
-  const float size = r;
-  const ImVec2 ts = ImGui::GetFont()->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
-  dl->AddText(ImGui::GetFont(), size, c - ts * 0.5f, toImColor(withOpacity(sw.shade(700), 0.3f)),
-              text.c_str());
+  drawSplash(dl, min, max, min, max, character, false);
+}
+
+void drawCharacterSplash(ImDrawList* dl, ImVec2 min, ImVec2 max, ImVec2 faceMin, ImVec2 faceMax,
+                         std::string_view character) {
+  drawSplash(dl, min, max, faceMin, faceMax, character, true);
 }
 
 }  // namespace vc

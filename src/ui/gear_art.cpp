@@ -5,11 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/artifact_sets.h"
 #include "engine/tables_game.h"
 #include "engine/weapon_catalogue.h"
-#include "engine/weapon_lists.h"
-#include "platform/localization.h"
+#include "ui/stand_ins.h"
 #include "ui/widgets.h"
 
 namespace vc {
@@ -20,16 +18,8 @@ ImVec2 at(ImVec2 c, float s, float x, float y) {
   return {c.x + x * s, c.y + y * s};
 }
 
-// Text centred at a point, shrunk to fit `maxWidth`.
 void centredText(ImDrawList* dl, ImVec2 c, float size, float maxWidth, std::string_view text, ImU32 col) {
-  ImFont* font = ImGui::GetFont();
-  ImVec2 ts = font->CalcTextSizeA(size, FLT_MAX, 0, text.data(), text.data() + text.size());
-  if (ts.x > maxWidth && ts.x > 0) {
-    size *= maxWidth / ts.x;
-    ts = font->CalcTextSizeA(size, FLT_MAX, 0, text.data(), text.data() + text.size());
-  }
-  dl->AddText(font, size, {c.x - ts.x * 0.5f, c.y - ts.y * 0.5f}, col, text.data(),
-              text.data() + text.size());
+  drawPictureText(dl, c, 0.5f, size, maxWidth, text, col);
 }
 
 // A picture's texts are kept with its shapes (so a redraw copies the whole picture): the key holds
@@ -49,14 +39,6 @@ const MaterialSwatch& swatchForKey(std::string_view key) {
   std::size_t h = 0;
   for (char c : key) h = h * 31 + static_cast<unsigned char>(c);
   return *kPalette[h % std::size(kPalette)];
-}
-
-// "thundersoother" gives "Th"; "emblem" style initials for a set without a picture.
-std::string initialsOf(std::string_view key) {
-  std::string out;
-  if (!key.empty()) out += static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-  if (key.size() > 1) out += key[1];
-  return out;
 }
 
 // A weapon type's glyph in a square of half-size s around c.
@@ -87,6 +69,18 @@ void drawTypeGlyph(ImDrawList* dl, ImVec2 c, float s, std::string_view type, ImU
 
 }  // namespace
 
+void drawPictureText(ImDrawList* dl, ImVec2 at, float align, float size, float maxWidth,
+                     std::string_view text, ImU32 col) {
+  ImFont* font = ImGui::GetFont();
+  ImVec2 ts = font->CalcTextSizeA(size, FLT_MAX, 0, text.data(), text.data() + text.size());
+  if (ts.x > maxWidth && ts.x > 0) {
+    size *= maxWidth / ts.x;
+    ts = font->CalcTextSizeA(size, FLT_MAX, 0, text.data(), text.data() + text.size());
+  }
+  dl->AddText(font, size, {at.x - ts.x * align, at.y - ts.y * 0.5f}, col, text.data(),
+              text.data() + text.size());
+}
+
 void drawElementEmblem(ImDrawList* dl, ImVec2 centre, float radius, std::string_view element) {
   const MaterialSwatch& sw = elementtocolor(element);
   // "DIY", or the element's initial.
@@ -106,62 +100,57 @@ void drawElementEmblem(ImDrawList* dl, ImVec2 centre, float radius, std::string_
 }
 
 namespace {
-// The names as views of the key or of the translation table, for drawing without a copy.
-std::string_view weaponNameView(std::string_view weapon) {
-  const std::string_view label = weaponLabel(weapon);
-  return label.empty() ? weapon : std::string_view(tr(label));
-}
-std::string_view setNameView(std::string_view set) {
-  const std::string_view label = artifactSetLabel(set);
-  return label.empty() ? set : std::string_view(tr(label));
+// A key no table holds: a plain grey face with a large "?" and nothing of the key.
+void drawUnknownPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, const StandInText& text) {
+  const float w = max.x - min.x, h = max.y - min.y;
+  const ImVec2 c(min.x + w * 0.5f, min.y + h * 0.5f);
+  ShapeKey key;
+  key << min << max << kGrey.shade(200) << kGrey.shade(600) << text.initials;
+  keyTextOf(key, dl);
+  drawCachedShape(dl, key, [&] {
+    dl->AddRectFilled(min, max, toImColor(kGrey.shade(200)), std::min(w, h) * 0.06f);
+    centredText(dl, c, std::min(w, h) * 0.3f, w * 0.8f, text.initials, toImColor(kGrey.shade(600)));
+  });
 }
 }  // namespace
 
-std::string weaponPictureName(std::string_view weapon) {
-  return std::string(weaponNameView(weapon));
-}
-
-std::string setPictureName(std::string_view set) {
-  return std::string(setNameView(set));
-}
-
 void drawWeaponPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view weapon) {
-  const std::string_view label = weaponLabel(weapon);
+  const StandInText text = weaponStandIn(weapon);
+  if (!text.known) return drawUnknownPicture(dl, min, max, text);
   const WeaponCatalogueEntry* entry = findWeapon(weapon);
   // The picker's bare weapons are named by their type.
   const std::string_view type = entry ? entry->type : weapon;
-  const MaterialSwatch& sw = label.empty() ? kGrey : swatchForKey(type);
+  const MaterialSwatch& sw = swatchForKey(type);
   const float w = max.x - min.x, h = max.y - min.y;
-  const ImVec2 c(min.x + w * 0.5f, min.y + h * 0.42f);
-  const std::string_view name = weaponNameView(weapon);
+  // The name at the top, clear of what a card lays over the lower corner (the refinement).
+  const ImVec2 c(min.x + w * 0.5f, min.y + h * 0.56f);
   ShapeKey key;
-  key << min << max << sw.shade(100) << sw.shade(300) << sw.shade(800) << sw.shade(900) << label.empty()
-      << type << name;
+  key << min << max << sw.shade(100) << sw.shade(300) << sw.shade(800) << sw.shade(900) << type << text.name;
   keyTextOf(key, dl);
   drawCachedShape(dl, key, [&] {
     dl->AddRectFilledMultiColor(min, max, toImColor(sw.shade(100)), toImColor(sw.shade(100)),
                                 toImColor(sw.shade(300)), toImColor(sw.shade(300)));
-    if (!label.empty()) drawTypeGlyph(dl, c, std::min(w, h) * 0.3f, type, toImColor(sw.shade(800)));
-    centredText(dl, {c.x, min.y + h * 0.86f}, std::min(w, h) * 0.09f, w * 0.9f, name,
+    drawTypeGlyph(dl, c, std::min(w, h) * 0.3f, type, toImColor(sw.shade(800)));
+    centredText(dl, {c.x, min.y + h * 0.14f}, std::min(w, h) * 0.09f, w * 0.9f, text.name,
                 toImColor(sw.shade(900)));
   });
 }
 
 void drawSetPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view set) {
-  const std::string_view label = artifactSetLabel(set);
-  const MaterialSwatch& sw = label.empty() ? kGrey : swatchForKey(set);
+  const StandInText text = setStandIn(set);
+  if (!text.known) return drawUnknownPicture(dl, min, max, text);
+  const MaterialSwatch& sw = swatchForKey(set);
   const float w = max.x - min.x, h = max.y - min.y;
   const ImVec2 c(min.x + w * 0.5f, min.y + h * 0.42f);
   const float r = std::min(w, h) * 0.3f;
-  const std::string_view name = setNameView(set);
   ShapeKey key;
-  key << min << max << sw.shade(400) << sw.shade(700) << sw.shade(900) << label.empty() << set << name;
+  key << min << max << sw.shade(400) << sw.shade(700) << sw.shade(900) << set << text.name;
   keyTextOf(key, dl);
   drawCachedShape(dl, key, [&] {
     dl->AddCircleFilled(c, r, toImColor(sw.shade(400)), 40);
     dl->AddCircle(c, r * 1.12f, toImColor(sw.shade(700)), 40, std::max(1.5f, r / 15));
-    if (!label.empty()) centredText(dl, c, r * 0.9f, r * 1.6f, initialsOf(set), toImColor(kWhite));
-    centredText(dl, {c.x, min.y + h * 0.87f}, std::min(w, h) * 0.1f, w * 0.92f, name,
+    centredText(dl, c, r * 0.9f, r * 1.6f, text.initials, toImColor(kWhite));
+    centredText(dl, {c.x, min.y + h * 0.87f}, std::min(w, h) * 0.1f, w * 0.92f, text.name,
                 toImColor(sw.shade(900)));
   });
 }

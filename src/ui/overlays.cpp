@@ -10,15 +10,24 @@
 namespace vc {
 
 namespace {
-// The lowest modal popup open now: a snack bar stays behind it, under its dimming.
+// Kept in the window's own storage, so it holds for that window of that context only.
+const ImGuiID kBarsOverKey = ImHashStr("snackbars-over");
+
+// The lowest modal dialog open now: a snack bar stays behind it, under its dimming.
 ImGuiWindow* lowestModal() {
   const ImGuiContext& g = *ImGui::GetCurrentContext();
   for (const ImGuiPopupData& p : g.OpenPopupStack) {
-    if (p.Window && (p.Window->Flags & ImGuiWindowFlags_Modal)) return p.Window;
+    if (p.Window && (p.Window->Flags & ImGuiWindowFlags_Modal) &&
+        !p.Window->StateStorage.GetBool(kBarsOverKey))
+      return p.Window;
   }
   return nullptr;
 }
 }  // namespace
+
+void letSnackBarsOver() {
+  ImGui::GetCurrentWindow()->StateStorage.SetBool(kBarsOverKey, true);
+}
 
 SnackPress drawSnackBar(const SnackBar& bar) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();

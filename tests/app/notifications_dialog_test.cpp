@@ -29,8 +29,10 @@ class NotificationsDialogTest : public ::testing::Test {
     });
     h_.watch(state_, page_);
     state_.notificationhistory = "Version 3.0 is out.";
+    settings_.contentServiceUrl = "https://content.test";
   }
   HeadlessUi h_;
+  Settings settings_;
   CalcState state_;
   PageState page_;
 };
@@ -43,7 +45,7 @@ TEST_F(NotificationsDialogTest, HeadlineBarOnlyWhenThereIsOne) {
   for (const Case& c : {Case{"Server maintenance today", true}, Case{"", false}}) {
     SCOPED_TRACE(c.headline);
     state_.notificationemergency = c.headline;
-    _showSimpleDialogN(h_.ui().dialogs());
+    _showSimpleDialogN(h_.ui().dialogs(), settings_);
     h_.frame();
     EXPECT_TRUE(h_.showsText("Notifications"));
     if (c.shown) {
@@ -61,9 +63,25 @@ TEST_F(NotificationsDialogTest, HeadlineBarOnlyWhenThereIsOne) {
   }
 }
 
+// With no content service there are no notices to fetch: the body says so instead of standing
+// empty; with one, it shows the notices.
+TEST_F(NotificationsDialogTest, TheBodySaysWhenNoContentServiceIsConfigured) {
+  state_.notificationhistory.clear();
+  for (const bool configured : {false, true}) {
+    SCOPED_TRACE(configured);
+    settings_.contentServiceUrl = configured ? "https://content.test" : "";
+    _showSimpleDialogN(h_.ui().dialogs(), settings_);
+    h_.frame();
+    EXPECT_EQ(h_.showsText("The content service is not configured."), !configured);
+    EXPECT_EQ(h_.item("##notificationhistory").has_value(), configured);
+    h_.pressKey(ImGuiKey_Escape);
+    ASSERT_TRUE(h_.ui().dialogs().empty());
+  }
+}
+
 TEST_F(NotificationsDialogTest, ClickOutsideClosesWithoutAResult) {
   page_.labelText = "earlier";
-  _showSimpleDialogN(h_.ui().dialogs());
+  _showSimpleDialogN(h_.ui().dialogs(), settings_);
   h_.frame();
   ASSERT_TRUE(h_.showsText("Notifications"));
   h_.click(ImVec2(3, 3));
@@ -92,7 +110,7 @@ TEST_F(NotificationsDialogTest, LongNoticeLinesWrapToTheBox) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     state_.notificationhistory = c.history;
-    _showSimpleDialogN(h_.ui().dialogs());
+    _showSimpleDialogN(h_.ui().dialogs(), settings_);
     h_.frame();
     // Selecting in the body makes the field hold the text as it lays it out.
     ASSERT_TRUE(h_.click("##notificationhistory"));
@@ -196,7 +214,8 @@ class NotificationsInTheApp : public ::testing::Test {
 };
 
 TEST_F(NotificationsInTheApp, TheDrawerOpensItAndAClickOutsideClosesIt) {
-  // With a headline the entry stands first in the drawer.
+  // Notices come from the content service. With a headline the entry stands first in the drawer.
+  fake_.settings.contentServiceUrl = "https://content.test";
   app_->state().notificationemergency = "Server maintenance today";
   app_->state().notificationhistory = "Version 3.0 is out.";
   app_->page().labelText = "earlier";
@@ -236,5 +255,6 @@ TEST_F(NotificationsInTheApp, AnOpenerThatFailsLaterShowsCouldNotLaunch) {
   frames(2);
   ASSERT_EQ(fake_.urls.launched().size(), 1u);
   ASSERT_TRUE(app_->ui().snackBars().current());
-  EXPECT_EQ(app_->ui().snackBars().current()->text, "Could not launch " + fake_.urls.launched()[0]);
+  EXPECT_EQ(app_->ui().snackBars().current()->text,
+            "Could not launch " + fake_.urls.launched()[0] + ": no web browser could open it");
 }

@@ -361,4 +361,36 @@ TEST_F(ShareLinkDialogTest, ALinkTheLauncherCannotOpenShowsTheRedBar) {
   EXPECT_EQ(h.ui().dialogs().size(), 1u);
 }
 
+// The buttons' icons are white and 24 across, left of their labels: the link figure spans 95 % of
+// its box's width, the copy figure 85 % of its height.
+TEST_F(ShareLinkDialogTest, TheButtonIconsAreWhiteAnd24Across) {
+  open("https://builds.test/build.html?id=42");
+  struct Case {
+    const char* label;
+    float across;  // of the opaque white figure, in the box's widths
+    bool wide;     // measured sideways, else up and down
+  };
+  const Case kCases[] = {{"Open Link", 0.95f, true}, {"Copy Link", 0.85f, false}};
+  ImGui::SetCurrentContext(h.context());
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.label);
+    const auto button = h.item(c.label);
+    const auto label = h.text(c.label);
+    ASSERT_TRUE(button && label);
+    float lo = 1e9f, hi = -1e9f;
+    const ImDrawData* dd = ImGui::GetDrawData();
+    for (int l = 0; dd && l < dd->CmdListsCount; ++l) {
+      for (const ImDrawVert& v : dd->CmdLists[l]->VtxBuffer) {
+        if (v.col != IM_COL32_WHITE || !button->rect.Contains(v.pos) || v.pos.x >= label->pos.x - px(4.0f))
+          continue;  // the label starts 8 past the icon's box
+        lo = std::min(lo, c.wide ? v.pos.x : v.pos.y);
+        hi = std::max(hi, c.wide ? v.pos.x : v.pos.y);
+      }
+    }
+    // The outline's stroke and its smoothed edge add up to 3 pixels to the figure.
+    EXPECT_GE(hi - lo, c.across * px(24.0f));
+    EXPECT_LE(hi - lo, c.across * px(24.0f) + 3.5f);
+  }
+}
+
 }  // namespace

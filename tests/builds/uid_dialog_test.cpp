@@ -88,10 +88,22 @@ TEST(UidDialog, TypeTapImportThenTapACard) {
   EXPECT_EQ(rig.state.level, 70);
   EXPECT_FALSE(rig.h.ui().dialogs().empty()) << "the dialog stays open";
 
-  // A second tap while the countdown runs (the button shows the seconds left): the same UID is not
-  // sent again.
-  ASSERT_TRUE(rig.h.click("100", rig.window()));
-  EXPECT_EQ(rig.fake.http.requests().size(), 1u);
+  // A second tap while the countdown runs (the button shows the seconds left) looks the same UID up
+  // again; the countdown goes on from where it stood.
+  for (int second = 0; second < 3; ++second) {
+    rig.fake.clock.advance(Millis(1'000));
+    rig.fake.timers.runDue();
+    rig.h.frame();
+  }
+  testing::internal::CaptureStdout();
+  const bool tapped = rig.h.click("97", rig.window());
+  rig.fake.http.poll();
+  rig.h.frame();
+  testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(tapped);
+  ASSERT_EQ(rig.fake.http.requests().size(), 2u);
+  EXPECT_EQ(rig.fake.http.requests()[1].url, "http://profile.test/api/uid/812345678/");
+  EXPECT_TRUE(rig.h.showsText("97")) << "the countdown was not started over";
 }
 
 // The field shows all ten digits of a UID when it is not focused, at every display scale.

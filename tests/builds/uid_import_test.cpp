@@ -67,6 +67,29 @@ struct Rig {
   }
 };
 
+// Lookups through the real HTTP client, to a profile service on 127.0.0.1.
+struct LiveRig {
+  explicit LiveRig(const std::string& url) { fake.settings.profileServiceUrl = url; }
+  UidLookupContext ctx() { return {state, session, services, snacks, review}; }
+  // Until every reply has been handled.
+  void settle() {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (http.pending() > 0 && std::chrono::steady_clock::now() < giveUp) {
+      http.wait(20);
+      http.poll();
+    }
+  }
+  MemoryPreferences prefs;
+  FakeServices fake{prefs};
+  CurlHttpClient http;
+  Services services{prefs,     fake.settings,  http,       fake.clock,     fake.timers,
+                    fake.urls, fake.clipboard, fake.files, fake.wallClock, fake.textures};
+  CalcState state;
+  UidSession session;
+  SnackBarQueue snacks;
+  RecordingReviewService review;
+};
+
 }  // namespace
 
 TEST(UidImport, TheRequestItsRepliesAndTheCards) {
@@ -99,25 +122,64 @@ TEST(UidImport, TheRequestItsRepliesAndTheCards) {
   EXPECT_TRUE(rig.session.record);
 }
 
-TEST(UidImport, NothingIsSentWithoutAUidOrAService) {
+TEST(UidImport, NothingIsSentWithoutAService) {
   Rig rig;
-  EXPECT_FALSE(rig.tap(""));
   rig.fake.settings.profileServiceUrl = "";
   EXPECT_FALSE(rig.tap("812345678"));
   EXPECT_TRUE(rig.fake.http.requests().empty());
   EXPECT_EQ(rig.countdowns, 0);
-  EXPECT_EQ(rig.snacks.size(), 2u);
+  ASSERT_TRUE(rig.snacks.current());
+  EXPECT_EQ(rig.snacks.current()->text, "No profile service is set up: nothing was sent.");
   EXPECT_FALSE(rig.prefs.getString(kUidPrefKey));
 }
 
-TEST(UidImport, WhileCountingDownOnlyAnotherUidGoes) {
+// What reaches a profile service on 127.0.0.1 for each UID the state may hold: the UID is one path
+// segment, whatever it holds (the stored "uid" preference is read back unchecked); an empty one is
+// still looked up and leaves the stored UID as it was.
+TEST(UidImport, EachTapSendsTheUidAsOnePathSegment) {
+  TestHttpServer server;
+  server.server().Get(R"(/api/uid/.*)",
+                      [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+  server.start();
+  struct Case {
+    const char* uid;
+    const char* target;
+  };
+  const Case kCases[] = {
+      {"812345678", "/api/uid/812345678/"},
+      {"", "/api/uid//"},
+      {"1/../../admin?x=1#y", "/api/uid/1%2F..%2F..%2Fadmin%3Fx%3D1%23y/"},
+      {"1 2%", "/api/uid/1%202%25/"},
+  };
+  LiveRig rig(server.url());
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.uid);
+    rig.prefs.setString(kUidPrefKey, "700000001");
+    rig.state.uid = c.uid;
+    testing::internal::CaptureStdout();
+    const bool sent = uidlookup(rig.ctx(), false, {});
+    rig.settle();
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(sent);
+    ASSERT_FALSE(server.targets().empty());
+    EXPECT_EQ(server.targets().back(), c.target);
+    EXPECT_EQ(rig.prefs.getString(kUidPrefKey), *c.uid ? c.uid : "700000001");
+    ASSERT_TRUE(rig.snacks.current());
+    EXPECT_EQ(rig.snacks.current()->text, "Failed to get 404");
+    rig.snacks.hideCurrent();
+  }
+  EXPECT_EQ(server.targets().size(), std::size(kCases));
+}
+
+TEST(UidImport, ATapWhileCountingDownLooksUpAgainAndLeavesTheCountdown) {
   Rig rig;
   rig.fake.http.setHandler([](const HttpRequest&) { return HttpResponse{200, reply(1), ""}; });
   EXPECT_TRUE(rig.tap("812345678"));
-  EXPECT_FALSE(rig.tap("812345678", /*countingDown=*/true));
-  EXPECT_TRUE(rig.tap("812345679", /*countingDown=*/true)) << "a corrected UID still goes";
+  EXPECT_TRUE(rig.tap("812345678", /*countingDown=*/true)) << "the same UID again";
+  EXPECT_TRUE(rig.tap("812345679", /*countingDown=*/true));
   EXPECT_EQ(rig.countdowns, 1) << "a tap while counting down does not restart it";
-  EXPECT_EQ(rig.fake.http.requests().size(), 2u);
+  ASSERT_EQ(rig.fake.http.requests().size(), 3u);
+  EXPECT_EQ(rig.fake.http.requests()[1].url, "http://profile.test/api/uid/812345678/");
 }
 
 TEST(UidImport, OnlyTheLatestLookupsReplyCounts) {
@@ -128,30 +190,16 @@ TEST(UidImport, OnlyTheLatestLookupsReplyCounts) {
     res.set_content(reply(req.matches[1] == "1" ? 8 : 2), "application/json");
   });
   server.start();
-  MemoryPreferences prefs;
-  FakeServices fake(prefs);
-  CurlHttpClient http;
-  Services services{prefs,     fake.settings,  http,       fake.clock,     fake.timers,
-                    fake.urls, fake.clipboard, fake.files, fake.wallClock, fake.textures};
-  fake.settings.profileServiceUrl = server.url();
-  CalcState state;
-  UidSession session;
-  SnackBarQueue snacks;
-  RecordingReviewService review;
-  const UidLookupContext ctx{state, session, services, snacks, review};
+  LiveRig rig(server.url());
   testing::internal::CaptureStdout();
-  state.uid = "1";
-  uidlookup(ctx, false, {});
-  state.uid = "2";
-  uidlookup(ctx, true, {});
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (http.pending() > 0 && std::chrono::steady_clock::now() < giveUp) {
-    http.wait(20);
-    http.poll();
-  }
+  rig.state.uid = "1";
+  uidlookup(rig.ctx(), false, {});
+  rig.state.uid = "2";
+  uidlookup(rig.ctx(), true, {});
+  rig.settle();
   testing::internal::GetCapturedStdout();
   int cards = 0;
-  for (const auto& c : session.cards) cards += c.has_value();
+  for (const auto& c : rig.session.cards) cards += c.has_value();
   EXPECT_EQ(cards, 2) << "the reply to the older lookup, arriving last, changes nothing";
 }
 

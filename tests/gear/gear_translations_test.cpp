@@ -11,7 +11,7 @@
 #include "gear/substat_rows.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
-#include "ui/gear_art.h"
+#include "ui/stand_ins.h"
 
 namespace vc {
 namespace {
@@ -42,16 +42,15 @@ TEST(GearTranslations, CardsShowTheListNameTranslated) {
     const char* key;
     std::string en;
   };
-  const Case kWeapons[] = {
-      {"homa", "Staff of Homa"}, {"claymore", "Custom"}, {"nosuchweapon", "nosuchweapon"}};
-  for (const Case& c : kWeapons) EXPECT_EQ(weaponPictureName(c.key), c.en);
-  const Case kSets[] = {{"glow", "Vourukasha\u2019s Glow"}, {"nosuchset", "nosuchset"}};
-  for (const Case& c : kSets) EXPECT_EQ(setPictureName(c.key), c.en);
+  const Case kWeapons[] = {{"homa", "Staff of Homa"}, {"claymore", "Custom"}, {"nosuchweapon", "?"}};
+  for (const Case& c : kWeapons) EXPECT_EQ(weaponStandIn(c.key).name, c.en);
+  const Case kSets[] = {{"glow", "Vourukasha\u2019s Glow"}, {"nosuchset", "?"}};
+  for (const Case& c : kSets) EXPECT_EQ(setStandIn(c.key).name, c.en);
 
   l.setLocale("ja");
-  EXPECT_EQ(weaponPictureName("homa"), l.tr("Staff of Homa"));
-  EXPECT_NE(weaponPictureName("homa"), "Staff of Homa");
-  EXPECT_NE(setPictureName("blizzard"), "Blizzard Strayer");
+  EXPECT_EQ(weaponStandIn("homa").name, l.tr("Staff of Homa"));
+  EXPECT_NE(weaponStandIn("homa").name, "Staff of Homa");
+  EXPECT_NE(setStandIn("blizzard").name, "Blizzard Strayer");
 }
 
 }  // namespace

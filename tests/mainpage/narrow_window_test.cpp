@@ -2,6 +2,7 @@
 
 #include "app/notifications_dialog.h"
 #include "page_fixture.h"
+#include "platform/settings.h"
 
 using namespace vc;
 
@@ -23,8 +24,9 @@ TEST(NarrowWindow, ThePageDrawsAtEveryTinySize) {
       rig.h.frame();
       rig.page->openSpeedDial(false);
       // A dialog over the sliver, and a snack bar.
-      _showSimpleDialogN(rig.h.ui().dialogs());
-      rig.h.ui().snackBars().show({"Could not save settings and builds to disk", 0xFFF44336, 4.0});
+      _showSimpleDialogN(rig.h.ui().dialogs(), Settings{});
+      rig.h.ui().snackBars().show(
+          {"Could not save your settings and builds: the disk is full", 0xFFF44336, 4.0});
       rig.h.frame();
       rig.h.pressKey(ImGuiKey_Escape);
       rig.h.ui().snackBars().hideCurrent();

@@ -119,27 +119,47 @@ TEST_F(DazizOderTest, SharedPagerWalksToTheLastPageAndStops) {
   EXPECT_TRUE(h.showsText("4/5"));
 }
 
-TEST_F(DazizOderTest, APageCountOfZeroKeepsNextDisabled) {
+// The count is only the service's word: next stops on the stated last page and nowhere else.
+TEST_F(DazizOderTest, APageCountOfZeroLeavesNextEnabled) {
   sharedBody = oderEnvelope({}, 0);
   DazizOderPage& page = open();
   EXPECT_TRUE(h.showsText("1/0"));
+  EXPECT_TRUE(h.showsText("No builds here yet."));
   clickNth("next", 1);
-  EXPECT_EQ(page.sharedPage, 1);
-  EXPECT_EQ(sent(), 2u);
+  EXPECT_EQ(page.sharedPage, 2);
+  EXPECT_TRUE(h.showsText("2/0"));
+  EXPECT_EQ(lastUrl(), sharedListUrl("https://svc", 2, "ALL"));
+  EXPECT_TRUE(h.showsText("No builds here yet.")) << "no list to be past the end of";
 }
 
-TEST_F(DazizOderTest, AFilterChangeStartsBothListsOnPageOneWithOneRequestEach) {
+// A new filter asks both lists for the pages they were on. The nahida list is shorter: the service
+// answers its page 4 with no builds and 2 pages, the strip says so, and the pager leads back.
+TEST_F(DazizOderTest, AFilterChangeKeepsBothPagesAndAPagePastTheEndLeadsBack) {
+  verifiedBody = oderEnvelope({entry(1, "ganyu")}, 3);
   DazizOderPage& page = open();
-  clickNth("next", 1);
-  clickNth("next", 1);
-  ASSERT_EQ(page.sharedPage, 3);
+  clickNth("next", 0);
+  for (int p = 2; p <= 4; ++p) clickNth("next", 1);
+  ASSERT_EQ(page.verifiedPage, 2);
+  ASSERT_EQ(page.sharedPage, 4);
   const std::size_t before = sent();
+  sharedBody = oderEnvelope({}, 2);
   page.setFilter("nahida");
   settle();
   ASSERT_EQ(sent(), before + 2);
-  EXPECT_EQ(fake.http.requests()[before].url, verifiedListUrl("https://svc", 1, "nahida"));
-  EXPECT_EQ(fake.http.requests()[before + 1].url, sharedListUrl("https://svc", 1, "nahida"));
-  EXPECT_EQ(page.sharedPage, 1);
+  EXPECT_EQ(fake.http.requests()[before].url, verifiedListUrl("https://svc", 2, "nahida"));
+  EXPECT_EQ(fake.http.requests()[before + 1].url, sharedListUrl("https://svc", 4, "nahida"));
+  EXPECT_TRUE(h.showsText("4/2"));
+  EXPECT_TRUE(h.showsText("No builds on this page: the list has fewer pages."));
+  // Both buttons stay enabled.
+  clickNth("next", 1);
+  EXPECT_EQ(lastUrl(), sharedListUrl("https://svc", 5, "nahida"));
+  clickNth("previous", 1);
+  clickNth("previous", 1);
+  clickNth("previous", 1);
+  EXPECT_TRUE(h.showsText("2/2"));
+  EXPECT_EQ(lastUrl(), sharedListUrl("https://svc", 2, "nahida"));
+  EXPECT_FALSE(h.showsText("No builds on this page: the list has fewer pages."));
+  EXPECT_TRUE(h.showsText("No builds here yet."));
 }
 
 TEST_F(DazizOderTest, AFailureSaysSoAndRetryAsksAgain) {
@@ -225,6 +245,42 @@ TEST_F(DazizOderTest, DeletePanelRemovesThatEntryAndRereadsOnlyTheSavedList) {
   EXPECT_FALSE(h.showsText("#2"));
 }
 
+// A saved entry cut short is left out of the strip, said so in a bar, and kept in the stored list
+// by whatever the page writes.
+TEST_F(DazizOderTest, AnUnreadableSavedBuildIsToldOfAndKept) {
+  const std::string cut = oderRecord("hutao").substr(0, 30);
+  prefs.setStringList(
+      "items", {oderRecord("ganyu"), oderRecord("hutao"), cut, oderRecord("raiden"), oderRecord("xiao")});
+  sharedBody = verifiedBody = oderEnvelope({}, 1);
+  DazizOderPage& page = open();
+  EXPECT_EQ(page.saved().items.size(), 4u);
+  SnackBarQueue& bars = h.ui().snackBars();
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_EQ(bars.current()->text,
+            "One saved build could not be read and is not shown; it stays in the settings file.");
+  EXPECT_EQ(bars.current()->background, 0xFFF44336u);
+  EXPECT_TRUE(bars.current()->closeAction);
+  bars.hideCurrent();
+  page.setFilter("hutao");
+  settle();
+  EXPECT_EQ(bars.size(), 0u) << "told once, not at every reading of the list";
+  page.setFilter("ALL");
+  settle();
+  // Newest first: the second card is that of "#3" (raiden), stored after the cut entry.
+  clickNth("Delete Panel", 1);
+  EXPECT_EQ(prefs.getStringList("items"),
+            (std::vector<std::string>{oderRecord("ganyu"), oderRecord("hutao"), cut, oderRecord("xiao")}));
+  EXPECT_EQ(bars.size(), 0u);
+}
+
+TEST_F(DazizOderTest, SeveralUnreadableSavedBuildsAreCounted) {
+  prefs.setStringList("items", {"{", oderRecord("ganyu"), "not a record", "[1]"});
+  open();
+  ASSERT_EQ(h.ui().snackBars().size(), 1u);
+  EXPECT_EQ(h.ui().snackBars().current()->text,
+            "3 saved builds could not be read and are not shown; they stay in the settings file.");
+}
+
 TEST_F(DazizOderTest, SharedCardsSkipUnknownSetsAndCloseUp) {
   sharedBody = oderEnvelope({entry(2, "raiden"), entry(3, "hutao", "nosuchset"), entry(4, "ganyu")}, 1);
   open();
@@ -264,6 +320,18 @@ TEST_F(DazizOderTest, WithoutAServiceAddressNothingIsAsked) {
   EXPECT_EQ(sent(), 0u);
   EXPECT_EQ(page.shared().status, DazizOderPage::Strip::Status::NotConfigured);
   EXPECT_TRUE(h.showsText("not configured"));
+}
+
+// In a narrow window a strip's note wraps inside the window rather than running off both sides.
+TEST_F(DazizOderTest, AStripsNoteWrapsInANarrowWindow) {
+  fake.settings.contentServiceUrl.clear();
+  h.setDisplaySize({240, 1200});
+  open();
+  const auto note = h.text("The content service is not configured.");
+  ASSERT_TRUE(note);
+  EXPECT_GE(note->pos.x, 0.0f);
+  EXPECT_GT(note->wrapWidth, 0.0f);
+  EXPECT_LE(note->pos.x + note->wrapWidth, 240.0f);
 }
 
 }  // namespace

@@ -97,8 +97,8 @@ class ScopedEnv {
 };
 
 // The application's own wiring: a picture an earlier version kept and the user's desktop entry stay
-// as they are, and the window keeps the program's icon, at start and after every tap.
-TEST(DrawerPages, TheDesktopIconChannelTouchesNeitherTheWindowNorTheDataFolder) {
+// as they are, at start and after every tap.
+TEST(DrawerPages, TheDesktopIconChannelLeavesTheDataFolderAlone) {
   TempDir home;
   const std::filesystem::path data = home.path() / ".local" / "share";
   std::filesystem::create_directories(data / "vellocrest");
@@ -114,9 +114,7 @@ TEST(DrawerPages, TheDesktopIconChannelTouchesNeitherTheWindowNorTheDataFolder) 
   auto ui = std::make_unique<UiContext>();
   FontconfigLocator fonts;
   ui->loadFonts(fonts, FontOptions{});
-  auto window = std::make_unique<HeadlessWindow>();
-  HeadlessWindow& shown = *window;
-  App app(std::move(ui), std::move(window));
+  App app(std::move(ui), std::make_unique<HeadlessWindow>());
   app.setPage([](Ui&, CalcState&, PageState&) {});
   PageActions actions;
   PagesWiring wiring(app, actions, fake.services, std::make_unique<MemoryCredentialStore>());
@@ -126,7 +124,6 @@ TEST(DrawerPages, TheDesktopIconChannelTouchesNeitherTheWindowNorTheDataFolder) 
   ASSERT_NE(page, nullptr);
   for (std::size_t i = 0; i < 4; ++i) page->choose(i);
   app.step();
-  EXPECT_EQ(shown.iconsSet(), 0);
   EXPECT_EQ(filesUnder(home.path()), 2u);
   EXPECT_EQ(fileText(data / "applications" / "vellocrest.desktop"), entry);
   EXPECT_EQ(fileText(data / "vellocrest" / "launcher-icon.png"), "kept by an earlier version");

@@ -253,23 +253,44 @@ TEST(AppIcons, TheFilesInImagesAreThePicturesTheProgramDraws) {
 
 // ---- Sponsor ---------------------------------------------------------------------------------
 
-TEST(DonatePageTest, TheEmblemOpensTheStorePageWhenOneIsSet) {
-  for (const std::string url : {"https://store.example/app", ""}) {
+// Without a store page the emblem's tap says so; without a sponsor page's address the greyed
+// button has a note under it.
+TEST(DonatePageTest, TheEmblemAndTheButtonSayWhatIsNotConfigured) {
+  struct Case {
+    std::string store;
+    std::string sponsor;
+  };
+  const Case kCases[] = {{"https://store.example/app", "https://sponsor.example/"}, {"", ""}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.store.empty() ? "nothing set" : "both set");
     MemoryPreferences prefs;
     FakeServices fake(prefs);
-    DesktopReviewService review(fake.urls, url);
+    fake.settings.sponsorPageUrl = c.sponsor;
+    DesktopReviewService review(fake.urls, c.store);
     PageRoutes routes;
     HeadlessUi h;
     h.setDraw([&](Ui& ui) { routes.draw(ui); });
     routes.push<DonatePage>(pagesEnv(fake.services), review);
     h.frame();
     EXPECT_TRUE(h.showsText("Sponsor the Project"));
-    EXPECT_TRUE(h.item("Open Sponsor page").has_value()) << "the desktop takes the sponsor page's path";
+    const auto button = h.item("Open Sponsor page");
+    ASSERT_TRUE(button) << "the desktop takes the sponsor page's path";
+    EXPECT_EQ(button->disabled, c.sponsor.empty());
+    const auto note = h.text("The sponsor page's address is not configured.");
+    EXPECT_EQ(note.has_value(), c.sponsor.empty());
+    if (note) {
+      EXPECT_GT(note->pos.y, button->rect.Max.y) << "under the button";
+    }
+
     ASSERT_TRUE(h.click("emblem"));
-    if (url.empty()) {
+    const SnackBar* bar = h.ui().snackBars().current();
+    if (c.store.empty()) {
       EXPECT_THAT(fake.urls.launched(), IsEmpty());
+      ASSERT_NE(bar, nullptr);
+      EXPECT_EQ(bar->text, "The app's store page is not configured.");
     } else {
-      EXPECT_THAT(fake.urls.launched(), ElementsAre(url));
+      EXPECT_THAT(fake.urls.launched(), ElementsAre(c.store));
+      EXPECT_EQ(bar, nullptr);
     }
     ASSERT_TRUE(h.click("Close"));
     EXPECT_TRUE(routes.empty());

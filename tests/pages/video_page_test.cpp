@@ -259,61 +259,106 @@ TEST(WebsiteBanners, WidthsComeFromTheScreenHeight) {
   }
 }
 
-TEST(WebsitePageTest, EveryOpeningStartsOnTheFirstTabAndButtonsOpenTheirSite) {
+// The website page over fake services whose settings a test fills in before opening it.
+struct WebsiteRig {
+  WebsiteRig() {
+    h.setDraw([this](Ui& ui) { routes.draw(ui); });
+  }
+  WebsitePage& open() {
+    WebsitePage& page = routes.push<WebsitePage>(pagesEnv(fake.services));
+    h.frame();
+    return page;
+  }
   MemoryPreferences prefs;
-  FakeServices fake(prefs);
-  fake.settings.wikiSiteUrl = "https://wiki.example/";
-  fake.settings.wishCounterUrl = "https://wish.example/";
-  fake.settings.wishCounterName = "Tally Wishbook";
+  FakeServices fake{prefs};
   PageRoutes routes;
   HeadlessUi h;
-  h.setDraw([&](Ui& ui) { routes.draw(ui); });
-  routes.push<WebsitePage>(pagesEnv(fake.services));
-  h.frame();
+};
+
+TEST(WebsitePageTest, EveryOpeningStartsOnTheFirstTabAndButtonsOpenTheirSite) {
+  WebsiteRig rig;
+  rig.fake.settings.wikiSiteUrl = "https://wiki.example/";
+  rig.fake.settings.wishCounterUrl = "https://wish.example/";
+  rig.fake.settings.wishCounterName = "Tally Wishbook";
+  rig.open();
+  HeadlessUi& h = rig.h;
   EXPECT_TRUE(h.showsText("Amber project"));
   ASSERT_TRUE(h.click("Wish Counter"));
   h.frame();
   ASSERT_TRUE(h.click("Tally Wishbook"));
-  EXPECT_THAT(fake.urls.launched(), ElementsAre("https://wish.example/"));
-  routes.pop();
+  EXPECT_THAT(rig.fake.urls.launched(), ElementsAre("https://wish.example/"));
+  rig.routes.pop();
   h.frame();
-  routes.push<WebsitePage>(pagesEnv(fake.services));
-  h.frame();
+  rig.open();
   h.frame();
   EXPECT_TRUE(h.showsText("Amber project"));
   EXPECT_FALSE(h.showsText("Tally Wishbook"));
 }
 
-// A site whose address is no web address gets a disabled button; the launcher is never asked.
-TEST(WebsitePageTest, ATabWhoseSiteIsNoWebAddressHasADisabledButton) {
-  MemoryPreferences prefs;
-  FakeServices fake(prefs);
-  fake.settings.wikiSiteUrl = "https://wiki.example/";
-  fake.settings.wishCounterUrl = "file:///etc/passwd";
-  fake.settings.wishCounterName = "Tally Wishbook";
-  PageRoutes routes;
-  HeadlessUi h;
-  h.setDraw([&](Ui& ui) { routes.draw(ui); });
-  routes.push<WebsitePage>(pagesEnv(fake.services));
-  h.frame();
-  ASSERT_TRUE(h.item("Amber project"));
-  EXPECT_FALSE(h.item("Amber project")->disabled);
-  ASSERT_TRUE(h.click("Wish Counter"));
-  h.frame();
-  ASSERT_TRUE(h.item("Tally Wishbook"));
-  EXPECT_TRUE(h.item("Tally Wishbook")->disabled);
-  ASSERT_TRUE(h.click("Tally Wishbook"));
-  EXPECT_TRUE(fake.urls.launched().empty());
+// A tab whose settings lack the site's address or its banner says which, under the greyed button
+// and in the banner's grey box; a site whose address is no web address gets a disabled button too,
+// and the launcher is never asked.
+TEST(WebsitePageTest, ATabSaysWhatItsSettingsLack) {
+  struct Case {
+    const char* name;
+    std::string site;
+    std::string banner;
+    const char* siteNote;  // null: none
+    bool bannerNote;
+  };
+  const char* const kNoAddress = "This site's address is not configured.";
+  const char* const kNoWebAddress = "This site's address in the settings is not a web address.";
+  const char* const kNoBanner = "This site's banner picture is not configured.";
+  const Case kCases[] = {
+      {"nothing set", "", "", kNoAddress, true},
+      {"no web address", "file:///etc/passwd", "", kNoWebAddress, true},
+      {"no banner", "https://wish.example/", "", nullptr, true},
+      {"both set", "https://wish.example/", "https://wish.example/banner.png", nullptr, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    WebsiteRig rig;
+    Settings& settings = rig.fake.settings;
+    settings.wikiSiteUrl = "https://wiki.example/";
+    settings.wikiBannerUrl = "https://wiki.example/banner.png";
+    settings.wishCounterUrl = c.site;
+    settings.wishCounterBannerUrl = c.banner;
+    settings.wishCounterName = "Tally Wishbook";
+    rig.open();
+    HeadlessUi& h = rig.h;
+    ASSERT_TRUE(h.item("Amber project"));
+    EXPECT_FALSE(h.item("Amber project")->disabled);
+    for (const char* note : {kNoAddress, kNoWebAddress, kNoBanner}) EXPECT_FALSE(h.showsText(note)) << note;
+    ASSERT_TRUE(h.click("Wish Counter"));
+    h.frame();
+    const auto button = h.item("Tally Wishbook");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->disabled, c.siteNote != nullptr);
+    if (c.siteNote) {
+      const auto note = h.text(c.siteNote);
+      ASSERT_TRUE(note);
+      EXPECT_GT(note->pos.y, button->rect.Max.y) << "under the button";
+      EXPECT_LT(note->pos.y, 1000.0f) << "on the screen";
+    }
+    for (const char* note : {kNoAddress, kNoWebAddress}) {
+      if (note != c.siteNote) {
+        EXPECT_FALSE(h.showsText(note)) << note;
+      }
+    }
+    const auto bannerNote = h.text(kNoBanner);
+    EXPECT_EQ(bannerNote.has_value(), c.bannerNote);
+    if (bannerNote) {
+      EXPECT_LT(bannerNote->pos.y, button->rect.Min.y) << "in the box above the button";
+    }
+    ASSERT_TRUE(h.click("Tally Wishbook"));
+    EXPECT_EQ(rig.fake.urls.launched().empty(), c.siteNote != nullptr);
+  }
 }
 
 TEST(WebsitePageTest, SwipingTheBodySidewaysMovesBetweenTabs) {
-  MemoryPreferences prefs;
-  FakeServices fake(prefs);
-  PageRoutes routes;
-  HeadlessUi h;
-  h.setDraw([&](Ui& ui) { routes.draw(ui); });
-  WebsitePage& page = routes.push<WebsitePage>(pagesEnv(fake.services));
-  h.frame();
+  WebsiteRig rig;
+  WebsitePage& page = rig.open();
+  HeadlessUi& h = rig.h;
   h.drag({1200, 500}, {400, 500});
   h.frame();
   EXPECT_EQ(page.tab(), 1);

@@ -1,4 +1,5 @@
-// The gear pictures keep their shapes and texts between frames.
+// The gear pictures keep their shapes and texts between frames, and the pictures of the main page and
+// the pickers show the text of their stand-ins.
 #include "ui/gear_art.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,9 @@
 #include "app/headless_ui.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
+#include "support/drawn_glyphs.h"
+#include "support/stand_in_cases.h"
+#include "ui/character_art.h"
 
 using namespace vc;
 
@@ -88,6 +92,66 @@ TEST(GearArt, KeptPicturesShowWhatAFreshDrawingShows) {
   h.frame();
   EXPECT_NE(last, english) << "the names are translated";
   EXPECT_EQ(last, fresh(gear));
+}
+
+// What each picture shows, read back from its glyphs: the weapon its name; the set its initials and
+// its name; the character's icon its initials, its splash the initials and, where it names the
+// character, the name. A key no table holds shows "?" alone.
+TEST(GearArt, PicturesShowTheirStandInsText) {
+  MemoryPreferences prefs;
+  Localization l10n(prefs);
+  l10n.start("en_US.UTF-8");
+  ActiveLocalization active(l10n);
+  HeadlessUi h;
+  const StandInCase* current = nullptr;
+  std::vector<std::string> shown;
+  h.setDraw([&](Ui&) {
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({900, 400});
+    ImGui::Begin("pictures", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    shown.clear();
+    auto read = [&](auto&& draw) {
+      const int v0 = dl->VtxBuffer.Size;
+      draw();
+      shown.push_back(drawnGlyphs(*dl, *ImGui::GetFont(), v0));
+    };
+    const std::string_view key = current->key;
+    switch (current->kind) {
+      case StandInKind::Weapon:
+        read([&] { drawWeaponPicture(dl, {10, 10}, {210, 210}, key); });
+        break;
+      case StandInKind::Set:
+        read([&] { drawSetPicture(dl, {10, 10}, {160, 160}, key); });
+        break;
+      case StandInKind::Character:
+        read([&] { drawCharacterIcon(dl, {50, 50}, 40, key); });
+        read([&] { drawCharacterSplash(dl, {100, 0}, {400, 400}, key); });
+        read([&] { drawCharacterSplash(dl, {400, 0}, {700, 400}, {410, 80}, {690, 180}, key); });
+        break;
+    }
+    ImGui::End();
+  });
+  for (const StandInCase& c : kStandInCases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + std::string(c.key));
+    ASSERT_TRUE(l10n.setLocale(c.locale));
+    current = &c;
+    h.frame();
+    const std::string name = withoutBlanks(c.name);
+    const std::string initials(c.initials);
+    const bool known = c.name != "?";
+    switch (c.kind) {
+      case StandInKind::Weapon:
+        EXPECT_EQ(shown, std::vector<std::string>{known ? name : initials});
+        break;
+      case StandInKind::Set:
+        EXPECT_EQ(shown, std::vector<std::string>{known ? initials + name : initials});
+        break;
+      case StandInKind::Character:
+        EXPECT_EQ(shown, (std::vector<std::string>{initials, initials, initials + name}));
+        break;
+    }
+  }
 }
 
 }  // namespace

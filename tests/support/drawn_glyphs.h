@@ -1,0 +1,45 @@
+#pragma once
+// Reads back the text a draw list shows: every glyph ImGui draws is a quad whose four corners carry
+// the glyph's atlas coordinates, so the quads of vertices [from, to) name their characters, in
+// drawing order. Blanks draw nothing and are missing from the result.
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace vc {
+
+inline std::string drawnGlyphs(const ImDrawList& dl, const ImFont& font, int from = 0, int to = -1) {
+  std::map<std::pair<float, float>, const ImFontGlyph*> byCorner;
+  for (const ImFontGlyph& g : font.Glyphs)
+    if (g.Visible) byCorner.emplace(std::pair{g.U0, g.V0}, &g);
+  if (to < 0) to = dl.VtxBuffer.Size;
+  std::string out;
+  for (int i = from; i + 3 < to;) {
+    const ImDrawVert* v = &dl.VtxBuffer[i];
+    const auto it = byCorner.find({v[0].uv.x, v[0].uv.y});
+    const ImFontGlyph* g = it == byCorner.end() ? nullptr : it->second;
+    if (g && v[1].uv.x == g->U1 && v[1].uv.y == g->V0 && v[2].uv.x == g->U1 && v[2].uv.y == g->V1 &&
+        v[3].uv.x == g->U0 && v[3].uv.y == g->V1) {
+      char utf8[5];
+      out += ImTextCharToUtf8(utf8, g->Codepoint);
+      i += 4;
+    } else {
+      ++i;
+    }
+  }
+  return out;
+}
+
+// A text as drawnGlyphs reads it back: without its blanks.
+inline std::string withoutBlanks(std::string_view text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ') out += c;
+  return out;
+}
+
+}  // namespace vc

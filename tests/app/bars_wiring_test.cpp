@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <cerrno>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -20,7 +21,12 @@ namespace {
 class UnreadablePrefsFile final : public MemoryPreferences {
  public:
   std::optional<PrefsLoadProblem> loadProblem() const override {
-    return PrefsLoadProblem{"/cfg/preferences.json", "Permission denied", std::nullopt};
+    PrefsLoadProblem p;
+    p.kind = PrefsLoadProblem::Kind::Unreadable;
+    p.file = "/cfg/preferences.json";
+    p.reason = "Permission denied";
+    p.err = EACCES;
+    return p;
   }
 };
 

@@ -79,7 +79,9 @@ std::string_view translate(std::string_view key) {
 
 void drawTextBar(PageContext& ctx, const RowKey& key, const TextBarRow& row) {
   RowScope scope(key);
+  // The text on a line 1.1 times its size, the bar right under it.
   selectableText(row.text, kText);
+  itemGap(kText * 0.1f);
   statBarSegment(ctx.ui, "bar", row.color, row.barWidth);
 }
 

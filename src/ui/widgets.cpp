@@ -502,9 +502,12 @@ void itemGap(float logical) {
   static const ImGuiID kY = ImHashStr("vc.gap.y"), kFrame = ImHashStr("vc.gap.frame");
   const float y = w->DC.CursorPos.y;
   // Right after another gap the cursor already stands where the next item would: the gaps add up.
-  // Otherwise it stands the item spacing below the item before.
+  // Otherwise the gap starts at the bottom of the line laid out last (not at the cursor less the
+  // spacing, which ImGui rounds down).
   const bool afterGap = st->GetInt(kFrame, -1) == ImGui::GetFrameCount() && st->GetFloat(kY, -1.0f) == y;
-  const float to = (afterGap ? y : y - ImGui::GetStyle().ItemSpacing.y) + px(logical);
+  // On a whole pixel, as ImGui lays items out.
+  const float to =
+      std::round((afterGap ? y : w->DC.CursorPosPrevLine.y + w->DC.PrevLineSize.y) + px(logical));
   // Extends the window's content too, so a gap that ends a block counts.
   ImGui::SetCursorScreenPos({w->DC.CursorPos.x, to});
   st->SetInt(kFrame, ImGui::GetFrameCount());

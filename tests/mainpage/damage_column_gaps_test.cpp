@@ -82,6 +82,8 @@ TEST(DamageColumnGaps, TheSkillBlockStandsTenUnderTheQilinLineOrTwentyUnderTheTi
     if (i.rect.Min.y > qilin->pos.y && (!bar || i.rect.Min.y < bar->rect.Min.y)) bar = i;
   }
   ASSERT_TRUE(bar);
+  // Right under the text's line, 1.1 times its size (on a whole pixel).
+  EXPECT_NEAR(bar->rect.Min.y - qilin->pos.y, 15.0f * 1.1f, 0.5f);
   EXPECT_FLOAT_EQ(firstRowBelow(rig.h, title->pos.x, bar->rect.Min.y) - bar->rect.Max.y, 10.0f);
 
   // Every other character: the title's gap and the panel's own.

@@ -249,6 +249,15 @@ DamageColumnModel buildDamageColumn(const CalcState& s, int dmgScale, Translate 
   m.panels.push_back(panel(DamagePanel::normal, "Normal ATK DMG Panel"));
   for (ColumnGroup& g : weaponExtraHitGroups(s, dmgScale, tr)) m.panels.back().groups.push_back(std::move(g));
   m.panels.push_back(panel(DamagePanel::skill, "Elemental Skill Panel"));
+  // The skill panel's frame: ganyu's Qilin HP line (the first row of her table), then a 10-pixel
+  // gap for every character, then the character's skill block.
+  std::vector<ColumnGroup>& skill = m.panels.back().groups;
+  std::size_t block = 0;
+  if (s.character == "ganyu" && !skill.empty() && skill.front().tile == 0) {
+    skill.front().gapAfter = 0.0f;
+    block = 1;
+  }
+  if (block < skill.size()) skill[block].gapBefore = 10.0f;
   if (hasBurstPanel(s.character)) m.panels.push_back(panel(DamagePanel::burst, "Elemental Burst Panel"));
   m.reactions = reactionRows(s, dmgScale, tr);
   return m;

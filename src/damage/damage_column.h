@@ -38,6 +38,7 @@ struct ColumnGroup {
   bool startsOpen = false;
   std::vector<ColumnRow> rows;
   float gapAfter = 10.0f;  // logical pixels under the group
+  float gapBefore = 0.0f;  // logical pixels above it: the panel frame's gap before the block
 };
 
 struct DamagePanelModel {

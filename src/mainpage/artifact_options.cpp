@@ -308,7 +308,7 @@ std::vector<std::string_view> artifactOptionKeys() {
 
 void drawArtifactOptionsTile(PageContext& ctx, CalcState& state, PageState& page) {
   selectableText(tr("Artifact Bonus"), 15.0f);
-  ImGui::Dummy({0, px(10.0f)});
+  itemGap(10.0f);
   // The shown rows follow the state: chosen once per stat pass, like what they show.
   struct Shown {
     BuildKey key;
@@ -322,6 +322,7 @@ void drawArtifactOptionsTile(PageContext& ctx, CalcState& state, PageState& page
     appendShownRows(shown.rows, state);
   }
   drawOptionRows(ctx, state, page, shown.rows, RowColors{}, RowAlign::Start, &shown);
+  itemGap(10.0f);
 }
 
 }  // namespace vc

@@ -35,6 +35,7 @@ struct DamageColumnShown {
     int titleRows = 1;
     bool startsOpen = false;
     float gapAfter = 10.0f;  // under a row that stands alone
+    float gapBefore = 0.0f;
     std::vector<Row> rows;
   };
   struct Panel {
@@ -76,13 +77,11 @@ std::string_view translate(std::string_view key) {
   return tr(std::string(key));
 }
 
-void gap(float logical) {
-  ImGui::Dummy({0.0f, px(logical)});
-}
-
 void drawTextBar(PageContext& ctx, const RowKey& key, const TextBarRow& row) {
   RowScope scope(key);
+  // The text on a line 1.1 times its size, the bar right under it.
   selectableText(row.text, kText);
+  itemGap(kText * 0.1f);
   statBarSegment(ctx.ui, "bar", row.color, row.barWidth);
 }
 
@@ -113,16 +112,17 @@ struct TileTitle {
   Offscreen offscreen;
   void operator()() const {
     for (std::size_t i = 0; i < rows; ++i) {
-      if (i > 0) gap(kGap);
+      if (i > 0) itemGap(kGap);
       drawRow(ctx, panel, group.rows[i], offscreen);
     }
   }
 };
 
 void drawGroup(PageContext& ctx, const RowKey& panel, const Shown::Group& g, Offscreen offscreen) {
+  if (g.gapBefore > 0) itemGap(g.gapBefore);
   if (g.tile == 0) {
     for (const Shown::Row& r : g.rows) drawRow(ctx, panel, r, offscreen);
-    gap(g.gapAfter);
+    itemGap(g.gapAfter);
     return;
   }
   const TileTitle title{
@@ -134,18 +134,18 @@ void drawGroup(PageContext& ctx, const RowKey& panel, const Shown::Group& g, Off
   if (beginExpansionTile(g.id, g.startsOpen ? TileStart::Open : TileStart::Closed, [&title] { title(); })) {
     for (std::size_t i = title.rows; i < g.rows.size(); ++i) {
       drawRow(ctx, panel, g.rows[i], offscreen);
-      gap(kGap);
+      itemGap(kGap);
     }
     endExpansionTile();
   }
-  gap(kGap);
+  itemGap(kGap);
 }
 
 void drawReactionRow(PageContext& ctx, const Shown::Reaction& row, Offscreen offscreen) {
   const RowKey key{"reactions", 0, row.number};
   if (row.three) {
     drawDamageRow(ctx, key, *row.three, row.threeTexts, offscreen);
-    gap(row.gapAfter);
+    itemGap(row.gapAfter);
     return;
   }
   // A plain row: the label, then each value line with its bar; it scrolls sideways when wider.
@@ -164,13 +164,13 @@ void drawReactionRow(PageContext& ctx, const Shown::Reaction& row, Offscreen off
     const ReactionLine& l = row.lines[i].line;
     const float lineW = row.lines[i].captionW + row.lines[i].textW;
     contentW = std::max({contentW, lineW, px(static_cast<float>(l.barWidth))});
-    contentH += (i > 0 ? px(5.0f) + spacing : 0.0f) + line + spacing + px(kBarHeight) + spacing;
+    contentH += (i > 0 ? px(5.0f) - spacing : 0.0f) + line + spacing + px(kBarHeight) + spacing;
   }
   if (RowView view{key, contentW + px(4.0f), contentH, offscreen}) {
     selectableText(row.label, kText);
     for (std::size_t i = 0; i < row.lines.size(); ++i) {
       const ReactionLine& l = row.lines[i].line;
-      if (i > 0) gap(5.0f);
+      if (i > 0) itemGap(5.0f);
       ImGui::PushID(static_cast<int>(i));
       const ImVec2 pos = ImGui::GetCursorScreenPos();
       const float captionW = row.lines[i].captionW;
@@ -183,7 +183,7 @@ void drawReactionRow(PageContext& ctx, const Shown::Reaction& row, Offscreen off
       ImGui::PopID();
     }
   }
-  gap(row.gapAfter);
+  itemGap(row.gapAfter);
 }
 
 // Takes a new model, keeping the buffers of the last one's texts where it can.
@@ -205,6 +205,7 @@ void fill(Shown& out, const CalcState& state, int dmgScale) {
       group.titleRows = g.titleRows;
       group.startsOpen = g.startsOpen;
       group.gapAfter = g.gapAfter;
+      group.gapBefore = g.gapBefore;
       group.rows.resize(g.rows.size());
       for (std::size_t k = 0; k < g.rows.size(); ++k) {
         Shown::Row& row = group.rows[k];
@@ -240,11 +241,12 @@ void drawShown(PageContext& ctx, const Shown& shown, Offscreen offscreen) {
   for (const Shown::Panel& p : shown.panels) {
     const RowKey panel{shown.character, p.number, 0};
     PanelBox box;
-    panelTitle(p.title);  // with the 10-pixel gap under it
+    // With the 10-pixel gap under it; the normal-attack panel's title on a line 1.1 high.
+    panelTitle(p.title, p.number == 1 ? 1.1f : 1.0f);
     for (const Shown::Group& g : p.groups) drawGroup(ctx, panel, g, offscreen);
   }
   PanelBox box;
-  panelTitle(shown.reactionsTitle);
+  panelTitle(shown.reactionsTitle, 1.1f);
   for (const Shown::Reaction& r : shown.reactions) drawReactionRow(ctx, r, offscreen);
 }
 

@@ -62,7 +62,7 @@ bool drawTile(const Tile& t, bool selected, const ThemeColors& theme) {
 }
 
 void divider(const ThemeColors& theme) {
-  ImGui::Dummy({0, px(5.0f) - ImGui::GetStyle().ItemSpacing.y});
+  itemGap(5.0f);
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   const float w = ImGui::GetContentRegionAvail().x;
   ImGui::GetWindowDrawList()->AddLine({pos.x + px(20.0f), pos.y}, {pos.x + w - px(20.0f), pos.y},
@@ -73,7 +73,7 @@ void divider(const ThemeColors& theme) {
 void sectionTitle(const char* key, const ThemeColors& theme) {
   ImGui::SetCursorPosX(ImGui::GetCursorPosX() + px(22.0f));
   sizedText(tr(key), 14.0f, theme.primary);
-  ImGui::Dummy({0, px(5.0f) - ImGui::GetStyle().ItemSpacing.y});
+  itemGap(5.0f);
 }
 
 }  // namespace

@@ -159,7 +159,9 @@ struct OptionRow {
   int selectedAt = 0;
   Label ownTooltip;                        // TooltipForm::Own
   const ChipColors* chipColors = nullptr;  // colours of its own; null: the table's
-  float boxWidth = 0;  // dropdown: the width of the row its caption and box stand centred in (0: theirs)
+  // Dropdown: the width of the row its caption and box stand centred in (0: theirs).
+  float boxWidth = 0;
+  bool rightUnder = false;  // starts a line right under the line before, without the gap between them
 
   // Modifiers, for the tables.
   constexpr OptionRow inLine() const {
@@ -220,6 +222,11 @@ struct OptionRow {
   constexpr OptionRow centredIn(float width) const {
     OptionRow r = *this;
     r.boxWidth = width;
+    return r;
+  }
+  constexpr OptionRow underWithoutGap() const {
+    OptionRow r = *this;
+    r.rightUnder = true;
     return r;
   }
   constexpr OptionRow colored(const ChipColors* c) const {
@@ -317,6 +324,9 @@ void fieldEdited(RebuildRequester& r, CalcState& s, const OptionRow& row, std::s
 
 // ---- Drawing ------------------------------------------------------------------------------------
 
+// Between the lines of option rows (logical pixels).
+inline constexpr float kOptionLineGap = 10.0f;
+
 struct RowColors {
   ChipColors chip{};
   std::uint32_t slider = 0xFF9E9E9E;
@@ -326,12 +336,14 @@ struct RowColors {
 std::string choiceText(const OptionRow& row, int i);
 
 // Draws the rows that are shown, line by line: a row marked inLine() joins the line of the row before,
-// and a line wraps where the column ends. What the rows show is built after a stat pass and kept
+// and a line wraps where the column ends, its runs `runSpacing` apart. Lines stand kOptionLineGap apart (a
+// row marked underWithoutGap() right under the line before); the rows end like one item, so a gap drawn after
+// them (itemGap) is exactly its size. What the rows show is built after a stat pass and kept
 // for the redraws that follow, under `cacheKey` in the current ID scope (the rows' address when
 // null: give a key of its own where the rows are not a lasting table).
 void drawOptionRows(PageContext& ctx, CalcState& s, PageState& page, std::span<const OptionRow> rows,
-                    const RowColors& colors, RowAlign align = RowAlign::Start,
-                    const void* cacheKey = nullptr);
+                    const RowColors& colors, RowAlign align = RowAlign::Start, const void* cacheKey = nullptr,
+                    float runSpacing = kWrapRunSpacing);
 
 // The translation keys of the rows' labels, for the completeness check.
 void collectKeys(std::span<const OptionRow> rows, std::vector<std::string_view>& keys);

@@ -16,15 +16,17 @@ namespace vc {
 namespace {
 
 constexpr float kCaptionSize = 14.0f;
-constexpr float kGap = 8.0f;
-constexpr float kSliderMin = 140.0f;     // the least a slider's track is given
+constexpr float kCaptionGap = 10.0f;  // between a caption and its slider or dropdown
+constexpr float kSliderHeight = 24.0f;
+constexpr float kSliderMin = 140.0f;     // the least a slider's track is given beside its caption
 constexpr float kInlineSlider = 220.0f;  // a slider sharing its line with other controls
-constexpr float kDropdownWidth = 70.0f;
-constexpr float kIntegerFieldWidth = 110.0f;
+constexpr float kStackedGap = 4.0f;      // between a caption that takes its own line and its slider
+constexpr float kDropdownWidth = 50.0f;
+constexpr float kIntegerFieldWidth = 100.0f;
 constexpr float kDecimalFieldWidth = 100.0f;
+constexpr float kFieldTextSize = 15.0f;
 constexpr float kCheckboxSize = 30.0f;  // the box and the gap before its caption
 constexpr float kCheckboxFont = 15.0f;
-constexpr float kItemSpacing = 8.0f;  // between the items of a line, as WrapRow spaces them
 
 // One drawn piece of a line: a row, or one chip of a row of choice chips, with what it shows.
 struct LineItem {
@@ -35,7 +37,9 @@ struct LineItem {
   std::string tooltip;  // chips
   float width = 0;
   float height = 0;
-  float captionWidth = 0;              // slider, dropdown
+  float captionWidth = 0;              // slider, dropdown: the caption and the gap after it
+  float captionHeight = 0;             // a slider whose caption stands on lines of its own above it
+  float down = 0;                      // below the top of its run, to stand on the run's middle
   ChipLayouts chip;                    // a switch or display chip `width` wide (> 0)
   std::vector<DropdownItem> dropdown;  // its items
   // Slider: the value texts at the stored value and at both ends (what the slider measures).
@@ -47,11 +51,11 @@ struct LineItem {
   const CalcState* state = nullptr;  // a slider with a value label: the state of its other texts
 };
 
-// A line: a run of the build's items (and of their slots), and its tallest item.
+// A line: a run of the build's items (and of their slots).
 struct BuiltLine {
   std::size_t first = 0;
   std::size_t count = 0;
-  float tallest = 0;
+  bool gapAbove = false;
 };
 
 // What a block of rows shows, built after a stat pass and drawn again by the redraws that follow.
@@ -81,6 +85,7 @@ void sizeChip(LineItem& it, float avail) {
 float itemHeight(const LineItem& it) {
   switch (it.row->kind) {
     case RowKind::Slider:
+      return it.captionHeight > 0 ? it.captionHeight + px(kStackedGap + kSliderHeight) : px(kSliderHeight);
     case RowKind::Checkbox:
       return px(24.0f);
     case RowKind::Dropdown:
@@ -114,7 +119,7 @@ LineItem& addItem(BuiltRows& b, const OptionRow* row, int choice) {
   it.id.assign(row->name);
   it.text.clear();
   it.tooltip.clear();
-  it.width = it.height = it.captionWidth = 0;
+  it.width = it.height = it.captionWidth = it.captionHeight = it.down = 0;
   it.chip = {};
   it.dropdown.clear();
   it.state = nullptr;
@@ -122,7 +127,8 @@ LineItem& addItem(BuiltRows& b, const OptionRow* row, int choice) {
 }
 
 // The items of one line, appended to the build.
-void buildLine(BuiltRows& b, std::span<const OptionRow* const> rows, const CalcState& s, float avail) {
+void buildLine(BuiltRows& b, std::span<const OptionRow* const> rows, const CalcState& s, float avail,
+               bool gapAbove) {
   const bool alone = rows.size() == 1;
   const std::size_t first = b.itemCount;
   for (const OptionRow* row : rows) {
@@ -147,9 +153,16 @@ void buildLine(BuiltRows& b, std::span<const OptionRow* const> rows, const CalcS
       case RowKind::Slider: {
         LineItem& it = addItem(b, row, -1);
         appendLabelText(it.text, row->label, s);
-        const float caption = textWidth(it.text, kCaptionSize) + px(kGap);
+        const float caption = textWidth(it.text, kCaptionSize) + px(kCaptionGap);
         it.width = alone ? avail : std::min(avail, caption + px(kInlineSlider));
-        it.captionWidth = std::min(caption, it.width - px(kSliderMin));
+        if (caption + px(kSliderMin) <= it.width) {
+          it.captionWidth = caption;
+        } else {
+          // No room for the track beside the caption: the caption takes the line, wrapping where it
+          // must, and the slider stands under it.
+          it.width = avail;
+          it.captionHeight = wrappedTextSize(it.text, kCaptionSize, avail).y;
+        }
         if (row->valueLabel.kind == PieceKind::Value) {
           const SliderSpec range = sliderRange(*row, s);
           const int values[] = {s.*row->count, range.min, range.max};
@@ -162,7 +175,7 @@ void buildLine(BuiltRows& b, std::span<const OptionRow* const> rows, const CalcS
       case RowKind::Dropdown: {
         LineItem& it = addItem(b, row, -1);
         appendLabelText(it.text, row->label, s);
-        it.captionWidth = textWidth(it.text, kCaptionSize) + px(kGap);
+        it.captionWidth = textWidth(it.text, kCaptionSize) + px(kCaptionGap);
         it.width = std::min(std::max(it.captionWidth + px(kDropdownWidth), px(row->boxWidth)), avail);
         for (int i = 0; i < row->items.count; ++i)
           it.dropdown.push_back({row->items.at(i), std::to_string(row->items.at(i))});
@@ -184,17 +197,25 @@ void buildLine(BuiltRows& b, std::span<const OptionRow* const> rows, const CalcS
       }
     }
   }
-  BuiltLine line{first, b.itemCount - first, 0.0f};
   b.widths.clear();
   for (std::size_t i = first; i < b.itemCount; ++i) {
     LineItem& it = b.items[i];
     it.height = itemHeight(it);
-    line.tallest = std::max(line.tallest, it.height);
     b.widths.push_back(it.width);
   }
-  for (const RowSlot& slot : layoutWrapRow(b.widths, avail, px(kItemSpacing), b.align))
+  const std::size_t slot0 = b.slots.size();
+  for (const RowSlot& slot : layoutWrapRow(b.widths, avail, px(kWrapSpacing), b.align))
     b.slots.push_back(slot);
-  b.lines.push_back(line);
+  // The items of each run (the line as it wraps) stand on its middle: a chip beside a 50-high field.
+  for (std::size_t i = first, runStart = first; i <= b.itemCount; ++i) {
+    if (i < b.itemCount && b.slots[slot0 + i - first].line == b.slots[slot0 + runStart - first].line)
+      continue;
+    float tallest = 0;
+    for (std::size_t j = runStart; j < i; ++j) tallest = std::max(tallest, b.items[j].height);
+    for (std::size_t j = runStart; j < i; ++j) b.items[j].down = (tallest - b.items[j].height) * 0.5f;
+    runStart = i;
+  }
+  b.lines.push_back({first, b.itemCount - first, gapAbove});
 }
 
 void build(BuiltRows& b, std::span<const OptionRow> rows, const CalcState& s, float avail) {
@@ -204,7 +225,7 @@ void build(BuiltRows& b, std::span<const OptionRow> rows, const CalcState& s, fl
   std::vector<const OptionRow*> line;
   auto flush = [&] {
     if (line.empty()) return;
-    buildLine(b, line, s, avail);
+    buildLine(b, line, s, avail, !line.front()->rightUnder);
     line.clear();
   };
   for (const OptionRow& row : rows) {
@@ -215,10 +236,12 @@ void build(BuiltRows& b, std::span<const OptionRow> rows, const CalcState& s, fl
   flush();
 }
 
-// A caption beside a control, centred on a control `height` high.
+// A caption beside a control, centred on a control `height` high; a right click offers "Copy".
 void caption(std::string_view text, float height) {
   const ImVec2 at = ImGui::GetCursorScreenPos();
-  drawText({at.x, at.y + (height - px(kCaptionSize)) * 0.5f}, text, kCaptionSize);
+  const ImVec2 pos(at.x, at.y + (height - px(kCaptionSize)) * 0.5f);
+  drawText(pos, text, kCaptionSize);
+  offerCopy(pos, {pos.x + textWidth(text, kCaptionSize), pos.y + px(kCaptionSize)}, text);
 }
 
 void drawItem(PageContext& ctx, CalcState& s, PageState& page, const LineItem& it, const RowColors& colors) {
@@ -251,8 +274,15 @@ void drawItem(PageContext& ctx, CalcState& s, PageState& page, const LineItem& i
     }
     case RowKind::Slider: {
       const ImVec2 at = ImGui::GetCursorScreenPos();
-      caption(it.text, px(24.0f));
-      ImGui::SetCursorScreenPos({at.x + std::max(0.0f, it.captionWidth), at.y});
+      if (it.captionHeight > 0) {
+        drawWrappedText(at, it.text, kCaptionSize, it.width);
+        const ImVec2 size = wrappedTextSize(it.text, kCaptionSize, it.width);
+        offerCopy(at, {at.x + size.x, at.y + size.y}, it.text);
+        ImGui::SetCursorScreenPos({at.x, at.y + it.captionHeight + px(kStackedGap)});
+      } else {
+        caption(it.text, px(kSliderHeight));
+        ImGui::SetCursorScreenPos({at.x + it.captionWidth, at.y});
+      }
       SliderValueText valueText;
       if (it.state) {
         // One pointer, so the function holds it without allocating.
@@ -270,15 +300,17 @@ void drawItem(PageContext& ctx, CalcState& s, PageState& page, const LineItem& i
       break;
     }
     case RowKind::Dropdown: {
-      // Caption and box, centred in the row's width where that is wider than they are.
-      const float own = std::min(it.captionWidth + px(kDropdownWidth), it.width);
+      // Caption and box, centred in the row's width where that is wider than they are; the box
+      // narrower only where the column is.
+      const float full = px(kDropdownWidth);
+      const float box =
+          it.width >= it.captionWidth + full ? full : std::max(px(40.0f), it.width - it.captionWidth);
       ImVec2 at = ImGui::GetCursorScreenPos();
-      at.x += (it.width - own) * 0.5f;
+      at.x += std::max(0.0f, (it.width - it.captionWidth - box) * 0.5f);
       ImGui::SetCursorScreenPos(at);
       caption(it.text, ImGui::GetFrameHeight());
       ImGui::SetCursorScreenPos({at.x + it.captionWidth, at.y});
-      if (auto code =
-              dropdown(it.id, it.dropdown, s.*row.count, std::max(px(40.0f), own - it.captionWidth))) {
+      if (auto code = dropdown(it.id, it.dropdown, s.*row.count, box)) {
         dropdownChosen(ctx, s, row, *code);
       }
       break;
@@ -290,40 +322,42 @@ void drawItem(PageContext& ctx, CalcState& s, PageState& page, const LineItem& i
     }
     case RowKind::IntegerField: {
       std::string& text = (page.*row.text).text;
-      if (integerField(it.id, it.text, text, static_cast<std::size_t>(row.maxDigits), it.width)) {
+      if (integerField(it.id, it.text, text, static_cast<std::size_t>(row.maxDigits), it.width,
+                       kFieldTextSize)) {
         fieldEdited(ctx, s, row, text);
       }
       break;
     }
     case RowKind::DecimalField: {
       std::string& text = (page.*row.text).text;
-      if (decimalField(it.id, it.text, text, it.width)) fieldEdited(ctx, s, row, text);
+      if (decimalField(it.id, it.text, text, it.width, kFieldTextSize)) fieldEdited(ctx, s, row, text);
       break;
     }
   }
 }
 
 void drawLine(PageContext& ctx, CalcState& s, PageState& page, const BuiltRows& b, const BuiltLine& line,
-              const RowColors& colors) {
-  SlotPlacer place(std::span(b.slots).subspan(line.first, line.count));
+              const RowColors& colors, float runSpacing) {
+  // The first line follows what stands above the rows as any item would.
+  if (&line != &b.lines.front()) itemGap(line.gapAbove ? kOptionLineGap : 0.0f);
+  SlotPlacer place(std::span(b.slots).subspan(line.first, line.count), runSpacing);
   for (std::size_t i = line.first; i < line.first + line.count; ++i) {
     const LineItem& it = b.items[i];
     place.next();
-    // Items of a line stand on its middle (a chip beside a 50-high field).
-    if (it.height < line.tallest) {
+    if (it.down > 0) {
       const ImVec2 at = ImGui::GetCursorScreenPos();
-      ImGui::SetCursorScreenPos({at.x, at.y + (line.tallest - it.height) * 0.5f});
+      ImGui::SetCursorScreenPos({at.x, at.y + it.down});
     }
     drawItem(ctx, s, page, it, colors);
   }
-  place.next();  // below the last item
+  place.next();  // the bottom of the line, which ends like one item
   ImGui::Dummy({0.0f, 0.0f});
 }
 
 }  // namespace
 
 void drawOptionRows(PageContext& ctx, CalcState& s, PageState& page, std::span<const OptionRow> rows,
-                    const RowColors& colors, RowAlign align, const void* cacheKey) {
+                    const RowColors& colors, RowAlign align, const void* cacheKey, float runSpacing) {
   const float avail = ImGui::GetContentRegionAvail().x;
   BuiltRows& b = contextCache<BuiltRows>(ImGui::GetID(cacheKey ? cacheKey : rows.data()));
   const BuildKey now = buildKey(ctx, s, avail);
@@ -334,7 +368,7 @@ void drawOptionRows(PageContext& ctx, CalcState& s, PageState& page, std::span<c
     b.align = align;
     build(b, rows, s, avail);
   }
-  for (const BuiltLine& line : b.lines) drawLine(ctx, s, page, b, line, colors);
+  for (const BuiltLine& line : b.lines) drawLine(ctx, s, page, b, line, colors, runSpacing);
 }
 
 BuildKey buildKey(const PageContext& ctx, const CalcState& s, float width) {

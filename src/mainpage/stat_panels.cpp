@@ -64,10 +64,6 @@ void centredText(const std::string& text, float size, float width) {
   offerCopy(text);
 }
 
-void gap(float logical) {
-  ImGui::Dummy({0.0f, std::max(0.0f, px(logical) - ImGui::GetStyle().ItemSpacing.y)});
-}
-
 // Kokomi's fixed -100 CRIT Rate: white up to the line through the split point at right angles to
 // the direction, blue 300 beyond it.
 void drawKokomiLine(Ui& ui, ImVec2 pos) {
@@ -176,7 +172,7 @@ void drawBlock(PageContext& ctx, ShownSection& section, Offscreen offscreen) {
 
 // A block inset by 10 on every side, spanning the rest of the panel's width.
 void drawInsetBlock(PageContext& ctx, ShownSection& section, Offscreen offscreen) {
-  gap(kInset);
+  itemGap(kInset);
   ImGui::Indent(px(kInset));
   ImGuiWindow* w = ImGui::GetCurrentWindow();
   const float oldWorkMax = w->WorkRect.Max.x, oldContentMax = w->ContentRegionRect.Max.x;
@@ -186,7 +182,7 @@ void drawInsetBlock(PageContext& ctx, ShownSection& section, Offscreen offscreen
   w->WorkRect.Max.x = oldWorkMax;
   w->ContentRegionRect.Max.x = oldContentMax;
   ImGui::Unindent(px(kInset));
-  gap(kInset);
+  itemGap(kInset);
 }
 
 enum class Layout {
@@ -199,7 +195,7 @@ void drawPanel(PageContext& ctx, ShownStatPanel& panel, Layout layout, Offscreen
   PanelBox box;
   ImGui::PushID(panel.titleKey.data());
   centredText(panel.title, kTitleSize, panel.titleWidth);
-  gap(kInset);
+  itemGap(kInset);
   if (layout == Layout::OneInsetColumn) ImGui::Indent(px(kInset));
   // A block's items are keyed by its id, unique in its panel: no scope per section is needed.
   for (ShownSection& section : panel.sections) {
@@ -211,10 +207,10 @@ void drawPanel(PageContext& ctx, ShownStatPanel& panel, Layout layout, Offscreen
         drawBlock(ctx, section, offscreen);
       }
     }
-    if (section.gapAfter > 0) gap(section.gapAfter);
+    if (section.gapAfter > 0) itemGap(section.gapAfter);
   }
   if (layout == Layout::OneInsetColumn) {
-    gap(kInset);
+    itemGap(kInset);
     ImGui::Unindent(px(kInset));
   }
   ImGui::PopID();

@@ -17,6 +17,8 @@ namespace vc {
 namespace {
 
 constexpr float kHeadingSize = 15.0f;
+constexpr float kGapAboveHeading = 10.0f;
+constexpr float kGapUnderHeading = 4.0f;
 
 RowColors colorsOf(std::string_view character) {
   const CharacterInfo* c = findCharacter(character);
@@ -26,14 +28,18 @@ RowColors colorsOf(std::string_view character) {
 
 // "Talents" and "Constellation": selectable, so they can be copied like the page's other titles.
 void heading(std::string_view key) {
-  ImGui::Dummy({0.0f, px(4.0f)});
+  itemGap(kGapAboveHeading);
   selectableText(tr(std::string(key)), kHeadingSize);
+  itemGap(kGapUnderHeading);
 }
 
 void drawBlocks(PageContext& ctx, CalcState& s, PageState& page, std::span<const OptionBlock> blocks) {
   // Independent tests, not a chain: every block of the selected character appears, in table order.
+  bool first = true;
   for (const OptionBlock& b : blocks) {
     if (b.character != s.character) continue;
+    if (!first) itemGap(kOptionLineGap);
+    first = false;
     ImGui::PushID(b.rows.data());
     drawOptionRows(ctx, s, page, b.rows, colorsOf(b.character));
     ImGui::PopID();
@@ -44,10 +50,7 @@ void drawBlocks(PageContext& ctx, CalcState& s, PageState& page, std::span<const
 
 void drawCharacterOptionsTile(PageContext& ctx, CalcState& state, PageState& page) {
   ImGui::PushID("reactions");
-  const float top = ImGui::GetCursorPosY();
   drawOptionRows(ctx, state, page, reactionRows(), colorsOf(state.character));
-  // The row keeps its place when it is empty.
-  if (ImGui::GetCursorPosY() < top + px(4.0f)) ImGui::Dummy({0.0f, px(4.0f)});
   ImGui::PopID();
   heading("Talents");
   ImGui::PushID("talents");
@@ -57,6 +60,7 @@ void drawCharacterOptionsTile(PageContext& ctx, CalcState& state, PageState& pag
   ImGui::PushID("constellations");
   drawBlocks(ctx, state, page, constellationBlocks());
   ImGui::PopID();
+  itemGap(kOptionLineGap);
 }
 
 std::vector<std::string_view> characterTileKeys() {

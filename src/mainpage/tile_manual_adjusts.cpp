@@ -17,6 +17,8 @@ namespace vc {
 namespace {
 
 constexpr float kGap = 10.0f;
+// Between lines, and under the last: the fields' boxes would touch the line below's otherwise.
+constexpr float kLineGap = 10.0f;
 constexpr float kManualFieldWidth = 90.0f;
 constexpr float kDiyFieldWidth = 100.0f;
 constexpr float kFieldLabelSize = 11.0f;  // the kit's field label
@@ -112,15 +114,17 @@ void drawManualAdjustsTile(PageContext& ctx, CalcState& state, PageState& page) 
     const std::size_t first = static_cast<std::size_t>(line) * 2;
     const std::size_t n = std::min<std::size_t>(2, items.size() - first);
     // Lines 1 to 3 centred, 4 to 6 from the left, with a gap before lines 5 and 6.
-    if (line >= 4) ImGui::Dummy({0.0f, px(kGap)});
+    if (line > 0) itemGap(kLineGap + (line >= 4 ? kGap : 0.0f));
     drawLine(ctx, state, page, items.subspan(first, n), kManualFieldWidth,
              line < 3 ? RowAlign::Centre : RowAlign::Start, line < 4);
   }
+  itemGap(kLineGap);
 }
 
 void drawDiyTile(PageContext& ctx, CalcState& state, PageState& page) {
   for (const ChipFieldItem& it : diyItems()) {
     drawLine(ctx, state, page, std::span(&it, 1), kDiyFieldWidth, RowAlign::Centre, false);
+    itemGap(kLineGap);
   }
 }
 

@@ -51,14 +51,22 @@ Label resonance(std::string_view party, std::string_view stat, std::string_view 
 struct GroupSource {
   const char* heading;
   std::string_view hiddenFor;
-  bool centred;
+  bool centred;  // a member's row: its wrapped runs touch unless it asks for run spacing
   std::vector<Row> rows;
   bool gapAfter = true;
+  bool runSpacing = false;
 };
 
-// The Bennett and Kujou Sara level pickers: caption and dropdown centred in a row 210 wide.
+// The Bennett and Kujou Sara level pickers and the refinements: caption and dropdown centred in a
+// row 210 wide.
 Row inRow210(Row r) {
   r.row = r.row.centredIn(210.0f);
+  return r;
+}
+// A weapon's refinement, right under its chip.
+Row refinement(std::string_view id, int S::*var, int line) {
+  Row r = inRow210(pick(id, "Refinement", var, 5, line));
+  r.row = r.row.underWithoutGap();
   return r;
 }
 
@@ -180,13 +188,16 @@ std::vector<GroupSource> makeSources() {
         field("faruzanbasicatk", "Faruzan basic atk", &S::faruzanbasicatk, &P::faruzanbasicatkController, 3),
         pick("faruzanqlv", "Faruzan Burst lv", &S::faruzanqlv, 13),
         chip("faruzanc6On", "Faruzan(C6)", &S::faruzanc6On)},
-       false},
+       false,
+       true},
       {{},
        {},
        true,
        {chip("mikasOn", "Mika(Talent)", &S::mikasOn), pick("mikascount", "Talent Stack", &S::mikascount, 5),
-        chip("mikac6On", "Mika(C6)", &S::mikac6On)}},
-      // Each weapon's chip stands above its refinement.
+        chip("mikac6On", "Mika(C6)", &S::mikac6On)},
+       true,
+       true},
+      // Each weapon's chip stands right above its refinement; the Dragon Slayers chip 10 above Elegy's.
       {"Weapon Buffs",
        {},
        false,
@@ -198,7 +209,7 @@ std::vector<GroupSource> makeSources() {
               val([](const S& s) -> double { return 5 * s.elegyfortheendref + 15; }, NumberForm::Whole),
               lit("%")},
              &S::elegyfortheendbuffOn, 2),
-        pick("elegyfortheendref", "Refinement", &S::elegyfortheendref, 5, 3)}},
+        refinement("elegyfortheendref", &S::elegyfortheendref, 3)}},
       {{},
        {},
        false,
@@ -209,14 +220,15 @@ std::vector<GroupSource> makeSources() {
               val([](const S& s) -> double { return 5 * s.freedomswornref + 15; }, NumberForm::Whole),
               lit("%")},
              &S::freedomswornbuffOn, 1),
-        pick("freedomswornref", "Refinement", &S::freedomswornref, 5, 2)}},
+        refinement("freedomswornref", &S::freedomswornref, 2)}},
   };
 }
 
 std::vector<BuffGroup> makeGroups() {
   std::vector<BuffGroup> groups;
   for (const GroupSource& g : makeSources()) {
-    BuffGroup group{g.heading, g.hiddenFor, g.centred, joinLines(g.rows), g.gapAfter};
+    BuffGroup group{g.heading,         g.hiddenFor, g.centred,
+                    joinLines(g.rows), g.gapAfter,  g.centred && !g.runSpacing ? 0.0f : kWrapRunSpacing};
     groups.push_back(std::move(group));
   }
   return groups;
@@ -255,11 +267,14 @@ void drawUsualBuffsTile(PageContext& ctx, CalcState& state, PageState& page) {
   for (const BuffGroup& g : usualBuffGroups()) {
     // A hidden member row leaves the gaps on both sides of it.
     if (shown(g, state)) {
-      if (g.heading) selectableText(tr(g.heading), 15.0f);
+      if (g.heading) {
+        selectableText(tr(g.heading), 15.0f);
+        itemGap(0.0f);
+      }
       drawOptionRows(ctx, state, page, g.controls, RowColors{},
-                     g.centred ? RowAlign::Centre : RowAlign::Start);
+                     g.centred ? RowAlign::Centre : RowAlign::Start, nullptr, g.runSpacing);
     }
-    if (g.gapAfter) ImGui::Dummy({0, px(10.0f)});
+    itemGap(g.gapAfter ? 10.0f : 0.0f);
   }
 }
 

@@ -542,9 +542,12 @@ std::vector<std::string_view> weaponOptionKeys() {
 
 void drawWeaponOptionsTile(PageContext& ctx, CalcState& state, PageState& page) {
   selectableText(tr("Weapon bonus"), 15.0f);
-  ImGui::Dummy({0, px(10.0f)});
+  itemGap(10.0f);
+  // Each row of a block is followed by a 10-high gap: the rows' own between lines, this after the last.
   for (const WeaponBlock& b : weaponBlocks()) {
-    if (holds(b, state)) drawOptionRows(ctx, state, page, b.rows, RowColors{});
+    if (!holds(b, state)) continue;
+    drawOptionRows(ctx, state, page, b.rows, RowColors{});
+    itemGap(kOptionLineGap);
   }
 }
 

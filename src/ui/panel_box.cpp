@@ -183,9 +183,11 @@ PanelBox::~PanelBox() {
   ImGui::Dummy({width_, margin - ImGui::GetStyle().ItemSpacing.y});
 }
 
-void panelTitle(std::string_view title) {
+void panelTitle(std::string_view title, float lineHeight) {
+  const float leading = std::max(0.0f, 20.0f * (lineHeight - 1.0f) * 0.5f);
+  ImGui::SetCursorPosY(ImGui::GetCursorPosY() + px(leading));
   selectableText(title, 20.0f);
-  ImGui::Dummy({0.0f, px(10.0f) - ImGui::GetStyle().ItemSpacing.y});
+  itemGap(leading + 10.0f);
 }
 
 }  // namespace vc

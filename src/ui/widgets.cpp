@@ -496,6 +496,24 @@ void centreNext(float width) {
   if (width < avail) ImGui::SetCursorPosX(ImGui::GetCursorPosX() + (avail - width) * 0.5f);
 }
 
+void itemGap(float logical) {
+  ImGuiWindow* w = ImGui::GetCurrentWindow();
+  ImGuiStorage* st = ImGui::GetStateStorage();
+  static const ImGuiID kY = ImHashStr("vc.gap.y"), kFrame = ImHashStr("vc.gap.frame");
+  const float y = w->DC.CursorPos.y;
+  // Right after another gap the cursor already stands where the next item would: the gaps add up.
+  // Otherwise the gap starts at the bottom of the line laid out last (not at the cursor less the
+  // spacing, which ImGui rounds down).
+  const bool afterGap = st->GetInt(kFrame, -1) == ImGui::GetFrameCount() && st->GetFloat(kY, -1.0f) == y;
+  // On a whole pixel, as ImGui lays items out.
+  const float to =
+      std::round((afterGap ? y : w->DC.CursorPosPrevLine.y + w->DC.PrevLineSize.y) + px(logical));
+  // Extends the window's content too, so a gap that ends a block counts.
+  ImGui::SetCursorScreenPos({w->DC.CursorPos.x, to});
+  st->SetInt(kFrame, ImGui::GetFrameCount());
+  st->SetFloat(kY, to);
+}
+
 // ---- Wrapping rows ---------------------------------------------------------------------------
 
 std::vector<RowSlot> layoutWrapRow(std::span<const float> widths, float avail, float spacing,
@@ -571,8 +589,8 @@ SlotPlacer::SlotPlacer(std::span<const RowSlot> slots, float runSpacing)
 void SlotPlacer::next() {
   if (index_ > 0) lineBottom_ = std::max(lineBottom_, ImGui::GetItemRectMax().y);
   if (index_ >= slots_.size()) {
-    // More items than slots: put them below.
-    ImGui::SetCursorScreenPos({origin_.x, lineBottom_ + runSpacing_});
+    // Past the last item: the row's bottom left (more items than slots stand below it).
+    ImGui::SetCursorScreenPos({origin_.x, lineBottom_});
     return;
   }
   const RowSlot& slot = slots_[index_++];
@@ -1012,7 +1030,7 @@ int fieldCallback(ImGuiInputTextCallbackData* data) {
 }
 
 bool numberField(WidgetId id, std::string_view label, std::string& text, std::size_t maxLen, bool decimal,
-                 float width) {
+                 float width, float textSize) {
   // The field: a white box 50 high with the label small at the top and the text below.
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   const float h = px(50.0f);
@@ -1038,6 +1056,7 @@ bool numberField(WidgetId id, std::string_view label, std::string& text, std::si
   ImGui::PushStyleColor(ImGuiCol_FrameBgActive, toImColor(0));
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(kBlack));
   ImGui::SetNextItemWidth(width - px(10.0f));
+  if (textSize > 0) ImGui::SetWindowFontScale(px(textSize) / ImGui::GetFont()->FontSize);
   bool edited = false;
   {
     IdScope scope(id);
@@ -1047,9 +1066,17 @@ bool numberField(WidgetId id, std::string_view label, std::string& text, std::si
                                   ImGuiInputTextFlags_CallbackEdit,
                               fieldCallback, &edit);
   }
+  if (textSize > 0) ImGui::SetWindowFontScale(1.0f);
   ImGui::PopStyleColor(4);
+  // The box closes the field as one item, with an ID so that a layout's test finds it after the
+  // text; it takes no input and no keyboard navigation (the text inside does).
   ImGui::SetCursorScreenPos(pos);
-  ImGui::Dummy({width, h});
+  ImGui::ItemSize({width, h});
+  {
+    IdScope scope(id);
+    ImGui::ItemAdd({pos, {pos.x + width, pos.y + h}}, ImGui::GetID("##box"), nullptr,
+                   ImGuiItemFlags_NoNav | ImGuiItemFlags_NoNavDefaultFocus);
+  }
   if (!edited) return false;
   std::string now(buf.data());
   if (now == text) return false;
@@ -1069,12 +1096,13 @@ std::string fitIntegerEdit(std::string_view before, std::string_view after, std:
   return filterIntegerText(std::string(kept1) + inserted + std::string(kept2), maxLen);
 }
 
-bool integerField(WidgetId id, std::string_view label, std::string& text, std::size_t maxLen, float width) {
-  return numberField(id, label, text, maxLen, false, width);
+bool integerField(WidgetId id, std::string_view label, std::string& text, std::size_t maxLen, float width,
+                  float textSize) {
+  return numberField(id, label, text, maxLen, false, width, textSize);
 }
 
-bool decimalField(WidgetId id, std::string_view label, std::string& text, float width) {
-  return numberField(id, label, text, kDecimalMaxLen, true, width);
+bool decimalField(WidgetId id, std::string_view label, std::string& text, float width, float textSize) {
+  return numberField(id, label, text, kDecimalMaxLen, true, width, textSize);
 }
 
 // ---- Dropdowns -------------------------------------------------------------------------------
@@ -1447,8 +1475,12 @@ float animatedWidth(Ui& ui, ImGuiID id, float target) {
 void statBarSegment(Ui& ui, WidgetId id, std::uint32_t color, double width) {
   IdScope scope(id);
   const ImVec2 pos = ImGui::GetCursorScreenPos();
-  const float w = statBarSegmentAt(ui, ImGui::GetID("segment"), pos, color, width);
-  ImGui::Dummy({w, px(kBarHeight)});
+  const ImGuiID segment = ImGui::GetID("segment");
+  const float w = statBarSegmentAt(ui, segment, pos, color, width);
+  // An item of its own (not focusable), so the bar can be found like any item.
+  const ImRect bb(pos, {pos.x + w, pos.y + px(kBarHeight)});
+  ImGui::ItemSize(bb);
+  ImGui::ItemAdd(bb, segment, nullptr, ImGuiItemFlags_NoNav);
 }
 
 float statBarSegmentAt(Ui& ui, ImGuiID id, ImVec2 pos, std::uint32_t color, double width) {

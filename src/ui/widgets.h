@@ -145,6 +145,9 @@ void offerCopy(std::string_view text);
 void offerCopy(ImVec2 min, ImVec2 max, std::string_view text);
 // Puts the cursor so that an item `width` wide is centred in the space left on this line.
 void centreNext(float width);
+// A gap of `logical` pixels between the item before and the next one: ImGui's item spacing, which
+// follows every item, is taken off (so 0 makes them touch). Gaps in a row add up.
+void itemGap(float logical);
 
 // ---- Wrapping rows ----------------------------------------------------------------------------
 
@@ -167,11 +170,17 @@ std::vector<RowSlot> layoutWrapRow(std::span<const float> widths, float avail, f
 void layoutWrapRow(std::span<const float> widths, float avail, float spacing, RowAlign align,
                    std::vector<RowSlot>& slots);
 
+// The spacings of a wrapping row (logical pixels): between the items of a line and between lines.
+inline constexpr float kWrapSpacing = 10.0f;
+inline constexpr float kWrapRunSpacing = 10.0f;
+
 // Puts the cursor at each slot of a wrapping row laid out earlier (layoutWrapRow): call next() before
-// each item and once after. Rows whose layout is kept between frames use it directly.
+// each item and once after, which leaves the cursor at the row's bottom left, where a zero-size
+// Dummy closes the row as if it were one item. Rows whose layout is kept between frames use it
+// directly.
 class SlotPlacer {
  public:
-  explicit SlotPlacer(std::span<const RowSlot> slots, float runSpacing = 6.0f);
+  explicit SlotPlacer(std::span<const RowSlot> slots, float runSpacing = kWrapRunSpacing);
   void next();
 
  private:
@@ -188,8 +197,8 @@ class SlotPlacer {
 // spacings are logical pixels.
 class WrapRow {
  public:
-  explicit WrapRow(std::span<const float> widths, RowAlign align = RowAlign::Start, float spacing = 8.0f,
-                   float runSpacing = 6.0f);
+  explicit WrapRow(std::span<const float> widths, RowAlign align = RowAlign::Start,
+                   float spacing = kWrapSpacing, float runSpacing = kWrapRunSpacing);
   ~WrapRow();
   WrapRow(const WrapRow&) = delete;
   WrapRow& operator=(const WrapRow&) = delete;
@@ -324,8 +333,10 @@ double parseDecimalField(std::string_view text);
 // A number field whose text lives in `text` (a text controller of the page state), so it persists
 // between frames. Returns true when the text changed; the caller's handler parses it.
 // A paste is cut at the field's limit instead of being refused.
-bool integerField(WidgetId id, std::string_view label, std::string& text, std::size_t maxLen, float width);
-bool decimalField(WidgetId id, std::string_view label, std::string& text, float width);
+// `textSize`: the typed text's size (logical pixels; 0: the font's).
+bool integerField(WidgetId id, std::string_view label, std::string& text, std::size_t maxLen, float width,
+                  float textSize = 0);
+bool decimalField(WidgetId id, std::string_view label, std::string& text, float width, float textSize = 0);
 
 // ---- Dropdowns --------------------------------------------------------------------------------
 
@@ -526,8 +537,9 @@ class PanelBox {
   float oldContentMax_;
 };
 
-// A panel's title: size 20, selectable.
-void panelTitle(std::string_view title);
+// A panel's title: size 20, selectable, on a line `lineHeight` times its size (the extra leading half
+// above the text, half below), then a 10-pixel gap.
+void panelTitle(std::string_view title, float lineHeight = 1.0f);
 
 // ---- Icons ------------------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "engine/tables_game.h"
 #include "mainpage/character_options.h"
 #include "options_tile_rig.h"
+#include "page_fixture.h"
 
 using namespace vc;
 
@@ -291,6 +292,51 @@ TEST(CharacterTile, ValuesAnImportLeftOutOfRangeShowAsTheyAreUntilTheUserActs) {
   EXPECT_EQ(rig.state.cynoc2stack, 0);
   EXPECT_EQ(rig.state.yelanpartynum, 7);
   EXPECT_EQ(rig.state.eulaqglacialstack, 99);
+}
+
+// A caption too long to leave a slider its room beside it takes a line of its own: on the page at
+// 1280 and 1600 wide, in every language, no slider's caption meets its slider.
+TEST(CharacterTile, NoSliderIsDrawnOverItsCaption) {
+  for (const float width : {1280.0f, 1600.0f}) {
+    for (const char* locale : {"en", "zh-CN", "ja"}) {
+      SCOPED_TRACE(testing::Message() << width << " " << locale);
+      MemoryPreferences prefs;
+      PageRig rig(prefs, {width, 3000.0f});
+      ASSERT_TRUE(rig.l10n.setLocale(locale));
+      int sliders = 0;
+      for (int theme = 0; theme < 29; ++theme) {
+        const std::string_view character = themeidtocharacter(theme);
+        std::vector<const OptionRow*> rows;
+        for (auto blocks : {talentBlocks(), constellationBlocks()}) {
+          for (const OptionBlock& b : blocks) {
+            for (const OptionRow& r : b.rows) {
+              if (b.character == character && r.kind == RowKind::Slider) rows.push_back(&r);
+            }
+          }
+        }
+        if (rows.empty()) continue;
+        rig.themes.setThemeId(theme);
+        rig.h.frame();
+        ASSERT_EQ(rig.state.character, character);
+        for (const OptionRow* r : rows) {
+          SCOPED_TRACE(r->name);
+          const auto slider = rig.h.item(r->name);
+          const auto caption = rig.h.text(labelText(r->label, rig.state));
+          ASSERT_TRUE(slider && caption);
+          const ImVec2 size = caption->wrapWidth > 0
+                                  ? wrappedTextSize(caption->text, caption->size, caption->wrapWidth)
+                                  : ImVec2(textWidth(caption->text, caption->size), caption->size);
+          const ImRect captionRect(caption->pos, {caption->pos.x + size.x, caption->pos.y + size.y});
+          EXPECT_FALSE(captionRect.Overlaps(slider->rect))
+              << caption->text << ": caption " << captionRect.Min.x << "," << captionRect.Min.y << " to "
+              << captionRect.Max.x << "," << captionRect.Max.y << ", slider from " << slider->rect.Min.x
+              << "," << slider->rect.Min.y;
+          ++sliders;
+        }
+      }
+      EXPECT_EQ(sliders, 10);
+    }
+  }
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 // page does, so the labels read what the pass computed.
 #include <imgui.h>
 
+#include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/headless_ui.h"
@@ -63,6 +66,79 @@ inline std::string controlLabel(const OptionRow& row, const CalcState& s) {
     return labelText(row.label, s);
   }
   return std::string(row.name);
+}
+
+// The rectangle of the items drawn from the item labelled `from` up to the one labelled `to` (not
+// included; empty: to the end), in drawing order: a line of option rows with its fields' boxes.
+inline ImRect itemsFromTo(const HeadlessUi& h, std::string_view from, std::string_view to = {}) {
+  ImRect r(FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX);
+  bool in = false;
+  for (const UiItem& it : h.allItems()) {
+    if (in && !to.empty() && (it.label == to || it.shownLabel() == to)) break;
+    if (it.label == from || it.shownLabel() == from) in = true;
+    if (in) r.Add(it.rect);
+  }
+  EXPECT_TRUE(in) << from;
+  return r;
+}
+
+// A heading (a text) or a line of option rows (its items, from its first up to the next line's
+// first), for measuring what stands between them.
+struct LaidBlock {
+  std::string text;
+  std::string first;
+};
+inline LaidBlock headingBlock(std::string text) {
+  return {std::move(text), {}};
+}
+inline LaidBlock lineBlock(std::string firstItem) {
+  return {{}, std::move(firstItem)};
+}
+
+// The first item of each line the rows draw for `s`, in order.
+inline std::vector<LaidBlock> lineBlocks(std::span<const OptionRow> rows, const CalcState& s) {
+  std::vector<LaidBlock> lines;
+  for (const OptionRow& r : rows) {
+    if (!rowShown(r, s) || (r.sameLine && !lines.empty())) continue;
+    const bool chip = r.kind == RowKind::SwitchChip || r.kind == RowKind::DisplayChip;
+    if (r.kind == RowKind::ChoiceChips) {
+      lines.push_back(lineBlock(choiceText(r, 0) + "###chip"));
+    } else {
+      lines.push_back(lineBlock(controlLabel(r, s) + (chip ? "###chip" : "")));
+    }
+  }
+  return lines;
+}
+
+inline ImRect laidRect(const HeadlessUi& h, const std::vector<LaidBlock>& blocks, std::size_t i) {
+  const LaidBlock& b = blocks[i];
+  if (!b.text.empty()) {
+    const auto t = h.text(b.text);
+    EXPECT_TRUE(t) << b.text;
+    return t ? ImRect(t->pos, {t->pos.x + 1.0f, t->pos.y + t->size}) : ImRect();
+  }
+  std::string next;
+  for (std::size_t j = i + 1; j < blocks.size() && next.empty(); ++j) next = blocks[j].first;
+  return itemsFromTo(h, b.first, next);
+}
+
+// gaps[i]: what stands between block i's bottom and block i + 1's top.
+inline void expectGaps(const HeadlessUi& h, const std::vector<LaidBlock>& blocks,
+                       const std::vector<float>& gaps) {
+  ASSERT_EQ(gaps.size() + 1, blocks.size());
+  for (std::size_t i = 0; i + 1 < blocks.size(); ++i) {
+    SCOPED_TRACE(blocks[i].text.empty() ? blocks[i].first : blocks[i].text);
+    EXPECT_FLOAT_EQ(laidRect(h, blocks, i + 1).Min.y - laidRect(h, blocks, i).Max.y, gaps[i]);
+  }
+}
+
+// A number field's box: the item drawn right after the field's text.
+inline std::optional<ImRect> fieldBox(const HeadlessUi& h, std::string_view name) {
+  const std::vector<UiItem>& items = h.allItems();
+  for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+    if (items[i].label == name) return items[i + 1].rect;
+  }
+  return std::nullopt;
 }
 
 // The chips labelled with a number, in drawing order: the choice chips of the shown block, row after

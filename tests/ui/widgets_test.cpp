@@ -416,8 +416,70 @@ TEST(Widgets, AnOuterWrapRowKeepsItsPlacesAcrossRowsNestedInsideIt) {
   h.frame();
   ASSERT_EQ(outerX.size(), 3u);
   EXPECT_FLOAT_EQ(outerX[0], 0);
-  EXPECT_FLOAT_EQ(outerX[1], px(108));
-  EXPECT_FLOAT_EQ(outerX[2], px(216));
+  EXPECT_FLOAT_EQ(outerX[1], px(110));
+  EXPECT_FLOAT_EQ(outerX[2], px(220));
+}
+
+// A gap between two items is its size whatever item spacing ImGui puts after every item: 0 makes
+// them touch, gaps in a row add up, and a gap that ends a group counts in the group's size. A row
+// laid out by a SlotPlacer ends like one item.
+TEST(Widgets, AGapBetweenTwoItemsIsItsSize) {
+  struct Case {
+    const char* name;
+    float spacing;  // ImGui's item spacing
+    std::vector<float> gaps;
+    float expected;
+  };
+  const Case kCases[] = {
+      {"10", 8, {10}, 10},
+      {"5 under a spacing of 4", 4, {5}, 5},
+      {"touching", 8, {0}, 0},
+      {"no spacing", 0, {10}, 10},
+      {"two add up", 4, {10, 10}, 20},
+      {"smaller than the spacing, then more", 8, {2, 3}, 5},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    HeadlessUi h;
+    float groupBottom = 0, rowBottom = 0;
+    h.setDraw([&](Ui&) {
+      ImGui::SetNextWindowPos({0, 0});
+      ImGui::SetNextWindowSize({400, 600});
+      ImGui::Begin("gaps", nullptr, ImGuiWindowFlags_NoDecoration);
+      ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {8.0f, c.spacing});
+      ImGui::Button("upper");
+      for (float g : c.gaps) itemGap(g);
+      ImGui::Button("lower");
+      // A gap that ends a group.
+      ImGui::BeginGroup();
+      ImGui::Button("in the group");
+      for (float g : c.gaps) itemGap(g);
+      ImGui::EndGroup();
+      groupBottom = ImGui::GetItemRectMax().y;
+      // A wrapping row of two lines, then a gap and an item.
+      const float widths[] = {300, 300};
+      const std::vector<RowSlot> slots = layoutWrapRow(widths, 400, 10, RowAlign::Start);
+      SlotPlacer place(slots);
+      place.next();
+      ImGui::Button("first line", {300, 20});
+      place.next();
+      ImGui::Button("second line", {300, 30});
+      rowBottom = ImGui::GetItemRectMax().y;
+      place.next();
+      ImGui::Dummy({0, 0});
+      for (float g : c.gaps) itemGap(g);
+      ImGui::Button("under the row");
+      ImGui::PopStyleVar();
+      ImGui::End();
+    });
+    h.frame();
+    const auto upper = h.item("upper"), lower = h.item("lower"), inGroup = h.item("in the group");
+    const auto underRow = h.item("under the row");
+    ASSERT_TRUE(upper && lower && inGroup && underRow);
+    EXPECT_FLOAT_EQ(lower->rect.Min.y - upper->rect.Max.y, c.expected);
+    EXPECT_FLOAT_EQ(groupBottom - inGroup->rect.Max.y, c.expected);
+    EXPECT_FLOAT_EQ(underRow->rect.Min.y - rowBottom, c.expected);
+  }
 }
 
 TEST(Widgets, BarsEaseInOverHalfASecond) {

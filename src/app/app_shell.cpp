@@ -7,6 +7,7 @@
 #include "analysis/analysis_dialog.h"
 #include "app/notifications_dialog.h"
 #include "mainpage/page_context.h"
+#include "platform/log_text.h"
 #include "platform/services.h"
 #include "ui/page_state.h"
 #include "ui/theme_style.h"
@@ -92,7 +93,7 @@ void AppShell::connect(PageActions& hooks, Ui& ui) {
   hooks.showPanelAnalysis = [&ui] { _showSimpleDialogC(ui.dialogs()); };
   // An opener that started and then failed (no browser) says so as a refused launch does.
   services_.urls.onFailure([&ui](const std::string& url) {
-    ui.snackBars().show({std::string(tr("Could not launch")) + " " + url, 0xFFF44336, 4.0, true});
+    ui.snackBars().show({std::string(tr("Could not launch")) + " " + excerpt(url), 0xFFF44336, 4.0, true});
   });
 }
 

@@ -496,6 +496,11 @@ const RecordValue* BuildRecord::find(std::string_view key) const {
 
 RecordReadResult readRecord(std::string_view text) {
   RecordReadResult result;
+  static_assert(kMaxRecordBytes == std::size_t{1} << 20, "the message names the limit");
+  if (text.size() > kMaxRecordBytes) {
+    result.error = "not a build record: the text is larger than 1 MiB";
+    return result;
+  }
   // An object or array held by a key is skipped while it is read, never built: a record is flat, so
   // it can only be a named key's type error or an unknown key's value, which is ignored. Arrays nested
   // 100,000 deep are walked with the reader's own heap stack and cost no call depth here.
@@ -547,7 +552,8 @@ RecordReadResult readRecord(std::string_view text) {
     auto value = convert(k, *it, result.error);
     if (!value) return result;
     if (k.key == "character" && !hasCharacter(std::get<std::string>(*value))) {
-      result.error = "character: no character \"" + std::get<std::string>(*value) + "\"";
+      // The value is outside text of any length: the message quotes its start.
+      result.error = "character: no character \"" + excerpt(std::get<std::string>(*value)) + "\"";
       return result;
     }
     if (auto why = outsideDomain(k, *value)) {

@@ -75,9 +75,13 @@ struct BuildRecord {
   const RecordValue* find(std::string_view key) const;
 };
 
+// The largest record text read: a record is a few KiB, and a text of any size would cost time and
+// memory to read that grow with it. Files to import have the same limit.
+inline constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
+
 // The record of a text, or why it is none ("level: expected an integer", "level: must be one of 1, 10,
 // 20 … 90", "not JSON at line 1, column 1"). Keys the format does not name are ignored, whatever
-// they hold.
+// they hold. A text longer than kMaxRecordBytes is refused unread.
 struct RecordReadResult {
   std::optional<BuildRecord> record;
   std::string error;

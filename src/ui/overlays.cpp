@@ -4,6 +4,8 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "ui/widgets.h"
 
@@ -18,7 +20,42 @@ ImGuiWindow* lowestModal() {
   }
   return nullptr;
 }
+
+// The start of `text` no longer than `bytes`, never inside a character.
+std::string_view utf8Prefix(std::string_view text, std::size_t bytes) {
+  if (text.size() <= bytes) return text;
+  while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+  return text.substr(0, bytes);
+}
 }  // namespace
+
+std::string fitSnackBarText(std::string_view text, float wrapWidth) {
+  // More than the lines hold in any script: what lies beyond is never drawn, so it is never laid out.
+  constexpr std::size_t kMaxBytes = 1024;
+  const float room = kSnackBarMaxLines * ImGui::GetTextLineHeight() + 0.5f;
+  auto height = [wrapWidth](const std::string& t) {
+    return ImGui::CalcTextSize(t.c_str(), t.c_str() + t.size(), false, wrapWidth).y;
+  };
+  const std::string_view cut = utf8Prefix(text, kMaxBytes);
+  std::string whole(cut);
+  if (cut.size() == text.size() && height(whole) <= room) return whole;
+  // The longest start that fits with "…", in whole characters: found by halving over where the
+  // characters end.
+  std::vector<std::size_t> ends;
+  for (std::size_t i = 1; i <= cut.size(); ++i) {
+    if (i == cut.size() || (static_cast<unsigned char>(cut[i]) & 0xC0) != 0x80) ends.push_back(i);
+  }
+  std::size_t lo = 0, hi = ends.size();  // the first `lo` characters fit; more than `hi` do not
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo + 1) / 2;
+    if (height(std::string(cut.substr(0, ends[mid - 1])) + "…") <= room) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return std::string(cut.substr(0, lo ? ends[lo - 1] : 0)) + "…";
+}
 
 SnackPress drawSnackBar(const SnackBar& bar) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
@@ -42,8 +79,12 @@ SnackPress drawSnackBar(const SnackBar& bar) {
   const float actionW = bar.action ? ImGui::CalcTextSize(bar.action->label.c_str()).x + px(24.0f) : 0.0f;
   const float closeW = bar.closeAction ? px(44.0f) : 0.0f;
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(kWhite));
-  ImGui::PushTextWrapPos(width - px(16.0f) - actionW - closeW);
-  ImGui::TextUnformatted(bar.text.c_str());
+  const float wrapAt = width - px(16.0f) - actionW - closeW;
+  const std::string shown = fitSnackBarText(bar.text, wrapAt - ImGui::GetCursorPosX());
+  // A bar may quote outside text, whose characters may be in no translation table.
+  needGlyphs(shown);
+  ImGui::PushTextWrapPos(wrapAt);
+  ImGui::TextUnformatted(shown.c_str(), shown.c_str() + shown.size());
   ImGui::PopTextWrapPos();
   SnackPress pressed = SnackPress::None;
   ImGui::PushStyleColor(ImGuiCol_Button, toImColor(0));

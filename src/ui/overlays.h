@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace vc {
@@ -36,6 +37,13 @@ struct SnackBar {
 
 // What was pressed on a snack bar in this frame.
 enum class SnackPress { None, Action, Close };
+
+// A bar shows at most this many lines of its text.
+inline constexpr int kSnackBarMaxLines = 3;
+// The text a bar draws, in the current font, wrapped at `wrapWidth`: `text` itself when it fits in
+// kSnackBarMaxLines lines, else as much of its start as fits with "…". Costs the same for a text of
+// any length.
+std::string fitSnackBarText(std::string_view text, float wrapWidth);
 
 // Draws one bar over the page, behind any open modal dialog (and its dimming); draw it after the
 // dialogs, so one opened in the same frame is already behind.

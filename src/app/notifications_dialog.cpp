@@ -9,6 +9,7 @@
 #include "engine/calcstate.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
+#include "ui/overlays.h"
 #include "ui/page_state.h"
 #include "ui/theme_style.h"
 #include "ui/ui.h"
@@ -22,6 +23,18 @@ constexpr float kHeadlineHeight = 50.0f;
 constexpr float kBodyHeight = 100.0f;
 constexpr float kBodyRadius = 10.0f;
 constexpr float kGapBelow = 10.0f;
+// The most of the history the body shows; a longer one ends in "…". It is server text, and the field
+// lays out all it is given again every frame.
+constexpr std::size_t kHistoryShownBytes = 64 * 1024;
+
+// The history as the body shows it: cut at a character's start when it is too long.
+std::string_view shownHistory(std::string_view text, bool& cut) {
+  cut = text.size() > kHistoryShownBytes;
+  if (!cut) return text;
+  std::size_t end = kHistoryShownBytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
 
 // The body field does not wrap lines by itself: break them at the box width so a long notice
 // scrolls only up and down. Words longer than a line are cut where the line is full.
@@ -69,12 +82,15 @@ void NotificationsDialog::draw(Ui& ui, CalcState& state, PageState&) {
   if (!state.notificationemergency.empty()) {
     const ImVec2 p = ImGui::GetCursorScreenPos();
     draw->AddRectFilled(p, ImVec2(p.x + width, p.y + headlineH), toImColor(theme.scheme.primary));
-    const char* text = state.notificationemergency.c_str();
-    const ImVec2 size = ImGui::CalcTextSize(text, nullptr, false, width - 2 * pad);
+    // Server text: the lines the bar has room for, and the glyphs they need.
+    const int lines = std::max(1, static_cast<int>((headlineH - 2 * pad) / ImGui::GetTextLineHeight()));
+    const std::string text = fitTextLines(state.notificationemergency, width - 2 * pad, lines);
+    needGlyphs(text);
+    const ImVec2 size = ImGui::CalcTextSize(text.c_str(), text.c_str() + text.size(), false, width - 2 * pad);
     ImGui::SetCursorScreenPos(ImVec2(p.x + (width - size.x) / 2, p.y + (headlineH - size.y) / 2));
     ImGui::PushStyleColor(ImGuiCol_Text, toImColor(0xFFFFFFFF));
     ImGui::PushTextWrapPos(p.x + width - pad - ImGui::GetWindowPos().x);
-    ImGui::TextUnformatted(text);
+    ImGui::TextUnformatted(text.c_str(), text.c_str() + text.size());
     ImGui::PopTextWrapPos();
     ImGui::PopStyleColor();
     ImGui::SetCursorScreenPos(ImVec2(p.x, p.y + headlineH));
@@ -101,9 +117,11 @@ void NotificationsDialog::draw(Ui& ui, CalcState& state, PageState&) {
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(pad, pad));
   const ImGuiStyle& style = ImGui::GetStyle();
   // Server text: its characters may be in no translation table.
-  needGlyphs(state.notificationhistory);
-  std::string history = wrapToWidth(state.notificationhistory,
-                                    width - 2 * pad - style.ScrollbarSize - style.ItemInnerSpacing.x);
+  bool cut = false;
+  const std::string_view shown = shownHistory(state.notificationhistory, cut);
+  needGlyphs(shown);
+  std::string history = wrapToWidth(shown, width - 2 * pad - style.ScrollbarSize - style.ItemInnerSpacing.x);
+  if (cut) history += "…";
   ImGui::InputTextMultiline("##notificationhistory", history.data(), history.size() + 1, ImVec2(width, bodyH),
                             ImGuiInputTextFlags_ReadOnly);
   ImGui::PopStyleVar();

@@ -29,14 +29,14 @@ std::string_view utf8Prefix(std::string_view text, std::size_t bytes) {
 }
 }  // namespace
 
-std::string fitSnackBarText(std::string_view text, float wrapWidth) {
+std::string fitTextLines(std::string_view text, float wrapWidth, int maxLines) {
   // More than the lines hold in any script: what lies beyond is never drawn, so it is never laid out.
-  constexpr std::size_t kMaxBytes = 1024;
-  const float room = kSnackBarMaxLines * ImGui::GetTextLineHeight() + 0.5f;
+  const std::size_t maxBytes = 512 * static_cast<std::size_t>(std::max(maxLines, 1));
+  const float room = static_cast<float>(maxLines) * ImGui::GetTextLineHeight() + 0.5f;
   auto height = [wrapWidth](const std::string& t) {
     return ImGui::CalcTextSize(t.c_str(), t.c_str() + t.size(), false, wrapWidth).y;
   };
-  const std::string_view cut = utf8Prefix(text, kMaxBytes);
+  const std::string_view cut = utf8Prefix(text, maxBytes);
   std::string whole(cut);
   if (cut.size() == text.size() && height(whole) <= room) return whole;
   // The longest start that fits with "…", in whole characters: found by halving over where the
@@ -80,7 +80,7 @@ SnackPress drawSnackBar(const SnackBar& bar) {
   const float closeW = bar.closeAction ? px(44.0f) : 0.0f;
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(kWhite));
   const float wrapAt = width - px(16.0f) - actionW - closeW;
-  const std::string shown = fitSnackBarText(bar.text, wrapAt - ImGui::GetCursorPosX());
+  const std::string shown = fitTextLines(bar.text, wrapAt - ImGui::GetCursorPosX(), kSnackBarMaxLines);
   // A bar may quote outside text, whose characters may be in no translation table.
   needGlyphs(shown);
   ImGui::PushTextWrapPos(wrapAt);

@@ -56,7 +56,8 @@ TEST(SaveBuild, KeepsTheFirstEntryAndAtMost101) {
     if (c.stored > 1) {
       EXPECT_EQ(items[1], c.secondRemoved ? "entry 2" : "entry 1");
     }
-    // The list as it was, one line.
+    // The list as it was, one short line.
+    EXPECT_LT(out.size(), 2 * kLogTextMax) << out;
     if (c.stored) {
       EXPECT_NE(out.find("saved builds: [entry 0, "), std::string::npos) << out;
     } else {

@@ -418,8 +418,11 @@ std::optional<std::string> outsideDomain(const RecordKey& k, const RecordValue& 
   } else if (const double* d = std::get_if<double>(&v)) {
     if (!std::isfinite(*d)) return "must be a finite number";
     x = *d;
+  } else if (const std::string* t = std::get_if<std::string>(&v)) {
+    if (t->size() <= kMaxRecordKeyText) return std::nullopt;
+    return "longer than " + std::to_string(kMaxRecordKeyText) + " characters";
   } else {
-    return std::nullopt;  // texts and switches
+    return std::nullopt;  // switches
   }
   const RecordDomain& d = k.domain;
   switch (d.kind) {

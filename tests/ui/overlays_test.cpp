@@ -64,3 +64,27 @@ TEST(SnackBarText, ALongTextIsCutToAFewLines) {
     h.frame();
   }
 }
+
+// A bar's outside text brings the glyphs it shows into the atlas, and only those: the atlas is kept
+// for the rest of the run.
+TEST(SnackBarText, TheAtlasGainsOnlyTheGlyphsShown) {
+  HeadlessUi h;
+  // 4,000 different CJK ideographs from a block the translation tables hardly touch.
+  std::string text;
+  for (unsigned c = 0x4E00 + 8000; c < 0x4E00 + 12000; ++c) {
+    char utf8[5] = {};
+    ImTextCharToUtf8(utf8, c);
+    text += utf8;
+  }
+  h.frame();
+  const int before = ImGui::GetIO().Fonts->Fonts[0]->Glyphs.Size;
+  h.ui().snackBars().show({text, 0xFFF44336, kOneDaySeconds, true});
+  h.frame();
+  h.frame();
+  const int after = ImGui::GetIO().Fonts->Fonts[0]->Glyphs.Size;
+  if (!h.fonts().cjk) GTEST_SKIP() << "no CJK font installed";
+  EXPECT_GT(after, before) << "the ideographs shown are drawn, not boxes";
+  // Three lines hold a few hundred at most, even measured with the narrower stand-in glyph of a
+  // character not in the atlas yet.
+  EXPECT_LT(after - before, 500) << "the glyphs of text never shown";
+}

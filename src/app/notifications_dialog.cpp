@@ -8,6 +8,7 @@
 
 #include "engine/calcstate.h"
 #include "platform/localization.h"
+#include "platform/log_text.h"
 #include "platform/settings.h"
 #include "ui/overlays.h"
 #include "ui/page_state.h"
@@ -26,15 +27,6 @@ constexpr float kGapBelow = 10.0f;
 // The most of the history the body shows; a longer one ends in "…". It is server text, and the field
 // lays out all it is given again every frame.
 constexpr std::size_t kHistoryShownBytes = 64 * 1024;
-
-// The history as the body shows it: cut at a character's start when it is too long.
-std::string_view shownHistory(std::string_view text, bool& cut) {
-  cut = text.size() > kHistoryShownBytes;
-  if (!cut) return text;
-  std::size_t end = kHistoryShownBytes;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return text.substr(0, end);
-}
 
 // The body field does not wrap lines by itself: break them at the box width so a long notice
 // scrolls only up and down. Words longer than a line are cut where the line is full.
@@ -117,11 +109,10 @@ void NotificationsDialog::draw(Ui& ui, CalcState& state, PageState&) {
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(pad, pad));
   const ImGuiStyle& style = ImGui::GetStyle();
   // Server text: its characters may be in no translation table.
-  bool cut = false;
-  const std::string_view shown = shownHistory(state.notificationhistory, cut);
+  const std::string_view shown = utf8Prefix(state.notificationhistory, kHistoryShownBytes);
   needGlyphs(shown);
   std::string history = wrapToWidth(shown, width - 2 * pad - style.ScrollbarSize - style.ItemInnerSpacing.x);
-  if (cut) history += "…";
+  if (shown.size() < state.notificationhistory.size()) history += "…";
   ImGui::InputTextMultiline("##notificationhistory", history.data(), history.size() + 1, ImVec2(width, bodyH),
                             ImGuiInputTextFlags_ReadOnly);
   ImGui::PopStyleVar();

@@ -96,6 +96,12 @@ std::string excerpt(std::string_view text, std::size_t maxChars) {
   return out;
 }
 
+std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  while (maxBytes > 0 && (static_cast<unsigned char>(text[maxBytes]) & 0xC0) == 0x80) --maxBytes;
+  return text.substr(0, maxBytes);
+}
+
 void logLine(const std::string& line) {
   std::fprintf(stderr, "%s\n", line.c_str());
 }

@@ -23,6 +23,9 @@ inline constexpr std::size_t kExcerptChars = 60;
 // not UTF-8 become U+FFFD. It reads no further than it shows, so a text of any length costs the same.
 std::string excerpt(std::string_view text, std::size_t maxChars = kExcerptChars);
 
+// The start of `text` no longer than `maxBytes`, never inside a UTF-8 character.
+std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes);
+
 // Writes one line to stderr; the line is the program's own, outside parts go through printable()
 // first.
 void logLine(const std::string& line);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/log_text.h"
 #include "ui/widgets.h"
 
 namespace vc {
@@ -19,13 +20,6 @@ ImGuiWindow* lowestModal() {
     if (p.Window && (p.Window->Flags & ImGuiWindowFlags_Modal)) return p.Window;
   }
   return nullptr;
-}
-
-// The start of `text` no longer than `bytes`, never inside a character.
-std::string_view utf8Prefix(std::string_view text, std::size_t bytes) {
-  if (text.size() <= bytes) return text;
-  while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
-  return text.substr(0, bytes);
 }
 }  // namespace
 

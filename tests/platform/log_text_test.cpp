@@ -67,3 +67,10 @@ TEST(Excerpt, AHugeTextGivesTheDefaultExcerpt) {
   const std::string huge(1u << 20, 'A');
   EXPECT_EQ(excerpt(huge), std::string(kExcerptChars, 'A') + "…");
 }
+
+TEST(Utf8Prefix, NeverCutsInsideACharacter) {
+  EXPECT_EQ(utf8Prefix("ab头条", 100), "ab头条");
+  EXPECT_EQ(utf8Prefix("ab头条", 5), "ab头");
+  EXPECT_EQ(utf8Prefix("ab头条", 4), "ab");
+  EXPECT_EQ(utf8Prefix("头", 2), "");
+}

@@ -4,13 +4,18 @@
 
 using namespace vc;
 
+namespace {
+// A text, a limit and what the function makes of them.
+struct TextCase {
+  const char* name;
+  std::string in;
+  std::size_t max;
+  std::string out;
+};
+}  // namespace
+
 TEST(Printable, EscapesControlsAndCutsLongText) {
-  struct Case {
-    const char* name;
-    std::string in;
-    std::size_t max;
-    std::string out;
-  };
+  using Case = TextCase;
   const Case kCases[] = {
       {"plain text stays", "3.0", 200, "3.0"},
       {"CJK stays", "头条", 200, "头条"},
@@ -38,12 +43,7 @@ TEST(Printable, EscapesControlsAndCutsLongText) {
 }
 
 TEST(Excerpt, OneShortPrintableLine) {
-  struct Case {
-    const char* name;
-    std::string in;
-    std::size_t max;
-    std::string out;
-  };
+  using Case = TextCase;
   const Case kCases[] = {
       {"short text stays", "ganyu", 60, "ganyu"},
       {"exactly the limit stays", "abcde", 5, "abcde"},

@@ -10,6 +10,7 @@
 #include "builds/actions.h"
 #include "builds/record.h"
 #include "page_rig.h"
+#include "platform/settings.h"
 
 using namespace vc;
 
@@ -65,7 +66,9 @@ static void BM_notificationsDialog8MiBNotice(benchmark::State& st) {
   BenchPageRig rig;
   rig.state.notificationemergency = std::string(8u << 20, 'A');
   rig.state.notificationhistory = std::string(8u << 20, 'B');
-  _showSimpleDialogN(rig.ui.dialogs());
+  Settings settings;
+  settings.contentServiceUrl = "http://127.0.0.1:1";
+  _showSimpleDialogN(rig.ui.dialogs(), settings);
   settleOverlays(rig);
   for (auto _ : st) {
     newBenchFrame(rig.ctx, rig.size);

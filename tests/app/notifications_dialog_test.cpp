@@ -99,7 +99,7 @@ TEST_F(NotificationsDialogTest, ClickOutsideClosesWithoutAResult) {
 TEST_F(NotificationsDialogTest, AHugeNoticeIsShownCut) {
   state_.notificationemergency = std::string(1u << 20, 'A');
   state_.notificationhistory = std::string(1u << 20, 'B');
-  _showSimpleDialogN(h_.ui().dialogs());
+  _showSimpleDialogN(h_.ui().dialogs(), settings_);
   h_.frame();
   const auto headline = h_.text("AAAA");
   ASSERT_TRUE(headline);

@@ -7,8 +7,9 @@
 #include "analysis/analysis_dialog.h"
 #include "app/notifications_dialog.h"
 #include "mainpage/page_context.h"
-#include "platform/log_text.h"
 #include "platform/services.h"
+#include "platform/storage_messages.h"
+#include "platform/url_launcher.h"
 #include "ui/page_state.h"
 #include "ui/theme_style.h"
 
@@ -67,24 +68,17 @@ bool AppShell::applyStyle(ImGuiStyle& style) {
 void AppShell::reportStorageProblems(Ui& ui) {
   if (const auto problem = services_.prefs.loadProblem()) {
     // The user's saved builds may be in that file: say where it is now, or that it is left alone.
-    const std::string text =
-        problem->movedTo
-            ? std::string(tr("Settings and saved builds could not all be read; the file was moved to ")) +
-                  problem->movedTo->string()
-            : std::string(
-                  tr("Settings and saved builds could not be read; nothing is saved over the file ")) +
-                  problem->file.string();
-    ui.snackBars().show({text, 0xFFF44336, kOneDaySeconds, true});
+    ui.snackBars().show({loadProblemMessage(*problem), 0xFFF44336, kOneDaySeconds, true});
     // That bar already says nothing is saved; a bar on every refused write would repeat it.
     if (!problem->movedTo) writesRefusedTold_ = true;
   }
-  services_.prefs.onSaveFailure([this, &ui](const std::string&) {
+  services_.prefs.onSaveFailure([this, &ui](const SaveFailure& failure) {
     if (writesRefusedTold_) return;
     // Every failure is told, with one bar: a repeated one (the autosave's, every few seconds) puts
     // its bar in the place of the one it left, rather than queueing another behind it.
     ui.snackBars().hide(saveFailureBar_);
-    saveFailureBar_ =
-        ui.snackBars().show({tr("Could not save settings and builds to disk"), 0xFFF44336, 8.0, true});
+    saveFailureBar_ = ui.snackBars().show(
+        {saveFailureMessage(tr("Could not save your settings and builds"), failure), 0xFFF44336, 8.0, true});
   });
 }
 
@@ -93,7 +87,7 @@ void AppShell::connect(PageActions& hooks, Ui& ui) {
   hooks.showPanelAnalysis = [&ui] { _showSimpleDialogC(ui.dialogs()); };
   // An opener that started and then failed (no browser) says so as a refused launch does.
   services_.urls.onFailure([&ui](const std::string& url) {
-    ui.snackBars().show({std::string(tr("Could not launch")) + " " + excerpt(url), 0xFFF44336, 4.0, true});
+    ui.snackBars().show({launchFailedText(url), 0xFFF44336, 4.0, true});
   });
 }
 

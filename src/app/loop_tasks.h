@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/file_dialogs.h"
 #include "platform/http.h"
+#include "platform/single_instance.h"
 #include "platform/url_launcher.h"
 
 namespace vc {
@@ -88,6 +89,24 @@ class UrlLauncherTasks final : public LoopTasks {
 
  private:
   UrlLauncher& urls_;
+};
+
+// Requests of later starts on the same settings folder, each handled before the next frame; the
+// thread that takes them wakes the loop. The thread ends with this object, before the window it wakes.
+class InstanceTasks final : public LoopTasks {
+ public:
+  using Handle = std::function<void(const InstanceRequest&)>;
+  InstanceTasks(SingleInstance& instance, Handle handle, std::function<void()> wake)
+      : instance_(instance), handle_(std::move(handle)) {
+    instance_.listen(std::move(wake));
+  }
+  ~InstanceTasks() override { instance_.stopListening(); }
+  void runDue() override { instance_.serve(handle_); }
+  std::optional<double> secondsUntilNextDue() const override { return std::nullopt; }
+
+ private:
+  SingleInstance& instance_;
+  Handle handle_;
 };
 
 }  // namespace vc

@@ -1,19 +1,23 @@
 #include <cstdio>
 #include <exception>
 #include <future>
+#include <optional>
 #include <string>
 
 #include "app/app.h"
 #include "app/build_wiring.h"
 #include "app/card_wiring.h"
 #include "app/cli.h"
+#include "app/deep_links.h"
 #include "app/gear_hooks.h"
 #include "app/loop_tasks.h"
 #include "app/pages_wiring.h"
 #include "mainpage/main_page.h"
 #include "platform/fonts.h"
 #include "platform/glfw_window.h"
+#include "platform/log_text.h"
 #include "platform/real_services.h"
+#include "platform/single_instance.h"
 #include "ui/ui_context.h"
 
 namespace vc {
@@ -42,7 +46,40 @@ int cannotOpen(const std::string& why) {
   return 1;
 }
 
-int runApp(const CommandLine& cl) {
+// A later start on a folder that another process holds: hands its link over (or brings that window
+// up) and says what became of it. None when this process took the folder after all.
+std::optional<int> handOverToTheRunningOne(SingleInstance& instance, const CommandLine& cl) {
+  const std::string folder = printable(instance.folder().string());
+  const std::string what = cl.deepLink ? "the link" : "the request to come to the front";
+  switch (instance.handOver({cl.deepLink})) {
+    case SingleInstance::HandOver::BecameFirst:
+      return std::nullopt;
+    case SingleInstance::HandOver::Delivered:
+      std::fprintf(stderr, "vellocrest: already running with the settings in %s; %s\n", folder.c_str(),
+                   cl.deepLink ? "the link was handed to it" : "its window was brought to the front");
+      return 0;
+    case SingleInstance::HandOver::NoAnswer:
+      std::fprintf(stderr,
+                   "vellocrest: already running with the settings in %s, but it does not answer; %s was not "
+                   "handled. Wait until it answers, or close it.\n",
+                   folder.c_str(), what.c_str());
+      return 1;
+    case SingleInstance::HandOver::Unreachable:
+      std::fprintf(stderr,
+                   "vellocrest: the settings in %s are in use by another run that cannot be reached (on "
+                   "another computer?); %s was not handled. Close that one first: two runs on one "
+                   "settings folder would write over each other's saved builds.\n",
+                   folder.c_str(), what.c_str());
+      return 1;
+    case SingleInstance::HandOver::TooLong:
+      std::fprintf(stderr, "vellocrest: the link is longer than %zu bytes and was not handed over\n",
+                   SingleInstance::kMaxLinkBytes);
+      return 2;
+  }
+  return 1;
+}
+
+int runApp(const CommandLine& cl, SingleInstance& instance) {
   // The font atlas (finding the faces, rasterising) is built on another thread while the window and
   // its GL context are created, the two slowest steps of start-up. No ImGui context exists until
   // both are done.
@@ -71,7 +108,7 @@ int runApp(const CommandLine& cl) {
   if (!ui->fonts().cjk)
     std::fprintf(stderr, "vellocrest: no CJK font found; Chinese and Japanese text will not show\n");
 
-  RealServices platform(configDirectory(), opened.handle);
+  RealServices platform(instance.folder(), opened.handle);
   // ImGui's copy and paste (text fields, selectable texts) use the system clipboard.
   connectImGuiClipboard(platform.clipboard());
   AppOptions options;
@@ -103,6 +140,20 @@ int runApp(const CommandLine& cl) {
   CardWiring card(app.ui(), app.state(), page.hooks(), services);
   app.setPage([&](Ui& ui, CalcState& state, PageState& pageState) { page.draw(ui, state, pageState); });
   PagesWiring pages(app, page.hooks(), services);
+  // Later starts on this settings folder hand their links here and end.
+  if (instance.role() == SingleInstance::Role::First) {
+    app.addTasks(std::make_unique<InstanceTasks>(
+        instance,
+        [&](const InstanceRequest& request) {
+          window.raise();
+          if (request.link) {
+            handleUniLink(request.link, shell.hooks().links);
+          } else {
+            logLine("a later start brought the window to the front");
+          }
+        },
+        [&window] { window.wake(); }));
+  }
   return app.run();
 }
 
@@ -128,7 +179,15 @@ int main(int argc, char** argv) {
       break;
   }
   try {
-    return runApp(cl);
+    // Help and version above need no settings; a run takes its settings folder first, so a second
+    // run on it neither reads nor writes the file the first one keeps.
+    SingleInstance instance(configDirectory());
+    if (instance.role() == SingleInstance::Role::Second) {
+      if (const auto status = handOverToTheRunningOne(instance, cl)) return *status;
+    }
+    if (!instance.note().empty())
+      std::fprintf(stderr, "vellocrest: %s\n", printable(instance.note()).c_str());
+    return runApp(cl, instance);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vellocrest: %s\n", e.what());
     return 1;

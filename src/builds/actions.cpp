@@ -6,6 +6,7 @@
 #include "platform/localization.h"
 #include "platform/log_text.h"
 #include "platform/preferences.h"
+#include "platform/storage_messages.h"
 #include "ui/overlays.h"
 #include "ui/page_state.h"
 #include "ui/snack_bars.h"
@@ -40,17 +41,27 @@ void logIncoming(const char* what, std::string_view text, const RecordReadResult
   }
 }
 
+// The entry a full list gives up: the oldest after the first that reads as a build record. One that
+// cannot be read stays for the player to rescue; the second goes when none can be read.
+std::size_t entryToDrop(const std::vector<std::string>& items) {
+  for (std::size_t i = 1; i < items.size(); ++i) {
+    if (readRecord(items[i]).record) return i;
+  }
+  return 1;
+}
 }  // namespace
 
 void savebuild(Preferences& prefs, const CalcState& s, SnackBarQueue& snacks, std::uint32_t primary) {
   std::vector<std::string> items = prefs.getStringList(kSavedBuildsKey).value_or(std::vector<std::string>{});
   std::printf("saved builds: %s\n", listLine(items).c_str());
   // The first build ever saved stays; the second oldest makes room.
-  if (items.size() >= kMaxSavedBuilds) items.erase(items.begin() + 1);
+  if (items.size() >= kMaxSavedBuilds)
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(entryToDrop(items)));
   items.push_back(recordText(s));
+  const Preferences::CallerTells tellsItself(prefs);
   if (!prefs.setStringList(kSavedBuildsKey, items)) {
     std::fprintf(stderr, "build not saved: %s\n", printable(prefs.lastError()).c_str());
-    builderrorsnackbar(snacks, prefs.lastError());
+    builderrorsnackbar(snacks, saveFailureMessage(tr("Could not save your build"), prefs.lastFailure()));
     return;
   }
   snacks.show({tr("Your build is saved.Please check your saved builds in Daziz Oder"), primary, 10.0, true});

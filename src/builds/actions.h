@@ -25,8 +25,9 @@ inline constexpr std::uint32_t kErrorRed = 0xFFF44336;
 void builderrorsnackbar(SnackBarQueue& snacks, const std::string& message);
 
 // Appends the record text of the state to the saved-builds list; at 101 entries the second oldest
-// goes. The list as it was is written to the console first (one line, cut short). The saved bar (in
-// `primary`, 10 s) only once the list is stored; else the error bar.
+// readable one goes. The list as it was is written to the console first (one line, cut short). The
+// saved bar (in `primary`, 10 s) only once the list is stored; else the error bar, saying what failed
+// in a player's words.
 void savebuild(Preferences& prefs, const CalcState& s, SnackBarQueue& snacks, std::uint32_t primary);
 
 // Where a paste comes from: the button row knows the hidden-mode word, the speed dial does not.

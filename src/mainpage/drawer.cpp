@@ -11,6 +11,7 @@
 #include "platform/localization.h"
 #include "platform/url_launcher.h"
 #include "ui/character_art.h"
+#include "ui/overlays.h"
 #include "ui/widgets.h"
 
 namespace vc {
@@ -96,6 +97,8 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
     drawerOpen_ = false;
     return;
   }
+  // What a tap here answers with (a link that did not open) shows over the drawer, not under it.
+  letSnackBarsOver();
   const ImGuiContext& g = *ImGui::GetCurrentContext();
   const bool topmost = g.OpenPopupStack.Size <= g.BeginPopupStack.Size;
   if (topmost && ((ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
@@ -145,7 +148,7 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
     if (drawTile(t, false, theme)) {
       const std::string url = env_.homePageUrl.empty() ? std::string() : std::string(tr(env_.homePageUrl));
       if (!env_.urls || !env_.urls->launch(url)) {
-        ctx.snacks.show({std::string(tr("Could not launch")) + " " + url, 0xFFF44336, 4.0, true});
+        ctx.snacks.show({launchRefusedText(env_.urls, url), 0xFFF44336, 4.0, true});
       }
     }
   }

@@ -368,8 +368,12 @@ DeleteResult deleteSavedBuild(Preferences& prefs, int position, const std::strin
   }
   if (at == items.end()) return out;
   items.erase(at);
-  out.removed = true;
-  if (!prefs.setStringList(kSavedListKey, items)) out.error = prefs.lastError();
+  const Preferences::CallerTells tellsItself(prefs);
+  if (prefs.setStringList(kSavedListKey, items)) {
+    out.removed = true;
+  } else {
+    out.failure = prefs.lastFailure();
+  }
   return out;
 }
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace vc {
+#include "platform/preferences.h"
 
-class Preferences;
+namespace vc {
 
 inline constexpr int kListPageSize = 24;
 inline constexpr const char* kSavedListKey = "items";
@@ -91,11 +91,12 @@ struct SavedList {
 SavedList readSavedBuilds(const Preferences& prefs);
 
 // Removes a saved build that a card showed: the entry at `position` when it still holds `text`,
-// else the first entry equal to `text`, else nothing ("items" changed behind the page). Empty on
-// success or when nothing matched; the store's error when the write failed.
+// else the first entry equal to `text`, else nothing ("items" changed behind the page). Every other
+// entry stays, those that cannot be read too. `failure` when the write did not reach the disk (then
+// nothing was removed); the caller tells the user.
 struct DeleteResult {
   bool removed = false;
-  std::string error;
+  std::optional<SaveFailure> failure;
 };
 DeleteResult deleteSavedBuild(Preferences& prefs, int position, const std::string& text);
 

@@ -9,6 +9,7 @@
 #include "platform/localization.h"
 #include "platform/log_text.h"
 #include "platform/services.h"
+#include "platform/storage_messages.h"
 #include "ui/themes.h"
 #include "ui/ui.h"
 #include "ui/widgets.h"
@@ -17,7 +18,15 @@ namespace vc {
 
 namespace {
 constexpr std::uint32_t kErrorRed = 0xFFF44336;
+
+// Saved entries that are no build record are not shown; they stay in the file.
+std::string unreadableSavedBuildsMessage(std::size_t count) {
+  if (count == 1)
+    return tr("One saved build could not be read and is not shown; it stays in the settings file.");
+  return std::to_string(count) +
+         tr(" saved builds could not be read and are not shown; they stay in the settings file.");
 }
+}  // namespace
 
 DazizOderPage::DazizOderPage(PagesEnv env) : env_(std::move(env)), requests_(env_.services->http) {
   askVerified();
@@ -144,7 +153,10 @@ void DazizOderPage::act(Ui& ui, CardAction action, const CardFace& face) {
       const int position = face.position;
       const std::string text = *face.buildinfo;
       DeleteResult d = deleteSavedBuild(s.prefs, position, text);
-      if (!d.error.empty()) ui.snackBars().show({std::string(tr("Error: ")) + d.error, kErrorRed, 4.0});
+      if (d.failure) {
+        ui.snackBars().show(
+            {saveFailureMessage(tr("Could not delete the saved build"), *d.failure), kErrorRed, 8.0, true});
+      }
       setSavedRefresh(savedRefresh + 1);
       return;
     }
@@ -210,6 +222,12 @@ void DazizOderPage::drawStrip(Ui& ui, CardKind kind, Strip* strip) {
 }
 
 void DazizOderPage::draw(Ui& ui) {
+  // Saved builds left out without a word would look lost: say so once, and again only if more
+  // such entries turn up.
+  if (saved_.skipped.size() > unreadableTold_) {
+    unreadableTold_ = saved_.skipped.size();
+    ui.snackBars().show({unreadableSavedBuildsMessage(unreadableTold_), kErrorRed, kOneDaySeconds, true});
+  }
   const std::uint32_t primary = themeForId(ui.themeId()).scheme.primary;
   const float width = ImGui::GetContentRegionAvail().x;
   ImGui::Dummy({0, px(8)});

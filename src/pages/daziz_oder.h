@@ -70,6 +70,7 @@ class DazizOderPage final : public PageRoute {
   std::vector<CardFace> savedFaces_;
   std::vector<DropdownItem> filterItems_;  // labels refreshed in place each frame
   std::uint64_t sequence_ = 0;
+  std::size_t unreadableTold_ = 0;  // saved entries the player was told could not be read
 };
 
 }  // namespace vc

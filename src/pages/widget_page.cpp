@@ -8,6 +8,7 @@
 #include "platform/app_widget_channel.h"
 #include "platform/localization.h"
 #include "platform/services.h"
+#include "platform/storage_messages.h"
 #include "ui/theme_style.h"
 #include "ui/themes.h"
 #include "ui/ui.h"
@@ -95,8 +96,10 @@ void AppWidgetPage::save(Ui& ui) {
   if (saving_) return;
   std::fprintf(stderr, "Server: %s\n", std::string(server().name).c_str());
   Services& s = *env_.services;
+  const Preferences::CallerTells tellsItself(s.prefs);
   if (!s.prefs.setString(kServerPrefKey, std::to_string(serverIndex))) {
-    ui.snackBars().show({std::string(tr("Error: ")) + s.prefs.lastError(), kErrorRed, 4.0});
+    ui.snackBars().show({saveFailureMessage(tr("Could not save the chosen server"), s.prefs.lastFailure()),
+                         kErrorRed, 8.0, true});
     return;
   }
   if (!env_.credentials) {

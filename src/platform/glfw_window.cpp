@@ -316,6 +316,16 @@ class GlfwWindow final : public Window {
     glfwShowWindow(window_);
   }
 
+  void raise() override {
+    SystemLibraryAllocations systemAllocations;
+    // Not shown yet: the first frame shows it anyway.
+    if (!glfwGetWindowAttrib(window_, GLFW_VISIBLE)) return;
+    if (glfwGetWindowAttrib(window_, GLFW_ICONIFIED)) glfwRestoreWindow(window_);
+    glfwFocusWindow(window_);
+    // A window manager that keeps the focus where it is marks the window instead.
+    glfwRequestWindowAttention(window_);
+  }
+
  private:
   static GlfwWindow& of(GLFWwindow* w) { return *static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w)); }
 

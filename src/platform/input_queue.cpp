@@ -98,6 +98,12 @@ void InputQueue::feed(ImGuiIO& io) {
         wheeled = true;
         break;
       case Kind::Key:
+        // A chord sent all at once (Alt down, Left down, Alt up) keeps its modifiers: once a key or
+        // a button went down or up in this frame, a change of the modifiers is the next frame's.
+        if (e.mods != mods_ && (keysChanged.any() || buttonsChanged != 0)) {
+          next = true;
+          break;
+        }
         if (keys_[e.code] == e.down) {
           mods_ = e.mods;
           break;

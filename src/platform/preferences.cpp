@@ -154,19 +154,36 @@ class PrefsReader final : public nlohmann::json_sax<nlohmann::json> {
 
 enum class ReadResult { Read, Absent, Failed, TooLarge };
 
+// Why a file could not be read: the kind of problem, the system's error number, the console's text.
+struct ReadFailure {
+  PrefsLoadProblem::Kind kind = PrefsLoadProblem::Kind::Unreadable;
+  int err = 0;
+  std::string text;
+};
+
+ReadFailure systemFailure(int err) {
+  return {PrefsLoadProblem::Kind::Unreadable, err, std::strerror(err)};
+}
+
 // The file's bytes, or why they could not be read (no permission, not a regular file ...).
-ReadResult readWholeFile(const fs::path& path, std::string& text, std::string& error) {
+ReadResult readWholeFile(const fs::path& path, std::string& text, ReadFailure& failure) {
   // Non-blocking, so a pipe in the file's place cannot hang the start.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     // A missing file, or a missing folder above it, is a first start; nothing is there to keep.
     if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Absent;
-    error = std::strerror(errno);
+    failure = systemFailure(errno);
     return ReadResult::Failed;
   }
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    error = S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file";
+  if (::fstat(fd, &st) != 0) {
+    failure = systemFailure(errno);
+    ::close(fd);
+    return ReadResult::Failed;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    failure = S_ISDIR(st.st_mode) ? ReadFailure{PrefsLoadProblem::Kind::Folder, 0, "a folder, not a file"}
+                                  : ReadFailure{PrefsLoadProblem::Kind::NotAFile, 0, "not a regular file"};
     ::close(fd);
     return ReadResult::Failed;
   }
@@ -179,7 +196,7 @@ ReadResult readWholeFile(const fs::path& path, std::string& text, std::string& e
     const ssize_t n = ::read(fd, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      error = std::strerror(errno);
+      failure = systemFailure(errno);
       ::close(fd);
       return ReadResult::Failed;
     }
@@ -225,27 +242,34 @@ FilePreferences::FilePreferences(fs::path file) : file_(std::move(file)) {
 }
 
 void FilePreferences::load() {
+  using Kind = PrefsLoadProblem::Kind;
   std::string text;
-  std::string readError;
-  switch (readWholeFile(file_, text, readError)) {
+  ReadFailure failure;
+  switch (readWholeFile(file_, text, failure)) {
     case ReadResult::Absent:
       return;  // first start
     case ReadResult::Failed:
-      setAside(readError, ".unreadable-");
+      setAside({failure.kind, file_, failure.text, 0, failure.err, std::nullopt}, ".unreadable-");
       return;
     case ReadResult::TooLarge:
-      setAside("larger than " + std::to_string(kMaxPreferencesBytes >> 20) + " MiB", ".too-large-");
+      setAside({Kind::TooLarge, file_, "larger than " + std::to_string(kMaxPreferencesBytes >> 20) + " MiB",
+                0, 0, std::nullopt},
+               ".too-large-");
       return;
     case ReadResult::Read:
       break;
   }
   ParsedPrefs parsed = parsePreferences(text);
   values_ = std::move(parsed.values);
-  if (!parsed.whole) setAside("damaged; kept " + std::to_string(values_.size()) + " entries", ".corrupt-");
+  if (!parsed.whole) {
+    setAside({Kind::Damaged, file_, "damaged; kept " + std::to_string(values_.size()) + " entries",
+              values_.size(), 0, std::nullopt},
+             ".corrupt-");
+  }
 }
 
-void FilePreferences::setAside(std::string reason, const char* suffix) {
-  problem_ = PrefsLoadProblem{file_, std::move(reason), std::nullopt};
+void FilePreferences::setAside(PrefsLoadProblem problem, const char* suffix) {
+  problem_ = std::move(problem);
   const auto stamp =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
           .count();
@@ -265,18 +289,21 @@ void FilePreferences::setAside(std::string reason, const char* suffix) {
   }
   // It stays where it is, and whatever this run would write would replace it: nothing is written.
   writesRefused_ = true;
-  error_ = file_.string() + ": could not be read (" + problem_->reason + ") nor moved aside (" +
-           std::strerror(err) + "); it is left as it is and nothing is saved";
-  std::fprintf(stderr, "preferences %s\n", error_.c_str());
+  failure_ = {0, file_.parent_path(),
+              file_.string() + ": could not be read (" + problem_->reason + ") nor moved aside (" +
+                  std::strerror(err) + "); it is left as it is and nothing is saved"};
+  std::fprintf(stderr, "preferences %s\n", failure_.detail.c_str());
 }
 
 bool FilePreferences::persist() {
-  auto fail = [this](const std::string& what) {
-    error_ = what;
-    std::fprintf(stderr, "preferences not saved: %s\n", what.c_str());
+  const fs::path folder = file_.parent_path();
+  // `err` says what failed in words a player can be given; `detail` names the file for the console.
+  auto fail = [this, &folder](int err, const std::string& detail) {
+    failure_ = {err, folder, detail};
+    std::fprintf(stderr, "preferences not saved: %s\n", detail.c_str());
     return false;
   };
-  if (writesRefused_) return fail(error_);
+  if (writesRefused_) return fail(0, failure_.detail);
 
   nlohmann::json j = nlohmann::json::object();
   for (const auto& entry : values_) {
@@ -287,22 +314,26 @@ bool FilePreferences::persist() {
   const std::string text = j.dump(1);
 
   std::error_code ec;
-  fs::create_directories(file_.parent_path(), ec);
-  if (ec) return fail(file_.parent_path().string() + ": " + ec.message());
+  fs::create_directories(folder, ec);
+  if (ec) return fail(ec.value(), folder.string() + ": " + ec.message());
 
   fs::path tmp = file_;
   tmp += ".tmp";
+  auto systemFail = [&fail](int err, const fs::path& path) {
+    return fail(err, path.string() + ": " + std::strerror(err));
+  };
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return fail(tmp.string() + ": " + std::strerror(errno));
+  if (fd < 0) return systemFail(errno, tmp);
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      const std::string err = std::strerror(errno);
+      // A write that takes nothing without an error is a full disk.
+      const int err = n < 0 ? errno : ENOSPC;
       ::close(fd);
       ::unlink(tmp.c_str());
-      return fail(tmp.string() + ": " + err);
+      return systemFail(err, tmp);
     }
     done += static_cast<std::size_t>(n);
   }
@@ -310,16 +341,16 @@ bool FilePreferences::persist() {
   const int syncErr = errno;
   const bool closed = ::close(fd) == 0;
   if (!synced || !closed) {
-    const std::string err = std::strerror(synced ? errno : syncErr);
+    const int err = synced ? errno : syncErr;
     ::unlink(tmp.c_str());
-    return fail(tmp.string() + ": " + err);
+    return systemFail(err, tmp);
   }
   if (::rename(tmp.c_str(), file_.c_str()) != 0) {
-    const std::string err = std::strerror(errno);
+    const int err = errno;
     ::unlink(tmp.c_str());
-    return fail(file_.string() + ": " + err);
+    return systemFail(err, file_);
   }
-  error_.clear();
+  failure_ = {};
   return true;
 }
 

@@ -15,9 +15,28 @@ namespace vc {
 // A stored file that could not be read whole is never written over: it is moved aside, or, where it
 // cannot be moved, left alone and nothing is written to it for the rest of the run.
 struct PrefsLoadProblem {
+  enum class Kind {
+    Damaged,     // not JSON throughout, or entries of another kind: `kept` entries were read
+    Unreadable,  // the system refused to read it (`err`)
+    TooLarge,    // larger than any file this program writes; not read
+    Folder,      // a folder stands in the file's place
+    NotAFile,    // a pipe, a socket or a device stands in the file's place
+  };
+  Kind kind = Kind::Damaged;
   std::filesystem::path file;
-  std::string reason;                            // "Permission denied", "damaged" ...
+  std::string reason;  // for the console: "Permission denied", "damaged; kept 3 entries" ...
+  std::size_t kept = 0;
+  int err = 0;
   std::optional<std::filesystem::path> movedTo;  // none: left in place, writes refused
+};
+
+// Why a write did not reach the disk. `err` is the system's error number; 0 when writes are refused
+// for the run (the stored file could not be read whole nor moved aside). `detail` is for the console:
+// the path and the system's own text.
+struct SaveFailure {
+  int err = 0;
+  std::filesystem::path folder;  // where the file is kept
+  std::string detail;
 };
 
 // Larger files are no preferences this program wrote (101 saved builds take about half a MiB); they
@@ -29,28 +48,45 @@ class Preferences {
   virtual ~Preferences() = default;
   virtual std::optional<std::string> getString(const std::string& key) const = 0;
   virtual std::optional<std::vector<std::string>> getStringList(const std::string& key) const = 0;
-  // A write is readable at once. False means it did not reach the disk (lastError() says why), and
+  // A write is readable at once. False means it did not reach the disk (lastFailure() says why), and
   // then the value is as it was before the call: a later write never stores it after all.
   virtual bool setString(const std::string& key, const std::string& value) = 0;
   virtual bool setStringList(const std::string& key, const std::vector<std::string>& value) = 0;
   virtual bool remove(const std::string& key) = 0;
-  virtual std::string lastError() const = 0;
+  virtual SaveFailure lastFailure() const = 0;
+  // The console's text of the last failure.
+  std::string lastError() const { return lastFailure().detail; }
   // What went wrong reading the stored file at start, for one message to the user; none when it
   // was read whole or did not exist.
   virtual std::optional<PrefsLoadProblem> loadProblem() const { return std::nullopt; }
-  // Called with lastError() whenever a write does not reach the disk.
-  void onSaveFailure(std::function<void(const std::string& error)> failed) {
+  // Called with lastFailure() whenever a write does not reach the disk, unless a CallerTells of
+  // this store lives.
+  void onSaveFailure(std::function<void(const SaveFailure& failure)> failed) {
     saveFailed_ = std::move(failed);
   }
 
+  // While one lives, the code that writes tells the user of a failed write itself (Save Build's own
+  // bar), so the hook of onSaveFailure does not tell it a second time.
+  class CallerTells {
+   public:
+    explicit CallerTells(Preferences& prefs) : prefs_(prefs) { ++prefs_.callerTells_; }
+    ~CallerTells() { --prefs_.callerTells_; }
+    CallerTells(const CallerTells&) = delete;
+    CallerTells& operator=(const CallerTells&) = delete;
+
+   private:
+    Preferences& prefs_;
+  };
+
  protected:
   bool saved(bool ok) {
-    if (!ok && saveFailed_) saveFailed_(lastError());
+    if (!ok && saveFailed_ && callerTells_ == 0) saveFailed_(lastFailure());
     return ok;
   }
 
  private:
-  std::function<void(const std::string&)> saveFailed_;
+  std::function<void(const SaveFailure&)> saveFailed_;
+  int callerTells_ = 0;
 };
 
 using PrefValue = std::variant<std::string, std::vector<std::string>>;
@@ -67,7 +103,7 @@ class MemoryPreferences : public Preferences {
   bool setString(const std::string& key, const std::string& value) override;
   bool setStringList(const std::string& key, const std::vector<std::string>& value) override;
   bool remove(const std::string& key) override;
-  std::string lastError() const override { return error_; }
+  SaveFailure lastFailure() const override { return failure_; }
 
  protected:
   // Puts `value` (none: removes the key) and persists; a failed persist puts the old value back.
@@ -75,7 +111,7 @@ class MemoryPreferences : public Preferences {
   // Called after every change; the in-memory value is already updated.
   virtual bool persist() { return true; }
   std::map<std::string, PrefValue> values_;
-  std::string error_;
+  SaveFailure failure_;
 };
 
 // What a preferences text holds: every string entry and every string of a list entry, up to where
@@ -98,7 +134,7 @@ class FilePreferences final : public MemoryPreferences {
 
  private:
   void load();
-  void setAside(std::string reason, const char* suffix);
+  void setAside(PrefsLoadProblem problem, const char* suffix);
   bool persist() override;
   std::filesystem::path file_;
   std::optional<PrefsLoadProblem> problem_;

@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "platform/http.h"
+#include "platform/localization.h"
+#include "platform/log_text.h"
 
 extern char** environ;
 
@@ -65,6 +67,35 @@ void SystemUrlLauncher::poll() {
     return true;
   });
   for (const auto& url : failed) reportFailure(url);
+}
+
+namespace {
+// An address shown in a bar: enough to know it, never a wall of text.
+constexpr std::size_t kShownAddressMax = 80;
+
+// The address's beginning, cut at a character's start: a player needs no byte count.
+std::string shownAddress(const std::string& url) {
+  if (url.size() <= kShownAddressMax) return printable(url);
+  std::size_t n = kShownAddressMax;
+  while (n > 0 && (static_cast<unsigned char>(url[n]) & 0xC0) == 0x80) --n;
+  return printable(std::string_view(url).substr(0, n)) + "…";
+}
+
+std::string launchMessage(const std::string& url, const char* why) {
+  std::string text = tr("Could not launch");
+  if (!url.empty()) text += " " + shownAddress(url);
+  return text + ": " + tr(why);
+}
+}  // namespace
+
+std::string launchRefusedText(const UrlLauncher* urls, const std::string& url) {
+  if (url.empty()) return launchMessage(url, "no address is configured");
+  if (urls && !urls->canLaunch(url)) return launchMessage(url, "not a web address");
+  return launchMessage(url, "no program to open web pages was found");
+}
+
+std::string launchFailedText(const std::string& url) {
+  return launchMessage(url, "no web browser could open it");
 }
 
 bool RecordingUrlLauncher::canLaunch(const std::string& url) const {

@@ -49,6 +49,12 @@ class SystemUrlLauncher final : public UrlLauncher {
   std::vector<Child> children_;
 };
 
+// The message of a link that was not opened: "Could not launch", a short printable excerpt of the
+// address and why, in plain words (translated). launchRefusedText() is for a launch() that returned
+// false, launchFailedText() for an opener that started and then failed (onFailure).
+std::string launchRefusedText(const UrlLauncher* urls, const std::string& url);
+std::string launchFailedText(const std::string& url);
+
 // Test double: records what it was asked to open.
 class RecordingUrlLauncher final : public UrlLauncher {
  public:

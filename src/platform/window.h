@@ -46,6 +46,9 @@ class Window {
   virtual void present() = 0;
   // Asks the window manager to maximize the window and shows it (once the first frame is drawn).
   virtual void showMaximized() = 0;
+  // Brings the shown window to the front (restored from the task bar, with the focus); a window
+  // manager may only mark it as wanting attention.
+  virtual void raise() {}
   // The font atlas was rebuilt between frames: upload its texture again.
   virtual void fontsChanged() {}
   // How much larger than normal the desktop draws (2 on a HiDPI screen set to 200 %).

@@ -13,11 +13,16 @@
 namespace vc {
 
 namespace {
-// The lowest modal popup open now: a snack bar stays behind it, under its dimming.
+// Kept in the window's own storage, so it holds for that window of that context only.
+const ImGuiID kBarsOverKey = ImHashStr("snackbars-over");
+
+// The lowest modal dialog open now: a snack bar stays behind it, under its dimming.
 ImGuiWindow* lowestModal() {
   const ImGuiContext& g = *ImGui::GetCurrentContext();
   for (const ImGuiPopupData& p : g.OpenPopupStack) {
-    if (p.Window && (p.Window->Flags & ImGuiWindowFlags_Modal)) return p.Window;
+    if (p.Window && (p.Window->Flags & ImGuiWindowFlags_Modal) &&
+        !p.Window->StateStorage.GetBool(kBarsOverKey))
+      return p.Window;
   }
   return nullptr;
 }
@@ -49,6 +54,10 @@ std::string fitTextLines(std::string_view text, float wrapWidth, int maxLines) {
     }
   }
   return std::string(cut.substr(0, lo ? ends[lo - 1] : 0)) + "…";
+}
+
+void letSnackBarsOver() {
+  ImGui::GetCurrentWindow()->StateStorage.SetBool(kBarsOverKey, true);
 }
 
 SnackPress drawSnackBar(const SnackBar& bar) {

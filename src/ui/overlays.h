@@ -49,6 +49,9 @@ std::string fitTextLines(std::string_view text, float wrapWidth, int maxLines);
 // Draws one bar over the page, behind any open modal dialog (and its dimming); draw it after the
 // dialogs, so one opened in the same frame is already behind.
 SnackPress drawSnackBar(const SnackBar& bar);
+// Called inside a modal popup that belongs to the page (the drawer): snack bars are drawn over it
+// and its dimming, as over the page.
+void letSnackBarsOver();
 
 // The frame of a modal dialog at the window's centre, `width` logical pixels wide (0 fits the
 // content), for the popup `id` opened before. False when it is not drawn this frame: not open, or

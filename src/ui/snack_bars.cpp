@@ -15,6 +15,10 @@ namespace {
 bool timed(const SnackBar& bar) {
   return !bar.action;
 }
+// A bar that stays until it is closed (an error, "Loading.....").
+bool untilClosed(const SnackBar& bar) {
+  return timed(bar) && bar.seconds >= kOneDaySeconds;
+}
 // The same message of the same kind: a second one would only repeat it.
 bool sameMessage(const SnackBar& a, const SnackBar& b) {
   return !a.action && !b.action && a.text == b.text && a.background == b.background &&
@@ -64,18 +68,26 @@ void SnackBarQueue::hide(SnackBarId id) {
   }
 }
 
+double SnackBarQueue::frontSeconds() const {
+  const SnackBar& front = bars_.front().bar;
+  // A bar that stays until closed would make every later message wait behind it, out of sight: once
+  // it has been seen, it gives way to the next one and is gone (it told of an earlier step; shown
+  // again after the newer bar, it would read as the outcome of that one).
+  if (bars_.size() > 1 && untilClosed(front)) return std::min(front.seconds, kGiveWaySeconds);
+  return front.seconds;
+}
+
 std::optional<double> SnackBarQueue::secondsLeft(double now) const {
   if (bars_.empty()) return std::nullopt;
   if (!shownAt_ || restart_) return 0.0;
   if (!timed(bars_.front().bar)) return std::nullopt;
-  return std::max(0.0, *shownAt_ + bars_.front().bar.seconds - now);
+  return std::max(0.0, *shownAt_ + frontSeconds() - now);
 }
 
 void SnackBarQueue::draw(double now) {
   if (restart_) shownAt_ = now;
   restart_ = false;
-  while (!bars_.empty() && shownAt_ && timed(bars_.front().bar) &&
-         now - *shownAt_ >= bars_.front().bar.seconds) {
+  while (!bars_.empty() && shownAt_ && timed(bars_.front().bar) && now - *shownAt_ >= frontSeconds()) {
     dropFront();
   }
   if (bars_.empty()) return;

@@ -1,7 +1,9 @@
 #pragma once
 // The snack bars of the window: shown one at a time at the bottom, in the order they were asked
 // for. Each stays for its own time, counted from when it appears; a bar with an action stays until
-// its action or its "×" is pressed. Bars that wait behind it keep their full time.
+// its action or its "×" is pressed. Bars that wait behind it keep their full time. A bar of a day
+// (an error, "Loading.....") stays only while nothing else is asked for: once it has been shown for
+// kGiveWaySeconds, a later bar takes its place and it is gone.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -13,6 +15,9 @@
 namespace vc {
 
 using SnackBarId = std::uint64_t;
+
+// How long a bar of a day is shown, at least, before a later bar takes its place: time to read it.
+inline constexpr double kGiveWaySeconds = 2.0;
 
 class SnackBarQueue {
  public:
@@ -47,6 +52,8 @@ class SnackBarQueue {
     std::vector<SnackBarId> ids;  // every request this bar stands for
   };
   void dropFront();
+  // How long the bar in front stands, counted from when it appeared.
+  double frontSeconds() const;
   std::deque<Queued> bars_;
   SnackBarId nextId_ = 1;
   std::optional<double> shownAt_;  // when the front bar first appeared

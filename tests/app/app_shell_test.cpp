@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <cerrno>
 #include <fstream>
 #include <optional>
 
@@ -69,7 +70,9 @@ TEST(AppShell, UnwritablePreferencesReportAndTheAppRunsOn) {
   EXPECT_FALSE(prefs.lastError().empty());
   // The user hears of it too, once: later failures do not stack up bars.
   ASSERT_TRUE(app.ui().snackBars().current());
-  EXPECT_EQ(app.ui().snackBars().current()->text, "Could not save settings and builds to disk");
+  EXPECT_EQ(app.ui().snackBars().current()->text,
+            "Could not save your settings and builds: a file is in the way of the folder " +
+                (dir.path() / "blocked" / "vellocrest").string());
   testing::internal::CaptureStderr();
   prefs.setString("savedstate", "{}");
   prefs.setString("savedstate", "{}");
@@ -96,8 +99,10 @@ TEST(AppShell, AFileMovedAsideShowsOneRedBarNamingWhereItWent) {
   app.step();
   ASSERT_EQ(app.ui().snackBars().size(), 1u);
   const SnackBar& bar = *app.ui().snackBars().current();
-  EXPECT_EQ(bar.text, "Settings and saved builds could not all be read; the file was moved to " +
-                          prefs.loadProblem()->movedTo->string());
+  EXPECT_EQ(
+      bar.text,
+      "The settings file is damaged; some settings and saved builds could not be read; it was moved to " +
+          prefs.loadProblem()->movedTo->string());
   EXPECT_EQ(bar.background, 0xFFF44336u);
   EXPECT_EQ(bar.seconds, kOneDaySeconds);
 }
@@ -107,12 +112,17 @@ namespace {
 class RefusingPreferences final : public MemoryPreferences {
  public:
   std::optional<PrefsLoadProblem> loadProblem() const override {
-    return PrefsLoadProblem{"/cfg/preferences.json", "Permission denied", std::nullopt};
+    return PrefsLoadProblem{PrefsLoadProblem::Kind::Unreadable,
+                            "/cfg/preferences.json",
+                            "Permission denied",
+                            0,
+                            EACCES,
+                            std::nullopt};
   }
 
  private:
   bool persist() override {
-    error_ = "refused";
+    failure_ = {0, "/cfg", "refused"};
     return false;
   }
 };
@@ -128,7 +138,8 @@ TEST(AppShell, AFileLeftInPlaceShowsOneRedBarAndNoSecondOnAWrite) {
   ASSERT_EQ(app.ui().snackBars().size(), 1u);
   EXPECT_EQ(
       app.ui().snackBars().current()->text,
-      "Settings and saved builds could not be read; nothing is saved over the file /cfg/preferences.json");
+      "Settings and saved builds could not be read: no permission to read the file; it is left as it is and "
+      "nothing is saved over it: /cfg/preferences.json");
   EXPECT_EQ(app.ui().snackBars().current()->background, 0xFFF44336u);
 }
 
@@ -147,7 +158,7 @@ TEST(AppShell, EveryFailedSaveIsToldWithOneBar) {
     SCOPED_TRACE(tick);
     prefs.setString("savedstate", "{}");
     ASSERT_EQ(bars.size(), 1u);
-    EXPECT_EQ(bars.current()->text, "Could not save settings and builds to disk");
+    EXPECT_TRUE(bars.current()->text.starts_with("Could not save your settings and builds: "));
     prefs.setString("savedstate", "{}");
     EXPECT_EQ(bars.size(), 1u) << "a failure while the bar is up shows no second one";
     app.step();          // the bar appears

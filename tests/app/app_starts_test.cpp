@@ -1,17 +1,29 @@
 // Starts the real application binary: command-line behaviour without a display, and a real window
 // under the test display (scripts/test.sh runs the suite inside xvfb-run).
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "platform/png.h"
+#include "support/temp_dir.h"
 
 using namespace vc;
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -20,12 +32,17 @@ struct RunResult {
   std::string output;  // stdout and stderr
 };
 
-RunResult runApp(const std::string& args, bool withDisplay) {
-  // A private configuration directory: the run must neither read nor change the user's own.
-  const std::string config = ::testing::TempDir() + "vellocrest-app-starts-config";
-  std::string cmd = withDisplay ? "env " : "env -u DISPLAY -u WAYLAND_DISPLAY ";
-  cmd += "XDG_CONFIG_HOME='" + config + "' ";
-  cmd += std::string("'") + VELLOCREST_APP_PATH + "' " + args + " 2>&1";
+// The environment of a run: a private configuration directory, so the run neither reads nor changes
+// the user's own, nor meets another test's run on it.
+std::string runEnv(const fs::path& config, bool withDisplay) {
+  std::string env = withDisplay ? "env " : "env -u DISPLAY -u WAYLAND_DISPLAY ";
+  return env + "XDG_CONFIG_HOME='" + config.string() + "' ";
+}
+
+// A run that should end by itself; one that opens a window instead is stopped after a minute.
+RunResult runApp(const std::string& args, bool withDisplay, const fs::path& config) {
+  const std::string cmd =
+      "timeout -k 5 60 " + runEnv(config, withDisplay) + "'" + VELLOCREST_APP_PATH + "' " + args + " 2>&1";
   RunResult r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -35,6 +52,47 @@ RunResult runApp(const std::string& args, bool withDisplay) {
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return r;
 }
+
+std::string fileText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The application running in the background on the test display, its output in files.
+class RunningApp {
+ public:
+  RunningApp(const fs::path& config, const fs::path& outDir) : out_(outDir / "out"), err_(outDir / "err") {
+    // exec: the shell becomes the application, so its pid is the application's.
+    const std::string cmd = "exec " + runEnv(config, true) + "'" + VELLOCREST_APP_PATH +
+                            "' --report-startup >'" + out_.string() + "' 2>'" + err_.string() + "'";
+    const char* argv[] = {"sh", "-c", cmd.c_str(), nullptr};
+    if (::posix_spawn(&pid_, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = -1;
+  }
+  ~RunningApp() { kill(SIGKILL); }
+  // Until its first frame is on the screen; false when it ended or took longer than `limit`.
+  bool waitForFirstFrame(std::chrono::seconds limit = 60s) {
+    const auto giveUp = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < giveUp) {
+      if (fileText(out_).find("first-frame-realtime") != std::string::npos) return true;
+      if (pid_ < 0 || ::waitpid(pid_, nullptr, WNOHANG) != 0) return false;
+      std::this_thread::sleep_for(20ms);
+    }
+    return false;
+  }
+  std::string errors() const { return fileText(err_); }
+  void kill(int signal) {
+    if (pid_ < 0) return;
+    ::kill(pid_, signal);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+ private:
+  fs::path out_, err_;
+  pid_t pid_ = -1;
+};
+
+}  // namespace
 
 TEST(AppStarts, CommandLineWorksWithoutDisplay) {
   struct Case {
@@ -52,7 +110,8 @@ TEST(AppStarts, CommandLineWorksWithoutDisplay) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    RunResult r = runApp(c.args, false);
+    TempDir config;
+    RunResult r = runApp(c.args, false, config.path());
     EXPECT_EQ(r.status, c.status) << r.output;
     EXPECT_NE(r.output.find(c.outputHas), std::string::npos) << r.output;
   }
@@ -62,7 +121,8 @@ TEST(AppStarts, DrawsItsWindow) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
   const std::string png = ::testing::TempDir() + "vellocrest-start.png";
   std::filesystem::remove(png);
-  RunResult r = runApp("--screenshot='" + png + "' --frames=3", true);
+  TempDir config;
+  RunResult r = runApp("--screenshot='" + png + "' --frames=3", true, config.path());
   ASSERT_EQ(r.status, 0) << r.output;
 
   std::optional<Image> img = readImage(png);
@@ -83,4 +143,43 @@ TEST(AppStarts, DrawsItsWindow) {
   std::filesystem::remove(png);
 }
 
-}  // namespace
+// Two runs on one settings folder would each write the file whole from their own copy and drop
+// what the other saved: the later start hands its link to the running one and ends without touching
+// the file; --help and --version need no folder; a run that was killed leaves it free.
+TEST(AppStarts, ALaterStartOnTheSameSettingsHandsItsLinkToTheRunningOne) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
+  TempDir config;
+  const fs::path prefsFile = config.path() / "vellocrest" / "preferences.json";
+  fs::create_directories(prefsFile.parent_path());
+  const std::string stored = R"({"items": ["{\"character\":\"ganyu\"}"], "locale": "en"})";
+  std::ofstream(prefsFile) << stored;
+  RunningApp first(config.path(), config.path());
+  ASSERT_TRUE(first.waitForFirstFrame()) << first.errors();
+
+  struct Case {
+    const char* name;
+    const char* args;
+    const char* outputHas;
+  };
+  const Case kCases[] = {
+      {"a link", "'hollowmint://app/import?uid=800000000'", "the link was handed to it"},
+      {"no link", "", "its window was brought to the front"},
+      {"the version", "--version", "vellocrest " VELLOCREST_VERSION},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    RunResult r = runApp(c.args, true, config.path());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find(c.outputHas), std::string::npos) << r.output;
+  }
+  // Handled by the running one before the later start heard back.
+  EXPECT_NE(first.errors().find("handle link:hollowmint://app/import?uid=800000000"), std::string::npos)
+      << first.errors();
+  EXPECT_EQ(fileText(prefsFile), stored) << "the later starts did not write the settings file";
+
+  first.kill(SIGKILL);
+  const fs::path png = config.path() / "start.png";
+  RunResult again = runApp("--screenshot='" + png.string() + "' --frames=2", true, config.path());
+  EXPECT_EQ(again.status, 0) << again.output;
+  EXPECT_TRUE(fs::exists(png)) << "a new run after a crash";
+}

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/app.h"
 #include "app/app_shell.h"
 #include "app/headless_ui.h"
 #include "mainpage/page_context.h"
 #include "support/fake_services.h"
+#include "support/temp_dir.h"
 
 using namespace vc;
 
@@ -50,4 +54,26 @@ TEST(BuildWiring, AnImportLinkOpensTheDialogWithItsUid) {
       EXPECT_EQ(app.ui().snackBars().size(), 1u) << "a link it cannot use says so";
     }
   }
+}
+
+// Save Build tells its own failure; the bar every other failed write gets is not shown on top.
+TEST(BuildWiring, AFailedSaveBuildIsToldOnceInAPlayersWords) {
+  TempDir dir;
+  std::ofstream(dir.path() / "blocked") << "x";
+  const std::filesystem::path folder = dir.path() / "blocked" / "vellocrest";
+  FilePreferences prefs(folder / "preferences.json");
+  FakeServices fake(prefs);
+  App app(wiringUi(), std::make_unique<HeadlessWindow>());
+  app.attachShell(std::make_unique<AppShell>(fake.services, "en_US"));
+  PageActions actions;
+  BuildWiring wiring(app, actions, fake.services);
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  actions.saveBuild();
+  const std::string console = testing::internal::GetCapturedStderr();
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(app.ui().snackBars().size(), 1u);
+  EXPECT_EQ(app.ui().snackBars().current()->text,
+            "Error: Could not save your build: a file is in the way of the folder " + folder.string());
+  EXPECT_NE(console.find("build not saved"), std::string::npos) << console;
 }

@@ -279,5 +279,6 @@ TEST_F(NotificationsInTheApp, AnOpenerThatFailsLaterShowsCouldNotLaunch) {
   frames(2);
   ASSERT_EQ(fake_.urls.launched().size(), 1u);
   ASSERT_TRUE(app_->ui().snackBars().current());
-  EXPECT_EQ(app_->ui().snackBars().current()->text, "Could not launch " + fake_.urls.launched()[0]);
+  EXPECT_EQ(app_->ui().snackBars().current()->text,
+            "Could not launch " + fake_.urls.launched()[0] + ": no web browser could open it");
 }

@@ -7,6 +7,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <chrono>
@@ -27,6 +28,7 @@
 #include "app/loop_tasks.h"
 #include "app/pages_wiring.h"
 #include "mainpage/main_page.h"
+#include "platform/clipboard.h"
 #include "platform/credential_store.h"
 #include "support/fake_services.h"
 #include "support/shared_fonts_ui.h"
@@ -376,6 +378,61 @@ TEST_F(RealWindow, EscapeAndAltLeftEachLeaveAPage) {
   EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
 }
 
+// Chords as xdotool's "key" sends them, all at once: the modifier down, the key down, the modifier
+// up, the key up. The modifier may reach the loop a frame before the rest (the events come a few
+// milliseconds apart); either way the key goes down with its modifier held.
+TEST_F(RealWindow, ChordsWhoseModifierIsReleasedFirstKeepTheirModifier) {
+  // Taps `before`, then sends the chord and taps `after`; with `modifierAlone` the loop takes the
+  // modifier's press before the rest is sent.
+  const auto chord = [this](const char* modifier, const char* key, bool modifierAlone,
+                            std::string_view before = {}, const char* after = nullptr) {
+    if (!before.empty()) {
+      act([&] {
+        for (char c : before) input_->tap(std::string(1, c).c_str());
+      });
+    }
+    if (modifierAlone) act([&] { input_->key(modifier, true); });
+    act([&] {
+      if (!modifierAlone) input_->key(modifier, true);
+      input_->key(key, true);
+      input_->key(modifier, false);
+      input_->key(key, false);
+      if (after) input_->tap(after);
+    });
+  };
+  themeId_ = app_->shell()->themes().themeId();
+  connectImGuiClipboard(fake_.clipboard);
+  fake_.clipboard.setText("123");
+  std::vector<std::string> failures;
+  const auto expect = [&](bool ok, std::string what) {
+    if (!ok) failures.push_back(std::move(what));
+  };
+  run([&] {
+    ASSERT_TRUE(tapItem("Menu##drawer"));
+    for (const bool alone : {false, true}) {
+      const std::string how = alone ? " (Alt a frame before)" : " (all at once)";
+      ASSERT_TRUE(tapItem("Daziz Oder", "##drawer"));
+      ASSERT_TRUE(showsCompanionPage(window_->presented()));
+      chord("Alt_L", "Left", alone);
+      expect(!showsCompanionPage(window_->presented()), "Alt+Left" + how + ": the page stayed");
+    }
+    act([&] { input_->tap("Escape"); });  // the drawer
+    ASSERT_TRUE(tapItem("Speed dial##dial"));
+    ASSERT_TRUE(tapItem("Import from uid"));
+    const std::string& field = app_->page().uidController.text;
+    ASSERT_TRUE(tapItem("uid-field"));
+    for (const bool alone : {false, true}) {
+      const std::string how = alone ? " (Ctrl a frame before)" : " (all at once)";
+      chord("Control_L", "a", alone, "500", "BackSpace");
+      expect(field.empty(), "Ctrl+A" + how + ", then BackSpace left \"" + field + "\"");
+      chord("Control_L", "v", alone);
+      expect(field == "123", "Ctrl+V" + how + " gave \"" + field + "\"");
+      chord("Control_L", "a", false, {}, "BackSpace");
+    }
+  });
+  EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
 TEST_F(RealWindow, TenClicksTwentyMillisecondsApartOnSaveBuildSaveTenBuilds) {
   run([&] {
     const std::optional<UiItem> save = findItem(window_->presented(), "Save Build");
@@ -432,6 +489,34 @@ TEST_F(RealWindow, ABarRaisedByATimerIsOnScreenWithNoInput) {
   });
   ASSERT_TRUE(bar) << "the bar was raised but no frame showed it";
   EXPECT_TRUE(near(inside, rgbOf(0xFFF44336u))) << "the window shows " << text(inside);
+}
+
+// What a drawer entry answers with (a link that did not open) shows over the open drawer and its
+// dimming, whole, and says which address and why.
+TEST_F(RealWindow, ABarRaisedFromTheDrawerShowsOverIt) {
+  std::vector<std::string> order;
+  std::optional<ImRect> bar;
+  std::optional<Rgb> inside;
+  std::string message;
+  run([&] {
+    ASSERT_TRUE(tapItem("Menu##drawer"));
+    ASSERT_TRUE(tapItem("Official Website", "##drawer"));
+    const Presented p = window_->presented();
+    for (const auto& w : p.windows) order.push_back(w.name);
+    bar = windowRect(p, "##snackbar");
+    if (bar) inside = input_->pixel(static_cast<int>(bar->Min.x) + 10, static_cast<int>(bar->Min.y) + 5);
+    if (const SnackBar* current = app_->ui().snackBars().current()) message = current->text;
+  });
+  // Back to front, as ImGui draws them; -1 when not shown.
+  const auto at = [&](std::string_view name) {
+    const auto it = std::find(order.begin(), order.end(), name);
+    return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+  };
+  ASSERT_GE(at("##drawer"), 0) << "the drawer stays open";
+  ASSERT_TRUE(bar) << "no bar";
+  EXPECT_GT(at("##snackbar"), at("##drawer")) << "drawn under the drawer";
+  EXPECT_TRUE(near(inside, rgbOf(0xFFF44336u))) << "the bar shows " << text(inside) << ", dimmed";
+  EXPECT_EQ(message, "Could not launch: no address is configured");
 }
 
 // A snack bar belongs to the page: a dialog opened over it (the weapon picker over the bar of a

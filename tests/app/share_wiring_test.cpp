@@ -7,16 +7,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/app.h"
-#include "app/app_shell.h"
-#include "app/build_wiring.h"
-#include "app/headless_ui.h"
 #include "builds/record.h"
 #include "builds/share.h"
-#include "mainpage/main_page.h"
-#include "platform/fonts.h"
 #include "platform/preferences.h"
 #include "support/fake_services.h"
+#include "support/page_in_app.h"
 
 using namespace vc;
 
@@ -31,58 +26,17 @@ class ShareInTheApp : public ::testing::Test {
     fake_.http.setHandler([](const HttpRequest& r) {
       return r.method == "POST" ? HttpResponse{200, R"({"data":{"id":42}})", ""} : HttpResponse{404, "", ""};
     });
-    auto ui = std::make_unique<UiContext>();
-    FontconfigLocator fonts;
-    ui->loadFonts(fonts, FontOptions{});
-    context_ = ui->context();
-    app_ = std::make_unique<App>(std::move(ui), std::make_unique<HeadlessWindow>(ImVec2(1600, 1000)));
-    app_->addTasks(std::make_unique<HttpTasks>(fake_.http));
-    app_->attachShell(std::make_unique<AppShell>(fake_.services, "en_US.UTF-8"));
-    AppShell& shell = *app_->shell();
-    PageEnvironment env;
-    env.themeId = [&shell] { return shell.themes().themeId(); };
-    page_ = std::make_unique<MainPage>(std::move(env));
-    shell.connect(page_->hooks(), app_->ui());
-    wiring_ = std::make_unique<BuildWiring>(*app_, page_->hooks(), fake_.services);
-    app_->setPage([this](Ui& ui, CalcState& state, PageState& page) { page_->draw(ui, state, page); });
-    recorder_ = std::make_unique<ItemRecorder>(context_);
-    frames(3);
-  }
-  ~ShareInTheApp() override {
-    ImGui::SetCurrentContext(context_);
-    recorder_.reset();
+    rig_ = std::make_unique<PageInApp>(fake_);
+    app_ = &rig_->app();
   }
 
-  void frames(int n) {
-    for (int i = 0; i < n || (i < 30 && app_->waitTimeout() == 0.0); ++i) {
-      recorder_->clear();
-      app_->step();
-    }
-  }
-  bool click(std::string_view label) {
-    for (const UiItem& it : recorder_->items()) {
-      if ((it.shownLabel() == label || it.label == label) && !it.clipped) {
-        ImGui::SetCurrentContext(context_);
-        ImGuiIO& io = ImGui::GetIO();
-        io.MousePos = it.center();
-        frames(2);
-        io.MouseDown[ImGuiMouseButton_Left] = true;
-        frames(2);
-        io.MouseDown[ImGuiMouseButton_Left] = false;
-        frames(2);
-        return true;
-      }
-    }
-    return false;
-  }
+  void frames(int n) { rig_->frames(n); }
+  bool click(std::string_view label) { return rig_->click(label); }
 
   MemoryPreferences prefs_;
   FakeServices fake_{prefs_};
-  ImGuiContext* context_ = nullptr;
-  std::unique_ptr<App> app_;
-  std::unique_ptr<MainPage> page_;
-  std::unique_ptr<BuildWiring> wiring_;
-  std::unique_ptr<ItemRecorder> recorder_;
+  std::unique_ptr<PageInApp> rig_;
+  App* app_ = nullptr;
 };
 
 TEST_F(ShareInTheApp, TheButtonUploadsThePagesBuildAndTheDialogCopiesItsLink) {

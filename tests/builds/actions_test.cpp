@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -69,6 +70,31 @@ TEST(SaveBuild, KeepsTheFirstEntryAndAtMost101) {
   }
 }
 
+// A full list gives up its oldest readable entry after the first: one cut short is the player's to
+// rescue and stays.
+TEST(SaveBuild, AFullListKeepsAnEntryThatCannotBeRead) {
+  CalcState older;
+  older.level = 70;
+  CalcState usual;
+  const std::string cut = recordText(usual).substr(0, 40);
+  std::vector<std::string> stored{recordText(usual), cut, recordText(older)};
+  while (stored.size() < kMaxSavedBuilds) stored.push_back(recordText(usual));
+  MemoryPreferences prefs;
+  prefs.setStringList(kSavedBuildsKey, stored);
+  CalcState s;
+  s.level = 90;
+  SnackBarQueue snacks;
+  testing::internal::CaptureStdout();
+  savebuild(prefs, s, snacks, 0xFF2196F3);
+  testing::internal::GetCapturedStdout();
+  const auto items = *prefs.getStringList(kSavedBuildsKey);
+  ASSERT_EQ(items.size(), kMaxSavedBuilds);
+  EXPECT_EQ(items[0], stored[0]);
+  EXPECT_EQ(items[1], cut);
+  EXPECT_EQ(std::count(items.begin(), items.end(), recordText(older)), 0) << "the oldest readable one went";
+  EXPECT_EQ(items.back(), recordText(s));
+}
+
 TEST(SaveBuild, AFailedStoreShowsTheErrorNotSaved) {
   // A preferences file that cannot be written.
   FilePreferences prefs("/proc/vellocrest-cannot-write/preferences.json");
@@ -79,7 +105,10 @@ TEST(SaveBuild, AFailedStoreShowsTheErrorNotSaved) {
   testing::internal::GetCapturedStderr();
   testing::internal::GetCapturedStdout();
   ASSERT_EQ(snacks.size(), 1u);
-  EXPECT_TRUE(snacks.current()->text.starts_with("Error: "));
+  EXPECT_TRUE(snacks.current()->text.starts_with("Error: Could not save your build: "))
+      << snacks.current()->text;
+  EXPECT_EQ(snacks.current()->text.find("preferences.json"), std::string::npos)
+      << "no file of the store is named";
   EXPECT_EQ(snacks.current()->background, kErrorRed);
 }
 

@@ -249,15 +249,27 @@ TEST(MainPage, HooksRunFromTheirButtonsAndTheWebsiteGoesThroughTheLauncher) {
   EXPECT_FALSE(rig.h.ui().snackBars().current());
 }
 
+// The bar names the address and says why it was not opened.
 TEST(MainPage, AnAddressThatCannotBeOpenedIsReported) {
-  MemoryPreferences prefs;
-  PageRig rig(prefs, {1600, 2400});
-  rig.page->environment().homePageUrl = "file:///etc/passwd";
-  ASSERT_TRUE(rig.click("Menu##drawer"));
-  ASSERT_TRUE(rig.click("Official Website"));
-  EXPECT_TRUE(rig.urls.launched().empty());
-  ASSERT_TRUE(rig.h.ui().snackBars().current());
-  EXPECT_TRUE(rig.h.ui().snackBars().current()->text.starts_with("Could not launch"));
+  struct Case {
+    const char* address;
+    const char* bar;
+  };
+  const Case cases[] = {
+      {"file:///etc/passwd", "Could not launch file:///etc/passwd: not a web address"},
+      {"", "Could not launch: no address is configured"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    MemoryPreferences prefs;
+    PageRig rig(prefs, {1600, 2400});
+    rig.page->environment().homePageUrl = c.address;
+    ASSERT_TRUE(rig.click("Menu##drawer"));
+    ASSERT_TRUE(rig.click("Official Website"));
+    EXPECT_TRUE(rig.urls.launched().empty());
+    ASSERT_TRUE(rig.h.ui().snackBars().current());
+    EXPECT_EQ(rig.h.ui().snackBars().current()->text, c.bar);
+  }
 }
 
 TEST(MainPage, ScaleSlidersStoreOneToTen) {

@@ -25,7 +25,8 @@ TEST(NarrowWindow, ThePageDrawsAtEveryTinySize) {
       rig.page->openSpeedDial(false);
       // A dialog over the sliver, and a snack bar.
       _showSimpleDialogN(rig.h.ui().dialogs(), Settings{});
-      rig.h.ui().snackBars().show({"Could not save settings and builds to disk", 0xFFF44336, 4.0});
+      rig.h.ui().snackBars().show(
+          {"Could not save your settings and builds: the disk is full", 0xFFF44336, 4.0});
       rig.h.frame();
       rig.h.pressKey(ImGuiKey_Escape);
       rig.h.ui().snackBars().hideCurrent();

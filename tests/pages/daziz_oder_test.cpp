@@ -245,6 +245,42 @@ TEST_F(DazizOderTest, DeletePanelRemovesThatEntryAndRereadsOnlyTheSavedList) {
   EXPECT_FALSE(h.showsText("#2"));
 }
 
+// A saved entry cut short is left out of the strip, said so in a bar, and kept in the stored list
+// by whatever the page writes.
+TEST_F(DazizOderTest, AnUnreadableSavedBuildIsToldOfAndKept) {
+  const std::string cut = oderRecord("hutao").substr(0, 30);
+  prefs.setStringList(
+      "items", {oderRecord("ganyu"), oderRecord("hutao"), cut, oderRecord("raiden"), oderRecord("xiao")});
+  sharedBody = verifiedBody = oderEnvelope({}, 1);
+  DazizOderPage& page = open();
+  EXPECT_EQ(page.saved().items.size(), 4u);
+  SnackBarQueue& bars = h.ui().snackBars();
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_EQ(bars.current()->text,
+            "One saved build could not be read and is not shown; it stays in the settings file.");
+  EXPECT_EQ(bars.current()->background, 0xFFF44336u);
+  EXPECT_TRUE(bars.current()->closeAction);
+  bars.hideCurrent();
+  page.setFilter("hutao");
+  settle();
+  EXPECT_EQ(bars.size(), 0u) << "told once, not at every reading of the list";
+  page.setFilter("ALL");
+  settle();
+  // Newest first: the second card is that of "#3" (raiden), stored after the cut entry.
+  clickNth("Delete Panel", 1);
+  EXPECT_EQ(prefs.getStringList("items"),
+            (std::vector<std::string>{oderRecord("ganyu"), oderRecord("hutao"), cut, oderRecord("xiao")}));
+  EXPECT_EQ(bars.size(), 0u);
+}
+
+TEST_F(DazizOderTest, SeveralUnreadableSavedBuildsAreCounted) {
+  prefs.setStringList("items", {"{", oderRecord("ganyu"), "not a record", "[1]"});
+  open();
+  ASSERT_EQ(h.ui().snackBars().size(), 1u);
+  EXPECT_EQ(h.ui().snackBars().current()->text,
+            "3 saved builds could not be read and are not shown; they stay in the settings file.");
+}
+
 TEST_F(DazizOderTest, SharedCardsSkipUnknownSetsAndCloseUp) {
   sharedBody = oderEnvelope({entry(2, "raiden"), entry(3, "hutao", "nosuchset"), entry(4, "ganyu")}, 1);
   open();

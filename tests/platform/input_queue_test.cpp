@@ -143,7 +143,10 @@ TEST_F(InputQueueTest, EachChangeIsAFrameOfItsOwnInTheOrderItCame) {
          q.key(ImGuiKey_LeftArrow, false, ImGuiKeyModFlags_Alt);
          q.key(400, false, ImGuiKeyModFlags_None);
        },
-       {{kNowhere, false, false, false, true, true}, {kNowhere}}},
+       // Alt's release waits for the frame after the arrow's.
+       {{kNowhere, false, false, false, true, true},
+        {kNowhere, false, false, false, false, true},
+        {kNowhere}}},
       {"typing: each character with its own key",
        [&](InputQueue& q) {
          for (char c : std::string("ab")) {
@@ -178,6 +181,47 @@ TEST_F(InputQueueTest, EachChangeIsAFrameOfItsOwnInTheOrderItCame) {
     InputQueue q;
     c.events(q);
     EXPECT_EQ(frames(q), c.frames);
+  }
+}
+
+// A chord sent all at once, as remote desktops and macro tools send it: modifier down, key down,
+// modifier up, key up. Whether the modifier came a frame before or with the rest, some frame shows
+// the key down with its modifier held.
+TEST_F(InputQueueTest, AChordKeepsItsModifierWhenTheModifierIsReleasedFirst) {
+  struct Chord {
+    const char* name;
+    int modifier;  // the modifier key's index (a GLFW code above the named keys)
+    ImGuiKeyModFlags flag;
+    int key;
+  };
+  const Chord chords[] = {
+      {"Alt+Left", 342, ImGuiKeyModFlags_Alt, ImGuiKey_LeftArrow},
+      {"Ctrl+A", 341, ImGuiKeyModFlags_Ctrl, ImGuiKey_A},
+      {"Ctrl+V", 341, ImGuiKeyModFlags_Ctrl, ImGuiKey_V},
+  };
+  const auto held = [](const ImGuiIO& io, ImGuiKeyModFlags flag) {
+    return flag == ImGuiKeyModFlags_Alt ? io.KeyAlt : io.KeyCtrl;
+  };
+  for (const Chord& c : chords) {
+    for (const bool modifierFirst : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (modifierFirst ? ", the modifier a frame before" : ", all at once"));
+      InputQueue q;
+      ImGuiIO& io = ImGui::GetIO();
+      q.key(c.modifier, true, c.flag);
+      if (modifierFirst) q.feed(io);
+      q.key(c.key, true, c.flag);
+      q.key(c.modifier, false, ImGuiKeyModFlags_None);
+      q.key(c.key, false, ImGuiKeyModFlags_None);
+      int chordFrames = 0, keyAloneFrames = 0;
+      for (int i = 0; i < 10 && !q.empty(); ++i) {
+        q.feed(io);
+        if (io.KeysDown[c.key]) ++(held(io, c.flag) ? chordFrames : keyAloneFrames);
+      }
+      EXPECT_TRUE(q.empty());
+      EXPECT_EQ(chordFrames, 1) << "the key went down with its modifier held";
+      EXPECT_EQ(keyAloneFrames, 0) << "no frame sees the key without it";
+      EXPECT_FALSE(io.KeysDown[c.key] || io.KeysDown[c.modifier] || held(io, c.flag)) << "all released";
+    }
   }
 }
 

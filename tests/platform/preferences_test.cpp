@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -87,6 +88,8 @@ TEST(FilePreferences, ADamagedFileKeepsEveryGoodEntryAndIsMovedAsideAsItWas) {
     EXPECT_EQ(prefs.getStringList("items"), c.items);
     const auto problem = prefs.loadProblem();
     ASSERT_TRUE(problem && problem->movedTo);
+    EXPECT_EQ(problem->kind, PrefsLoadProblem::Kind::Damaged);
+    EXPECT_EQ(problem->kept, std::size_t{c.locale.has_value()} + std::size_t{c.items.has_value()});
     EXPECT_EQ(readFile(*problem->movedTo), c.text) << "moved aside byte for byte";
     EXPECT_FALSE(fs::exists(file));
     EXPECT_TRUE(prefs.setString("selectedThemeId", "5"));
@@ -113,6 +116,7 @@ TEST(FilePreferences, AFileTooLargeIsMovedAsideUnread) {
   EXPECT_FALSE(prefs.getString("locale"));
   const auto problem = prefs.loadProblem();
   ASSERT_TRUE(problem && problem->movedTo);
+  EXPECT_EQ(problem->kind, PrefsLoadProblem::Kind::TooLarge);
   EXPECT_EQ(fs::file_size(*problem->movedTo), kMaxPreferencesBytes + 1);
   EXPECT_FALSE(fs::exists(file));
 }
@@ -150,6 +154,7 @@ TEST(FilePreferences, AFolderInThePlaceOfTheFileIsMovedAsideNotReplaced) {
   testing::internal::GetCapturedStderr();
   const auto problem = prefs.loadProblem();
   ASSERT_TRUE(problem && problem->movedTo);
+  EXPECT_EQ(problem->kind, PrefsLoadProblem::Kind::Folder);
   EXPECT_EQ(readFile(*problem->movedTo / "inside"), "kept");
   EXPECT_TRUE(prefs.setString("locale", "ja"));
   EXPECT_EQ(FilePreferences(file).getString("locale"), "ja");
@@ -171,6 +176,7 @@ TEST(FilePreferences, AnUnreadableFileIsMovedAsideNotReplaced) {
     EXPECT_FALSE(prefs.getStringList("items"));
     const auto problem = prefs.loadProblem();
     EXPECT_TRUE(problem && problem->movedTo);
+    EXPECT_TRUE(problem && problem->kind == PrefsLoadProblem::Kind::Unreadable && problem->err == EACCES);
     EXPECT_NE(problem ? problem->reason.find("Permission denied") : 0, std::string::npos);
     // The first autosave.
     EXPECT_TRUE(prefs.setString("savedstate", "{}"));

@@ -92,3 +92,42 @@ TEST(UrlLauncher, AnOpenerThatCannotStartFailsAtOnce) {
   EXPECT_FALSE(urls.launch("https://example.test/home"));
   EXPECT_FALSE(urls.busy());
 }
+
+// The bar of a link that was not opened names the address, kept short and printable, and says why.
+TEST(UrlLauncher, AFailedLaunchIsToldWithItsAddressAndWhy) {
+  RecordingUrlLauncher urls;
+  SystemUrlLauncher noOpener("/nonexistent/opener");
+  ASSERT_FALSE(noOpener.launch("https://example.test/home"));
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"no address", launchRefusedText(&urls, ""), "Could not launch: no address is configured"},
+      {"not a web address", launchRefusedText(&urls, "file:///etc/passwd"),
+       "Could not launch file:///etc/passwd: not a web address"},
+      {"a line break", launchRefusedText(&urls, "https://x.test/\nforged"),
+       "Could not launch https://x.test/\\x0Aforged: not a web address"},
+      {"no opener", launchRefusedText(&noOpener, "https://example.test/home"),
+       "Could not launch https://example.test/home: no program to open web pages was found"},
+      {"no launcher", launchRefusedText(nullptr, "https://example.test/home"),
+       "Could not launch https://example.test/home: no program to open web pages was found"},
+      {"no browser", launchFailedText("https://example.test/home"),
+       "Could not launch https://example.test/home: no web browser could open it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.text, c.expected);
+  }
+  const std::string cut = launchFailedText("https://example.test/" + std::string(100000, 'a'));
+  EXPECT_LT(cut.size(), 160u) << "a long address is cut";
+  EXPECT_TRUE(cut.starts_with("Could not launch https://example.test/aaa")) << cut;
+  EXPECT_TRUE(cut.ends_with("aaa…: no web browser could open it")) << cut;
+  // Cut where a character starts, never inside one.
+  const std::string wide =
+      launchFailedText("https://example.test/" + std::string(40, 'a') +
+                       "\u4e2d\u6587\u5b57\u5e55\u9875\u9762\u5730\u5740\u592a\u957f\u4e86\u5427");
+  EXPECT_EQ(wide.find("\\x"), std::string::npos) << wide;
+  EXPECT_NE(wide.find("…: "), std::string::npos) << wide;
+}

@@ -102,8 +102,6 @@ TEST_F(SnackBarsTest, TheCrossHidesTheShownBarAndTheNextFollows) {
   EXPECT_EQ(undone, 0) << "the × is not the action";
   h.frame();
   EXPECT_TRUE(h.showsText("Unreleased Content Mode Activated"));
-  while (now() < 10.0) h.frame();
-  EXPECT_TRUE(h.showsText("Unreleased Content Mode Activated")) << "a day's bar stays; later ones wait";
   ASSERT_TRUE(h.click("×##snackclose"));
   h.frame();
   EXPECT_TRUE(h.showsText("Last"));
@@ -111,6 +109,67 @@ TEST_F(SnackBarsTest, TheCrossHidesTheShownBarAndTheNextFollows) {
   h.frame();
   EXPECT_EQ(bars().size(), 0u);
   EXPECT_FALSE(h.showsText("Last"));
+}
+
+// A bar of a day (an error, "Loading.....") does not hold back the bars asked for after it: once it
+// has been seen, the next one takes its place at once, and it does not come back.
+TEST_F(SnackBarsTest, ABarOfADayGivesWayToALaterBarAndIsGone) {
+  struct Case {
+    const char* name;
+    SnackBar later;
+    bool laterStays;  // still shown a minute on
+  };
+  const Case cases[] = {
+      {"a bar of a few seconds", {"Your build is saved.", 0xFF2196F3, 10.0}, false},
+      {"another bar of a day", {"Loading.....", 0xFF2196F3, kOneDaySeconds}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bars().show({"Error: not JSON", 0xFFF44336, kOneDaySeconds});
+    h.frame();
+    const double start = now();
+    while (now() < start + 5.0) h.frame();
+    EXPECT_TRUE(h.showsText("Error: not JSON")) << "alone, it stays";
+    EXPECT_GT(bars().secondsLeft(now()).value_or(0), 3600) << "nothing to wake for while it is alone";
+    bars().show(c.later);
+    EXPECT_EQ(bars().secondsLeft(now()), 0.0) << "the later bar wants a frame at once";
+    h.frame();
+    EXPECT_TRUE(h.showsText(c.later.text));
+    EXPECT_FALSE(h.showsText("Error: not JSON"));
+    EXPECT_EQ(bars().size(), 1u) << "the error bar is gone, not waiting to come back";
+    while (now() < start + 65.0) h.frame();
+    EXPECT_EQ(h.showsText(c.later.text), c.laterStays);
+    EXPECT_FALSE(h.showsText("Error: not JSON"));
+    for (int i = 0; i < 5 && bars().current(); ++i) {
+      bars().hideCurrent();
+      h.frame();
+    }
+  }
+}
+
+// One that appears with others already waiting is shown long enough to be read, then gives way;
+// bars of a few seconds keep their order and their time.
+TEST_F(SnackBarsTest, ABarOfADayIsReadBeforeItGivesWay) {
+  bars().show({"Saved", 0xFF2196F3, 1.0});
+  bars().show({"Error: not JSON", 0xFFF44336, kOneDaySeconds});
+  bars().show({"Copied to your clipboard !", 0xFF323232, 4.0});
+  bars().show({"Your build is saved.", 0xFF2196F3, 10.0});
+  h.frame();
+  while (seen.size() < 2 && now() < 60.0) h.frame();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_DOUBLE_EQ(*bars().secondsLeft(now()), seen[1].time + kGiveWaySeconds - now())
+      << "the loop wakes when its moment is up";
+  while (seen.size() < 4 && now() < 60.0) h.frame();
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[1].text, "Error: not JSON");
+  EXPECT_DOUBLE_EQ(seen[1].time - seen[0].time, 1.0);
+  EXPECT_EQ(seen[2].text, "Copied to your clipboard !");
+  EXPECT_DOUBLE_EQ(seen[2].time - seen[1].time, kGiveWaySeconds);
+  EXPECT_GE(seen[2].time - seen[1].time, 2.0) << "long enough to read it";
+  EXPECT_EQ(seen[3].text, "Your build is saved.");
+  EXPECT_DOUBLE_EQ(seen[3].time - seen[2].time, 4.0);
+  while (now() < seen[3].time + 10.0) h.frame();
+  EXPECT_EQ(bars().size(), 0u);
 }
 
 // 200 quick saves once queued 86 bars of ten seconds each, and an error bar waited behind them.

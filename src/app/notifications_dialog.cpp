@@ -9,6 +9,7 @@
 
 #include "engine/calcstate.h"
 #include "platform/localization.h"
+#include "platform/log_text.h"
 #include "platform/settings.h"
 #include "ui/font_weight.h"
 #include "ui/page_state.h"
@@ -27,6 +28,12 @@ constexpr float kGapBelow = 10.0f;
 // The headline's type: bold, the dialog's text size, lines 1.1 of the size apart.
 constexpr float kHeadlineSize = 17.0f;
 constexpr float kHeadlineLineHeight = 1.1f;
+// The most of the headline laid out: more than the bar's lines hold in any script. It is server
+// text, wrapped again every frame.
+constexpr std::size_t kHeadlineShownBytes = 2048;
+// The most of the history the body shows; a longer one ends in "…". It is server text, and the field
+// lays out all it is given again every frame.
+constexpr std::size_t kHistoryShownBytes = 64 * 1024;
 
 // The body field does not wrap lines by itself: break them at the box width so a long notice
 // scrolls only up and down. Words longer than a line are cut where the line is full. `fontSize` in
@@ -64,7 +71,8 @@ void drawHeadline(ImVec2 bar, ImVec2 barSize, std::string_view headline) {
   const TextWeight bold(FontWeight::Bold);
   const float pad = px(kPadding);
   const float lineHeight = px(kHeadlineSize) * kHeadlineLineHeight;
-  const std::string wrapped = wrapToWidth(headline, barSize.x - 2 * pad, px(kHeadlineSize));
+  const std::string wrapped =
+      wrapToWidth(utf8Prefix(headline, kHeadlineShownBytes), barSize.x - 2 * pad, px(kHeadlineSize));
   const auto fit = static_cast<std::size_t>(barSize.y / lineHeight) + 1;
   std::vector<std::string_view> lines;
   float widest = 0;
@@ -129,10 +137,11 @@ void NotificationsDialog::draw(Ui& ui, CalcState& state, PageState&) {
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(pad, pad));
   const ImGuiStyle& style = ImGui::GetStyle();
   // Server text: its characters may be in no translation table.
-  needGlyphs(state.notificationhistory);
-  std::string history =
-      wrapToWidth(state.notificationhistory, width - 2 * pad - style.ScrollbarSize - style.ItemInnerSpacing.x,
-                  ImGui::GetFontSize());
+  const std::string_view shown = utf8Prefix(state.notificationhistory, kHistoryShownBytes);
+  needGlyphs(shown);
+  std::string history = wrapToWidth(shown, width - 2 * pad - style.ScrollbarSize - style.ItemInnerSpacing.x,
+                                    ImGui::GetFontSize());
+  if (shown.size() < state.notificationhistory.size()) history += "…";
   ImGui::InputTextMultiline("##notificationhistory", history.data(), history.size() + 1, ImVec2(width, bodyH),
                             ImGuiInputTextFlags_ReadOnly);
   ImGui::PopStyleVar();

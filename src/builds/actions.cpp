@@ -4,6 +4,7 @@
 
 #include "platform/file_dialogs.h"
 #include "platform/localization.h"
+#include "platform/log_text.h"
 #include "platform/preferences.h"
 #include "platform/storage_messages.h"
 #include "ui/overlays.h"
@@ -17,6 +18,29 @@ void builderrorsnackbar(SnackBarQueue& snacks, const std::string& message) {
 }
 
 namespace {
+
+// The list as one console line: its entries in order, cut short like any long text.
+std::string listLine(const std::vector<std::string>& items) {
+  std::string list = "[";
+  for (const std::string& item : items) {
+    if (list.size() > 1) list += ", ";
+    list += item;
+    if (list.size() > kLogTextMax) break;  // the line shows no more
+  }
+  if (list.size() <= kLogTextMax) list += ']';
+  return printable(list) + " (" + std::to_string(items.size()) + " entries)";
+}
+
+// What came in from outside, on the console: a build record's text, else only its size: the text may
+// be anything the user copied or picked, a password as well as a build, and a log keeps it.
+void logIncoming(const char* what, std::string_view text, const RecordReadResult& read) {
+  if (read.record) {
+    std::printf("%s: %s\n", what, printable(text).c_str());
+  } else {
+    std::printf("%s: %zu bytes\n", what, text.size());
+  }
+}
+
 // The entry a full list gives up: the oldest after the first that reads as a build record. One that
 // cannot be read stays for the player to rescue; the second goes when none can be read.
 std::size_t entryToDrop(const std::vector<std::string>& items) {
@@ -29,14 +53,14 @@ std::size_t entryToDrop(const std::vector<std::string>& items) {
 
 void savebuild(Preferences& prefs, const CalcState& s, SnackBarQueue& snacks, std::uint32_t primary) {
   std::vector<std::string> items = prefs.getStringList(kSavedBuildsKey).value_or(std::vector<std::string>{});
-  std::printf("saved builds: %zu\n", items.size());
+  std::printf("saved builds: %s\n", listLine(items).c_str());
   // The first build ever saved stays; the second oldest makes room.
   if (items.size() >= kMaxSavedBuilds)
     items.erase(items.begin() + static_cast<std::ptrdiff_t>(entryToDrop(items)));
   items.push_back(recordText(s));
   const Preferences::CallerTells tellsItself(prefs);
   if (!prefs.setStringList(kSavedBuildsKey, items)) {
-    std::fprintf(stderr, "build not saved: %s\n", prefs.lastError().c_str());
+    std::fprintf(stderr, "build not saved: %s\n", printable(prefs.lastError()).c_str());
     builderrorsnackbar(snacks, saveFailureMessage(tr("Could not save your build"), prefs.lastFailure()));
     return;
   }
@@ -46,18 +70,24 @@ void savebuild(Preferences& prefs, const CalcState& s, SnackBarQueue& snacks, st
 void pastebuild(const std::optional<std::string>& clipboard, PasteSource source, const PasteContext& ctx) {
   if (!clipboard || clipboard->empty()) return;
   const std::string& text = *clipboard;
-  std::printf("paste: %zu characters\n", text.size());
   if (source == PasteSource::ButtonRow && !ctx.hiddenModeWord.empty() && text == ctx.hiddenModeWord) {
+    std::printf("paste: %s\n", printable(text).c_str());
+    std::printf("locale: %s\n", printable(systemLocale()).c_str());
     ctx.state.unreleasedmodeOn = true;
     std::printf("spoilermode:true\n");
     ctx.snacks.show({tr("Unreleased Content Mode Activated"), kErrorRed, kOneDaySeconds, true});
     ctx.page.requestRebuild();
     return;
   }
-  if (auto error = setbuild(text, ctx.state, ctx.page, ctx.hooks)) {
-    std::printf("paste: not a build record\n");
-    builderrorsnackbar(ctx.snacks, *error);
+  const RecordReadResult read = readRecord(text);
+  logIncoming("paste", text, read);
+  std::printf("locale: %s\n", printable(systemLocale()).c_str());
+  if (!read.record) {
+    std::printf("paste failed: %s\n", printable(read.error).c_str());
+    builderrorsnackbar(ctx.snacks, read.error);
+    return;
   }
+  applyRecord(*read.record, ctx.state, ctx.page, ctx.hooks);
 }
 
 std::string exportFileName(const CalcState& s) {
@@ -73,10 +103,10 @@ void exportbuildfile(FileDialogs& files, const CalcState& s, SnackBarQueue& snac
   std::string text = recordText(s);
   files.save({tr("Export Data"), exportFileName(s), std::move(text)}, [&snacks](const FileDialogResult& r) {
     if (r.status == FileDialogStatus::Failed) {
-      std::fprintf(stderr, "export failed: %s\n", r.error.c_str());
+      std::fprintf(stderr, "export failed: %s\n", printable(r.error).c_str());
       builderrorsnackbar(snacks, r.error);
     } else if (r.status == FileDialogStatus::Done) {
-      std::printf("exported to %s\n", r.path.c_str());
+      std::printf("exported to %s\n", printable(r.path.string()).c_str());
     }
   });
 }
@@ -88,13 +118,18 @@ void importbuildfile(FileDialogs& files, const PasteContext& ctx) {
       builderrorsnackbar(ctx.snacks, r.error);
       return;
     }
-    std::printf("import: %zu bytes\n", r.contents.size());
     if (!isUtf8(r.contents)) {
-      builderrorsnackbar(ctx.snacks, r.path.filename().string() + ": " + tr("not a text file (not UTF-8)"));
+      builderrorsnackbar(ctx.snacks,
+                         excerpt(r.path.filename().string()) + ": " + tr("not a text file (not UTF-8)"));
       return;
     }
-    if (auto error = setbuild(r.contents, ctx.state, ctx.page, ctx.hooks))
-      builderrorsnackbar(ctx.snacks, *error);
+    const RecordReadResult read = readRecord(r.contents);
+    logIncoming("import", r.contents, read);
+    if (!read.record) {
+      builderrorsnackbar(ctx.snacks, read.error);
+      return;
+    }
+    applyRecord(*read.record, ctx.state, ctx.page, ctx.hooks);
   });
 }
 

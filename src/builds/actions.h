@@ -25,8 +25,9 @@ inline constexpr std::uint32_t kErrorRed = 0xFFF44336;
 void builderrorsnackbar(SnackBarQueue& snacks, const std::string& message);
 
 // Appends the record text of the state to the saved-builds list; at 101 entries the second oldest
-// readable one goes. The saved bar (in `primary`, 10 s) only once the list is stored; else the error
-// bar, saying what failed in a player's words.
+// readable one goes. The list as it was is written to the console first (one line, cut short). The
+// saved bar (in `primary`, 10 s) only once the list is stored; else the error bar, saying what failed
+// in a player's words.
 void savebuild(Preferences& prefs, const CalcState& s, SnackBarQueue& snacks, std::uint32_t primary);
 
 // Where a paste comes from: the button row knows the hidden-mode word, the speed dial does not.
@@ -41,8 +42,9 @@ struct PasteContext {
 };
 
 // Applies the clipboard's text (none or empty: nothing happens). From the button row the hidden-mode
-// word, compared exactly, turns the unreleased-content mode on instead. The clipboard's text is never
-// printed: it may hold anything the user copied.
+// word, compared exactly, turns the unreleased-content mode on instead. The console gets the text
+// (one line, cut short) and the device's locale, then any failure; a text that is no build record is
+// written as its size only, as it may hold anything the user copied.
 void pastebuild(const std::optional<std::string>& clipboard, PasteSource source, const PasteContext& ctx);
 
 // The file name Export Data offers: the character key, cut to [a-z0-9_-], and ".txt".
@@ -54,7 +56,7 @@ void exportbuildfile(FileDialogs& files, const CalcState& s, SnackBarQueue& snac
 
 // Lets the user choose a text file and applies its record. A cancel does nothing; a file that cannot
 // be read, is over 1 MiB, is not UTF-8 or holds no valid record shows the error bar and changes
-// nothing. The file's text is not printed.
+// nothing. The console gets the file's text as for a paste; a failure is not written there.
 void importbuildfile(FileDialogs& files, const PasteContext& ctx);
 
 // Whether the bytes are valid UTF-8.

@@ -418,8 +418,11 @@ std::optional<std::string> outsideDomain(const RecordKey& k, const RecordValue& 
   } else if (const double* d = std::get_if<double>(&v)) {
     if (!std::isfinite(*d)) return "must be a finite number";
     x = *d;
+  } else if (const std::string* t = std::get_if<std::string>(&v)) {
+    if (t->size() <= kMaxRecordKeyText) return std::nullopt;
+    return "longer than " + std::to_string(kMaxRecordKeyText) + " characters";
   } else {
-    return std::nullopt;  // texts and switches
+    return std::nullopt;  // switches
   }
   const RecordDomain& d = k.domain;
   switch (d.kind) {
@@ -496,6 +499,11 @@ const RecordValue* BuildRecord::find(std::string_view key) const {
 
 RecordReadResult readRecord(std::string_view text) {
   RecordReadResult result;
+  static_assert(kMaxRecordBytes == std::size_t{1} << 20, "the message names the limit");
+  if (text.size() > kMaxRecordBytes) {
+    result.error = "not a build record: the text is larger than 1 MiB";
+    return result;
+  }
   // An object or array held by a key is skipped while it is read, never built: a record is flat, so
   // it can only be a named key's type error or an unknown key's value, which is ignored. Arrays nested
   // 100,000 deep are walked with the reader's own heap stack and cost no call depth here.
@@ -547,7 +555,8 @@ RecordReadResult readRecord(std::string_view text) {
     auto value = convert(k, *it, result.error);
     if (!value) return result;
     if (k.key == "character" && !hasCharacter(std::get<std::string>(*value))) {
-      result.error = "character: no character \"" + std::get<std::string>(*value) + "\"";
+      // The value is outside text of any length: the message quotes its start.
+      result.error = "character: no character \"" + excerpt(std::get<std::string>(*value)) + "\"";
       return result;
     }
     if (auto why = outsideDomain(k, *value)) {

@@ -29,7 +29,8 @@ using RecordMember =
 // The stages look levels, talent levels and ids up as table keys, so nothing else may reach them.
 struct RecordDomain {
   enum class Kind {
-    Any,      // switches; weapon and set keys (one the catalogue lacks selects nothing)
+    Any,      // switches; weapon and set keys up to kMaxRecordKeyText (one the catalogue lacks
+              // selects nothing)
     Range,    // lo to hi, both included
     Grid,     // one of `grid`
     Decimal,  // lo to hi with at most two decimals: what a real-number field holds
@@ -38,6 +39,10 @@ struct RecordDomain {
   double lo = 0, hi = 0;
   std::span<const int> grid;
 };
+
+// The longest weapon or set key a record may bring. The catalogue's are a few dozen letters; a key
+// it lacks is kept (and saved, and drawn), so it must not be of any length.
+inline constexpr std::size_t kMaxRecordKeyText = 64;
 
 // A sub-stat value may stand above its slider's end (a showcase can bring 35.0 ATK%, and the editor
 // keeps it), but never beyond what the editor's value text has room for: three digits and a decimal
@@ -75,9 +80,13 @@ struct BuildRecord {
   const RecordValue* find(std::string_view key) const;
 };
 
+// The largest record text read: a record is a few KiB, and a text of any size would cost time and
+// memory to read that grow with it. Files to import have the same limit.
+inline constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
+
 // The record of a text, or why it is none ("level: expected an integer", "level: must be one of 1, 10,
 // 20 … 90", "not JSON at line 1, column 1"). Keys the format does not name are ignored, whatever
-// they hold.
+// they hold. A text longer than kMaxRecordBytes is refused unread.
 struct RecordReadResult {
   std::optional<BuildRecord> record;
   std::string error;

@@ -14,6 +14,7 @@
 #include "engine/calcstate.h"
 #include "platform/clipboard.h"
 #include "platform/localization.h"
+#include "platform/log_text.h"
 #include "platform/settings.h"
 #include "platform/url_launcher.h"
 #include "ui/overlays.h"
@@ -215,7 +216,7 @@ void sharebuild(const CalcState& s, const ShareContext& ctx) {
     ui.snackBars().hide(loading);
     // Status and length only: the body is the service's, and nothing here shows a header.
     if (r.status == 0) {
-      std::fprintf(stderr, "share: no reply: %s\n", r.error.c_str());
+      std::fprintf(stderr, "share: no reply: %s\n", printable(r.error).c_str());
       failedsnackbar(ui.snackBars(), "(" + plainReason(r) + ")");
       return;
     }

@@ -6,6 +6,7 @@
 
 #include "engine/calcstate.h"
 #include "platform/localization.h"
+#include "platform/log_text.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
 #include "ui/character_art.h"
@@ -49,8 +50,8 @@ void UidImportDialog::loadCard(Ui& ui, CalcState& state, PageState& page, int sl
       setpanelfromuid(*record->slots[slot].entry, *character, state, ctx_.applyHooks);
   if (notes.unknownWeaponIcon) {
     ui.snackBars().show(
-        {std::string(tr("Weapon not known, kept the current one: ")) + *notes.unknownWeaponIcon, 0xFFF44336,
-         kOneDaySeconds, true});
+        {std::string(tr("Weapon not known, kept the current one: ")) + excerpt(*notes.unknownWeaponIcon),
+         0xFFF44336, kOneDaySeconds, true});
   }
   page.requestRebuild();
 }

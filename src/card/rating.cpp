@@ -10,6 +10,7 @@
 #include "engine/calcstate.h"
 #include "engine/tables_game.h"
 #include "platform/http.h"
+#include "platform/log_text.h"
 
 namespace vc {
 
@@ -146,7 +147,7 @@ void RatingRequest::send(CalcState& s, HttpClient& http, QueryParams params) {
   std::fprintf(stderr, "%s\n", withoutUserInfo(request.url).c_str());
   http.send(std::move(request), [this, &s, &http, sent = std::move(params)](const HttpResponse& r) mutable {
     if (r.status == 0) {
-      std::fprintf(stderr, "rating: no answer (%s)\n", r.error.c_str());
+      std::fprintf(stderr, "rating: no answer (%s)\n", printable(r.error).c_str());
     } else {
       std::fprintf(stderr, "rating: status %d, %zu bytes\n", r.status, r.body.size());
     }

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/log_text.h"
+
 extern char** environ;
 
 namespace vc {
@@ -26,6 +28,13 @@ constexpr std::size_t kMaxOutput = 64 * 1024;
 
 std::string errnoText(int err) {
   return std::strerror(err);
+}
+
+// A file as a message names it: its name as an excerpt. The user has just chosen it, and a path can
+// be long and hold anything a file name may.
+std::string shownName(const std::filesystem::path& file) {
+  const std::string name = file.filename().string();
+  return excerpt(name.empty() ? file.string() : name);
 }
 
 FileDialogResult failure(std::string error, std::filesystem::path path = {}) {
@@ -64,10 +73,10 @@ std::string writeFileReplacing(const std::filesystem::path& target, const std::s
   const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  if (ec) return "Could not create the folder " + dir.string() + ": " + ec.message();
+  if (ec) return "Could not create the folder " + shownName(dir) + ": " + ec.message();
   std::string tmp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-  if (fd < 0) return "Could not save " + target.string() + ": " + errnoText(errno);
+  if (fd < 0) return "Could not save " + shownName(target) + ": " + errnoText(errno);
   bool ok = ::fchmod(fd, modeFor(target)) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
   int err = errno;
   if (::close(fd) != 0 && ok) {
@@ -80,7 +89,7 @@ std::string writeFileReplacing(const std::filesystem::path& target, const std::s
   }
   if (!ok) {
     ::unlink(tmp.c_str());
-    return "Could not save " + target.string() + ": " + errnoText(err);
+    return "Could not save " + shownName(target) + ": " + errnoText(err);
   }
   return {};
 }
@@ -88,17 +97,17 @@ std::string writeFileReplacing(const std::filesystem::path& target, const std::s
 std::string readSmallFile(const std::filesystem::path& file, std::string& out, std::size_t limit) {
   // Non-blocking, so a FIFO picked by mistake cannot hang the loop; it is refused below.
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return "Could not open " + file.string() + ": " + errnoText(errno);
+  if (fd < 0) return "Could not open " + shownName(file) + ": " + errnoText(errno);
   struct stat st {};
   std::string error;
   const std::string tooLarge =
-      file.filename().string() + " is larger than " +
+      shownName(file) + " is larger than " +
       (limit % (1 << 20) == 0 ? std::to_string(limit >> 20) + " MiB" : std::to_string(limit) + " bytes") +
       " and was not opened";
   if (::fstat(fd, &st) != 0) {
-    error = "Could not open " + file.string() + ": " + errnoText(errno);
+    error = "Could not open " + shownName(file) + ": " + errnoText(errno);
   } else if (!S_ISREG(st.st_mode)) {
-    error = file.string() + " is not a regular file";
+    error = shownName(file) + " is not a regular file";
   } else if (static_cast<std::uintmax_t>(st.st_size) > limit) {
     error = tooLarge;
   } else {
@@ -109,7 +118,7 @@ std::string readSmallFile(const std::filesystem::path& file, std::string& out, s
       const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
-        error = "Could not read " + file.string() + ": " + errnoText(errno);
+        error = "Could not read " + shownName(file) + ": " + errnoText(errno);
         break;
       }
       if (n == 0) break;

@@ -65,6 +65,43 @@ std::string printable(std::string_view text, std::size_t maxBytes) {
   return out;
 }
 
+std::string excerpt(std::string_view text, std::size_t maxChars) {
+  std::string out;
+  std::size_t chars = 0, i = 0;
+  bool space = false;  // the last thing written stands for a run of control characters
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const std::size_t n = utf8Length(text, i);
+    const bool control =
+        c < 0x20 || c == 0x7F || (n == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0);
+    if (control && space) {
+      i += n;
+      continue;
+    }
+    if (chars == maxChars) break;
+    if (n == 0) {
+      out += "\xEF\xBF\xBD";  // U+FFFD
+      i += 1;
+    } else if (control) {
+      out += ' ';
+      i += n;
+    } else {
+      out.append(text.substr(i, n));
+      i += n;
+    }
+    space = control;
+    ++chars;
+  }
+  if (i < text.size()) out += "…";
+  return out;
+}
+
+std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  while (maxBytes > 0 && (static_cast<unsigned char>(text[maxBytes]) & 0xC0) == 0x80) --maxBytes;
+  return text.substr(0, maxBytes);
+}
+
 void logLine(const std::string& line) {
   std::fprintf(stderr, "%s\n", line.c_str());
 }

@@ -4,7 +4,10 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
+#include "platform/log_text.h"
 #include "ui/widgets.h"
 
 namespace vc {
@@ -24,6 +27,34 @@ ImGuiWindow* lowestModal() {
   return nullptr;
 }
 }  // namespace
+
+std::string fitTextLines(std::string_view text, float wrapWidth, int maxLines) {
+  // More than the lines hold in any script: what lies beyond is never drawn, so it is never laid out.
+  const std::size_t maxBytes = 512 * static_cast<std::size_t>(std::max(maxLines, 1));
+  const float room = static_cast<float>(maxLines) * ImGui::GetTextLineHeight() + 0.5f;
+  auto height = [wrapWidth](const std::string& t) {
+    return ImGui::CalcTextSize(t.c_str(), t.c_str() + t.size(), false, wrapWidth).y;
+  };
+  const std::string_view cut = utf8Prefix(text, maxBytes);
+  std::string whole(cut);
+  if (cut.size() == text.size() && height(whole) <= room) return whole;
+  // The longest start that fits with "…", in whole characters: found by halving over where the
+  // characters end.
+  std::vector<std::size_t> ends;
+  for (std::size_t i = 1; i <= cut.size(); ++i) {
+    if (i == cut.size() || (static_cast<unsigned char>(cut[i]) & 0xC0) != 0x80) ends.push_back(i);
+  }
+  std::size_t lo = 0, hi = ends.size();  // the first `lo` characters fit; more than `hi` do not
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo + 1) / 2;
+    if (height(std::string(cut.substr(0, ends[mid - 1])) + "…") <= room) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return std::string(cut.substr(0, lo ? ends[lo - 1] : 0)) + "…";
+}
 
 void letSnackBarsOver() {
   ImGui::GetCurrentWindow()->StateStorage.SetBool(kBarsOverKey, true);
@@ -51,8 +82,12 @@ SnackPress drawSnackBar(const SnackBar& bar) {
   const float actionW = bar.action ? ImGui::CalcTextSize(bar.action->label.c_str()).x + px(24.0f) : 0.0f;
   const float closeW = bar.closeAction ? px(44.0f) : 0.0f;
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(kWhite));
-  ImGui::PushTextWrapPos(width - px(16.0f) - actionW - closeW);
-  ImGui::TextUnformatted(bar.text.c_str());
+  const float wrapAt = width - px(16.0f) - actionW - closeW;
+  const std::string shown = fitTextLines(bar.text, wrapAt - ImGui::GetCursorPosX(), kSnackBarMaxLines);
+  // A bar may quote outside text, whose characters may be in no translation table.
+  needGlyphs(shown);
+  ImGui::PushTextWrapPos(wrapAt);
+  ImGui::TextUnformatted(shown.c_str(), shown.c_str() + shown.size());
   ImGui::PopTextWrapPos();
   SnackPress pressed = SnackPress::None;
   ImGui::PushStyleColor(ImGuiCol_Button, toImColor(0));

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace vc {
@@ -36,6 +37,14 @@ struct SnackBar {
 
 // What was pressed on a snack bar in this frame.
 enum class SnackPress { None, Action, Close };
+
+// A bar shows at most this many lines of its text.
+inline constexpr int kSnackBarMaxLines = 3;
+
+// What to draw of `text` in the current font, wrapped at `wrapWidth`, where only `maxLines` lines have
+// room: `text` itself when it fits, else as much of its start as fits with "…". It costs the same for
+// a text of any length (outside text: a reply, a pasted record), and so does drawing what it gives.
+std::string fitTextLines(std::string_view text, float wrapWidth, int maxLines);
 
 // Draws one bar over the page, behind any open modal dialog (and its dimming); draw it after the
 // dialogs, so one opened in the same frame is already behind.

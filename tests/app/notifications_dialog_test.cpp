@@ -96,6 +96,30 @@ TEST_F(NotificationsDialogTest, ClickOutsideClosesWithoutAResult) {
 
 // The body box is 100 high and scrolls vertically; a notice written as long lines (Latin words or
 // CJK text without spaces) must be broken to the box's width rather than run off to the right.
+// A notice of any size from the server: the headline is what its bar has room for, the body a part
+// that the field can lay out every frame. A megabyte headline once reserved vertices for all of it.
+TEST_F(NotificationsDialogTest, AHugeNoticeIsShownCut) {
+  state_.notificationemergency = std::string(1u << 20, 'A');
+  state_.notificationhistory = std::string(1u << 20, 'B');
+  _showSimpleDialogN(h_.ui().dialogs(), settings_);
+  h_.frame();
+  const auto headline = h_.text("AAAA");
+  ASSERT_TRUE(headline);
+  EXPECT_TRUE(headline->text.ends_with("…"));
+  const ImGuiWindow* dialog = ImGui::FindWindowByName(DialogStack::windowName(0).c_str());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_LT(dialog->DrawList->VtxBuffer.Capacity, 20000);
+  const ImVec2 size = ImGui::CalcTextSize(headline->text.c_str(), nullptr, false, headline->wrapWidth);
+  EXPECT_LE(size.y, 50.0f) << "within the headline's bar";
+
+  ASSERT_TRUE(h_.click("##notificationhistory"));
+  const ImGuiInputTextState& field = GImGui->InputTextState;
+  ASSERT_EQ(field.ID, GImGui->ActiveId);
+  EXPECT_LT(field.CurLenW, 80 * 1024);
+  ASSERT_GT(field.CurLenW, 0);
+  EXPECT_EQ(field.TextW[field.CurLenW - 1], 0x2026) << "ends in an ellipsis";
+}
+
 TEST_F(NotificationsDialogTest, LongNoticeLinesWrapToTheBox) {
   struct Case {
     const char* name;

@@ -449,6 +449,28 @@ TEST_F(RealWindow, TenClicksTwentyMillisecondsApartOnSaveBuildSaveTenBuilds) {
   EXPECT_EQ(prefs_.getStringList("items").value_or(std::vector<std::string>{}).size(), 10u);
 }
 
+// A pasted record whose character is 100 KiB of text: the red bar quoted all of it, covered the
+// window and took seconds a frame. It shows a few lines, and the window answers its "×" at once.
+TEST_F(RealWindow, PasteBuildWithAHugeRecordShowsAShortBar) {
+  fake_.clipboard.setText("{\"character\":\"" + std::string(100u << 10, 'A') + "\"}");
+  std::optional<ImRect> bar;
+  std::optional<Rgb> inside;
+  bool closed = false;
+  run([&] {
+    ASSERT_TRUE(tapItem("Paste Build"));
+    bar = windowRect(window_->presented(), "##snackbar");
+    // A bar taller than the window has no pixel of its own to read.
+    if (bar && bar->Min.y >= 0)
+      inside = input_->pixel(static_cast<int>(bar->Min.x) + 10, static_cast<int>(bar->Min.y) + 5);
+    ASSERT_TRUE(tapItem("×"));
+    closed = !windowRect(window_->presented(), "##snackbar");
+  });
+  ASSERT_TRUE(bar) << "no bar on screen";
+  EXPECT_TRUE(near(inside, rgbOf(0xFFF44336u))) << "the window shows " << text(inside);
+  EXPECT_LT(bar->GetHeight(), 100.0f) << "a few lines at most";
+  EXPECT_TRUE(closed);
+}
+
 TEST_F(RealWindow, ABarRaisedByATimerIsOnScreenWithNoInput) {
   std::atomic<long> raisedAt{-1};
   timers_.after(Millis(500), [&] {

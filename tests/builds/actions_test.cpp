@@ -11,6 +11,8 @@
 
 #include "engine/calcstate.h"
 #include "platform/file_dialogs.h"
+#include "platform/localization.h"
+#include "platform/log_text.h"
 #include "platform/preferences.h"
 #include "support/fs_conditions.h"
 #include "support/temp_dir.h"
@@ -55,7 +57,13 @@ TEST(SaveBuild, KeepsTheFirstEntryAndAtMost101) {
     if (c.stored > 1) {
       EXPECT_EQ(items[1], c.secondRemoved ? "entry 2" : "entry 1");
     }
-    EXPECT_EQ(out.find("entry"), std::string::npos) << "the list is not printed";
+    // The list as it was, one short line.
+    EXPECT_LT(out.size(), 2 * kLogTextMax) << out;
+    if (c.stored) {
+      EXPECT_NE(out.find("saved builds: [entry 0, "), std::string::npos) << out;
+    } else {
+      EXPECT_NE(out.find("saved builds: [] (0 entries)"), std::string::npos) << out;
+    }
     ASSERT_TRUE(snacks.current());
     EXPECT_EQ(snacks.current()->text, "Your build is saved.Please check your saved builds in Daziz Oder");
     EXPECT_EQ(snacks.current()->seconds, 10.0);
@@ -223,8 +231,44 @@ TEST(PasteBuild, TheWordTheRecordAndTheRest) {
       EXPECT_EQ(snacks.size(), 0u);
     }
     if (c.clipboard && !c.clipboard->empty()) {
-      EXPECT_EQ(console.find(*c.clipboard), std::string::npos) << "the clipboard is never printed";
+      // A build record (or the word) is written; anything else may be whatever the user copied.
+      const bool written = console.find("paste: " + printable(*c.clipboard) + "\n") != std::string::npos;
+      EXPECT_EQ(written, c.applied || c.modeOn) << console;
+      if (!written) {
+        EXPECT_EQ(console.find(*c.clipboard), std::string::npos) << "not a record: never written";
+      }
+      EXPECT_NE(console.find("locale: " + printable(systemLocale()) + "\n"), std::string::npos) << console;
     }
+  }
+}
+
+// A huge pasted text once filled the window with its bar and the console with its text.
+TEST(PasteBuild, AHugeTextGivesAShortBarAndShortConsoleLines) {
+  struct Case {
+    const char* name;
+    std::size_t valueBytes;
+    std::string bar;
+  };
+  const Case kCases[] = {
+      {"100 KiB: read and refused", 100u << 10,
+       "Error: character: no character \"" + std::string(kExcerptChars, 'A') + "…\""},
+      {"20 MiB: refused unread", 20u << 20, "Error: not a build record: the text is larger than 1 MiB"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = "{\"character\":\"" + std::string(c.valueBytes, 'A') + "\"}";
+    CalcState s;
+    PageState page;
+    SnackBarQueue snacks;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    pastebuild(text, PasteSource::ButtonRow, {s, page, snacks, {}, "zqx"});
+    const std::string console =
+        testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(snacks.current());
+    EXPECT_EQ(snacks.current()->text, c.bar);
+    EXPECT_LT(console.size(), 2 * kLogTextMax) << console;
+    EXPECT_EQ(s, CalcState{});
   }
 }
 
@@ -281,7 +325,8 @@ TEST(ExportImport, AFileWrittenByExportIsReadBackByImport) {
   EXPECT_EQ(files.opens()[0].filterName, "files");
   EXPECT_EQ(files.opens()[0].extensions, std::vector<std::string>{"txt"});
   EXPECT_EQ(exportdata(s), exportdata(hutao));
-  EXPECT_EQ(out.find("\"level\""), std::string::npos) << "the file's text is not printed";
+  EXPECT_NE(out.find("import: " + printable(files.saves()[0].contents) + "\n"), std::string::npos)
+      << "a record's text is written, cut short";
 }
 
 TEST(ExportImport, CancelIsSilentAndEveryFailureSaysWhy) {
@@ -310,8 +355,15 @@ TEST(ExportImport, CancelIsSilentAndEveryFailureSaysWhy) {
     testing::internal::CaptureStdout();
     importbuildfile(files, {s, page, snacks, {}, ""});
     files.poll();
-    testing::internal::GetCapturedStdout();
+    const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(s, CalcState{});
+    // Neither a text that is no record nor the failure goes to the console.
+    if (!c.answer.contents.empty()) {
+      EXPECT_EQ(out.find(c.answer.contents), std::string::npos) << out;
+    }
+    if (c.bar) {
+      EXPECT_EQ(out.find(std::string_view(c.bar).substr(7)), std::string::npos) << out;
+    }
     if (c.bar) {
       ASSERT_EQ(snacks.size(), 1u);
       EXPECT_TRUE(snacks.current()->text.starts_with(c.bar)) << snacks.current()->text;

@@ -12,6 +12,7 @@
 #include "engine/buildcalc.h"
 #include "engine/tables_game.h"
 #include "engine/weapon_catalogue.h"
+#include "platform/log_text.h"
 #include "ui/page_state.h"
 
 using namespace vc;
@@ -185,6 +186,42 @@ TEST(BuildRecord, TheReaderAppliesOrRefusesWhole) {
     EXPECT_EQ(a.page, startPage);  // no field changed, no rebuild requested
     EXPECT_EQ(a.themeId, -1);
     EXPECT_EQ(a.recomputes, 0);
+  }
+}
+
+// Outside text of any size: the message quotes one short line of it, and a text beyond what any
+// record needs is refused before it is read.
+TEST(BuildRecord, HugeTextsGiveShortMessages) {
+  // The default record padded with an unknown key to exactly `size` bytes.
+  auto paddedTo = [](std::size_t size) {
+    const std::string record = recordText(CalcState{});
+    const std::string head = "{\"extra\":\"";
+    return head + std::string(size - head.size() - 2 - record.size() + 1, 'x') + "\"," + record.substr(1);
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+    std::optional<std::string> error;  // none: applies
+  };
+  const Case kCases[] = {
+      {"a 100 KiB character", defaultTextWith("character", "\"" + std::string(100 << 10, 'A') + "\""),
+       "character: no character \"" + std::string(kExcerptChars, 'A') + "…\""},
+      {"a character over lines", defaultTextWith("character", "\"a\\nb\\u001b[2J\""),
+       "character: no character \"a b [2J\""},
+      {"a weapon key the catalogue lacks",
+       defaultTextWith("weapon", "\"" + std::string(kMaxRecordKeyText, 'w') + "\""), std::nullopt},
+      {"a longer one",
+       defaultTextWith("artifactBselect", "\"" + std::string(kMaxRecordKeyText + 1, 'w') + "\""),
+       "artifactBselect: longer than 64 characters"},
+      {"a record of exactly 1 MiB", paddedTo(kMaxRecordBytes), std::nullopt},
+      {"a record one byte longer", paddedTo(kMaxRecordBytes + 1),
+       "not a build record: the text is larger than 1 MiB"},
+  };
+  ASSERT_EQ(paddedTo(kMaxRecordBytes).size(), kMaxRecordBytes);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Applied a = applyText(c.text);
+    EXPECT_EQ(a.error, c.error);
   }
 }
 

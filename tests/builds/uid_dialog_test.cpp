@@ -10,6 +10,7 @@
 
 #include "app/headless_ui.h"
 #include "engine/calcstate.h"
+#include "platform/log_text.h"
 #include "platform/review.h"
 #include "support/fake_services.h"
 #include "ui/page_state.h"
@@ -19,7 +20,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-std::string raidenReply() {
+std::string raidenReply(const std::string& weaponIcon = "UI_EquipIcon_Bow_Amos") {
   Json equip = Json::array();
   for (int p = 0; p < 5; ++p) {
     equip.push_back({{"flat",
@@ -27,7 +28,7 @@ std::string raidenReply() {
                        {"reliquaryMainstat", {{"mainPropId", "FIGHT_PROP_CHARGE_EFFICIENCY"}}},
                        {"reliquarySubstats", Json::array()}}}});
   }
-  equip.push_back({{"weapon", {{"level", 90}}}, {"flat", {{"icon", "UI_EquipIcon_Bow_Amos"}}}});
+  equip.push_back({{"weapon", {{"level", 90}}}, {"flat", {{"icon", weaponIcon}}}});
   Json e = {{"avatarId", 10000052},
             {"propMap", {{"4001", {{"val", "70"}}}}},
             {"skillLevelMap", {{"a", 9}, {"b", 9}, {"c", 9}}},
@@ -104,6 +105,26 @@ TEST(UidDialog, TypeTapImportThenTapACard) {
   ASSERT_EQ(rig.fake.http.requests().size(), 2u);
   EXPECT_EQ(rig.fake.http.requests()[1].url, "http://profile.test/api/uid/812345678/");
   EXPECT_TRUE(rig.h.showsText("97")) << "the countdown was not started over";
+}
+
+// The profile service's texts reach a bar only as a short excerpt: a weapon icon name of 100 KiB once
+// filled the window.
+TEST(UidDialog, AnUnknownWeaponIsNamedByAnExcerpt) {
+  DialogRig rig;
+  const std::string icon = "UI_EquipIcon_Bow_" + std::string(100u << 10, 'X');
+  rig.fake.http.setHandler([&icon](const HttpRequest&) { return HttpResponse{200, raidenReply(icon), ""}; });
+  rig.state.uid = "812345678";
+  rig.open();
+  testing::internal::CaptureStdout();
+  ASSERT_TRUE(rig.h.click("import", rig.window()));
+  rig.fake.http.poll();
+  rig.h.frame();
+  ASSERT_TRUE(rig.h.click("raiden", rig.window()));
+  testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(rig.h.ui().snackBars().current());
+  EXPECT_EQ(rig.h.ui().snackBars().current()->text,
+            "Weapon not known, kept the current one: " + excerpt(icon));
+  EXPECT_EQ(excerpt(icon).size(), kExcerptChars + std::string("…").size());
 }
 
 // The field shows all ten digits of a UID when it is not focused, at every display scale.

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/log_text.h"
 #include "support/temp_dir.h"
 
 namespace vc {
@@ -172,6 +173,36 @@ TEST(FileDialogs, AFileOverOneMebibyteIsRefused) {
   std::string contents;
   EXPECT_EQ(readSmallFile(exact, contents), "") << "exactly the limit is still read";
   EXPECT_EQ(contents.size(), kMaxOpenBytes);
+}
+
+// A message shown in a bar names the file by an excerpt of its name: a path can be thousands of
+// bytes long, and a name can hold line breaks and escape sequences.
+TEST(FileDialogs, MessagesNameTheFileByAShortExcerpt) {
+  TempDir dir;
+  std::filesystem::path deep = dir.path();
+  for (int i = 0; i < 20; ++i) deep /= std::string(100, 'd');
+  const std::string name = "a\tb\x1b[2J" + std::string(200, 'n') + ".txt";
+  const std::string shown = "a b [2J" + std::string(kExcerptChars - 7, 'n') + "…";
+  std::ofstream(dir.path() / "plain") << "a file where a folder should be";
+  struct Case {
+    const char* name;
+    std::string error;
+    std::string expected;
+  };
+  std::string contents;
+  const Case kCases[] = {
+      {"open", readSmallFile(deep / name, contents), "Could not open " + shown + ": "},
+      {"save", writeFileReplacing(dir.path() / "plain" / name, "record"),
+       "Could not create the folder plain: "},
+      {"save into a deep folder",
+       writeFileReplacing(dir.path() / "plain" / std::string(300, 'f') / name, "record"),
+       "Could not create the folder " + std::string(kExcerptChars, 'f') + "…: "},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(c.error.starts_with(c.expected)) << c.error;
+    EXPECT_LT(c.error.size(), 200u) << c.error;
+  }
 }
 
 TEST(FileDialogs, NoChooserInstalledIsAClearErrorAtOnce) {

@@ -4,13 +4,18 @@
 
 using namespace vc;
 
+namespace {
+// A text, a limit and what the function makes of them.
+struct TextCase {
+  const char* name;
+  std::string in;
+  std::size_t max;
+  std::string out;
+};
+}  // namespace
+
 TEST(Printable, EscapesControlsAndCutsLongText) {
-  struct Case {
-    const char* name;
-    std::string in;
-    std::size_t max;
-    std::string out;
-  };
+  using Case = TextCase;
   const Case kCases[] = {
       {"plain text stays", "3.0", 200, "3.0"},
       {"CJK stays", "头条", 200, "头条"},
@@ -35,4 +40,37 @@ TEST(Printable, EscapesControlsAndCutsLongText) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(printable(c.in, c.max), c.out);
   }
+}
+
+TEST(Excerpt, OneShortPrintableLine) {
+  using Case = TextCase;
+  const Case kCases[] = {
+      {"short text stays", "ganyu", 60, "ganyu"},
+      {"exactly the limit stays", "abcde", 5, "abcde"},
+      {"cut with an ellipsis", "abcdef", 5, "abcde…"},
+      {"counts characters, not bytes", "头条头条头条", 4, "头条头条…"},
+      {"line breaks and tabs: one space a run", "one\r\n\ttwo\nthree", 60, "one two three"},
+      {"escape sequences lose their escape", "a\x1b[2Jb", 60, "a [2Jb"},
+      {"C1 control", "x\xC2\x9By", 60, "x y"},
+      {"bytes that are not UTF-8", "a\xE5\xA4", 60, "a\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"an overlong form is no character", "\xC1\x9B", 60, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"a run of line breaks is one character", "a" + std::string(1000, '\n') + "b", 3, "a b"},
+      {"empty", "", 60, ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(excerpt(c.in, c.max), c.out);
+  }
+}
+
+TEST(Excerpt, AHugeTextGivesTheDefaultExcerpt) {
+  const std::string huge(1u << 20, 'A');
+  EXPECT_EQ(excerpt(huge), std::string(kExcerptChars, 'A') + "…");
+}
+
+TEST(Utf8Prefix, NeverCutsInsideACharacter) {
+  EXPECT_EQ(utf8Prefix("ab头条", 100), "ab头条");
+  EXPECT_EQ(utf8Prefix("ab头条", 5), "ab头");
+  EXPECT_EQ(utf8Prefix("ab头条", 4), "ab");
+  EXPECT_EQ(utf8Prefix("头", 2), "");
 }

@@ -65,30 +65,47 @@ std::string wrapToWidth(std::string_view text, float width, float fontSize) {
   return out;
 }
 
+// Takes the last UTF-8 character off `s`.
+void popCharacter(std::string& s) {
+  while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80) s.pop_back();
+  if (!s.empty()) s.pop_back();
+}
+
 // The headline in white, its lines wrapped inside the bar's padding and the block centred in the bar;
-// a headline taller than the bar shows its first lines.
+// a headline taller than the bar shows the lines that fit, the last ending in "…".
 void drawHeadline(ImVec2 bar, ImVec2 barSize, std::string_view headline) {
   const TextWeight bold(FontWeight::Bold);
   const float pad = px(kPadding);
   const float lineHeight = px(kHeadlineSize) * kHeadlineLineHeight;
-  const std::string wrapped =
-      wrapToWidth(utf8Prefix(headline, kHeadlineShownBytes), barSize.x - 2 * pad, px(kHeadlineSize));
-  const auto fit = static_cast<std::size_t>(barSize.y / lineHeight) + 1;
-  std::vector<std::string_view> lines;
-  float widest = 0;
-  for (std::string_view rest = wrapped; lines.size() < fit;) {
+  const std::string_view laidOut = utf8Prefix(headline, kHeadlineShownBytes);
+  const std::string wrapped = wrapToWidth(laidOut, barSize.x - 2 * pad, px(kHeadlineSize));
+  const auto fit = std::max<std::size_t>(1, static_cast<std::size_t>(barSize.y / lineHeight));
+  std::vector<std::string> lines;
+  std::string_view rest = wrapped;
+  while (lines.size() < fit) {
     const std::size_t eol = std::min(rest.find('\n'), rest.size());
-    lines.push_back(rest.substr(0, eol));
-    widest = std::max(widest, textWidth(lines.back(), kHeadlineSize));
-    if (eol == rest.size()) break;
+    lines.emplace_back(rest.substr(0, eol));
+    if (eol == rest.size()) {
+      rest = {};
+      break;
+    }
     rest.remove_prefix(eol + 1);
   }
+  if (!rest.empty() || laidOut.size() < headline.size()) {
+    std::string& last = lines.back();
+    while (!last.empty() && textWidth(last + "…", kHeadlineSize) > barSize.x - 2 * pad) {
+      popCharacter(last);
+    }
+    last += "…";
+  }
+  float widest = 0;
+  for (const std::string& line : lines) widest = std::max(widest, textWidth(line, kHeadlineSize));
   const float x = bar.x + std::max(pad, (barSize.x - widest) / 2);
   // Each line stands in the middle of its line box.
   float y = bar.y + std::max(0.0f, (barSize.y - lineHeight * static_cast<float>(lines.size())) / 2) +
             (lineHeight - px(kHeadlineSize)) / 2;
   ImGui::PushClipRect(bar, ImVec2(bar.x + barSize.x, bar.y + barSize.y), true);
-  for (std::string_view line : lines) {
+  for (const std::string& line : lines) {
     drawText(ImVec2(x, y), line, kHeadlineSize, kWhite);
     y += lineHeight;
   }

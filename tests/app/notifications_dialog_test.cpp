@@ -103,14 +103,18 @@ TEST_F(NotificationsDialogTest, AHugeNoticeIsShownCut) {
   state_.notificationhistory = std::string(1u << 20, 'B');
   _showSimpleDialogN(h_.ui().dialogs(), settings_);
   h_.frame();
-  const auto headline = h_.text("AAAA");
-  ASSERT_TRUE(headline);
-  EXPECT_TRUE(headline->text.ends_with("…"));
+  // The headline's lines: those that fit in its bar, the last ending in an ellipsis.
+  std::vector<UiText> lines;
+  for (const UiText& t : h_.texts())
+    if (t.text.starts_with("AAAA")) lines.push_back(t);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(lines.back().text.ends_with("…"));
+  const float top = lines.front().pos.y;
+  const float bottom = lines.back().pos.y + lines.back().size;
+  EXPECT_LE(bottom - top, 50.0f) << "within the headline's bar";
   const ImGuiWindow* dialog = ImGui::FindWindowByName(DialogStack::windowName(0).c_str());
   ASSERT_NE(dialog, nullptr);
   EXPECT_LT(dialog->DrawList->VtxBuffer.Capacity, 20000);
-  const ImVec2 size = ImGui::CalcTextSize(headline->text.c_str(), nullptr, false, headline->wrapWidth);
-  EXPECT_LE(size.y, 50.0f) << "within the headline's bar";
 
   ASSERT_TRUE(h_.click("##notificationhistory"));
   const ImGuiInputTextState& field = GImGui->InputTextState;

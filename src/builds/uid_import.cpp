@@ -45,7 +45,7 @@ struct ReadShowcase {
 
 // Runs on the HTTP client's thread: a large reply is read without holding up the frame loop.
 std::any readShowcaseReply(const HttpResponse& r) {
-  if (r.status < 200 || r.status > 299) return {};
+  if (r.status != 200) return {};
   ReadShowcase read;
   read.showcase = parseShowcase(r.body, read.error);
   return read;
@@ -63,7 +63,8 @@ void handleReply(const UidLookupContext& ctx, RequestId id, SnackBarId loading, 
     return;
   }
   std::printf("uid lookup: %d, %zu bytes\n", r.status, r.body.size());
-  if (r.status < 200 || r.status > 299) {
+  // Only a 200 carries a showcase; any other status, 2xx ones too, is a failure with its number.
+  if (r.status != 200) {
     // The console keeps the client's own words; the bar says why in plain ones.
     if (r.status == 0) std::printf("uid lookup: no reply: %s\n", printable(r.error).c_str());
     showError(ctx, std::string(tr("Failed to get ")) +

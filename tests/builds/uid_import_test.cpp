@@ -122,6 +122,23 @@ TEST(UidImport, TheRequestItsRepliesAndTheCards) {
   EXPECT_TRUE(rig.session.record);
 }
 
+// Only a 200 brings a showcase: another status, a 2xx one too, keeps the cards and names itself.
+TEST(UidImport, AStatusOtherThan200IsAFailure) {
+  for (const int status : {201, 204, 299, 302, 500}) {
+    SCOPED_TRACE(status);
+    Rig rig;
+    int answer = 200;
+    rig.fake.http.setHandler([&](const HttpRequest&) { return HttpResponse{answer, reply(2), ""}; });
+    ASSERT_TRUE(rig.tap("812345678"));
+    ASSERT_EQ(rig.cardCount(), 2);
+    answer = status;
+    ASSERT_TRUE(rig.tap("812345679"));
+    EXPECT_EQ(rig.cardCount(), 2);
+    ASSERT_TRUE(rig.snacks.current());
+    EXPECT_EQ(rig.snacks.current()->text, "Failed to get " + std::to_string(status));
+  }
+}
+
 TEST(UidImport, NothingIsSentWithoutAService) {
   Rig rig;
   rig.fake.settings.profileServiceUrl = "";

@@ -170,14 +170,6 @@ void DazizOderPage::act(Ui& ui, CardAction action, const CardFace& face) {
   }
 }
 
-// A page the list does not reach (kept from a filter with more pages); the pager leads back.
-bool DazizOderPage::pastTheEnd(CardKind kind) const {
-  if (kind == CardKind::Saved) return false;
-  const bool v = kind == CardKind::Verified;
-  const int count = v ? verifiedPageCount : sharedPageCount;
-  return count > 0 && (v ? verifiedPage : sharedPage) > count;
-}
-
 void DazizOderPage::drawStrip(Ui& ui, CardKind kind, Strip* strip) {
   const CardKindInfo& k = cardKind(kind);
   const float h = px(k.stripHeight);
@@ -199,11 +191,9 @@ void DazizOderPage::drawStrip(Ui& ui, CardKind kind, Strip* strip) {
   ImGui::BeginChild(k.stripTitle, {width, h}, false, ImGuiWindowFlags_HorizontalScrollbar);
   CardAction pressed = CardAction::None;
   std::size_t pressedAt = 0;
+  // A list without builds (a filter with none, a page past the end) is an empty strip.
   if (faces.empty()) {
-    failedBox("empty",
-              pastTheEnd(kind) ? tr("No builds on this page: the list has fewer pages.")
-                               : tr("No builds here yet."),
-              {width, h - px(20)}, false);
+    ImGui::Dummy({width, h - px(20)});
   } else {
     // Only the cards in view are drawn; the rest is empty room of the same width.
     const float pitch = px(kCardWidth + kCardGap);

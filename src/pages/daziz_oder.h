@@ -57,7 +57,6 @@ class DazizOderPage final : public PageRoute {
   void makeFaces(Strip& strip);
   void makeSavedFaces();
   void drawStrip(Ui& ui, CardKind kind, Strip* strip);
-  bool pastTheEnd(CardKind kind) const;
   // What a card's button asked for, done once the strip is drawn: a delete re-reads the saved
   // list, and no face of the old list may be drawn after that.
   void act(Ui& ui, CardAction action, const CardFace& face);

@@ -124,16 +124,14 @@ TEST_F(DazizOderTest, APageCountOfZeroLeavesNextEnabled) {
   sharedBody = oderEnvelope({}, 0);
   DazizOderPage& page = open();
   EXPECT_TRUE(h.showsText("1/0"));
-  EXPECT_TRUE(h.showsText("No builds here yet."));
   clickNth("next", 1);
   EXPECT_EQ(page.sharedPage, 2);
   EXPECT_TRUE(h.showsText("2/0"));
   EXPECT_EQ(lastUrl(), sharedListUrl("https://svc", 2, "ALL"));
-  EXPECT_TRUE(h.showsText("No builds here yet.")) << "no list to be past the end of";
 }
 
 // A new filter asks both lists for the pages they were on. The nahida list is shorter: the service
-// answers its page 4 with no builds and 2 pages, the strip says so, and the pager leads back.
+// answers its page 4 with no builds and 2 pages: an empty strip, and the pager leads back.
 TEST_F(DazizOderTest, AFilterChangeKeepsBothPagesAndAPagePastTheEndLeadsBack) {
   verifiedBody = oderEnvelope({entry(1, "ganyu")}, 3);
   DazizOderPage& page = open();
@@ -149,7 +147,7 @@ TEST_F(DazizOderTest, AFilterChangeKeepsBothPagesAndAPagePastTheEndLeadsBack) {
   EXPECT_EQ(fake.http.requests()[before].url, verifiedListUrl("https://svc", 2, "nahida"));
   EXPECT_EQ(fake.http.requests()[before + 1].url, sharedListUrl("https://svc", 4, "nahida"));
   EXPECT_TRUE(h.showsText("4/2"));
-  EXPECT_TRUE(h.showsText("No builds on this page: the list has fewer pages."));
+  EXPECT_TRUE(page.shared().faces.empty());
   // Both buttons stay enabled.
   clickNth("next", 1);
   EXPECT_EQ(lastUrl(), sharedListUrl("https://svc", 5, "nahida"));
@@ -158,8 +156,6 @@ TEST_F(DazizOderTest, AFilterChangeKeepsBothPagesAndAPagePastTheEndLeadsBack) {
   clickNth("previous", 1);
   EXPECT_TRUE(h.showsText("2/2"));
   EXPECT_EQ(lastUrl(), sharedListUrl("https://svc", 2, "nahida"));
-  EXPECT_FALSE(h.showsText("No builds on this page: the list has fewer pages."));
-  EXPECT_TRUE(h.showsText("No builds here yet."));
 }
 
 TEST_F(DazizOderTest, AFailureSaysSoAndRetryAsksAgain) {

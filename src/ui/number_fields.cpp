@@ -1,0 +1,225 @@
+// Number fields: the integer and decimal text filters, parsing, and the boxed input field.
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/page_state.h"
+#include "ui/widgets.h"
+#include "ui/widgets_internal.h"
+
+namespace vc {
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+std::string filterIntegerText(std::string_view text, std::size_t maxLen) {
+  std::string out;
+  for (char c : text) {
+    if (out.size() >= maxLen) break;
+    if (c >= '0' && c <= '9') out.push_back(c);
+  }
+  return out;
+}
+
+namespace {
+
+// An edit from `before` to `after` changed what lies between the `head` characters they share at
+// the start and the `tail` characters they share at the end.
+struct ChangedSpan {
+  std::size_t head = 0;
+  std::size_t tail = 0;
+};
+ChangedSpan changedSpan(std::string_view before, std::string_view after) {
+  ChangedSpan c;
+  while (c.head < before.size() && c.head < after.size() && before[c.head] == after[c.head]) ++c.head;
+  while (c.tail < before.size() - c.head && c.tail < after.size() - c.head &&
+         before[before.size() - 1 - c.tail] == after[after.size() - 1 - c.tail]) {
+    ++c.tail;
+  }
+  return c;
+}
+
+// Empty, or wholly digits with an optional point and at most two decimals after it.
+bool isDecimalText(std::string_view t) {
+  std::size_t i = 0;
+  while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+  if (i == 0) return t.empty();
+  if (i < t.size() && t[i] == '.') {
+    const std::size_t point = i++;
+    while (i < t.size() && i - point <= 2 && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+  }
+  return i == t.size();
+}
+
+}  // namespace
+
+std::string filterDecimalText(std::string_view previous, std::string_view edited) {
+  if (isDecimalText(edited)) return std::string(edited);
+  // The edit replaced previous[p, previous.size() - q) by edited[p, edited.size() - q). Take its
+  // inserted characters one by one, as if typed, keeping each that leaves a number; what the edit
+  // removed must leave a number too.
+  const auto [p, q] = changedSpan(previous, edited);
+  std::string kept = std::string(previous.substr(0, p)) + std::string(previous.substr(previous.size() - q));
+  std::size_t at = p;
+  for (char c : edited.substr(p, edited.size() - q - p)) {
+    std::string next = kept;
+    next.insert(at, 1, c);
+    if (isDecimalText(next)) {
+      kept = std::move(next);
+      ++at;
+    }
+  }
+  return isDecimalText(kept) ? kept : std::string(previous);
+}
+
+int parseIntegerField(std::string_view text) {
+  text = trim(text);
+  int v = 0;
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || p != text.data() + text.size()) return 0;
+  return v;
+}
+
+double parseDecimalField(std::string_view text) {
+  const std::string s(trim(text));
+  if (s.empty()) return 0.0;
+  char* end = nullptr;
+  const double v = std::strtod(s.c_str(), &end);
+  if (end != s.c_str() + s.size() || !std::isfinite(v)) return 0.0;
+  return v;
+}
+
+namespace {
+
+constexpr auto kDecimalMaxLen = static_cast<std::size_t>(kDecimalFieldLength);
+
+// What the field's callback needs: the buffer ImGui edits (grown on demand, so a long paste reaches
+// the edit step instead of being refused whole), the text before this frame's edit and the limit.
+struct FieldEdit {
+  std::vector<char>* buf;
+  std::string_view before;
+  std::size_t maxLen;
+  bool decimal;
+};
+
+int fieldCallback(ImGuiInputTextCallbackData* data) {
+  auto* f = static_cast<FieldEdit*>(data->UserData);
+  switch (data->EventFlag) {
+    case ImGuiInputTextFlags_CallbackResize:
+      f->buf->resize(static_cast<std::size_t>(data->BufSize));
+      data->Buf = f->buf->data();
+      return 0;
+    case ImGuiInputTextFlags_CallbackCharFilter: {
+      const auto c = data->EventChar;
+      return ((c >= '0' && c <= '9') || (f->decimal && c == '.')) ? 0 : 1;
+    }
+    case ImGuiInputTextFlags_CallbackEdit: {
+      const std::string_view now(data->Buf, static_cast<std::size_t>(data->BufTextLen));
+      const std::string fitted = f->decimal ? filterDecimalText(f->before, now).substr(0, f->maxLen)
+                                            : fitIntegerEdit(f->before, now, f->maxLen);
+      if (fitted == now) return 0;
+      const int removed = data->BufTextLen - static_cast<int>(fitted.size());
+      // The edit loses what it inserted and could not keep, so the cursor moves back by as much.
+      const int cursor =
+          std::clamp(data->CursorPos - std::max(removed, 0), 0, static_cast<int>(fitted.size()));
+      data->DeleteChars(0, data->BufTextLen);
+      data->InsertChars(0, fitted.data(), fitted.data() + fitted.size());
+      data->CursorPos = data->SelectionStart = data->SelectionEnd = cursor;
+      return 0;
+    }
+    default:
+      return 0;
+  }
+}
+
+bool numberField(WidgetId id, std::string_view label, std::string& text, std::size_t maxLen, bool decimal,
+                 float width, float textSize) {
+  // The field: a white box 50 high with the label small at the top and the text below.
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  const float h = px(50.0f);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  // Rounded boxes are dear to draw: kept while the field stays put.
+  const float rounding = px(4.0f);
+  ShapeKey key;
+  key << pos << width << h << rounding;
+  drawCachedShape(dl, key, [&] {
+    dl->AddRectFilled(pos, {pos.x + width, pos.y + h}, toImColor(0xFFFFFFFF), rounding);
+    dl->AddRect(pos, {pos.x + width, pos.y + h}, toImColor(0xFF9E9E9E), rounding);
+  });
+  drawTextAt(dl, {pos.x + px(5.0f), pos.y + px(4.0f)}, label, 11.0f, 0xFF616161);
+  // One edit buffer for every field: fields are drawn one after another, and keeping its capacity
+  // spares an allocation per field per frame.
+  thread_local std::vector<char> buf;
+  buf.assign(std::max<std::size_t>(text.size(), maxLen) + 1, '\0');
+  std::copy(text.begin(), text.end(), buf.begin());
+  FieldEdit edit{&buf, text, maxLen, decimal};
+  ImGui::SetCursorScreenPos({pos.x + px(5.0f), pos.y + px(19.0f)});
+  ImGui::PushStyleColor(ImGuiCol_FrameBg, toImColor(0));
+  ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, toImColor(0));
+  ImGui::PushStyleColor(ImGuiCol_FrameBgActive, toImColor(0));
+  ImGui::PushStyleColor(ImGuiCol_Text, toImColor(kBlack));
+  ImGui::SetNextItemWidth(width - px(10.0f));
+  if (textSize > 0) ImGui::SetWindowFontScale(px(textSize) / ImGui::GetFont()->FontSize);
+  bool edited = false;
+  {
+    IdScope scope(id);
+    // Unlabelled: the harness finds the field by its ID.
+    edited = ImGui::InputText("", buf.data(), buf.size(),
+                              ImGuiInputTextFlags_CallbackResize | ImGuiInputTextFlags_CallbackCharFilter |
+                                  ImGuiInputTextFlags_CallbackEdit,
+                              fieldCallback, &edit);
+  }
+  if (textSize > 0) ImGui::SetWindowFontScale(1.0f);
+  ImGui::PopStyleColor(4);
+  // The box closes the field as one item, with an ID so that a layout's test finds it after the
+  // text; it takes no input and no keyboard navigation (the text inside does).
+  ImGui::SetCursorScreenPos(pos);
+  ImGui::ItemSize({width, h});
+  {
+    IdScope scope(id);
+    ImGui::ItemAdd({pos, {pos.x + width, pos.y + h}}, ImGui::GetID("##box"), nullptr,
+                   ImGuiItemFlags_NoNav | ImGuiItemFlags_NoNavDefaultFocus);
+  }
+  if (!edited) return false;
+  std::string now(buf.data());
+  if (now == text) return false;
+  text = std::move(now);
+  return true;
+}
+
+}  // namespace
+
+std::string fitIntegerEdit(std::string_view before, std::string_view after, std::size_t maxLen) {
+  // The changed span: what `after` has between the text it shares with `before` at either end.
+  const auto [head, tail] = changedSpan(before, after);
+  const std::string_view kept1 = before.substr(0, head), kept2 = before.substr(before.size() - tail);
+  const std::size_t kept = kept1.size() + kept2.size();
+  const std::size_t room = maxLen > kept ? maxLen - kept : 0;
+  const std::string inserted = filterIntegerText(after.substr(head, after.size() - head - tail), room);
+  return filterIntegerText(std::string(kept1) + inserted + std::string(kept2), maxLen);
+}
+
+bool integerField(WidgetId id, std::string_view label, std::string& text, std::size_t maxLen, float width,
+                  float textSize) {
+  return numberField(id, label, text, maxLen, false, width, textSize);
+}
+
+bool decimalField(WidgetId id, std::string_view label, std::string& text, float width, float textSize) {
+  return numberField(id, label, text, kDecimalMaxLen, true, width, textSize);
+}
+
+}  // namespace vc

@@ -12,6 +12,7 @@
 #include "ui/character_art.h"
 #include "ui/page_state.h"
 #include "ui/snack_bars.h"
+#include "ui/theme_style.h"
 #include "ui/themes.h"
 #include "ui/ui.h"
 #include "ui/widgets.h"
@@ -87,6 +88,10 @@ void UidImportDialog::draw(Ui& ui, CalcState& state, PageState& page) {
     const ImVec2 at = ImGui::GetCursorScreenPos();
     if (ImGui::InvisibleButton(c->c_str(), ImVec2(card, card))) loadCard(ui, state, page, i);
     ImDrawList* dl = ImGui::GetWindowDrawList();
+    // Raised at elevation 3: its shadow falls 3 below and 1 to the right.
+    dl->AddRectFilled(ImVec2(at.x + px(1.0f), at.y + px(3.0f)),
+                      ImVec2(at.x + card + px(1.0f), at.y + card + px(3.0f)),
+                      toImColor(withOpacity(kBlack, 0.18f)), px(10.0f));
     dl->AddRectFilled(at, ImVec2(at.x + card, at.y + card), ImGui::GetColorU32(ImVec4(1, 1, 1, 1)),
                       px(10.0f));
     drawCharacterIcon(dl, ImVec2(at.x + card / 2, at.y + card / 2), card / 2 - px(4.0f), *c);

@@ -48,8 +48,13 @@ class MappedFile {
   // Adds the face to the atlas, which reads it in place: the mapping must outlive the build.
   ImFont* addTo(ImFontAtlas& atlas, float sizePixels, ImFontConfig cfg, const ImWchar* ranges) {
     if (!data_) return nullptr;
-    cfg.FontDataOwnedByAtlas = false;
-    return atlas.AddFontFromMemoryTTF(data_, static_cast<int>(size_), sizePixels, &cfg, ranges);
+    // The atlas copies whole any data it does not own (40 MB for the two CJK weights, at every start),
+    // so it is handed the mapping as its own and told otherwise once it holds it: the mapping, not the
+    // atlas, lets it go.
+    cfg.FontDataOwnedByAtlas = true;
+    ImFont* font = atlas.AddFontFromMemoryTTF(data_, static_cast<int>(size_), sizePixels, &cfg, ranges);
+    atlas.ConfigData.back().FontDataOwnedByAtlas = false;
+    return font;
   }
 
  private:

@@ -65,12 +65,6 @@ std::string wrapToWidth(std::string_view text, float width, float fontSize) {
   return out;
 }
 
-// Takes the last UTF-8 character off `s`.
-void popCharacter(std::string& s) {
-  while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80) s.pop_back();
-  if (!s.empty()) s.pop_back();
-}
-
 // The headline in white, its lines wrapped inside the bar's padding and the block centred in the bar;
 // a headline taller than the bar shows the lines that fit, the last ending in "…".
 void drawHeadline(ImVec2 bar, ImVec2 barSize, std::string_view headline) {
@@ -94,7 +88,7 @@ void drawHeadline(ImVec2 bar, ImVec2 barSize, std::string_view headline) {
   if (!rest.empty() || laidOut.size() < headline.size()) {
     std::string& last = lines.back();
     while (!last.empty() && textWidth(last + "…", kHeadlineSize) > barSize.x - 2 * pad) {
-      popCharacter(last);
+      last.resize(utf8Prefix(last, last.size() - 1).size());  // its last character off
     }
     last += "…";
   }

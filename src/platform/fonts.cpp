@@ -48,7 +48,7 @@ class MappedFile {
   // Adds the face to the atlas, which reads it in place: the mapping must outlive the build.
   ImFont* addTo(ImFontAtlas& atlas, float sizePixels, ImFontConfig cfg, const ImWchar* ranges) {
     if (!data_) return nullptr;
-    // The atlas copies whole any data it does not own (40 MB for the two CJK weights, at every start),
+    // The atlas copies whole any data it does not own (about 20 MB for each CJK face, at every build),
     // so it is handed the mapping as its own and told otherwise once it holds it: the mapping, not the
     // atlas, lets it go.
     cfg.FontDataOwnedByAtlas = true;

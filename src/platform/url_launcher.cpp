@@ -76,9 +76,7 @@ constexpr std::size_t kShownAddressMax = 80;
 // The address's beginning, cut at a character's start: a player needs no byte count.
 std::string shownAddress(const std::string& url) {
   if (url.size() <= kShownAddressMax) return printable(url);
-  std::size_t n = kShownAddressMax;
-  while (n > 0 && (static_cast<unsigned char>(url[n]) & 0xC0) == 0x80) --n;
-  return printable(std::string_view(url).substr(0, n)) + "…";
+  return printable(utf8Prefix(url, kShownAddressMax)) + "…";
 }
 
 std::string launchMessage(const std::string& url, const char* why) {

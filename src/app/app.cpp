@@ -134,9 +134,14 @@ bool App::drawFrame(std::optional<Image>* capture) {
   frameUi_.drawOverlays(state_, page_);
   ImGui::Render();
   const bool popupsChanged = openPopupsSignature(*ImGui::GetCurrentContext()) != popupsBefore;
-  // A frame that asked for the bold weight, which the atlas adds before the next one, is not shown:
-  // the next is, in bold.
-  if (ui_->boldWanted()) return popupsChanged;
+  // A frame that met text the atlas lacks (a size, a weight, characters), which the atlas adds before
+  // the next one, is not shown: the next is, with it. Characters no face has are asked for once, so
+  // this ends; the bound only keeps a run of ever-new texts from hiding every frame.
+  if (ui_->fontsWanted() && hiddenFrames_ < kMaxHiddenFrames) {
+    ++hiddenFrames_;
+    return popupsChanged;
+  }
+  hiddenFrames_ = 0;
   window_->render(ImGui::GetDrawData());
   if (capture) *capture = window_->capture();
   if (!shown_) {

@@ -108,6 +108,9 @@ class App {
   PageDraw pageDraw_;
   int pendingFrames_ = 0;
   long framesDrawn_ = 0;
+  // Frames in a row not shown for text the atlas lacked.
+  int hiddenFrames_ = 0;
+  static constexpr int kMaxHiddenFrames = 3;
   bool shown_ = false;
   bool settled_ = false;          // the loop has gone idle since start, or since the atlas was rebuilt
   bool owed_ = false;             // a wake brought something to draw that no frame has drawn yet

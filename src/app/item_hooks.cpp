@@ -30,9 +30,9 @@ ItemRecorder* recorder() {
   return g ? static_cast<ItemRecorder*>(g->TestEngine) : nullptr;
 }
 // Texts whose glyphs the kit copied from an earlier frame, which ImGui's text functions never saw.
-void onCopiedText(ImVec2 pos, std::string_view text, float wrapWidth, float fontSize) {
+void onCopiedText(ImVec2 pos, std::string_view text, float wrapWidth, float fontSize, const ImFont* font) {
   if (ItemRecorder* r = recorder()) {
-    r->onText(pos, text.data(), text.data() + text.size(), false, wrapWidth, fontSize);
+    r->onText(pos, text.data(), text.data() + text.size(), false, wrapWidth, fontSize, font);
   }
 }
 [[maybe_unused]] const bool kWatchingCopiedTexts = (setCopiedTextObserver(&onCopiedText), true);
@@ -130,7 +130,7 @@ void ItemRecorder::onItem(const ImRect& bb, ImGuiID id, bool visible) {
 }
 
 void ItemRecorder::onText(ImVec2 pos, const char* begin, const char* end, bool hideAfterHash, float wrapWidth,
-                          float fontSize) {
+                          float fontSize, const ImFont* font) {
   if (!begin) return;
   if (!end) end = begin + std::strlen(begin);
   if (hideAfterHash) {
@@ -148,6 +148,10 @@ void ItemRecorder::onText(ImVec2 pos, const char* begin, const char* end, bool h
   t.pos = pos;
   t.size = fontSize >= 0 ? fontSize : ctx_->FontSize;
   t.wrapWidth = wrapWidth;
-  t.font = ctx_->Font;
+  t.font = font ? font : ctx_->Font;
+  if (const auto* ui = static_cast<const UiContext*>(ctx_->IO.UserData); ui && t.font->FontSize > 0) {
+    t.em = ui->emOf(t.font) * t.size / t.font->FontSize;
+    t.bold = ui->isBold(t.font);
+  }
   texts_.push_back(std::move(t));
 }

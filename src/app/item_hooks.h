@@ -30,7 +30,9 @@ struct UiText {
   std::string text;
   std::string window;
   ImVec2 pos;                    // top-left corner where it was drawn
-  float size = 0;                // font size in window pixels
+  float size = 0;                // ImGui's font size in window pixels: the line box of the font
+  float em = 0;                  // the text's em in window pixels: its size (0: not a UiContext's font)
+  bool bold = false;
   float wrapWidth = 0;           // the width it wraps at; 0 for one line
   const ImFont* font = nullptr;  // the font it was drawn in (its weight)
 };
@@ -54,7 +56,7 @@ class ItemRecorder {
   void onItem(const ImRect& bb, ImGuiID id, bool visible);
   // `fontSize` below 0: ImGui's current font size.
   void onText(ImVec2 pos, const char* begin, const char* end, bool hideAfterHash, float wrapWidth = 0,
-              float fontSize = -1);
+              float fontSize = -1, const ImFont* font = nullptr);
 
  private:
   ImGuiContext* ctx_;

@@ -36,11 +36,12 @@ constexpr std::size_t kHeadlineShownBytes = 2048;
 constexpr std::size_t kHistoryShownBytes = 64 * 1024;
 
 // The body field does not wrap lines by itself: break them at the box width so a long notice
-// scrolls only up and down. Words longer than a line are cut where the line is full. `fontSize` in
-// window pixels, in the current font.
-std::string wrapToWidth(std::string_view text, float width, float fontSize) {
-  ImFont* font = ImGui::GetFont();
-  const float scale = fontSize / font->FontSize;
+// scrolls only up and down. Words longer than a line are cut where the line is full, at the text's
+// size (logical pixels).
+std::string wrapToWidth(std::string_view text, float width, float size) {
+  const SizedFontUse use = fontAtSize(size);
+  ImFont* font = use.font;
+  const float scale = use.fontSize / font->FontSize;
   std::string out;
   out.reserve(text.size() + text.size() / 16);
   const char* s = text.data();
@@ -72,7 +73,7 @@ void drawHeadline(ImVec2 bar, ImVec2 barSize, std::string_view headline) {
   const float pad = px(kPadding);
   const float lineHeight = px(kHeadlineSize) * kHeadlineLineHeight;
   const std::string_view laidOut = utf8Prefix(headline, kHeadlineShownBytes);
-  const std::string wrapped = wrapToWidth(laidOut, barSize.x - 2 * pad, px(kHeadlineSize));
+  const std::string wrapped = wrapToWidth(laidOut, barSize.x - 2 * pad, kHeadlineSize);
   const auto fit = std::max<std::size_t>(1, static_cast<std::size_t>(barSize.y / lineHeight));
   std::vector<std::string> lines;
   std::string_view rest = wrapped;
@@ -97,7 +98,7 @@ void drawHeadline(ImVec2 bar, ImVec2 barSize, std::string_view headline) {
   const float x = bar.x + std::max(pad, (barSize.x - widest) / 2);
   // Each line stands in the middle of its line box.
   float y = bar.y + std::max(0.0f, (barSize.y - lineHeight * static_cast<float>(lines.size())) / 2) +
-            (lineHeight - px(kHeadlineSize)) / 2;
+            leadingAbove(kHeadlineSize, kHeadlineLineHeight);
   ImGui::PushClipRect(bar, ImVec2(bar.x + barSize.x, bar.y + barSize.y), true);
   for (const std::string& line : lines) {
     drawText(ImVec2(x, y), line, kHeadlineSize, kWhite);
@@ -151,7 +152,7 @@ void NotificationsDialog::draw(Ui& ui, CalcState& state, PageState&) {
   const std::string_view shown = utf8Prefix(state.notificationhistory, kHistoryShownBytes);
   needGlyphs(shown);
   std::string history = wrapToWidth(shown, width - 2 * pad - style.ScrollbarSize - style.ItemInnerSpacing.x,
-                                    ImGui::GetFontSize());
+                                    kBodyText);
   if (shown.size() < state.notificationhistory.size()) history += "…";
   ImGui::InputTextMultiline("##notificationhistory", history.data(), history.size() + 1, ImVec2(width, bodyH),
                             ImGuiInputTextFlags_ReadOnly);

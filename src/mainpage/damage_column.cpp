@@ -242,7 +242,7 @@ void drawShown(PageContext& ctx, const Shown& shown, Offscreen offscreen) {
     const RowKey panel{shown.character, p.number, 0};
     PanelBox box;
     // With the 10-pixel gap under it; the normal-attack panel's title on a line 1.1 high.
-    panelTitle(p.title, p.number == 1 ? 1.1f : 1.0f);
+    panelTitle(p.title, p.number == 1 ? 1.1f : 0.0f);
     for (const Shown::Group& g : p.groups) drawGroup(ctx, panel, g, offscreen);
   }
   PanelBox box;

@@ -54,12 +54,7 @@ std::string_view sliderCaption(const InputSlider& slider, const CalcState& s) {
 
 float reservedCaptionWidth(std::string_view prefix, int digits, float size) {
   // A digit's width is its advance at this size: the widest of ten, without measuring ten texts.
-  const ImFont* font = ImGui::GetFont();
-  float advance = 0;
-  for (char c = '0'; c <= '9'; ++c)
-    advance = std::max(advance, font->GetCharAdvance(static_cast<ImWchar>(c)));
-  const float digit = advance * (px(size) / font->FontSize);
-  return textWidth(prefix, size) + digit * static_cast<float>(digits);
+  return textWidth(prefix, size) + digitAdvance(size) * static_cast<float>(digits);
 }
 
 namespace {

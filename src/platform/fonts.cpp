@@ -2,13 +2,17 @@
 
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <imgui.h>
 #include <imgui_freetype.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -18,8 +22,6 @@
 namespace vc {
 
 namespace {
-constexpr float kCjkScale = 1.2f;
-constexpr float kCjkBaselineShift = 0.5f;
 
 // A font file mapped read-only for the length of an atlas build. FreeType touches only the tables and
 // glyphs it rasterises, where reading the file would first copy all of it (the CJK collection is
@@ -44,6 +46,9 @@ class MappedFile {
   }
   MappedFile(const MappedFile&) = delete;
   MappedFile& operator=(const MappedFile&) = delete;
+
+  const void* data() const { return data_; }
+  size_t size() const { return size_; }
 
   // Adds the face to the atlas, which reads it in place: the mapping must outlive the build.
   ImFont* addTo(ImFontAtlas& atlas, float sizePixels, ImFontConfig cfg, const ImWchar* ranges) {
@@ -110,12 +115,42 @@ std::string bold(std::string_view pattern) {
   return std::string(pattern).append(kBoldWeight);
 }
 
-// The font files of one atlas build, each mapped once however many fonts read it.
+// The font files of one atlas build, each mapped once however many fonts read it, and the metrics of
+// their faces.
 class MappedFiles {
  public:
+  MappedFiles() {
+    if (FT_Init_FreeType(&library_) != 0) library_ = nullptr;
+  }
+  ~MappedFiles() {
+    if (library_) FT_Done_FreeType(library_);
+  }
+  MappedFiles(const MappedFiles&) = delete;
+  MappedFiles& operator=(const MappedFiles&) = delete;
+
   MappedFile& open(const std::string& path) { return files_.try_emplace(path, path).first->second; }
 
+  // The face's em and baseline in its line box, as FreeType reads them (its ascender and descender,
+  // which it sizes the face by).
+  FaceMetrics metrics(const FontFace& face) {
+    FaceMetrics m;
+    MappedFile& file = open(face.path);
+    FT_Face ft = nullptr;
+    if (!library_ || !file.data() ||
+        FT_New_Memory_Face(library_, static_cast<const FT_Byte*>(file.data()), static_cast<FT_Long>(file.size()),
+                           face.index, &ft) != 0)
+      return m;
+    const float box = static_cast<float>(ft->ascender) - static_cast<float>(ft->descender);
+    if (ft->units_per_EM > 0 && box > 0) {
+      m.lineBoxPerEm = box / static_cast<float>(ft->units_per_EM);
+      m.ascentPerLineBox = static_cast<float>(ft->ascender) / box;
+    }
+    FT_Done_Face(ft);
+    return m;
+  }
+
  private:
+  FT_Library library_ = nullptr;
   std::map<std::string, MappedFile> files_;
 };
 
@@ -128,21 +163,22 @@ struct WeightFaces {
   bool emboldenCjk = false;
 };
 
-// Adds one weight of the UI font to the atlas, with the glyphs of `ranges`. A face that cannot be
-// read is reset in `faces`; without a Latin face ImGui's built-in font stands in.
-ImFont* addUiFont(ImFontAtlas& atlas, MappedFiles& files, const FontOptions& options, const ImWchar* ranges,
-                  WeightFaces& faces) {
+// Adds one font to the atlas: the Latin face and the CJK face merged into it, both with an em of `em`
+// pixels, with the glyphs of `ranges`. A face that cannot be read is reset in `faces`; without a Latin
+// face ImGui's built-in font stands in.
+ImFont* addUiFont(ImFontAtlas& atlas, MappedFiles& files, float em, const ImWchar* ranges, WeightFaces& faces) {
   ImFont* font = nullptr;
   if (faces.latin) {
     ImFontConfig cfg;
     cfg.FontNo = faces.latin->index;
     if (faces.emboldenLatin) cfg.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_Bold;
-    font = files.open(faces.latin->path).addTo(atlas, options.sizePixels, cfg, ranges);
+    font = files.open(faces.latin->path)
+               .addTo(atlas, lineBoxPixels(files.metrics(*faces.latin), em), cfg, ranges);
   }
   if (!font) {
     faces.latin.reset();
     ImFontConfig cfg;
-    cfg.SizePixels = options.sizePixels;
+    cfg.SizePixels = std::max(1.0f, std::round(em));
     if (faces.emboldenLatin) cfg.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_Bold;
     font = atlas.AddFontDefault(&cfg);
   }
@@ -151,34 +187,44 @@ ImFont* addUiFont(ImFontAtlas& atlas, MappedFiles& files, const FontOptions& opt
     cfg.MergeMode = true;
     cfg.FontNo = faces.cjk->index;
     if (faces.emboldenCjk) cfg.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_Bold;
-    // FreeType sizes a face by its ascent plus descent, which is much taller in the CJK face than in
-    // the Latin one; scale it up so both scripts look the same size, and lower it to the shared
-    // baseline.
-    const float cjkSize = options.sizePixels * kCjkScale;
-    cfg.GlyphOffset.y = (cjkSize - options.sizePixels) * kCjkBaselineShift;
-    if (!files.open(faces.cjk->path).addTo(atlas, cjkSize, cfg, ranges)) faces.cjk.reset();
+    // The CJK face's line box is much taller for its em than the Latin face's: sized by its own
+    // metrics, both scripts get the same em. Merged glyphs stand on the Latin face's baseline.
+    if (!files.open(faces.cjk->path).addTo(atlas, lineBoxPixels(files.metrics(*faces.cjk), em), cfg, ranges))
+      faces.cjk.reset();
   }
   return font;
 }
+
+// Glyph ranges as ImGui takes them, from the characters of a text and fixed ranges.
+ImVector<ImWchar> glyphRanges(const ImWchar* fixed, std::string_view text) {
+  ImFontGlyphRangesBuilder builder;
+  builder.AddRanges(fixed);
+  const std::string copy(text);  // AddText reads up to a NUL
+  builder.AddText(copy.c_str());
+  ImVector<ImWchar> ranges;
+  builder.BuildRanges(&ranges);
+  return ranges;
+}
 }  // namespace
+
+float lineBoxPixels(const FaceMetrics& metrics, float em) {
+  return std::max(1.0f, std::round(em * metrics.lineBoxPerEm));
+}
 
 void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& options, UiFonts& out) {
   out = UiFonts{};
   atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
   atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
 
-  // One set of ranges for every face: each rasterises the glyphs it has, the CJK faces only those the
-  // Latin ones lack. Both weights hold the same characters, so text drawn in either finds its glyphs.
-  ImFontGlyphRangesBuilder builder;
+  // The default fonts: one set of ranges for every face, each rasterising the glyphs it has, the CJK
+  // faces only those the Latin ones lack. Both weights hold the same characters, so text drawn in
+  // either finds its glyphs.
   // Latin-1 and the general punctuation (’ – …) come from the Latin face: the CJK face has them too,
   // but full width, which opens a gap in "Nahida’s".
   static const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0};
-  builder.AddRanges(kLatinRanges);
-  if (options.translationGlyphs) builder.AddText(translationText().c_str());
-  builder.AddText(options.extraText.c_str());
-  ImVector<ImWchar> ranges;
-  builder.BuildRanges(&ranges);
-  out.cjkRanges.assign(ranges.begin(), ranges.end());
+  std::string defaultText = options.translationGlyphs ? translationText() : std::string();
+  defaultText += options.extraText;
+  const ImVector<ImWchar> defaultRanges = glyphRanges(kLatinRanges, defaultText);
 
   // 甘 (U+7518) is in every Chinese and Japanese set.
   const std::string cjk = cjkPattern(options.cjkLanguage);
@@ -192,16 +238,39 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
 
   // Mapped for the length of the build: the atlas holds all it draws with once built.
   MappedFiles files;
+  const float em = std::max(1.0f, std::round(options.sizePixels));
+  out.em = static_cast<int>(em);
   WeightFaces regular{out.latin, out.cjk};
-  out.font = addUiFont(atlas, files, options, out.cjkRanges.data(), regular);
+  out.font = addUiFont(atlas, files, em, defaultRanges.Data, regular);
   out.latin = regular.latin;
   out.cjk = regular.cjk;
-  if (options.bold) {
-    WeightFaces heavy{out.latinBold ? out.latinBold : out.latin, out.cjkBold ? out.cjkBold : out.cjk,
-                      !out.latinBold, !out.cjkBold};
-    out.bold = addUiFont(atlas, files, options, out.cjkRanges.data(), heavy);
+  if (out.latin) out.latinMetrics = files.metrics(*out.latin);
+  const auto heavyFaces = [&out] {
+    return WeightFaces{out.latinBold ? out.latinBold : out.latin, out.cjkBold ? out.cjkBold : out.cjk,
+                       !out.latinBold, !out.cjkBold};
+  };
+  auto keepHeavy = [&out](const WeightFaces& heavy) {
     if (!heavy.latin) out.latinBold.reset();
     if (!heavy.cjk) out.cjkBold.reset();
+  };
+  if (options.bold) {
+    WeightFaces heavy = heavyFaces();
+    out.bold = addUiFont(atlas, files, em, defaultRanges.Data, heavy);
+    keepHeavy(heavy);
+  }
+
+  // The other sizes: printable ASCII and the characters met at that size. Their ranges are read
+  // when the atlas is built.
+  static const ImWchar kAsciiRanges[] = {0x0020, 0x007E, 0};
+  std::vector<ImVector<ImWchar>> sizedRanges;
+  sizedRanges.reserve(options.sizes.size());
+  out.sized.reserve(options.sizes.size());
+  for (const SizedFontSpec& spec : options.sizes) {
+    sizedRanges.push_back(glyphRanges(kAsciiRanges, spec.glyphs));
+    WeightFaces faces = spec.bold ? heavyFaces() : WeightFaces{out.latin, out.cjk};
+    ImFont* font = addUiFont(atlas, files, static_cast<float>(std::max(1, spec.em)), sizedRanges.back().Data, faces);
+    if (spec.bold) keepHeavy(faces);
+    out.sized.push_back({spec.em, spec.bold, font});
   }
   atlas.Build();
   // The font files are let go (on return). A rebuild maps them again.

@@ -40,8 +40,19 @@ class FontconfigLocator final : public FontLocator {
   _FcConfig* config_ = nullptr;
 };
 
+// One more font of the atlas beside the default ones: text of one size (its em in pixels) and weight,
+// rasterised at that size, with the printable ASCII characters and `glyphs` (UTF-8; the characters
+// met in text drawn at that size).
+struct SizedFontSpec {
+  int em = 0;
+  bool bold = false;
+  std::string glyphs;
+  bool operator==(const SizedFontSpec&) const = default;
+};
+
 struct FontOptions {
-  float sizePixels = 17.0f;
+  // The em of the default font in pixels (body text: what ImGui's own widgets draw with).
+  float sizePixels = 14.0f;
   // Which national shapes the CJK glyphs take: "zh-cn" or "ja".
   std::string cjkLanguage = "zh-cn";
   // Text whose characters must be in the atlas besides Latin and the translation tables (characters
@@ -52,26 +63,48 @@ struct FontOptions {
   // Whether the bold weight goes in. Its faces are looked up either way, so an atlas rebuilt with it
   // later needs no lookup.
   bool bold = true;
+  // The fonts of other sizes and weights.
+  std::vector<SizedFontSpec> sizes;
 };
 
-// What went into the atlas: two fonts of one size and the same glyphs, the regular weight and the
-// bold one.
+// What a face's em is in its line box: FreeType sizes a face by its whole line box (ascender minus
+// descender), so a text whose em is N pixels asks for N * lineBoxPerEm pixels.
+struct FaceMetrics {
+  float lineBoxPerEm = 1.0f;
+  float ascentPerLineBox = 0.8f;  // where the baseline stands in the line box, from its top
+};
+
+// A font of the atlas at one size and weight.
+struct SizedFont {
+  int em = 0;
+  bool bold = false;
+  ImFont* font = nullptr;
+};
+
+// What went into the atlas: the default fonts (one size, the same glyphs, the regular weight and the
+// bold one) and the fonts of other sizes.
 struct UiFonts {
   ImFont* font = nullptr;
   ImFont* bold = nullptr;         // nothing: not asked for (FontOptions::bold)
+  int em = 0;                     // the default fonts' em in pixels
+  std::vector<SizedFont> sized;   // in the order of FontOptions::sizes
+  FaceMetrics latinMetrics;       // of the Latin face (ImGui's built-in font: its own)
   std::optional<FontFace> latin;  // nothing: ImGui's built-in font stands in
   std::optional<FontFace> cjk;    // nothing: no CJK font installed, CJK text shows as boxes
   // The bold faces; nothing: the regular face above is drawn emboldened (no bold face installed).
   std::optional<FontFace> latinBold;
   std::optional<FontFace> cjkBold;
-  // The atlas keeps a pointer to these ranges, so they live as long as the atlas.
-  std::vector<unsigned short> cjkRanges;
 };
 
-// Adds the UI fonts to `atlas` (each the Latin face with the CJK face merged into it, regular and, when
-// asked for, bold) and builds the atlas with the FreeType rasteriser. Only the glyphs needed are rasterised,
-// the same in both weights: Latin, the characters of the translation tables and `extraText`. A missing face
-// is not fatal; it is reported through the result.
+// The line box (ascender minus descender, in pixels) FreeType is asked for so that a face's em is
+// `em` pixels: whole pixels, as ImGui's FreeType builder takes them.
+float lineBoxPixels(const FaceMetrics& metrics, float em);
+
+// Adds the UI fonts to `atlas` (each the Latin face with the CJK face merged into it, both at the same
+// em) and builds the atlas with the FreeType rasteriser. Only the glyphs needed are rasterised: in the
+// default fonts (regular and, when asked for, bold) Latin, the characters of the translation tables and
+// `extraText`; in each sized font printable ASCII and its own glyphs. A missing face is not fatal; it
+// is reported through the result.
 void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& options, UiFonts& out);
 
 // The faces a first load found, answered again without asking fontconfig: an atlas rebuilt with more

@@ -28,7 +28,7 @@ std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, in
   // cut it, so the box is drawn without its preview and the label goes in on top.
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   const float frameH = ImGui::GetFrameHeight();
-  const float natural = ImGui::GetFontSize() / uiScale();
+  const float natural = kBodyText;
   float padX = ImGui::GetStyle().FramePadding.x;
   // The label at the natural size, measured once: the sizes below scale it.
   const float naturalW = shown ? textWidth(shown->label, natural) : 0.0f;
@@ -50,7 +50,7 @@ std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, in
       size = std::max(kDropdownMinText, size * room / w);
       wrap = textWidth(shown->label, size) > room + 0.5f;
     }
-    const float h = wrap ? wrappedTextSize(shown->label, size, room).y : px(size);
+    const float h = wrap ? wrappedTextSize(shown->label, size, room).y : textLineHeight(size);
     textPos = {pos.x + padX, pos.y + (frameH - h) / 2};
   }
   // Unlabelled: the harness finds the combo by its ID; items are keyed by their code.
@@ -70,17 +70,20 @@ std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, in
   } else if (shown) {
     // The list is open and the current window is its popup: straight into the box's draw list.
     const std::string& t = shown->label;
-    dl->AddText(ImGui::GetFont(), px(size), textPos, toImColor(kBlack), t.data(), t.data() + t.size(),
+    const SizedFontUse use = fontAtSize(size);
+    dl->AddText(use.font, use.fontSize, textPos, toImColor(kBlack), t.data(), t.data() + t.size(),
                 wrap ? room : 0.0f);
+    needGlyphs(t);
   }
   if (open) {
     for (const auto& it : items) {
       ImGui::PushID(it.code);
       const bool sel = it.code == current;
-      if (it.size > 0)
-        ImGui::SetWindowFontScale(std::max(kMinFontScale, px(it.size) / GImGui->Font->FontSize));
-      if (ImGui::Selectable(labelWithId(it.label, "###item"), sel) && !sel) chosen = it.code;
-      if (it.size > 0) ImGui::SetWindowFontScale(1.0f);
+      {
+        const TextSize itemSize(it.size > 0 ? it.size : kBodyText);
+        needGlyphs(it.label);
+        if (ImGui::Selectable(labelWithId(it.label, "###item"), sel) && !sel) chosen = it.code;
+      }
       if (sel) ImGui::SetItemDefaultFocus();
       ImGui::PopID();
     }

@@ -4,6 +4,16 @@
 
 namespace vc {
 
+TextWeight::TextWeight(FontWeight weight) {
+  if (UiContext* ui = currentUiContext()) outerBold_ = ui->setBoldText(weight != FontWeight::Regular);
+  ImGui::PushFont(fontOf(weight));
+}
+
+TextWeight::~TextWeight() {
+  ImGui::PopFont();
+  if (UiContext* ui = currentUiContext()) ui->setBoldText(outerBold_);
+}
+
 ImFont* fontOf(FontWeight weight) {
   UiContext* ui = currentUiContext();
   if (!ui) return ImGui::GetFont();

@@ -16,12 +16,18 @@ enum class FontWeight {
 // The font of a weight in the current UI context; ImGui's current font in a bare context.
 ImFont* fontOf(FontWeight weight);
 
+// The weight of the texts drawn while it lives: ImGui's own widgets take the default font of the
+// weight, the kit's text functions the font of the weight at their size (even in the frame that asks
+// for a weight the atlas has yet to add).
 class TextWeight {
  public:
-  explicit TextWeight(FontWeight weight) { ImGui::PushFont(fontOf(weight)); }
-  ~TextWeight() { ImGui::PopFont(); }
+  explicit TextWeight(FontWeight weight);
+  ~TextWeight();
   TextWeight(const TextWeight&) = delete;
   TextWeight& operator=(const TextWeight&) = delete;
+
+ private:
+  bool outerBold_ = false;
 };
 
 }  // namespace vc

@@ -28,8 +28,9 @@ void centredText(ImDrawList* dl, ImVec2 c, float size, float maxWidth, std::stri
 // which lines are left out.
 void keyTextOf(ShapeKey& key, const ImDrawList* dl) {
   const ImFont* font = ImGui::GetFont();
-  key << font << font->Glyphs.Data << font->Glyphs.Size << font->FontSize << dl->_CmdHeader.ClipRect
-      << dl->_CmdHeader.TextureId;
+  const UiContext* ui = currentUiContext();
+  key << font << font->Glyphs.Data << font->Glyphs.Size << font->FontSize << (ui ? ui->fontGeneration() : 0u)
+      << dl->_CmdHeader.ClipRect << dl->_CmdHeader.TextureId;
 }
 
 // A stable colour per key, from the palette the colour tables hold.
@@ -71,14 +72,12 @@ void drawTypeGlyph(ImDrawList* dl, ImVec2 c, float s, std::string_view type, ImU
 
 void drawPictureText(ImDrawList* dl, ImVec2 at, float align, float size, float maxWidth,
                      std::string_view text, ImU32 col) {
-  ImFont* font = ImGui::GetFont();
-  ImVec2 ts = font->CalcTextSizeA(size, FLT_MAX, 0, text.data(), text.data() + text.size());
+  ImVec2 ts = pictureTextSize(text, size);
   if (ts.x > maxWidth && ts.x > 0) {
     size *= maxWidth / ts.x;
-    ts = font->CalcTextSizeA(size, FLT_MAX, 0, text.data(), text.data() + text.size());
+    ts = pictureTextSize(text, size);
   }
-  dl->AddText(font, size, {at.x - ts.x * align, at.y - ts.y * 0.5f}, col, text.data(),
-              text.data() + text.size());
+  addPictureText(dl, {at.x - ts.x * align, at.y - ts.y * 0.5f}, size, col, text);
 }
 
 void drawElementEmblem(ImDrawList* dl, ImVec2 centre, float radius, std::string_view element) {

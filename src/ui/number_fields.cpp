@@ -2,6 +2,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <optional>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -173,7 +174,8 @@ bool numberField(WidgetId id, std::string_view label, std::string& text, std::si
   ImGui::PushStyleColor(ImGuiCol_FrameBgActive, toImColor(0));
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(kBlack));
   ImGui::SetNextItemWidth(width - px(10.0f));
-  if (textSize > 0) ImGui::SetWindowFontScale(px(textSize) / ImGui::GetFont()->FontSize);
+  std::optional<TextSize> typed;
+  if (textSize > 0) typed.emplace(textSize);
   bool edited = false;
   {
     IdScope scope(id);
@@ -183,7 +185,7 @@ bool numberField(WidgetId id, std::string_view label, std::string& text, std::si
                                   ImGuiInputTextFlags_CallbackEdit,
                               fieldCallback, &edit);
   }
-  if (textSize > 0) ImGui::SetWindowFontScale(1.0f);
+  typed.reset();
   ImGui::PopStyleColor(4);
   // The box closes the field as one item, with an ID so that a layout's test finds it after the
   // text; it takes no input and no keyboard navigation (the text inside does).

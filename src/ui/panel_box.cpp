@@ -184,10 +184,8 @@ PanelBox::~PanelBox() {
 }
 
 void panelTitle(std::string_view title, float lineHeight) {
-  const float leading = std::max(0.0f, 20.0f * (lineHeight - 1.0f) * 0.5f);
-  ImGui::SetCursorPosY(ImGui::GetCursorPosY() + px(leading));
-  selectableText(title, 20.0f);
-  itemGap(leading + 10.0f);
+  selectableText(title, 20.0f, kBlack, lineHeight);
+  itemGap(10.0f);
 }
 
 }  // namespace vc

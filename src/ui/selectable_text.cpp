@@ -68,8 +68,8 @@ void offerCopy(std::string_view text) {
   offerCopy(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), text);
 }
 
-void selectableText(std::string_view text, float size, std::uint32_t argb) {
-  sizedText(text, size, argb);
+void selectableText(std::string_view text, float size, std::uint32_t argb, float lineHeight) {
+  sizedText(text, size, argb, lineHeight);
   offerCopy(text);
 }
 

@@ -3,8 +3,10 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
-#include <tuple>
+#include <set>
 #include <typeinfo>
 
 #include "ui/widgets.h"
@@ -42,8 +44,8 @@ void UiContext::loadFonts(FontLocator& locator, const FontOptions& options) {
   io.Fonts->Clear();
   loadUiFonts(*io.Fonts, locator, options, fonts_);
   io.FontDefault = fonts_.font;
-  loaded_ = true;
-  options_ = options;
+  sharedAtlas_ = false;
+  fontsLoaded(options);
 }
 
 void UiContext::adoptFonts(FontAtlasPtr atlas, UiFonts fonts, const FontOptions& options) {
@@ -55,8 +57,7 @@ void UiContext::adoptFonts(FontAtlasPtr atlas, UiFonts fonts, const FontOptions&
   fonts_ = std::move(fonts);
   g.IO.FontDefault = fonts_.font;
   sharedAtlas_ = false;
-  loaded_ = true;
-  options_ = options;
+  fontsLoaded(options);
 }
 
 namespace {
@@ -69,10 +70,13 @@ struct SharedAtlas {
 void UiContext::loadSharedFonts(FontLocator& locator, const FontOptions& options) {
   // Building an atlas is by far the dearest part of a test's set-up; contexts with equal options
   // (and the same kind of locator) share one for the life of the process.
-  using Key = std::tuple<float, std::string, std::string, bool, bool, const std::type_info*>;
-  static std::map<Key, SharedAtlas> cache;
-  const Key key{options.sizePixels,        options.cjkLanguage, options.extraText,
-                options.translationGlyphs, options.bold,        &typeid(locator)};
+  std::string key = std::to_string(options.sizePixels) + '|' + options.cjkLanguage + '|' + options.extraText + '|' +
+                    (options.translationGlyphs ? 't' : '-') + (options.bold ? 'b' : '-') + '|' +
+                    typeid(locator).name();
+  for (const SizedFontSpec& spec : options.sizes) {
+    key += '|' + std::to_string(spec.em) + (spec.bold ? 'b' : 'r') + spec.glyphs;
+  }
+  static std::map<std::string, SharedAtlas> cache;
   auto it = cache.find(key);
   if (it == cache.end()) {
     SharedAtlas shared;
@@ -88,19 +92,76 @@ void UiContext::loadSharedFonts(FontLocator& locator, const FontOptions& options
   fonts_ = it->second.fonts;
   g.IO.FontDefault = fonts_.font;
   sharedAtlas_ = true;
+  fontsLoaded(options);
+}
+
+void UiContext::fontsLoaded(const FontOptions& options) {
   loaded_ = true;
   options_ = options;
+  ++generation_;
+  for (auto& weight : byEm_) weight.fill(nullptr);
+  auto put = [this](int em, bool bold, ImFont* font) {
+    if (font && em >= 1 && em <= kMaxEm) byEm_[bold ? 1 : 0][static_cast<std::size_t>(em)] = font;
+  };
+  for (const SizedFont& sized : fonts_.sized) put(sized.em, sized.bold, sized.font);
+  put(fonts_.em, false, fonts_.font);
+  put(fonts_.em, true, fonts_.bold);
 }
 
-void UiContext::noteChar(unsigned int c) {
-  if (c < 0x80 || !fonts_.font || !tried_.insert(c).second) return;
-  if (fonts_.font->FindGlyphNoFallback(static_cast<ImWchar>(c))) return;
-  char buf[5] = {};
-  ImTextCharToUtf8(buf, c);
-  missing_ += buf;
+UiContext::FontChoice UiContext::fontFor(float emPx, bool bold) {
+  FontChoice choice;
+  choice.bold = bold;
+  const float em = std::clamp(emPx, 1.0f, static_cast<float>(kMaxEm));
+  choice.em = static_cast<int>(std::lround(em));
+  if (ImFont* font = byEm_[bold ? 1 : 0][static_cast<std::size_t>(choice.em)]) {
+    choice.font = font;
+    if (emPx > static_cast<float>(kMaxEm)) choice.scale = emPx / static_cast<float>(kMaxEm);
+    return choice;
+  }
+  if (!loaded_ || !fonts_.font) {
+    choice.font = ImGui::GetFont();
+    choice.scale = emPx / choice.font->FontSize;
+    return choice;
+  }
+  if (choice.em == fonts_.em) {
+    requestBold();
+  } else {
+    wantedSizes_.try_emplace({choice.em, bold});
+  }
+  // Scaled to the line box the font asked for will have, so the layout does not move when it comes.
+  choice.font = bold && fonts_.bold ? fonts_.bold : fonts_.font;
+  choice.scale = lineBoxPixels(fonts_.latinMetrics, em) / choice.font->FontSize;
+  if (emPx > static_cast<float>(kMaxEm)) choice.scale *= emPx / static_cast<float>(kMaxEm);
+  return choice;
 }
 
-void UiContext::noteText(std::string_view utf8) {
+bool UiContext::isBold(const ImFont* font) const {
+  if (font == fonts_.font) return false;
+  if (font == fonts_.bold) return true;
+  for (const SizedFont& sized : fonts_.sized) {
+    if (sized.font == font) return sized.bold;
+  }
+  return false;
+}
+
+float UiContext::emOf(const ImFont* font) const {
+  if (!font) return 0;
+  if (font == fonts_.font || font == fonts_.bold) return static_cast<float>(fonts_.em);
+  for (const SizedFont& sized : fonts_.sized) {
+    if (sized.font == font) return static_cast<float>(sized.em);
+  }
+  return 0;
+}
+
+std::string& UiContext::missingFor(const FontChoice& font) {
+  if (font.em == fonts_.em) return missing_;  // both default weights hold the same characters
+  return wantedSizes_[{font.em, font.bold}];
+}
+
+namespace {
+// Decodes UTF-8 as ImGui does, calling `each` with every character past ASCII that a font can hold.
+template <class Each>
+void eachWideChar(std::string_view utf8, Each&& each) {
   const char* p = utf8.data();
   const char* end = p + utf8.size();
   while (p < end) {
@@ -112,8 +173,58 @@ void UiContext::noteText(std::string_view utf8) {
     const int n = ImTextCharFromUtf8(&c, p, end);
     if (n <= 0) break;
     p += n;
-    noteChar(c);
+    if (c <= IM_UNICODE_CODEPOINT_MAX) each(c);
   }
+}
+
+std::uint64_t triedKey(int em, bool bold, unsigned int c) {
+  return (static_cast<std::uint64_t>(em) << 33) | (static_cast<std::uint64_t>(bold) << 32) | c;
+}
+
+void appendUtf8(std::string& out, unsigned int c) {
+  char buf[5] = {};
+  ImTextCharToUtf8(buf, c);
+  out += buf;
+}
+
+// The characters of a text once each, in code-point order: equal sets give equal options.
+std::string sortedChars(std::string_view utf8) {
+  std::set<unsigned int> chars;
+  eachWideChar(utf8, [&chars](unsigned int c) { chars.insert(c); });
+  std::string out;
+  for (unsigned int c : chars) appendUtf8(out, c);
+  return out;
+}
+}  // namespace
+
+void UiContext::noteText(std::string_view utf8, const FontChoice& font) {
+  if (!loaded_ || !fonts_.font) return;
+  const ImFont* atlasFont = byEm_[font.bold ? 1 : 0][static_cast<std::size_t>(font.em)];
+  if (!atlasFont && font.em == fonts_.em) atlasFont = fonts_.font;  // bold coming: the same glyphs
+  eachWideChar(utf8, [&](unsigned int c) {
+    if (atlasFont && atlasFont->FindGlyphNoFallback(static_cast<ImWchar>(c))) return;
+    if (!tried_.insert(triedKey(font.em, font.bold, c)).second) return;
+    appendUtf8(missingFor(font), c);
+  });
+}
+
+void UiContext::noteText(std::string_view utf8) {
+  const ImFont* current = ImGui::GetFont();
+  FontChoice font;
+  font.em = fonts_.em;
+  font.bold = boldText_;
+  for (const SizedFont& sized : fonts_.sized) {
+    if (sized.font == current) font.em = sized.em;
+  }
+  noteText(utf8, font);
+}
+
+void UiContext::noteChar(unsigned int c) {
+  char buf[5] = {};
+  ImTextCharToUtf8(buf, c);
+  FontChoice font;
+  font.em = fonts_.em;
+  noteText(buf, font);
 }
 
 bool UiContext::requestBold() {
@@ -126,8 +237,22 @@ bool UiContext::rebuildFontsIfNeeded() {
   if (!fontsWanted()) return false;
   KnownFaces known(fonts_);
   FontOptions options = options_;
-  options.extraText += missing_;
+  if (!missing_.empty()) options.extraText = sortedChars(options.extraText + missing_);
   missing_.clear();
+  for (const auto& [key, glyphs] : wantedSizes_) {
+    auto it = std::find_if(options.sizes.begin(), options.sizes.end(), [&key](const SizedFontSpec& s) {
+      return s.em == key.first && s.bold == key.second;
+    });
+    if (it == options.sizes.end()) {
+      options.sizes.push_back({key.first, key.second, sortedChars(glyphs)});
+    } else {
+      it->glyphs = sortedChars(it->glyphs + glyphs);
+    }
+  }
+  wantedSizes_.clear();
+  std::sort(options.sizes.begin(), options.sizes.end(), [](const SizedFontSpec& a, const SizedFontSpec& b) {
+    return std::pair(a.em, a.bold) < std::pair(b.em, b.bold);
+  });
   if (boldWanted_) options.bold = true;
   boldWanted_ = false;
   // A shared atlas is never changed under the other contexts: this one moves to the shared atlas
@@ -137,7 +262,6 @@ bool UiContext::rebuildFontsIfNeeded() {
   } else {
     loadFonts(known, options);
   }
-  loaded_ = true;
   return true;
 }
 

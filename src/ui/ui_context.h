@@ -1,10 +1,13 @@
 #pragma once
 // One ImGui context with the application's fonts and style: the app has one, and so has every headless
 // test harness, so both measure text (CJK included) the same way.
+#include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/fonts.h"
 
@@ -32,9 +35,27 @@ class UiContext {
   // loadFonts had built it.
   void adoptFonts(FontAtlasPtr atlas, UiFonts fonts, const FontOptions& options);
 
+  // The font that draws text whose em is `emPx` window pixels, in a weight: the atlas's font of that
+  // em (rounded to a whole pixel), drawn as it is. Until the atlas has it, the default font of the
+  // weight stands in, scaled to that em, and the size is asked for: a rebuild between frames adds it.
+  struct FontChoice {
+    ImFont* font = nullptr;
+    float scale = 1.0f;  // the window font scale to draw it at: 1 but for a stand-in
+    int em = 0;          // the font asked for
+    bool bold = false;
+  };
+  FontChoice fontFor(float emPx, bool bold);
+  // Whether `font` is one of the atlas's bold fonts, and its em in pixels (0: not the atlas's).
+  bool isBold(const ImFont* font) const;
+  float emOf(const ImFont* font) const;
+  // The weight the kit's texts are drawn in (TextWeight sets it); returns the one it replaces.
+  bool setBoldText(bool bold) { return std::exchange(boldText_, bold); }
+  bool boldText() const { return boldText_; }
+
   // Drawn text whose characters the atlas lacks notes them here (kit text functions, typed
   // characters); between frames rebuildFontsIfNeeded() adds them. Characters already tried are
-  // not asked for again.
+  // not asked for again. Without a font named, they go to the current ImGui font.
+  void noteText(std::string_view utf8, const FontChoice& font);
   void noteText(std::string_view utf8);
   void noteChar(unsigned int codepoint);
   // What the kit remembers across windows (expansion tiles' states), by widget key.
@@ -47,26 +68,45 @@ class UiContext {
   bool boldWanted() const { return boldWanted_; }
   // True when the atlas was rebuilt: the window must upload its texture again.
   bool rebuildFontsIfNeeded();
-  // Characters or the bold weight are waiting for a rebuild (the loop draws one more frame for them).
-  bool fontsWanted() const { return (!missing_.empty() && loaded_ && fonts_.cjk) || boldWanted_; }
+  // Characters, a size or the bold weight are waiting for a rebuild (the loop draws one more frame for
+  // them, and does not show the one that asked).
+  bool fontsWanted() const {
+    return (loaded_ && (!missing_.empty() || !wantedSizes_.empty())) || boldWanted_;
+  }
   // Sizes the style for a desktop that draws `scale` times larger (HiDPI); fonts take the same
   // factor through FontOptions::sizePixels.
   void scaleStyle(float scale);
   // That factor (1 until scaleStyle): what screens multiply their fixed logical sizes by.
   float scale() const { return scale_; }
   const UiFonts& fonts() const { return fonts_; }
+  const FontOptions& fontOptions() const { return options_; }
+  // Counts the atlas's builds: whatever was drawn from glyphs of an earlier one is drawn anew.
+  unsigned fontGeneration() const { return generation_; }
   ImGuiContext* context() const { return ctx_; }
 
+  // The largest em the atlas rasterises; larger text is that font scaled up.
+  static constexpr int kMaxEm = 256;
+
  private:
+  void fontsLoaded(const FontOptions& options);
+  std::string& missingFor(const FontChoice& font);
+
   ImGuiContext* ctx_;
   UiFonts fonts_;
+  // The atlas's fonts by weight (regular, bold) and em.
+  std::array<std::array<ImFont*, kMaxEm + 1>, 2> byEm_{};
+  // Sizes asked for since the last build, by em and weight, with the characters met in them.
+  std::map<std::pair<int, bool>, std::string> wantedSizes_;
   float scale_ = 1.0f;
   bool sharedAtlas_ = false;
   bool loaded_ = false;
   bool boldWanted_ = false;
+  bool boldText_ = false;
+  unsigned generation_ = 0;
   FontOptions options_;
-  std::unordered_set<unsigned int> tried_;
-  std::string missing_;  // UTF-8
+  // Characters looked for once, by font (em and weight) and character.
+  std::unordered_set<std::uint64_t> tried_;
+  std::string missing_;  // UTF-8: characters the default fonts lack
   ImGuiStorage memory_;
 };
 

@@ -33,24 +33,38 @@ ShortText& ShortText::operator<<(int v) {
 }
 
 namespace {
-// How a text of a logical size and colour comes out in the current window: the window font scale
-// that gives the size, and ImGui's font size and text colour under it. Worked out without setting
-// anything, so a text whose glyphs are copied from an earlier frame touches no ImGui state.
+// How a text of a logical size and colour comes out in the current window: the font that draws it (its
+// em the size, in the current weight) and the window font scale it takes (1 but while a stand-in
+// draws a size the atlas has yet to add), ImGui's font size under them, and the text colour. Worked
+// out without setting anything, so a text whose glyphs are copied from an earlier frame touches no
+// ImGui state.
 struct TextLook {
+  ImFont* font;
   float scale;
-  float fontSize;  // ImGui's FontSize under that scale
-  ImU32 want;      // the asked colour
-  ImU32 colour;    // ImGui's text colour with `want` pushed (the style's opacity applied)
+  float fontSize;  // ImGui's FontSize with that font and scale: the line box of the text
+  UiContext::FontChoice choice;
+  ImU32 want;    // the asked colour
+  ImU32 colour;  // ImGui's text colour with `want` pushed (the style's opacity applied)
 };
+
+UiContext::FontChoice fontChoice(float size) {
+  const ImGuiContext& g = *GImGui;
+  if (UiContext* ui = currentUiContext()) return ui->fontFor(px(size), ui->boldText());
+  UiContext::FontChoice choice;
+  choice.font = g.Font;
+  choice.scale = px(size) / g.Font->FontSize;
+  return choice;
+}
 
 TextLook textLook(float size, std::uint32_t argb) {
   const ImGuiContext& g = *GImGui;
   const ImGuiWindow* w = g.CurrentWindow;
   TextLook look;
-  const float scale = px(size) / g.Font->FontSize;
-  look.scale = scale > kMinFontScale ? scale : kMinFontScale;
-  // As ImGuiWindow::CalcFontSize works it out once the scale is set.
-  look.fontSize = g.FontBaseSize * look.scale;
+  look.choice = fontChoice(size);
+  look.font = look.choice.font;
+  look.scale = std::max(look.choice.scale, kMinFontScale);
+  // As ImGuiWindow::CalcFontSize works it out once the font and scale are set.
+  look.fontSize = look.font->FontSize * g.IO.FontGlobalScale * look.scale;
   if (w->ParentWindow) look.fontSize *= w->ParentWindow->FontWindowScale;
   look.want = toImColor(argb);
   look.colour = look.want;
@@ -62,28 +76,49 @@ TextLook textLook(float size, std::uint32_t argb) {
   return look;
 }
 
-// A text's look set in ImGui while the text is drawn afresh: the window font scale, and the text
-// colour, pushed only when it differs from what the style would draw (for most texts, black on a
-// black-text style, it does not; the style's colour stands as is only at full opacity, where it
-// gives the same 32-bit colour whatever its exact floats). The scale goes back to 1 after.
-// The caller notes the text's characters (needGlyphs) unless it copied the text's glyphs, which
+// The font and window font scale of a look set in ImGui while it lives, each only when it differs
+// from what is set: the scale goes back to 1 after.
+class FontScope {
+ public:
+  FontScope(ImFont* font, float scale) {
+    pushed_ = font != GImGui->Font;
+    if (pushed_) ImGui::PushFont(font);
+    scaled_ = scale != 1.0f || ImGui::GetCurrentWindowRead()->FontWindowScale != 1.0f;
+    if (scaled_) ImGui::SetWindowFontScale(scale);
+  }
+  ~FontScope() {
+    if (scaled_) ImGui::SetWindowFontScale(1.0f);
+    if (pushed_) ImGui::PopFont();
+  }
+  FontScope(const FontScope&) = delete;
+  FontScope& operator=(const FontScope&) = delete;
+
+ private:
+  bool pushed_;
+  bool scaled_;
+};
+
+// A text's look set in ImGui while the text is drawn afresh: the font and scale, and the text colour,
+// pushed only when it differs from what the style would draw (for most texts, black on a black-text
+// style, it does not; the style's colour stands as is only at full opacity, where it gives the same
+// 32-bit colour whatever its exact floats).
+// The caller notes the text's characters (noteGlyphs) unless it copied the text's glyphs, which
 // were noted when they were drawn: new glyphs change the font, and with it the copy's key.
 class TextStyle {
  public:
-  explicit TextStyle(const TextLook& look) {
-    ImGui::SetWindowFontScale(look.scale);
+  explicit TextStyle(const TextLook& look) : font_(look.font, look.scale) {
     const ImGuiStyle& style = ImGui::GetStyle();
     pushed_ = style.Alpha < 1.0f || ImGui::ColorConvertFloat4ToU32(style.Colors[ImGuiCol_Text]) != look.want;
     if (pushed_) ImGui::PushStyleColor(ImGuiCol_Text, look.want);
   }
   ~TextStyle() {
     if (pushed_) ImGui::PopStyleColor();
-    ImGui::SetWindowFontScale(1.0f);
   }
   TextStyle(const TextStyle&) = delete;
   TextStyle& operator=(const TextStyle&) = delete;
 
  private:
+  FontScope font_;
   bool pushed_;
 };
 
@@ -91,10 +126,37 @@ class TextStyle {
 void resetFontScale() {
   if (ImGui::GetCurrentWindowRead()->FontWindowScale != 1.0f) ImGui::SetWindowFontScale(1.0f);
 }
+
+void noteGlyphs(std::string_view text, const TextLook& look) {
+  if (UiContext* ui = currentUiContext()) ui->noteText(text, look.choice);
+}
+
+// The text size ImGui's own widgets draw at while a TextSize lives, for needGlyphs.
+const TextSize* gActiveSize = nullptr;
 }  // namespace
 
+TextSize::TextSize(float size) : choice_(fontChoice(size)), outer_(gActiveSize) {
+  gActiveSize = this;
+  pushed_ = choice_.font != GImGui->Font;
+  if (pushed_) ImGui::PushFont(choice_.font);
+  scaled_ = choice_.scale != 1.0f;
+  if (scaled_) ImGui::SetWindowFontScale(std::max(choice_.scale, kMinFontScale));
+}
+
+TextSize::~TextSize() {
+  if (scaled_) ImGui::SetWindowFontScale(1.0f);
+  if (pushed_) ImGui::PopFont();
+  gActiveSize = outer_;
+}
+
 void needGlyphs(std::string_view text) {
-  if (UiContext* ui = currentUiContext()) ui->noteText(text);
+  UiContext* ui = currentUiContext();
+  if (!ui) return;
+  if (gActiveSize) {
+    ui->noteText(text, gActiveSize->choice());
+  } else {
+    ui->noteText(text);
+  }
 }
 
 namespace {
@@ -127,7 +189,7 @@ bool renderText(ImVec2 pos, std::string_view text, const TextLook& look, TextCal
   }
   ImDrawList* dl = g.CurrentWindow->DrawList;
   ShapeKey key;
-  key << g.Font << g.Font->Glyphs.Data << g.Font->Glyphs.Size << g.Font->FontSize << look.fontSize << pos
+  key << look.font << look.font->Glyphs.Data << look.font->Glyphs.Size << look.font->FontSize << look.fontSize << pos
       << look.colour << dl->_CmdHeader.ClipRect << dl->_CmdHeader.TextureId << wrapWidth << text;
   if (key.full()) {
     draw();
@@ -140,7 +202,7 @@ bool renderText(ImVec2 pos, std::string_view text, const TextLook& look, TextCal
   }
   resetFontScale();
   if (gCopiedTextObserver) {
-    gCopiedTextObserver(pos, text, call == TextCall::Wrapped ? wrapWidth : 0.0f, look.fontSize);
+    gCopiedTextObserver(pos, text, call == TextCall::Wrapped ? wrapWidth : 0.0f, look.fontSize, look.font);
   }
   return true;
 }
@@ -150,18 +212,27 @@ CopiedTextObserver setCopiedTextObserver(CopiedTextObserver observer) {
   return std::exchange(gCopiedTextObserver, observer);
 }
 
-void sizedText(std::string_view text, float size, std::uint32_t argb) {
+void sizedText(std::string_view text, float size, std::uint32_t argb, float lineHeight) {
   const TextLook look = textLook(size, argb);
   ImGuiWindow* w = ImGui::GetCurrentWindow();
   bool copied = false;
-  if (w->DC.TextWrapPos >= 0.0f || text.size() > 2000 || text.empty()) {
+  if (lineHeight > 0 && !w->SkipItems && text.find('\n') == std::string_view::npos) {
+    // One line of the stated height, the text's box in its middle.
+    const ImVec2 pos(w->DC.CursorPos.x, w->DC.CursorPos.y + w->DC.CurrLineTextBaseOffset);
+    const float lineH = px(size) * lineHeight;
+    const ImVec2 itemSize(IM_FLOOR(knownWidth(look.font, look.fontSize, text) + 0.99999f), lineH);
+    const ImRect bb(pos, {pos.x + itemSize.x, pos.y + itemSize.y});
+    ImGui::ItemSize(itemSize, 0.0f);
+    copied = ImGui::ItemAdd(bb, 0) &&
+             renderText({pos.x, pos.y + (lineH - look.fontSize) / 2}, text, look, TextCall::Wrapped, 0.0f);
+  } else if (w->DC.TextWrapPos >= 0.0f || text.size() > 2000 || text.empty()) {
     const TextStyle style(look);
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
   } else if (!w->SkipItems) {
     // What TextUnformatted does for a short unwrapped text, with the glyphs drawn by renderText.
     const ImVec2 pos(w->DC.CursorPos.x, w->DC.CursorPos.y + w->DC.CurrLineTextBaseOffset);
     // As ImGui::CalcTextSize measures it, from the kept widths when the text is one line.
-    ImFont* font = ImGui::GetFont();
+    ImFont* font = look.font;
     ImVec2 textSize;
     if (text.find('\n') == std::string_view::npos) {
       textSize = ImVec2(IM_FLOOR(knownWidth(font, look.fontSize, text) + 0.99999f), look.fontSize);
@@ -175,11 +246,16 @@ void sizedText(std::string_view text, float size, std::uint32_t argb) {
   } else {
     resetFontScale();
   }
-  if (!copied) needGlyphs(text);
+  if (!copied) noteGlyphs(text, look);
 }
 
 void drawText(ImVec2 pos, std::string_view text, float size, std::uint32_t argb) {
-  if (!renderText(pos, text, textLook(size, argb), TextCall::Plain, 0.0f)) needGlyphs(text);
+  const TextLook look = textLook(size, argb);
+  if (!renderText(pos, text, look, TextCall::Plain, 0.0f)) noteGlyphs(text, look);
+}
+
+void drawTextInLine(ImVec2 lineTop, std::string_view text, float size, float lineHeight, std::uint32_t argb) {
+  drawText({lineTop.x, lineTop.y + leadingAbove(size, lineHeight)}, text, size, argb);
 }
 
 namespace {
@@ -236,7 +312,61 @@ std::uint64_t textHash(std::string_view text, std::uint64_t seed) {
 }  // namespace
 
 float textWidth(std::string_view text, float size) {
-  return knownWidth(ImGui::GetFont(), px(size), text);
+  const UiContext::FontChoice choice = fontChoice(size);
+  return knownWidth(choice.font, choice.font->FontSize * std::max(choice.scale, kMinFontScale), text);
+}
+
+SizedFontUse fontAtSize(float size) {
+  const UiContext::FontChoice choice = fontChoice(size);
+  return {choice.font, choice.font->FontSize * std::max(choice.scale, kMinFontScale)};
+}
+
+float digitAdvance(float size) {
+  const UiContext::FontChoice choice = fontChoice(size);
+  float advance = 0;
+  for (char c = '0'; c <= '9'; ++c)
+    advance = std::max(advance, choice.font->GetCharAdvance(static_cast<ImWchar>(c)));
+  return advance * std::max(choice.scale, kMinFontScale);
+}
+
+namespace {
+// A picture's text is sized by its line box: the em is that over the Latin face's line box per em.
+UiContext::FontChoice pictureFont(float lineBox) {
+  UiContext* ui = currentUiContext();
+  if (!ui || !ui->fonts().font) {
+    UiContext::FontChoice choice;
+    choice.font = ImGui::GetFont();
+    choice.scale = lineBox / choice.font->FontSize;
+    return choice;
+  }
+  return ui->fontFor(lineBox / ui->fonts().latinMetrics.lineBoxPerEm, ui->boldText());
+}
+}  // namespace
+
+ImVec2 pictureTextSize(std::string_view text, float lineBox) {
+  const UiContext::FontChoice choice = pictureFont(lineBox);
+  const float fontSize = choice.font->FontSize * std::max(choice.scale, kMinFontScale);
+  return choice.font->CalcTextSizeA(fontSize, FLT_MAX, 0, text.data(), text.data() + text.size());
+}
+
+void addPictureText(ImDrawList* dl, ImVec2 pos, float lineBox, ImU32 colour, std::string_view text) {
+  const UiContext::FontChoice choice = pictureFont(lineBox);
+  const float fontSize = choice.font->FontSize * std::max(choice.scale, kMinFontScale);
+  dl->AddText(choice.font, fontSize, pos, colour, text.data(), text.data() + text.size());
+  if (UiContext* ui = currentUiContext()) ui->noteText(text, choice);
+}
+
+float textLineHeight(float size) {
+  const UiContext::FontChoice choice = fontChoice(size);
+  return choice.font->FontSize * std::max(choice.scale, kMinFontScale);
+}
+
+float lineBoxHeight(float size, float lineHeight) {
+  return lineHeight > 0 ? px(size) * lineHeight : textLineHeight(size);
+}
+
+float leadingAbove(float size, float lineHeight) {
+  return lineHeight > 0 ? (px(size) * lineHeight - textLineHeight(size)) / 2 : 0.0f;
 }
 
 namespace {
@@ -282,8 +412,9 @@ struct KnownWrap {
 }  // namespace
 
 ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth) {
-  ImFont* font = ImGui::GetFont();
-  const float fontSize = px(size);
+  const UiContext::FontChoice choice = fontChoice(size);
+  ImFont* font = choice.font;
+  const float fontSize = font->FontSize * std::max(choice.scale, kMinFontScale);
   static std::array<KnownWrap, 64> known;
   static std::size_t next = 0;
   const MeasuringFont measuring = MeasuringFont::of(font, fontSize);
@@ -300,7 +431,8 @@ ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth) {
 }
 
 void drawWrappedText(ImVec2 pos, std::string_view text, float size, float wrapWidth, std::uint32_t argb) {
-  if (!renderText(pos, text, textLook(size, argb), TextCall::Wrapped, wrapWidth)) needGlyphs(text);
+  const TextLook look = textLook(size, argb);
+  if (!renderText(pos, text, look, TextCall::Wrapped, wrapWidth)) noteGlyphs(text, look);
 }
 
 }  // namespace vc

@@ -117,15 +117,62 @@ class ShortText {
   std::size_t size_ = 0;
 };
 
-// Text at a font size in logical pixels (15 for body text, 20 for titles ...).
-void sizedText(std::string_view text, float size, std::uint32_t argb = kBlack);
+// Text sizes are logical pixels: a text of size N has an em of N (times the desktop's scale), drawn
+// from glyphs rasterised at that size (14 for body text, 20 for titles ...). Its line box is the face's
+// own (about 1.16 N), unless a line height h is stated: then the line is h x N high, the difference
+// shared above and below the text.
+//
+// Text at a size, on a line of the face's height or, given a line height, of that height.
+void sizedText(std::string_view text, float size, std::uint32_t argb = kBlack, float lineHeight = 0);
+// The size of text no one states a size for: body text and buttons, as ImGui's own widgets draw it.
+inline constexpr float kBodyText = 14.0f;
+// ImGui's own widgets (a text field, a button) draw their text at `size` while this lives, in the
+// font of that size; needGlyphs notes characters for it.
+class TextSize {
+ public:
+  explicit TextSize(float size);
+  ~TextSize();
+  TextSize(const TextSize&) = delete;
+  TextSize& operator=(const TextSize&) = delete;
+  const UiContext::FontChoice& choice() const { return choice_; }
+
+ private:
+  UiContext::FontChoice choice_;
+  const TextSize* outer_;
+  bool pushed_ = false;
+  bool scaled_ = false;
+};
 // Text that ImGui draws itself (a text field) and may hold characters of no translation table (a
 // build title, a server's notice): they are added to the font atlas before the next frame. The
 // kit's own text functions do this already.
 void needGlyphs(std::string_view text);
 // Text at a position without touching the layout, drawn like any other text of the window.
+// `pos` is the top left of the face's line box.
 void drawText(ImVec2 pos, std::string_view text, float size, std::uint32_t argb = kBlack);
+// The same on a line of a stated line height whose top is at `lineTop`.
+void drawTextInLine(ImVec2 lineTop, std::string_view text, float size, float lineHeight,
+                    std::uint32_t argb = kBlack);
 float textWidth(std::string_view text, float size);
+// The font that draws text of `size` in the current weight and the font size ImGui is to draw it at
+// (its line box, window pixels): for text handed to ImGui's font functions directly.
+struct SizedFontUse {
+  ImFont* font;
+  float fontSize;
+};
+SizedFontUse fontAtSize(float size);
+// The widest digit's advance at `size` (window pixels).
+float digitAdvance(float size);
+// The height of a line of text of `size` (window pixels): the face's line box.
+float textLineHeight(float size);
+// The height of a line of `size` with the line height `lineHeight` (0: the face's line box).
+float lineBoxHeight(float size, float lineHeight);
+// Where a text of `size` is drawn in such a line: this far below the line's top (negative where the
+// line is lower than the face's box).
+float leadingAbove(float size, float lineHeight);
+// Text of a picture (art that scales with its box), whose size is its line box in window pixels:
+// measured, and drawn into `dl` with its top left at `pos`, from glyphs of that size.
+ImVec2 pictureTextSize(std::string_view text, float lineBox);
+void addPictureText(ImDrawList* dl, ImVec2 pos, float lineBox, ImU32 colour, std::string_view text);
 // Text wrapped at `wrapWidth` window pixels; its size in window pixels.
 void drawWrappedText(ImVec2 pos, std::string_view text, float size, float wrapWidth,
                      std::uint32_t argb = kBlack);
@@ -133,13 +180,14 @@ ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth);
 // The kit's texts copy their glyphs' vertices from an earlier frame while nothing they are made from
 // changes, and so bypass ImGui's text functions; whoever watches those (the test harness's hooks)
 // is told of each copied text here, as ImGui's RenderTextWrapped would have seen it.
-using CopiedTextObserver = void (*)(ImVec2 pos, std::string_view text, float wrapWidth, float fontSize);
+using CopiedTextObserver = void (*)(ImVec2 pos, std::string_view text, float wrapWidth, float fontSize,
+                                    const ImFont* font);
 // Returns the observer it replaces.
 CopiedTextObserver setCopiedTextObserver(CopiedTextObserver observer);
 
 // Selectable text: like sizedText, and a right click offers "Copy", which puts the text on the
 // clipboard through ImGui's clipboard hook (the app connects it to the desktop's clipboard).
-void selectableText(std::string_view text, float size, std::uint32_t argb = kBlack);
+void selectableText(std::string_view text, float size, std::uint32_t argb = kBlack, float lineHeight = 0);
 // The same for text drawn by hand: the last item, or a rectangle in window pixels, offers `text`.
 void offerCopy(std::string_view text);
 void offerCopy(ImVec2 min, ImVec2 max, std::string_view text);
@@ -537,9 +585,9 @@ class PanelBox {
   float oldContentMax_;
 };
 
-// A panel's title: size 20, selectable, on a line `lineHeight` times its size (the extra leading half
-// above the text, half below), then a 10-pixel gap.
-void panelTitle(std::string_view title, float lineHeight = 1.0f);
+// A panel's title: size 20, selectable, on a line `lineHeight` times its size (0: the face's line
+// box), then a 10-pixel gap.
+void panelTitle(std::string_view title, float lineHeight = 0.0f);
 
 // ---- Icons ------------------------------------------------------------------------------------
 

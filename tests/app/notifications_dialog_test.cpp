@@ -177,7 +177,7 @@ TEST_F(NotificationsDialogTest, HeadlineIsBoldItsLinesOnePointOneApartCentredInT
   };
   const Case kCases[] = {
       {"one line", "Server maintenance today", 1},
-      {"two lines", "Server maintenance tonight from 22:00 to 23:30; the builds list may be slow meanwhile",
+      {"two lines", "Server maintenance tonight from 22:00 to 23:30; the builds list may be slow",
        2},
       {"Chinese", "服务器维护通知：今晚十点停机", 1},
       {"Japanese", "メンテナンスのお知らせ：今夜22時から23時半まで、ビルドの一覧が遅くなることがあります", 2},
@@ -189,7 +189,7 @@ TEST_F(NotificationsDialogTest, HeadlineIsBoldItsLinesOnePointOneApartCentredInT
     h_.frame();
     std::vector<UiText> lines;
     for (const UiText& t : h_.texts())
-      if (t.window == DialogStack::windowName(0) && t.font == h_.fonts().bold) lines.push_back(t);
+      if (t.window == DialogStack::windowName(0) && t.bold) lines.push_back(t);
     ASSERT_EQ(lines.size(), c.lines);
     std::string joined;
     for (const UiText& l : lines) joined += l.text;
@@ -197,9 +197,12 @@ TEST_F(NotificationsDialogTest, HeadlineIsBoldItsLinesOnePointOneApartCentredInT
     std::erase(unspaced, ' ');
     std::erase(joined, ' ');
     EXPECT_EQ(joined, unspaced) << "the whole headline, in bold";
-    const float size = lines[0].size;
+    const float size = lines[0].em;
+    EXPECT_EQ(size, 17.0f);
     for (std::size_t i = 1; i < lines.size(); ++i)
       EXPECT_NEAR(lines[i].pos.y - lines[i - 1].pos.y, 1.1f * size, 0.01f);
+    // Each text's box (the face's line box) stands in the middle of its 1.1-high line.
+    const float leading = (1.1f * size - lines[0].size) / 2;
     // The bar: the dialog's vertices in the theme's primary colour.
     const ImGuiWindow* dialog = ImGui::FindWindowByName(DialogStack::windowName(0).c_str());
     ASSERT_NE(dialog, nullptr);
@@ -211,8 +214,8 @@ TEST_F(NotificationsDialogTest, HeadlineIsBoldItsLinesOnePointOneApartCentredInT
       bottom = std::max(bottom, v.pos.y);
     }
     EXPECT_FLOAT_EQ(bottom - top, 50.0f);
-    const float blockTop = lines.front().pos.y - 0.05f * size;
-    const float blockBottom = lines.back().pos.y + 1.05f * size;
+    const float blockTop = lines.front().pos.y - leading;
+    const float blockBottom = lines.back().pos.y - leading + 1.1f * size;
     EXPECT_NEAR((blockTop + blockBottom) / 2, (top + bottom) / 2, 0.5f);
     h_.pressKey(ImGuiKey_Escape);
   }

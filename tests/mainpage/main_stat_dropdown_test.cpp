@@ -28,7 +28,7 @@ TEST(MainStatDropdown, TheFirstThreeItemsAreLargerThanTheRest) {
       SCOPED_TRACE(c.items[i]);
       float size = 0;
       for (const UiText& t : rig.h.texts()) {
-        if (t.text == c.items[i] && t.window.starts_with("##Combo")) size = t.size;
+        if (t.text == c.items[i] && t.window.starts_with("##Combo")) size = t.em;
       }
       EXPECT_FLOAT_EQ(size, i < 3 ? 15.0f : 10.0f);
     }

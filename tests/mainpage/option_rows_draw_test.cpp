@@ -51,7 +51,7 @@ TEST(OptionRowsDraw, DropdownsFieldsAndWrapsHaveTheirSizes) {
   EXPECT_NEAR(mona->rect.Min.x - (caption->pos.x + textWidth(caption->text, 14.0f)), 10.0f, 0.01f);
 
   // A number field's box is 100 wide and 50 high (the item drawn right after its text), and its text
-  // is of size 15 (the text's frame is as high as that and its padding).
+  // is of size 15 (the text's frame is as high as its line and its padding).
   for (const char* name : {"bennetbasicatk", "kazuhaem", "baizhuhp"}) {
     SCOPED_TRACE(name);
     const auto box = fieldBox(rig.h, name);
@@ -59,7 +59,7 @@ TEST(OptionRowsDraw, DropdownsFieldsAndWrapsHaveTheirSizes) {
     ASSERT_TRUE(box && text);
     EXPECT_FLOAT_EQ(box->GetWidth(), 100.0f);
     EXPECT_FLOAT_EQ(box->GetHeight(), 50.0f);
-    EXPECT_NEAR(text->rect.GetHeight() - 2 * ImGui::GetStyle().FramePadding.y, 15.0f, 1e-3f);
+    EXPECT_NEAR(text->rect.GetHeight() - 2 * ImGui::GetStyle().FramePadding.y, textLineHeight(15.0f), 1e-3f);
   }
 
   // The resonance wrap: 10 between the chips of a line and 10 between its lines.

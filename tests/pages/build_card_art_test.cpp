@@ -30,7 +30,7 @@ class BuildCardArt : public ::testing::Test {
       const int v0 = dl->VtxBuffer.Size;
       ImGui::SetCursorScreenPos({40, 40});
       drawBuildCard(CardKind::Saved, face, env);
-      drawn = drawnGlyphs(*dl, *ImGui::GetFont(), v0);
+      drawn = drawnGlyphs(*dl, *ImGui::GetIO().Fonts, v0);
       ImGui::End();
     });
   }

@@ -109,8 +109,8 @@ TEST(PageType, HeadingsFiguresAndLargeButtonsAreBoldAtTheirSizes) {
         for (const UiText& t : h.texts())
           if (t.text == want.text) drawn = &t;
         ASSERT_NE(drawn, nullptr);
-        EXPECT_EQ(drawn->font, want.bold ? h.fonts().bold : h.fonts().font);
-        EXPECT_FLOAT_EQ(drawn->size, want.size);
+        EXPECT_EQ(drawn->bold, want.bold);
+        EXPECT_FLOAT_EQ(drawn->em, want.size);
       }
     }
   }

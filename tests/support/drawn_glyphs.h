@@ -12,10 +12,12 @@
 
 namespace vc {
 
-inline std::string drawnGlyphs(const ImDrawList& dl, const ImFont& font, int from = 0, int to = -1) {
+// Texts of every size and weight: the glyphs of all the atlas's fonts.
+inline std::string drawnGlyphs(const ImDrawList& dl, const ImFontAtlas& atlas, int from = 0, int to = -1) {
   std::map<std::pair<float, float>, const ImFontGlyph*> byCorner;
-  for (const ImFontGlyph& g : font.Glyphs)
-    if (g.Visible) byCorner.emplace(std::pair{g.U0, g.V0}, &g);
+  for (const ImFont* font : atlas.Fonts)
+    for (const ImFontGlyph& g : font->Glyphs)
+      if (g.Visible) byCorner.emplace(std::pair{g.U0, g.V0}, &g);
   if (to < 0) to = dl.VtxBuffer.Size;
   std::string out;
   for (int i = from; i + 3 < to;) {

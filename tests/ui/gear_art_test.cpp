@@ -114,7 +114,7 @@ TEST(GearArt, PicturesShowTheirStandInsText) {
     auto read = [&](auto&& draw) {
       const int v0 = dl->VtxBuffer.Size;
       draw();
-      shown.push_back(drawnGlyphs(*dl, *ImGui::GetFont(), v0));
+      shown.push_back(drawnGlyphs(*dl, *ImGui::GetIO().Fonts, v0));
     };
     const std::string_view key = current->key;
     switch (current->kind) {

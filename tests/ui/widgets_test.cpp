@@ -608,9 +608,7 @@ TEST(Widgets, ASlidersTrackLeavesRoomForItsWidestLabelAtEachScale) {
       value = v;
       h.frame();
       ImGui::SetCurrentContext(h.context());
-      const auto widthOf = [](const std::string& t) {
-        return ImGui::GetFont()->CalcTextSizeA(px(14.0f), FLT_MAX, 0.0f, t.c_str(), t.c_str() + t.size()).x;
-      };
+      const auto widthOf = [](const std::string& t) { return textWidth(t, 14.0f); };
       const float room = std::max({widthOf(std::to_string(v)), widthOf("1"), widthOf("90")}) + px(10.0f);
       const auto track = h.item("##lv");
       ASSERT_TRUE(track);
@@ -752,9 +750,9 @@ namespace {
 // Texts the kit copied rather than drew, counted on the way to the harness's own observer.
 int gCopiedTexts = 0;
 CopiedTextObserver gHarnessObserver = nullptr;
-void countCopiedText(ImVec2 pos, std::string_view text, float wrapWidth, float fontSize) {
+void countCopiedText(ImVec2 pos, std::string_view text, float wrapWidth, float fontSize, const ImFont* font) {
   ++gCopiedTexts;
-  if (gHarnessObserver) gHarnessObserver(pos, text, wrapWidth, fontSize);
+  if (gHarnessObserver) gHarnessObserver(pos, text, wrapWidth, fontSize, font);
 }
 }  // namespace
 

@@ -115,14 +115,17 @@ std::string bold(std::string_view pattern) {
   return std::string(pattern).append(kBoldWeight);
 }
 
-// The font files of one atlas build, each mapped once however many fonts read it, and the metrics of
-// their faces.
+// The font files of one atlas build, each mapped once however many fonts read it, and their faces
+// as FreeType reads them, for their metrics.
 class MappedFiles {
  public:
   MappedFiles() {
     if (FT_Init_FreeType(&library_) != 0) library_ = nullptr;
   }
   ~MappedFiles() {
+    for (auto& [key, face] : faces_) {
+      if (face) FT_Done_Face(face);
+    }
     if (library_) FT_Done_FreeType(library_);
   }
   MappedFiles(const MappedFiles&) = delete;
@@ -134,24 +137,66 @@ class MappedFiles {
   // which it sizes the face by).
   FaceMetrics metrics(const FontFace& face) {
     FaceMetrics m;
-    MappedFile& file = open(face.path);
-    FT_Face ft = nullptr;
-    if (!library_ || !file.data() ||
-        FT_New_Memory_Face(library_, static_cast<const FT_Byte*>(file.data()), static_cast<FT_Long>(file.size()),
-                           face.index, &ft) != 0)
-      return m;
+    const FT_Face ft = read(face);
+    if (!ft) return m;
     const float box = static_cast<float>(ft->ascender) - static_cast<float>(ft->descender);
     if (ft->units_per_EM > 0 && box > 0) {
       m.lineBoxPerEm = box / static_cast<float>(ft->units_per_EM);
       m.ascentPerLineBox = static_cast<float>(ft->ascender) / box;
     }
-    FT_Done_Face(ft);
     return m;
   }
 
+  // The line box to ask for so that the face's em is `em` pixels. Light hinting snaps the cap height
+  // to the pixel grid in steps; of the whole-pixel boxes whose em is within a pixel of `em`, the one
+  // whose drawn "H" stands nearest the cap height the em should give is taken.
+  float latinLineBox(const FontFace& face, float em) {
+    const FaceMetrics m = metrics(face);
+    const float nearest = lineBoxPixels(m, em);
+    const FT_Face ft = read(face);
+    if (!ft || ft->units_per_EM <= 0 || FT_Load_Char(ft, 'H', FT_LOAD_NO_SCALE) != 0) return nearest;
+    const float capPerEm = static_cast<float>(ft->glyph->metrics.height) / static_cast<float>(ft->units_per_EM);
+    const float wanted = capPerEm * em;
+    float best = nearest;
+    float bestMiss = std::fabs(drawnCap(ft, nearest) - wanted);
+    for (const float box : {nearest - 1, nearest + 1}) {
+      if (box < 1 || std::fabs(box / m.lineBoxPerEm - em) > 1.0f) continue;
+      const float miss = std::fabs(drawnCap(ft, box) - wanted);
+      // The nearest box unless another draws the cap clearly nearer.
+      if (miss < bestMiss - 0.25f) {
+        best = box;
+        bestMiss = miss;
+      }
+    }
+    return best;
+  }
+
  private:
+  FT_Face read(const FontFace& face) {
+    const auto [it, added] = faces_.try_emplace({face.path, face.index}, nullptr);
+    if (!added) return it->second;
+    MappedFile& file = open(face.path);
+    if (!library_ || !file.data() ||
+        FT_New_Memory_Face(library_, static_cast<const FT_Byte*>(file.data()), static_cast<FT_Long>(file.size()),
+                           face.index, &it->second) != 0)
+      it->second = nullptr;
+    return it->second;
+  }
+
+  // The rows of "H" as the atlas draws it with a line box of `box` pixels (light hinting).
+  static float drawnCap(FT_Face ft, float box) {
+    FT_Size_RequestRec req{};
+    req.type = FT_SIZE_REQUEST_TYPE_REAL_DIM;
+    req.height = static_cast<FT_Long>(box) * 64;
+    if (FT_Request_Size(ft, &req) != 0 ||
+        FT_Load_Char(ft, 'H', FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER) != 0)
+      return 0;
+    return static_cast<float>(ft->glyph->bitmap.rows);
+  }
+
   FT_Library library_ = nullptr;
   std::map<std::string, MappedFile> files_;
+  std::map<std::pair<std::string, int>, FT_Face> faces_;
 };
 
 // The faces of one weight: the Latin face and the CJK face merged into it, each drawn as it is or
@@ -172,8 +217,7 @@ ImFont* addUiFont(ImFontAtlas& atlas, MappedFiles& files, float em, const ImWcha
     ImFontConfig cfg;
     cfg.FontNo = faces.latin->index;
     if (faces.emboldenLatin) cfg.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_Bold;
-    font = files.open(faces.latin->path)
-               .addTo(atlas, lineBoxPixels(files.metrics(*faces.latin), em), cfg, ranges);
+    font = files.open(faces.latin->path).addTo(atlas, files.latinLineBox(*faces.latin, em), cfg, ranges);
   }
   if (!font) {
     faces.latin.reset();

@@ -40,26 +40,39 @@ struct Measured {
   float lineHeight = 0;  // how far the text moved the layout down, without the item spacing
 };
 
-// One frame of `h` with `text` at `size` (and the stated line height, 0 for the face's), measured.
-Measured measure(HeadlessUi& h, const std::string& text, float size, FontWeight weight, float lineHeight = 0) {
-  Measured m;
+struct Sample {
+  std::string text;
+  float size;
+  FontWeight weight;
+  float lineHeight = 0;  // stated; 0 for the face's
+};
+
+// One frame of `h` with every sample drawn one under the other, each measured. Drawing them in one
+// frame lets the atlas add all their sizes at once.
+std::vector<Measured> measureAll(HeadlessUi& h, const std::vector<Sample>& samples) {
+  std::vector<Measured> out(samples.size());
   h.setDraw([&](Ui&) {
     ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({900, 300});
+    ImGui::SetNextWindowSize({900, 8000});
     ImGui::Begin("sizes", nullptr, ImGuiWindowFlags_NoDecoration);
-    {
-      const TextWeight w(weight);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      const Sample& sample = samples[i];
+      const TextWeight w(sample.weight);
       ImDrawList* dl = ImGui::GetWindowDrawList();
       const int v0 = dl->VtxBuffer.Size;
       const float y0 = ImGui::GetCursorPosY();
-      sizedText(text, size, kBlack, lineHeight);
-      m.lineHeight = ImGui::GetCursorPosY() - y0 - ImGui::GetStyle().ItemSpacing.y;
-      m.quads = quadsOf(*dl, v0);
+      sizedText(sample.text, sample.size, kBlack, sample.lineHeight);
+      out[i].lineHeight = ImGui::GetCursorPosY() - y0 - ImGui::GetStyle().ItemSpacing.y;
+      out[i].quads = quadsOf(*dl, v0);
     }
     ImGui::End();
   });
   h.frame();
-  return m;
+  return out;
+}
+
+Measured measure(HeadlessUi& h, const std::string& text, float size, FontWeight weight, float lineHeight = 0) {
+  return measureAll(h, {{text, size, weight, lineHeight}})[0];
 }
 
 struct Language {
@@ -77,31 +90,38 @@ constexpr FontWeight kWeights[] = {FontWeight::Regular, FontWeight::Bold};
 
 TEST(TextSizes, TheEmIsTheSizeInEveryScriptAndWeight) {
   for (const Language& lang : kLanguages) {
+    SCOPED_TRACE(lang.name);
     HeadlessUi::Options options;
     options.fonts.cjkLanguage = lang.cjk;
     HeadlessUi h(options);
     if (lang.wide && !h.fonts().cjk) GTEST_SKIP() << "no CJK font installed";
+    // Latin: the cap height of "H". CJK: a full-width character advances one em.
+    std::vector<Sample> samples;
     for (FontWeight weight : kWeights) {
       for (float size : kSizes) {
-        SCOPED_TRACE(std::string(lang.name) + (weight == FontWeight::Bold ? " bold " : " ") +
-                     std::to_string(static_cast<int>(size)));
-        // Latin: the cap height of "H", its quad as tall as the glyph's bitmap rows.
-        const Measured caps = measure(h, "H", size, weight);
-        // A rebuild may move the harness to another atlas.
-        const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
-        ASSERT_EQ(caps.quads.size(), 1u);
-        const Quad& q = caps.quads[0];
-        EXPECT_NEAR(q.max.y - q.min.y, kCapPerEm * size, 1.0f) << "cap height";
-        // Drawn one texel a pixel: rasterised at this size, not scaled from another.
-        EXPECT_FLOAT_EQ(q.max.x - q.min.x, (q.uvMax.x - q.uvMin.x) * static_cast<float>(atlas.TexWidth));
-        EXPECT_FLOAT_EQ(q.max.y - q.min.y, (q.uvMax.y - q.uvMin.y) * static_cast<float>(atlas.TexHeight));
-        if (!lang.wide) continue;
-        // CJK: a full-width character advances one em.
-        const Measured wide = measure(h, std::string(lang.wide) + lang.wide, size, weight);
-        ASSERT_EQ(wide.quads.size(), 2u);
-        EXPECT_NEAR(wide.quads[1].min.x - wide.quads[0].min.x, size, 1.0f) << "advance of " << lang.wide;
-        EXPECT_FLOAT_EQ(wide.quads[0].max.x - wide.quads[0].min.x,
-                        (wide.quads[0].uvMax.x - wide.quads[0].uvMin.x) * static_cast<float>(atlas.TexWidth));
+        samples.push_back({"H", size, weight});
+        if (lang.wide) samples.push_back({std::string(lang.wide) + lang.wide, size, weight});
+      }
+    }
+    const std::vector<Measured> measured = measureAll(h, samples);
+    const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    const auto texels = [&atlas](const Quad& q) {
+      return ImVec2((q.uvMax.x - q.uvMin.x) * static_cast<float>(atlas.TexWidth),
+                    (q.uvMax.y - q.uvMin.y) * static_cast<float>(atlas.TexHeight));
+    };
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      const Sample& s = samples[i];
+      SCOPED_TRACE(s.text + (s.weight == FontWeight::Bold ? " bold " : " ") + std::to_string(int(s.size)));
+      const std::vector<Quad>& quads = measured[i].quads;
+      ASSERT_EQ(quads.size(), s.text == "H" ? 1u : 2u);
+      const Quad& q = quads[0];
+      // Drawn one texel a pixel: rasterised at this size, not scaled from another.
+      EXPECT_FLOAT_EQ(q.max.x - q.min.x, texels(q).x);
+      EXPECT_FLOAT_EQ(q.max.y - q.min.y, texels(q).y);
+      if (s.text == "H") {
+        EXPECT_NEAR(q.max.y - q.min.y, kCapPerEm * s.size, 1.0f) << "cap height";
+      } else {
+        EXPECT_NEAR(quads[1].min.x - quads[0].min.x, s.size, 1.0f) << "advance";
       }
     }
   }

@@ -126,9 +126,12 @@ void CardDialog::draw(Ui& ui, CalcState& state, PageState& page) {
   if (paints_ == 0 || paintedNote_ != state.cardnote || paintedRatio_ != uiScale()) paint(ui, state);
   const Theme theme = themeForId(ui.themeId());
 
-  // The whole content scrolls up and down when the window is lower than it.
+  // The whole content scrolls up and down when the window is lower than it: as high as it was laid
+  // out in the last frame (before the first, a close guess).
   const float contentH =
-      px(30 + kPadding + 800 + 16 + kGap + kNoteHeight + kGap + kButtonHeight + kPadding + kGap);
+      contentHeight_ > 0
+          ? contentHeight_
+          : textLineHeight(20) + px(kPadding + 800 + 16 + kGap + kNoteHeight + kGap + kButtonHeight + kPadding + kGap);
   const float maxH = ImGui::GetMainViewport()->Size.y - px(80);
   ImGui::BeginChild("card-content", ImVec2(0, std::min(contentH, std::max(maxH, px(200)))), false);
   sizedText(tr("Character Damage Card"), 20);
@@ -183,7 +186,7 @@ void CardDialog::draw(Ui& ui, CalcState& state, PageState& page) {
     const float startX = at.x + (w - iconSize - px(8) - textW) / 2;
     drawIcon(dl, Icon::Download, ImVec2(startX + iconSize / 2, at.y + px(kButtonHeight) / 2), iconSize,
              kWhite);
-    drawText(ImVec2(startX + iconSize + px(8), at.y + (px(kButtonHeight) - px(15) * 1.2f) / 2), label, 15,
+    drawText(ImVec2(startX + iconSize + px(8), at.y + (px(kButtonHeight) - textLineHeight(15)) / 2), label, 15,
              kWhite);
     if (pressed) {
       savecard(state, lookFor(ui, services_), paintedRatio_, services_.files, services_.wallClock,
@@ -191,6 +194,7 @@ void CardDialog::draw(Ui& ui, CalcState& state, PageState& page) {
     }
   }
   ImGui::Dummy(ImVec2(0, px(kGap)));
+  contentHeight_ = ImGui::GetCursorPosY();
   ImGui::EndChild();
 }
 

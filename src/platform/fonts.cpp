@@ -265,7 +265,7 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
   // either finds its glyphs.
   // Latin-1 and the general punctuation (’ – …) come from the Latin face: the CJK face has them too,
   // but full width, which opens a gap in "Nahida’s".
-  static const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0};
+  static const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0xFFFD, 0xFFFD, 0};
   std::string defaultText = options.translationGlyphs ? translationText() : std::string();
   defaultText += options.extraText;
   const ImVector<ImWchar> defaultRanges = glyphRanges(kLatinRanges, defaultText);
@@ -304,8 +304,9 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
   }
 
   // The other sizes: printable ASCII and the characters met at that size. Their ranges are read
-  // when the atlas is built.
-  static const ImWchar kAsciiRanges[] = {0x0020, 0x007E, 0};
+  // when the atlas is built. U+FFFD is what ImGui draws for a character a font lacks: a mark that
+  // cannot pass for text, where "?" could.
+  static const ImWchar kAsciiRanges[] = {0x0020, 0x007E, 0xFFFD, 0xFFFD, 0};
   std::vector<ImVector<ImWchar>> sizedRanges;
   sizedRanges.reserve(options.sizes.size());
   out.sized.reserve(options.sizes.size());

@@ -58,8 +58,9 @@ struct FontOptions {
   // Text whose characters must be in the atlas besides Latin and the translation tables (characters
   // met in drawn text, such as a build's title).
   std::string extraText;
-  // Whether the characters of every translation table go in (off only for tests of the atlas).
-  bool translationGlyphs = true;
+  // Whether every character of the translation tables goes into the default fonts up front; without,
+  // they come in as text draws them, like any other (a rebuild rasterises only what is drawn).
+  bool translationGlyphs = false;
   // Whether the bold weight goes in. Its faces are looked up either way, so an atlas rebuilt with it
   // later needs no lookup.
   bool bold = true;
@@ -102,9 +103,9 @@ float lineBoxPixels(const FaceMetrics& metrics, float em);
 
 // Adds the UI fonts to `atlas` (each the Latin face with the CJK face merged into it, both at the same
 // em) and builds the atlas with the FreeType rasteriser. Only the glyphs needed are rasterised: in the
-// default fonts (regular and, when asked for, bold) Latin, the characters of the translation tables and
-// `extraText`; in each sized font printable ASCII and its own glyphs. A missing face is not fatal; it
-// is reported through the result.
+// default fonts (regular and, when asked for, bold) Latin-1 and `extraText`; in each sized font printable
+// ASCII and its own glyphs; in every font U+FFFD, which stands in for a character the font lacks. A
+// missing face is not fatal; it is reported through the result.
 void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& options, UiFonts& out);
 
 // The faces a first load found, answered again without asking fontconfig: an atlas rebuilt with more

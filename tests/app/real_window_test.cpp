@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -245,7 +247,7 @@ class RealWindow : public ::testing::Test {
     page_ = std::make_unique<MainPage>(std::move(env));
     shell.connect(page_->hooks(), app_->ui());
     connectGearEditors(page_->hooks(), app_->ui().dialogs());
-    builds_ = std::make_unique<BuildWiring>(*app_, page_->hooks(), fake_.services);
+    builds_ = std::make_unique<BuildWiring>(*app_, page_->hooks(), realTime_);
     app_->setPage([this](Ui& ui, CalcState& state, PageState& page) { page_->draw(ui, state, page); });
     pages_ = std::make_unique<PagesWiring>(*app_, page_->hooks(), fake_.services,
                                            std::make_unique<MemoryCredentialStore>());
@@ -321,6 +323,9 @@ class RealWindow : public ::testing::Test {
   FakeServices fake_{prefs_};
   SystemClock clock_;
   Timers timers_{clock_};  // real time, for what a timer raises with no input
+  // The build actions run on real time: the import button counts down as a user sees it.
+  Services realTime_{prefs_,     fake_.settings,  fake_.http,  clock_,          timers_,
+                     fake_.urls, fake_.clipboard, fake_.files, fake_.wallClock, fake_.textures};
   GLFWwindow* handle_ = nullptr;
   WatchedWindow* window_ = nullptr;
   std::unique_ptr<App> app_;
@@ -646,6 +651,41 @@ TEST_F(RealWindow, AClickThatComesWithItsMoveStillActsOnAButtonAChipAndADrawerEn
     expect(showsCompanionPage(window_->presented()), "the drawer entry opened no page");
   });
   EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
+// After a lookup the import button counts down once a second while nobody touches anything: each
+// tick that lowers the count comes with no input, and still has the new number drawn.
+TEST_F(RealWindow, TheImportCountdownFallsOnceASecondWithNoInput) {
+  fake_.settings.profileServiceUrl = "http://profile.test";
+  // Each count the window showed, and when it first showed it (loop thread).
+  std::mutex mutex;
+  std::map<int, std::chrono::steady_clock::time_point> firstShown;
+  const auto note = window_->notePresented;
+  window_->notePresented = [&, note](Presented& p) {
+    note(p);
+    for (const UiItem& it : p.items) {
+      const std::string_view shown = it.shownLabel();
+      int count = 0;
+      if (!it.label.ends_with("###countdown") ||
+          std::from_chars(shown.data(), shown.data() + shown.size(), count).ec != std::errc())
+        continue;
+      std::lock_guard lock(mutex);
+      firstShown.emplace(count, std::chrono::steady_clock::now());
+    }
+  };
+  run([&] {
+    ASSERT_TRUE(tapItem("Speed dial##dial"));
+    ASSERT_TRUE(tapItem("Import from uid"));
+    ASSERT_TRUE(tapItem("import", "##dialog"));
+    std::this_thread::sleep_for(3500ms);
+  });
+  std::lock_guard lock(mutex);
+  ASSERT_TRUE(firstShown.count(100)) << "the countdown never showed 100";
+  for (int count = 99; count >= 97; --count) {
+    ASSERT_TRUE(firstShown.count(count)) << "the window kept showing " << count + 1;
+    const double gap = std::chrono::duration<double>(firstShown[count] - firstShown[count + 1]).count();
+    EXPECT_NEAR(gap, 1.0, 0.5) << count + 1 << " -> " << count;
+  }
 }
 
 }  // namespace

@@ -15,12 +15,16 @@ inline std::atomic<std::uint64_t> gAllocations{0};
 // note where the allocations it did not expect come from.
 inline std::atomic<void (*)(std::size_t)> gAllocationSeen{nullptr};
 
-inline void* countedMalloc(std::size_t n) {
+inline void* countedMalloc(std::size_t n, std::size_t align = 0) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
   if (auto* seen = gAllocationSeen.load(std::memory_order_relaxed)) seen(n);
-  return std::malloc(n ? n : 1);
+  if (align == 0) return std::malloc(n ? n : 1);
+  return std::aligned_alloc(align, (n + align - 1) / align * align);
 }
 
+// Every form of operator new is replaced, and every form of delete with it: a form left to the
+// library (the nothrow one a stable sort's buffer takes, say) would hand memory of its own to the
+// delete below, which a sanitizer reports as a mismatch.
 void* operator new(std::size_t n) {
   if (void* p = countedMalloc(n)) return p;
   throw std::bad_alloc();
@@ -28,6 +32,26 @@ void* operator new(std::size_t n) {
 void* operator new[](std::size_t n) {
   if (void* p = countedMalloc(n)) return p;
   throw std::bad_alloc();
+}
+void* operator new(std::size_t n, std::align_val_t a) {
+  if (void* p = countedMalloc(n, static_cast<std::size_t>(a))) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n, std::align_val_t a) {
+  if (void* p = countedMalloc(n, static_cast<std::size_t>(a))) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  return countedMalloc(n);
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+  return countedMalloc(n);
+}
+void* operator new(std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
+  return countedMalloc(n, static_cast<std::size_t>(a));
+}
+void* operator new[](std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
+  return countedMalloc(n, static_cast<std::size_t>(a));
 }
 // ImGui's own allocations (draw lists, splitters, storage) go through its allocator hook.
 inline void* countedImGuiAlloc(std::size_t n, void*) {
@@ -51,6 +75,30 @@ void operator delete(void* p, std::size_t) noexcept {
   std::free(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
   std::free(p);
 }
 #pragma GCC diagnostic pop

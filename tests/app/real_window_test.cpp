@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -28,8 +30,10 @@
 #include "app/loop_tasks.h"
 #include "app/pages_wiring.h"
 #include "mainpage/main_page.h"
+#include "pages/website_page.h"
 #include "platform/clipboard.h"
 #include "platform/credential_store.h"
+#include "platform/localization.h"
 #include "support/fake_services.h"
 #include "support/shared_fonts_ui.h"
 #include "support/test_window.h"
@@ -52,6 +56,7 @@ struct Presented {
   ImVec4 popupBg, dimBg;
   float dimRatio = 0;
   std::optional<std::uint32_t> bar;  // the background of the snack bar shown
+  std::optional<int> websiteTab;     // the tab the toolbox page shows, while it is the top page
 };
 
 // The real window, watched: the loop runs it on the test's main thread, the input thread waits on
@@ -168,13 +173,25 @@ std::optional<ImRect> windowRect(const Presented& p, std::string_view name) {
   return std::nullopt;
 }
 
+bool itemMatches(const UiItem& it, std::string_view label, std::string_view window) {
+  return (it.shownLabel() == label || it.label == label) &&
+         (window.empty() || std::string_view(it.window).substr(0, window.size()) == window);
+}
+
 std::optional<UiItem> findItem(const Presented& p, std::string_view label, std::string_view window = {}) {
   for (const UiItem& it : p.items) {
-    if ((it.shownLabel() == label || it.label == label) && !it.clipped &&
-        (window.empty() || std::string_view(it.window).substr(0, window.size()) == window))
-      return it;
+    if (itemMatches(it, label, window) && !it.clipped) return it;
   }
   return std::nullopt;
+}
+
+// The highest of the items with `label` on screen (a tab over the content that names it too).
+std::optional<UiItem> findTopmostItem(const Presented& p, std::string_view label) {
+  std::optional<UiItem> top;
+  for (const UiItem& it : p.items) {
+    if (itemMatches(it, label, {}) && !it.clipped && (!top || it.rect.Min.y < top->rect.Min.y)) top = it;
+  }
+  return top;
 }
 
 Rgb rgbOf(std::uint32_t argb) {
@@ -230,13 +247,15 @@ class RealWindow : public ::testing::Test {
     page_ = std::make_unique<MainPage>(std::move(env));
     shell.connect(page_->hooks(), app_->ui());
     connectGearEditors(page_->hooks(), app_->ui().dialogs());
-    builds_ = std::make_unique<BuildWiring>(*app_, page_->hooks(), fake_.services);
+    builds_ = std::make_unique<BuildWiring>(*app_, page_->hooks(), realTime_);
     app_->setPage([this](Ui& ui, CalcState& state, PageState& page) { page_->draw(ui, state, page); });
     pages_ = std::make_unique<PagesWiring>(*app_, page_->hooks(), fake_.services,
                                            std::make_unique<MemoryCredentialStore>());
     input_->setWindow(handle_);
     window_->notePresented = [this](Presented& p) {
       if (const SnackBar* bar = app_->ui().snackBars().current()) p.bar = bar->background;
+      if (const auto* site = dynamic_cast<const WebsitePage*>(pages_->routes().top()))
+        p.websiteTab = site->tab();
     };
   }
 
@@ -275,13 +294,22 @@ class RealWindow : public ::testing::Test {
     input_->flush();
     return window_->waitQuiet(before);
   }
+  // Moves to the item and clicks it at once, as a touch screen, a pen or a remote desktop does.
   bool tapItem(std::string_view label, std::string_view window = {}) {
-    const std::optional<UiItem> it = findItem(window_->presented(), label, window);
+    return tap(findItem(window_->presented(), label, window));
+  }
+  bool tap(const std::optional<UiItem>& it) {
     if (!it) return false;
     return act([&] {
       input_->move(static_cast<int>(it->center().x), static_cast<int>(it->center().y));
       input_->click();
     });
+  }
+  // Leaves the pointer over the item, with no click.
+  bool restOn(std::string_view label, std::string_view window = {}) {
+    const std::optional<UiItem> it = findItem(window_->presented(), label, window);
+    if (!it) return false;
+    return act([&] { input_->move(static_cast<int>(it->center().x), static_cast<int>(it->center().y)); });
   }
 
   // The colour of the pages' title bar in the current theme, and where it shows.
@@ -295,6 +323,9 @@ class RealWindow : public ::testing::Test {
   FakeServices fake_{prefs_};
   SystemClock clock_;
   Timers timers_{clock_};  // real time, for what a timer raises with no input
+  // The build actions run on real time: the import button counts down as a user sees it.
+  Services realTime_{prefs_,     fake_.settings,  fake_.http,  clock_,          timers_,
+                     fake_.urls, fake_.clipboard, fake_.files, fake_.wallClock, fake_.textures};
   GLFWwindow* handle_ = nullptr;
   WatchedWindow* window_ = nullptr;
   std::unique_ptr<App> app_;
@@ -552,6 +583,109 @@ TEST_F(RealWindow, ASnackBarStaysUnderADialogsBarrier) {
       << "the bar shows " << text(barShows) << ", under the barrier it is " << text(dimmed);
   EXPECT_TRUE(near(overlapShows, dialogBackground))
       << "where the dialog lies over the bar the window shows " << text(overlapShows);
+}
+
+// A click that lands straight on another tab while the pointer rests on one, as a touch screen, a
+// pen, a remote desktop or a macro tool clicks: the move and the press reach the window together.
+// A tab counts as hovered only when nothing else was hovered the frame before, so a press that
+// reached ImGui in the frame of its move was lost (not always: the two may reach the window apart).
+// Every tab from every other one, twice.
+TEST_F(RealWindow, AClickThatLandsOnAnotherTabSwitchesToIt) {
+  const auto tabs = websiteTabs();
+  std::vector<std::string> failures;
+  run([&] {
+    ASSERT_TRUE(tapItem("Menu##drawer"));
+    ASSERT_TRUE(tapItem(tr("Solmere toolbox"), "##drawer"));
+    ASSERT_EQ(window_->presented().websiteTab, 0) << "the toolbox page did not open on its first tab";
+    for (const int to : {1, 2, 0, 2, 1, 0, 1, 2, 0, 2, 1, 0}) {
+      const int from = window_->presented().websiteTab.value_or(-1);
+      const std::string label = tr(tabs[to].label);
+      const std::string what = std::to_string(from) + " -> " + std::to_string(to);
+      if (!tap(findTopmostItem(window_->presented(), label))) {
+        failures.push_back(what + ": no tab \"" + label + "\" on screen, or the loop did not go quiet");
+        continue;
+      }
+      const std::optional<int> shown = window_->presented().websiteTab;
+      if (shown != to)
+        failures.push_back(what + ": the page shows tab " + (shown ? std::to_string(*shown) : "none"));
+    }
+  });
+  EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
+// A press that comes with its move waits a frame for it; the click still acts where it lands, on a
+// button, a chip and a drawer entry, the pointer resting on another item before it.
+TEST_F(RealWindow, AClickThatComesWithItsMoveStillActsOnAButtonAChipAndADrawerEntry) {
+  const std::string chip = "Undivided Heart: CRIT Rate + 20%";
+  const std::string neighbour = "Harmony between Heaven and Earth: Cryo DMG + 20%";
+  const bool chipWas = app_->state().ganyuundividedheartOn;
+  std::vector<std::string> failures;
+  const auto expect = [&](bool ok, std::string what) {
+    if (!ok) failures.push_back(std::move(what));
+  };
+  run([&] {
+    ASSERT_TRUE(restOn("Paste Build"));
+    ASSERT_TRUE(tapItem("Save Build"));
+    expect(prefs_.getStringList("items").value_or(std::vector<std::string>{}).size() == 1,
+           "Save Build saved no build");
+
+    // The chip stands in the Options panel, below the stat panels: its column is scrolled until the
+    // chip is in the upper half of the window.
+    for (int i = 0; i < 40; ++i) {
+      const Presented p = window_->presented();
+      const auto at = std::find_if(p.items.begin(), p.items.end(),
+                                   [&](const UiItem& it) { return itemMatches(it, chip, {}); });
+      ASSERT_NE(at, p.items.end()) << "no chip \"" << chip << "\" on the page";
+      if (!at->clipped && at->center().y < kHeight / 2.0f) break;
+      act([&] {
+        input_->move(static_cast<int>(at->center().x), kHeight / 2);
+        input_->click(5);  // the wheel, down
+      });
+    }
+    ASSERT_TRUE(restOn(neighbour));
+    ASSERT_TRUE(tapItem(chip));
+    expect(app_->state().ganyuundividedheartOn != chipWas, "the chip did not switch");
+
+    ASSERT_TRUE(tapItem("Menu##drawer"));
+    ASSERT_TRUE(tapItem("Daziz Oder", "##drawer"));
+    expect(showsCompanionPage(window_->presented()), "the drawer entry opened no page");
+  });
+  EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
+// After a lookup the import button counts down once a second while nobody touches anything: each
+// tick that lowers the count comes with no input, and still has the new number drawn.
+TEST_F(RealWindow, TheImportCountdownFallsOnceASecondWithNoInput) {
+  fake_.settings.profileServiceUrl = "http://profile.test";
+  // Each count the window showed, and when it first showed it (loop thread).
+  std::mutex mutex;
+  std::map<int, std::chrono::steady_clock::time_point> firstShown;
+  const auto note = window_->notePresented;
+  window_->notePresented = [&, note](Presented& p) {
+    note(p);
+    for (const UiItem& it : p.items) {
+      const std::string_view shown = it.shownLabel();
+      int count = 0;
+      if (!it.label.ends_with("###countdown") ||
+          std::from_chars(shown.data(), shown.data() + shown.size(), count).ec != std::errc())
+        continue;
+      std::lock_guard lock(mutex);
+      firstShown.emplace(count, std::chrono::steady_clock::now());
+    }
+  };
+  run([&] {
+    ASSERT_TRUE(tapItem("Speed dial##dial"));
+    ASSERT_TRUE(tapItem("Import from uid"));
+    ASSERT_TRUE(tapItem("import", "##dialog"));
+    std::this_thread::sleep_for(3500ms);
+  });
+  std::lock_guard lock(mutex);
+  ASSERT_TRUE(firstShown.count(100)) << "the countdown never showed 100";
+  for (int count = 99; count >= 97; --count) {
+    ASSERT_TRUE(firstShown.count(count)) << "the window kept showing " << count + 1;
+    const double gap = std::chrono::duration<double>(firstShown[count] - firstShown[count + 1]).count();
+    EXPECT_NEAR(gap, 1.0, 0.5) << count + 1 << " -> " << count;
+  }
 }
 
 }  // namespace

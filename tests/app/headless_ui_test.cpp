@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/localization.h"
+#include "support/drawn_glyphs.h"
 #include "ui/font_weight.h"
 #include "ui/ui_context.h"
 #include "ui/widgets.h"
@@ -196,6 +197,37 @@ TEST(HeadlessUiFonts, EveryTranslatedCharacterRenders) {
       }
     }
     EXPECT_EQ(missing, "") << (font == h.fonts().bold ? "bold" : "regular");
+  }
+}
+
+// Text that ImGui renders itself (a button's label, a list item, a tooltip, plain text), at the
+// default size and at a stated one, enters the atlas as it is drawn: from the next frame on no
+// character of it is drawn as the mark of a missing glyph.
+TEST(HeadlessUiFonts, TextImGuiRendersItselfEntersTheAtlas) {
+  HeadlessUi h;
+  ASSERT_TRUE(h.fonts().cjk);
+  h.setDraw([](Ui&) {
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::Begin("own texts");
+    ImGui::Button("导入数据##button");
+    ImGui::Selectable("コピー###item");
+    ImGui::TextUnformatted("伤害卡片");
+    {
+      const TextSize size(22.0f);
+      ImGui::Button("分享链接##sized");
+    }
+    ImGui::SetTooltip("%s", "返回");
+    ImGui::End();
+  });
+  h.frame();
+  h.frame();
+  ImGui::SetCurrentContext(h.context());
+  ASSERT_NE(ImGui::GetDrawData(), nullptr);
+  EXPECT_EQ(drawnMissingGlyphs(*ImGui::GetDrawData(), *ImGui::GetIO().Fonts), 0);
+  std::string shown;
+  for (const UiText& t : h.texts()) shown += t.text;
+  for (const char* text : {"导入数据", "コピー", "伤害卡片", "分享链接", "返回"}) {
+    EXPECT_NE(shown.find(text), std::string::npos) << text;
   }
 }
 

@@ -31,6 +31,7 @@
 #include "platform/localization.h"
 #include "platform/preferences.h"
 #include "support/busy_build.h"
+#include "support/drawn_glyphs.h"
 #include "support/fake_services.h"
 
 namespace vc::redraw_allocations {
@@ -294,6 +295,29 @@ TEST(RedrawAllocations, SettledScreensRedrawWithoutAllocating) {
       EXPECT_EQ(c.allocations, 0u) << what << ": " << c.allocations << " heap allocations in " << c.frames
                                    << " frames drawn after it settled\n"
                                    << c.sites;
+    }
+  }
+}
+
+// Every character a settled screen shows is in the font atlas, in every language: none is drawn as
+// the mark of a missing glyph (the atlas takes characters in as text draws them, through the kit and
+// through ImGui's own text functions).
+TEST(RedrawAllocations, SettledScreensDrawEveryCharacter) {
+  for (const Screen& screen : kScreens) {
+    for (const char* language : {"en", "zh-CN", "ja"}) {
+      const std::string what = std::string(screen.name) + ", " + language;
+      SCOPED_TRACE(what);
+      std::unique_ptr<ScreenRig> rig = screen.open();
+      ASSERT_EQ(rig->missing, "");
+      ASSERT_TRUE(rig->localization().setLocale(language));
+      for (int i = 0; i < 4; ++i) {
+        rig->harness().frame();
+        rig->betweenFrames();
+      }
+      ImGui::SetCurrentContext(rig->harness().context());
+      const ImDrawData* drawn = ImGui::GetDrawData();
+      ASSERT_NE(drawn, nullptr);
+      EXPECT_EQ(drawnMissingGlyphs(*drawn, *ImGui::GetIO().Fonts), 0);
     }
   }
 }

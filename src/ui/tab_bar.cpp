@@ -77,9 +77,14 @@ std::optional<int> tabBar(WidgetId id, std::span<const std::string_view> labels,
   ImGui::GetWindowDrawList()->AddRectFilled(pos, {pos.x + width, pos.y + height}, toImColor(background));
   IdScope scope(id);
   ImGuiStorage* st = ImGui::GetStateStorage();
-  const ImGuiID shownKey = ImGui::GetID("shown");
+  // The selected and the focused tab of the last frame: a tab that has just become either is
+  // brought into view (ImGui scrolls to what its keyboard navigation reaches only in windows with a
+  // scroll bar, which the strip has not).
+  const ImGuiID shownKey = ImGui::GetID("shown"), focusKey = ImGui::GetID("focus");
   const bool selectionMoved = st->GetInt(shownKey, 0) != selected;
   st->SetInt(shownKey, selected);
+  const int lastFocused = st->GetInt(focusKey, -1);
+  int nowFocused = -1;
 
   ImGui::SetCursorScreenPos(pos);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
@@ -109,7 +114,9 @@ std::optional<int> tabBar(WidgetId id, std::span<const std::string_view> labels,
     const bool focused = ImGui::IsItemFocused();
     if (focused && ImGui::GetActiveID() == 0 && chooseKeyPressed()) pressed = true;
     if (pressed) chosen = index;
-    if (index == selected && selectionMoved) ImGui::ScrollToItem(ImGuiScrollFlags_KeepVisibleEdgeX);
+    if (focused) nowFocused = index;
+    if ((index == selected && selectionMoved) || (focused && index != lastFocused))
+      ImGui::ScrollToItem(ImGuiScrollFlags_KeepVisibleEdgeX | ImGuiScrollFlags_NoScrollParent);
 
     if (ImGui::IsItemActive() || (focused && navShown)) {
       dl->AddRectFilled(min, max, toImColor(kFocusShade));
@@ -121,6 +128,7 @@ std::optional<int> tabBar(WidgetId id, std::span<const std::string_view> labels,
              isSelected ? kWhite : withOpacity(kWhite, kUnselectedTabOpacity));
     if (isSelected) dl->AddRectFilled({min.x, max.y - px(kIndicatorHeight)}, max, toImColor(kWhite));
   }
+  st->SetInt(focusKey, nowFocused);
   ImGui::EndChild();
   return chosen;
 }

@@ -132,12 +132,16 @@ TEST(TabBar, ArrowKeysMoveTheFocusAndEnterOrSpaceChooses) {
     rig.h.pressKey(ImGuiKey_RightArrow);
     rig.h.pressKey(ImGuiKey_RightArrow);
     EXPECT_EQ(rig.selected, 0) << "moving the focus chooses nothing";
-    EXPECT_FALSE(rig.tab(2).clipped) << "the focused tab is brought into view";
+    EXPECT_LE(rig.tab(2).rect.Max.x, c.width + 0.5f) << "the focused tab is brought into view";
     rig.h.pressKey(c.choose);
     EXPECT_EQ(rig.selected, 2);
     rig.h.pressKey(ImGuiKey_LeftArrow);
     rig.h.pressKey(c.choose);
     EXPECT_EQ(rig.selected, 1);
+    rig.h.pressKey(ImGuiKey_LeftArrow);
+    EXPECT_GE(rig.tab(0).rect.Min.x, -0.5f) << "the focused tab is brought into view";
+    rig.h.pressKey(c.choose);
+    EXPECT_EQ(rig.selected, 0);
   }
 }
 

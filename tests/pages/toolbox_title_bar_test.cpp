@@ -80,6 +80,9 @@ TEST(ToolboxTitleBar, TheTabsAreTheFootOfTheTitleBarInItsColour) {
       const auto button = rig.h.item("Amber project");
       ASSERT_TRUE(button);
       EXPECT_GE(button->rect.Min.y, foot);
+      // Nothing of the page lies over the tabs.
+      ASSERT_TRUE(rig.h.click(tr("Wish Counter")));
+      EXPECT_EQ(page.tab(), 1);
     }
   }
 }

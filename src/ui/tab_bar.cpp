@@ -21,8 +21,9 @@ constexpr float kLabelPadY = 14.0f;        // the least room above and below it
 constexpr float kScrollingTabMin = 90.0f;  // a scrolling tab is never narrower
 constexpr float kIndicatorHeight = 2.0f;
 constexpr float kWheelStep = 48.0f;
-constexpr std::uint32_t kHoverShade = 0x14FFFFFF;  // white at 8 %
-constexpr std::uint32_t kFocusShade = 0x33FFFFFF;  // white at 20 %, also while pressed
+constexpr std::uint32_t kHoverShade = 0x14FFFFFF;    // white at 8 %, also under the focus ring
+constexpr std::uint32_t kPressedShade = 0x29FFFFFF;  // white at 16 %
+constexpr float kFocusRing = 2.0f;
 
 bool chooseKeyPressed() {
   return ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Space), false) ||
@@ -118,14 +119,19 @@ std::optional<int> tabBar(WidgetId id, std::span<const std::string_view> labels,
     if ((index == selected && selectionMoved) || (focused && index != lastFocused))
       ImGui::ScrollToItem(ImGuiScrollFlags_KeepVisibleEdgeX | ImGuiScrollFlags_NoScrollParent);
 
-    if (ImGui::IsItemActive() || (focused && navShown)) {
-      dl->AddRectFilled(min, max, toImColor(kFocusShade));
-    } else if (ImGui::IsItemHovered()) {
-      dl->AddRectFilled(min, max, toImColor(kHoverShade));
+    // A shade lightens the tab under the pointer or the keyboard's focus, which also rings it; the
+    // label is then drawn whole, so that it still reads on the lighter shade.
+    const bool ringed = focused && navShown;
+    const bool lit = ringed || ImGui::IsItemHovered() || ImGui::IsItemActive();
+    if (lit) dl->AddRectFilled(min, max, toImColor(ImGui::IsItemActive() ? kPressedShade : kHoverShade));
+    if (ringed) {
+      const float inset = px(kFocusRing) / 2;
+      dl->AddRect({min.x + inset, min.y + inset}, {max.x - inset, max.y - inset}, toImColor(kWhite), 0, 0,
+                  px(kFocusRing));
     }
     const bool isSelected = index == selected;
     drawText({min.x + (tabW[i] - labelW[i]) / 2, min.y + (height - lineH) / 2}, labels[i], kTabFont,
-             isSelected ? kWhite : withOpacity(kWhite, kUnselectedTabOpacity));
+             isSelected || lit ? kWhite : withOpacity(kWhite, kUnselectedTabOpacity));
     if (isSelected) dl->AddRectFilled({min.x, max.y - px(kIndicatorHeight)}, max, toImColor(kWhite));
   }
   st->SetInt(focusKey, nowFocused);

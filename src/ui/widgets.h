@@ -260,11 +260,12 @@ float tabBarHeight(std::span<const std::string_view> labels);
 
 // A tab bar at the foot of a title bar, the bar's colour `background` under it (window pixels:
 // `pos` and `width`; the height is tabBarHeight). Labels of size 14 in white, the unselected ones at
-// kUnselectedTabOpacity, and a 2-pixel white line under the selected tab. The tabs share the width
-// equally while every label fits its share; otherwise each is as wide as its label and the bar
-// scrolls sideways (the wheel over it, and the selected or focused tab is brought into view). A
-// click, or Enter or Space on the focused tab (arrow keys move the focus), chooses a tab: its index
-// is returned. Tabs are keyed by their index, never their label.
+// kUnselectedTabOpacity while neither hovered nor focused, a 2-pixel white line under the selected
+// tab and a white ring round the one the keyboard's focus is on. The tabs share the width equally
+// while every label fits its share; otherwise each is as wide as its label and the bar scrolls
+// sideways (the wheel over it, and the selected or focused tab is brought into view). A click, or
+// Enter or Space on the focused tab (arrow keys move the focus), chooses a tab: its index is
+// returned. Tabs are keyed by their index, never their label.
 std::optional<int> tabBar(WidgetId id, std::span<const std::string_view> labels, int selected, ImVec2 pos,
                           float width, std::uint32_t background);
 

@@ -113,6 +113,23 @@ TEST(ToolboxTitleBar, TheTitleAndTheLabelsReadOnTheBarInEveryTheme) {
       const double ratio = contrastRatio(blendOver(*colours.begin(), under), under);
       EXPECT_GE(ratio, i == 0 ? kText : kDimmed);
     }
+    // A tab under the pointer, and one the keyboard's focus is on, are lighter: their labels still
+    // read on them.
+    const auto readsWhenLit = [&](const char* how) {
+      const UiItem tab = rig.tab(1);
+      const std::uint32_t under = rig.painted({tab.rect.Min.x + 4, tab.rect.Min.y + 4});
+      EXPECT_NE(under, bar) << how << ": the tab is not marked";
+      const auto colours = glyphColoursIn(*ImGui::GetDrawData(), tab.rect);
+      ASSERT_EQ(colours.size(), 1u) << how;
+      EXPECT_GE(contrastRatio(blendOver(*colours.begin(), under), under), kDimmed) << how;
+    };
+    rig.h.moveMouse({rig.tab(1).rect.Min.x + 8, rig.tab(1).rect.GetCenter().y});
+    readsWhenLit("hovered");
+    ASSERT_TRUE(rig.h.click(tr("Solmere Wiki")));
+    rig.h.moveMouse({800, 800});
+    rig.h.pressKey(ImGuiKey_RightArrow);
+    ImGui::SetCurrentContext(rig.h.context());
+    readsWhenLit("focused");
   }
 }
 

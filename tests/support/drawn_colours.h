@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <set>
+#include <utility>
 
 namespace vc {
 
@@ -77,15 +78,26 @@ inline std::uint32_t paintedAt(const ImDrawData& data, ImVec2 p, std::uint32_t b
   return shown;
 }
 
-// The colours (0xAARRGGBB) of the glyphs drawn with a corner inside `rect` and not clipped away.
+// The colours (0xAARRGGBB) of the glyphs drawn with a corner inside `rect` and not clipped away. A
+// glyph's corner samples a corner of the glyph's place in the atlas (thick lines sample the atlas
+// too, elsewhere).
 inline std::set<std::uint32_t> glyphColoursIn(const ImDrawData& data, const ImRect& rect) {
-  const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+  std::set<std::pair<float, float>> corners;
+  for (const ImFont* font : ImGui::GetIO().Fonts->Fonts) {
+    for (const ImFontGlyph& g : font->Glyphs) {
+      if (!g.Visible) continue;
+      corners.insert({g.U0, g.V0});
+      corners.insert({g.U1, g.V0});
+      corners.insert({g.U1, g.V1});
+      corners.insert({g.U0, g.V1});
+    }
+  }
   std::set<std::uint32_t> colours;
   detail::eachTriangle(data, [&](const ImVec4& clip, const ImDrawVert* const v[3]) {
-    if (detail::isSolid(v, white)) return;
     for (int k = 0; k < 3; ++k) {
       const ImVec2 p = v[k]->pos;
-      if (rect.Contains(p) && p.x >= clip.x && p.y >= clip.y && p.x < clip.z && p.y < clip.w)
+      if (corners.count({v[k]->uv.x, v[k]->uv.y}) && rect.Contains(p) && p.x >= clip.x && p.y >= clip.y &&
+          p.x < clip.z && p.y < clip.w)
         colours.insert(argbOf(v[k]->col));
     }
   });

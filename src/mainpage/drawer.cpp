@@ -12,6 +12,7 @@
 #include "platform/url_launcher.h"
 #include "ui/character_art.h"
 #include "ui/overlays.h"
+#include "ui/text_lines.h"
 #include "ui/widgets.h"
 
 namespace vc {
@@ -20,6 +21,7 @@ namespace {
 
 constexpr float kDrawerWidth = 304.0f;
 constexpr const char* kDrawerId = "##drawer";
+constexpr int kSubtitleMaxLines = 3;
 
 struct Tile {
   const char* id;
@@ -35,9 +37,20 @@ bool drawTile(const Tile& t, bool selected, const ThemeColors& theme) {
   // Texts wrap inside the tile (a long update notice, a long translation); the tile grows to hold them.
   const float room = std::max(px(40.0f), w - px(72.0f + 12.0f));
   const float titleH = wrappedTextSize(t.title, 15.0f, room).y;
-  const float subH = t.subtitle.empty() ? 0.0f : wrappedTextSize(t.subtitle, 12.0f, room).y;
-  const float h = t.subtitle.empty() ? std::max(px(44.0f), titleH + px(20.0f))
-                                     : std::max(px(56.0f), titleH + subH + px(24.0f));
+  // A subtitle may be a notice of any length from the content service: a few lines of it, so the
+  // other entries stay in sight.
+  std::string cut;
+  std::string_view subtitle = t.subtitle;
+  if (!subtitle.empty()) {
+    const TextLines lines = cutToLines(subtitle, 12.0f, room, kSubtitleMaxLines);
+    if (lines.cut) {
+      for (std::size_t i = 0; i < lines.lines.size(); ++i) cut += (i ? "\n" : "") + lines.lines[i];
+      subtitle = cut;
+    }
+  }
+  const float subH = subtitle.empty() ? 0.0f : wrappedTextSize(subtitle, 12.0f, room).y;
+  const float h = subtitle.empty() ? std::max(px(44.0f), titleH + px(20.0f))
+                                   : std::max(px(56.0f), titleH + subH + px(24.0f));
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   // Keyed by the entry, not its text.
   const bool pressed = ImGui::InvisibleButton((ShortText(t.title) << "###" << t.id).c_str(), {w, h});
@@ -51,12 +64,12 @@ bool drawTile(const Tile& t, bool selected, const ThemeColors& theme) {
     drawIcon(dl, *t.icon, lead, px(20.0f), 0xFF616161);
   }
   const float x = pos.x + px(72.0f);
-  if (t.subtitle.empty()) {
+  if (subtitle.empty()) {
     drawWrappedText({x, lead.y - titleH * 0.5f}, t.title, 15.0f, room, kBlack);
   } else {
     const float top = pos.y + (h - titleH - subH - px(4.0f)) * 0.5f;
     drawWrappedText({x, top}, t.title, 15.0f, room, kBlack);
-    drawWrappedText({x, top + titleH + px(4.0f)}, t.subtitle, 12.0f, room, t.subtitleColor);
+    drawWrappedText({x, top + titleH + px(4.0f)}, subtitle, 12.0f, room, t.subtitleColor);
   }
   return pressed;
 }

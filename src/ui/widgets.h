@@ -339,13 +339,16 @@ inline float fittedTextSize(float size) {
   return std::floor(size * s + 1e-3f) / s;
 }
 // The size at which `text` fits `width`: `size` where it does; else the largest whole em below it
-// at which it does (glyph advances do not shrink quite in proportion), but never below `least`.
+// at which it does (glyph advances do not shrink quite in proportion, either way), but never below
+// `least`.
 inline float fitTextSize(std::string_view text, float size, float width, float least = 1.0f) {
   const float w = textWidth(text, size);
   if (w <= width) return size;
   float fitted = fittedTextSize(size * width / w);
   const float step = 1.0f / uiScale();
   while (fitted > least && textWidth(text, fitted) > width) fitted = fittedTextSize(fitted - step);
+  while (fitted + step < size && textWidth(text, fittedTextSize(fitted + step)) <= width)
+    fitted = fittedTextSize(fitted + step);
   return std::max(fitted, least);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "page_fixture.h"
@@ -14,11 +15,14 @@ using namespace vc;
 
 namespace {
 
-// Every vertex of the last frame inside a rectangle.
-std::vector<ImDrawVert> verticesIn(ImVec2 min, ImVec2 max) {
+// Every vertex that a window drew in the last frame inside a rectangle (other windows' lists hold
+// vertices their clipping hides).
+std::vector<ImDrawVert> verticesIn(std::string_view window, ImVec2 min, ImVec2 max) {
   std::vector<ImDrawVert> out;
   const ImDrawData* dd = ImGui::GetDrawData();
   for (int l = 0; dd && l < dd->CmdListsCount; ++l) {
+    const char* owner = dd->CmdLists[l]->_OwnerName;
+    if (!owner || window != owner) continue;
     for (const ImDrawVert& v : dd->CmdLists[l]->VtxBuffer) {
       if (v.pos.x >= min.x && v.pos.x < max.x && v.pos.y >= min.y && v.pos.y < max.y) out.push_back(v);
     }
@@ -36,7 +40,8 @@ TEST(ActionColumnLook, ButtonIconsAre24PixelsAndTheScaleTracksGrey200) {
   const auto button = rig.h.item("Import from uid###action.Import from uid");
   ASSERT_TRUE(button);
   float left = 1e9f, right = -1e9f;
-  for (const ImDrawVert& v : verticesIn(button->rect.Min, {button->rect.Min.x + 40.0f, button->rect.Max.y})) {
+  for (const ImDrawVert& v :
+       verticesIn(button->window, button->rect.Min, {button->rect.Min.x + 40.0f, button->rect.Max.y})) {
     if (v.col != toImColor(kWhite)) continue;
     left = std::min(left, v.pos.x);
     right = std::max(right, v.pos.x);
@@ -48,7 +53,7 @@ TEST(ActionColumnLook, ButtonIconsAre24PixelsAndTheScaleTracksGrey200) {
     const auto caption = rig.h.text(scale);
     ASSERT_TRUE(caption);
     bool grey200 = false;
-    for (const ImDrawVert& v : verticesIn({caption->pos.x, caption->pos.y - 15.0f},
+    for (const ImDrawVert& v : verticesIn(caption->window, {caption->pos.x, caption->pos.y - 15.0f},
                                           {caption->pos.x + 300.0f, caption->pos.y + 30.0f}))
       grey200 = grey200 || v.col == toImColor(0xFFEEEEEE);
     EXPECT_TRUE(grey200);
@@ -69,14 +74,21 @@ TEST(ActionStrip, WrapsOnlyWhereItsNextItemWouldLeaveTheColumn) {
       MemoryPreferences prefs;
       LaidOutPage page(prefs, width, locale);
       ImGui::SetCurrentContext(page.rig.h.context());
-      // The strip's items in order, and the width each takes on its line.
+      // The strip's items in order, and the width each takes on its line. Bringing an item into view
+      // may scroll the page: heights are taken from the first button's top in the same frame.
+      const std::string first = std::string(tr(kButtons[0])) + "###action." + kButtons[0];
+      const auto fromFirst = [&](ImRect r) {
+        const auto anchor = page.rig.h.item(first);
+        const float top = anchor ? anchor->rect.Min.y : 0.0f;
+        return ImRect{{r.Min.x, r.Min.y - top}, {r.Max.x, r.Max.y - top}};
+      };
       std::vector<ImRect> items;
       std::vector<float> taken;
       for (const char* key : kButtons) {
         const std::string id = std::string(tr(key)) + "###action." + key;
         const auto button = page.inView(id);
         ASSERT_TRUE(button) << key;
-        items.push_back(button->rect);
+        items.push_back(fromFirst(button->rect));
         taken.push_back(button->rect.GetWidth() + 10.0f);
         // The label inside its button.
         const auto label = page.rig.h.text(tr(key));
@@ -90,8 +102,8 @@ TEST(ActionStrip, WrapsOnlyWhereItsNextItemWouldLeaveTheColumn) {
         const auto caption = page.rig.h.text(tr(key));
         ASSERT_TRUE(caption) << key;
         // The row is 300 wide and starts with its caption.
-        items.push_back({{textRect(*caption).Min.x, slider->rect.Min.y},
-                         {textRect(*caption).Min.x + 300.0f, slider->rect.Max.y}});
+        items.push_back(fromFirst({{textRect(*caption).Min.x, slider->rect.Min.y},
+                                   {textRect(*caption).Min.x + 300.0f, slider->rect.Max.y}}));
         taken.push_back(300.0f);
         EXPECT_LE(slider->rect.Max.x, items.back().Max.x + 0.5f) << key;
       }

@@ -220,6 +220,19 @@ float widestPiece(std::string_view text, float size, bool keepLastTwo) {
   return widest;
 }
 
+// A text drawn at `em` where `stated` is its size and `room` its box's width: at the stated size
+// where its widest piece fits; else at a whole em at which the piece fits and one em more at which it
+// would not.
+void expectFittedSize(std::string_view text, bool keepLastTwo, float em, float stated, float room) {
+  EXPECT_LE(widestPiece(text, em, keepLastTwo), room + 0.5f) << text << " at " << em;
+  if (em < stated) {
+    EXPECT_EQ(em, std::floor(em)) << text;
+    EXPECT_GT(widestPiece(text, em + 1.0f, keepLastTwo), room) << text << " at " << em;
+  } else {
+    EXPECT_EQ(em, stated) << text;
+  }
+}
+
 // The name plate and the slider box of column 1: the name at size 40 and every caption at 20, on more
 // lines where one is too long for its half (a caption's value stays with its label word), smaller
 // only where a piece that cannot be broken is wider than the half; every line inside its half.
@@ -247,8 +260,7 @@ TEST(InputPanelsLayout, CharacterColumnTextsKeepTheirSizesInsideTheirHalves) {
           const ImRect r = textRect(t);
           if (!column.Contains(t.pos) || r.Min.x < mid - 0.5f || r.Max.y > firstSlider->rect.Min.y) continue;
           EXPECT_LE(r.Max.x, column.Max.x - 20.0f + 0.5f) << t.text;
-          const float expected = std::min(40.0f, 40.0f * half / widestPiece(name, 40.0f, false));
-          EXPECT_NEAR(t.em, expected, 0.6f) << t.text;
+          expectFittedSize(name, false, t.em, 40.0f, half);
           if (!shownName.empty()) shownName += " ";
           shownName += t.text;
         }
@@ -275,8 +287,7 @@ TEST(InputPanelsLayout, CharacterColumnTextsKeepTheirSizesInsideTheirHalves) {
           const auto line = page.rig.h.text(caption.substr(0, caption.find(' ')));
           ASSERT_TRUE(line);
           const float box = std::min(half, 240.0f);
-          EXPECT_NEAR(line->em, std::min(20.0f, 20.0f * box / widestPiece(expectedCaption, 20.0f, true)),
-                      0.6f);
+          expectFittedSize(expectedCaption, true, line->em, 20.0f, box);
         }
       }
     }

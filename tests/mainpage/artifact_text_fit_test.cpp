@@ -5,6 +5,7 @@
 
 #include "mainpage/input_tables.h"
 #include "page_fixture.h"
+#include "page_probe.h"
 #include "platform/localization.h"
 #include "ui/widgets.h"
 
@@ -12,17 +13,15 @@ using namespace vc;
 
 namespace {
 
-// Where a text drawn in the last frame ends on the right.
+// Where a text drawn in the last frame ends on the right, measured with the font it was drawn in.
 float rightEdge(const UiText& t) {
-  const ImVec2 size = ImGui::GetFont()->CalcTextSizeA(t.size, FLT_MAX, t.wrapWidth, t.text.c_str(),
-                                                      t.text.c_str() + t.text.size());
-  return t.pos.x + size.x;
+  return textRect(t).Max.x;
 }
 
 // Every main stat a piece can take shows whole in its closed box, readable and inside the box, at the
-// widths where it was cut before; English and Japanese.
+// widths where it was cut before; in English, Chinese and Japanese.
 TEST(ArtifactTexts, MainStatBoxesShowTheWholeLabel) {
-  for (const char* locale : {"en", "ja"}) {
+  for (const char* locale : {"en", "zh-CN", "ja"}) {
     for (float width : {1280.0f, 1600.0f, 1920.0f}) {
       SCOPED_TRACE(testing::Message() << locale << " at " << width);
       MemoryPreferences prefs;
@@ -47,14 +46,9 @@ TEST(ArtifactTexts, MainStatBoxesShowTheWholeLabel) {
           });
           ASSERT_NE(shown, rig.h.texts().end()) << "the whole label is drawn in its box";
           ImGui::SetCurrentContext(rig.h.context());
-          EXPECT_GE(shown->size, px(10.0f) - 0.01f);
+          EXPECT_GE(shown->em, px(10.0f) - 0.01f);
           EXPECT_LE(rightEdge(*shown), box->rect.Max.x - px(14.0f) + 0.5f) << "clear of the arrow";
-          const float height =
-              ImGui::GetFont()
-                  ->CalcTextSizeA(shown->size, FLT_MAX, shown->wrapWidth, shown->text.c_str(),
-                                  shown->text.c_str() + shown->text.size())
-                  .y;
-          EXPECT_LE(shown->pos.y + height, box->rect.Max.y + 1.0f) << "no line below the box";
+          EXPECT_LE(textRect(*shown).Max.y, box->rect.Max.y + 1.0f) << "no line below the box";
         }
       }
     }
@@ -78,7 +72,7 @@ TEST(ArtifactTexts, RowsStayReadableAt1280) {
       const bool rowText = t.text == hint || t.text.rfind(tr("Star"), 0) == 0;
       if (!rowText) continue;
       SCOPED_TRACE(t.text);
-      EXPECT_GE(t.size, px(10.0f) - 0.01f);
+      EXPECT_GE(t.em, px(10.0f) - 0.01f);
       if (t.text == hint) {
         ++hints;
         const auto card = rig.h.item("##substats" + std::to_string(hints));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <utility>
 #include <vector>
 
 #include "mainpage/input_tables.h"
@@ -55,13 +56,15 @@ TEST(ArtifactTexts, MainStatBoxesShowTheWholeLabel) {
   }
 }
 
-// At 1280 x 800 every text of the artifact rows (captions, sliders' labels, card lines, hints) is at
-// least 10 logical px high and the card hint stays inside its card.
-TEST(ArtifactTexts, RowsStayReadableAt1280) {
-  for (const char* locale : {"en", "zh-CN", "ja"}) {
-    SCOPED_TRACE(locale);
+// At 1280 and 1600 every text of the artifact rows (captions, sliders' labels, card lines, hints) has
+// an em of at least 10 logical px, and the card hint stays on one line inside its card.
+TEST(ArtifactTexts, RowsStayReadableAt1280And1600) {
+  for (const auto& [locale, width] :
+       {std::pair{"en", 1280.0f}, std::pair{"zh-CN", 1280.0f}, std::pair{"ja", 1280.0f},
+        std::pair{"en", 1600.0f}, std::pair{"zh-CN", 1600.0f}, std::pair{"ja", 1600.0f}}) {
+    SCOPED_TRACE(testing::Message() << locale << " at " << width);
     MemoryPreferences prefs;
-    PageRig rig(prefs, {1280, 2400});
+    PageRig rig(prefs, {width, 2400});
     rig.l10n.setLocale(locale);
     rig.pageState.requestRebuild();
     rig.h.frame();
@@ -79,6 +82,7 @@ TEST(ArtifactTexts, RowsStayReadableAt1280) {
         ASSERT_TRUE(card);
         EXPECT_GE(t.pos.x, card->rect.Min.x);
         EXPECT_LE(rightEdge(t), card->rect.Max.x + 0.5f);
+        EXPECT_EQ(t.wrapWidth, 0.0f) << "one line";
       }
     }
     EXPECT_EQ(hints, 5);

@@ -3,6 +3,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/calcstate.h"
@@ -12,6 +13,7 @@
 #include "platform/url_launcher.h"
 #include "ui/character_art.h"
 #include "ui/overlays.h"
+#include "ui/text_lines.h"
 #include "ui/widgets.h"
 
 namespace vc {
@@ -22,7 +24,6 @@ constexpr float kDrawerWidth = 304.0f;
 // List tiles: a title of 16 over a subtitle of 12, 48 high with one line and 64 with two (the
 // desktop's compact density), taller where a text wraps.
 constexpr float kTileTitle = 16.0f;
-constexpr float kTileSubtitle = 12.0f;
 constexpr float kOneLineTile = 48.0f;
 constexpr float kTwoLineTile = 64.0f;
 constexpr float kTilePadY = 8.0f;
@@ -30,6 +31,8 @@ constexpr float kSubtitleGap = 2.0f;
 constexpr float kTitleLeft = 72.0f;  // the leading icon's room
 constexpr float kTileEnd = 12.0f;
 constexpr const char* kDrawerId = "##drawer";
+constexpr float kSubtitleSize = 12.0f;
+constexpr int kSubtitleMaxLines = 3;
 
 struct Tile {
   const char* id;
@@ -40,14 +43,53 @@ struct Tile {
   std::uint32_t subtitleColor = 0xFF757575;
 };
 
+// A subtitle as the tile shows it. It may be a notice of any length from the content service: a few
+// lines of it, so the other entries stay in sight. The cut is made again only when the text, the
+// room or the type changes: the drawer is drawn every frame, and a notice may be kilobytes.
+std::string_view shownSubtitle(std::string_view text, float room) {
+  struct Known {
+    std::string text;
+    float room = 0;
+    const ImFont* font = nullptr;
+    float size = 0;
+    std::string cut;  // empty: the whole text is shown
+  };
+  static std::array<Known, 4> known;  // the tiles with a subtitle, and a language switched to
+  static std::size_t next = 0;
+  if (text.empty()) return text;
+  // The font that lays the subtitle out: a new atlas or language gives it new glyph widths.
+  const SizedFontUse use = fontAtSize(kSubtitleSize);
+  const ImFont* font = use.font;
+  const float size = use.fontSize;
+  for (const Known& k : known) {
+    if (k.room == room && k.font == font && k.size == size && k.text == text)
+      return k.cut.empty() ? text : std::string_view(k.cut);
+  }
+  Known& k = known[next];
+  next = (next + 1) % known.size();
+  k.text.assign(text);
+  k.room = room;
+  k.font = font;
+  k.size = size;
+  k.cut.clear();
+  const TextLines lines = cutToLines(text, kSubtitleSize, room, kSubtitleMaxLines);
+  if (!lines.cut) return text;
+  for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+    if (i) k.cut += '\n';
+    k.cut += lines.lines[i];
+  }
+  return k.cut;
+}
+
 bool drawTile(const Tile& t, bool selected, const ThemeColors& theme) {
   const float w = ImGui::GetContentRegionAvail().x;
   // Texts wrap inside the tile (a long update notice, a long translation); the tile grows to hold them.
   const float room = std::max(px(40.0f), w - px(kTitleLeft + kTileEnd));
   const float titleH = wrappedTextSize(t.title, kTileTitle, room).y;
-  const float subH = t.subtitle.empty() ? 0.0f : wrappedTextSize(t.subtitle, kTileSubtitle, room).y;
-  const float textH = t.subtitle.empty() ? titleH : titleH + px(kSubtitleGap) + subH;
-  const float h = std::max(px(t.subtitle.empty() ? kOneLineTile : kTwoLineTile), textH + px(2 * kTilePadY));
+  const std::string_view subtitle = shownSubtitle(t.subtitle, room);
+  const float subH = subtitle.empty() ? 0.0f : wrappedTextSize(subtitle, kSubtitleSize, room).y;
+  const float textH = subtitle.empty() ? titleH : titleH + px(kSubtitleGap) + subH;
+  const float h = std::max(px(subtitle.empty() ? kOneLineTile : kTwoLineTile), textH + px(2 * kTilePadY));
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   // Keyed by the entry, not its text.
   const bool pressed = ImGui::InvisibleButton((ShortText(t.title) << "###" << t.id).c_str(), {w, h});
@@ -63,8 +105,8 @@ bool drawTile(const Tile& t, bool selected, const ThemeColors& theme) {
   const float x = pos.x + px(kTitleLeft);
   const float top = pos.y + (h - textH) * 0.5f;
   drawWrappedText({x, top}, t.title, kTileTitle, room, kBlack);
-  if (!t.subtitle.empty()) {
-    drawWrappedText({x, top + titleH + px(kSubtitleGap)}, t.subtitle, kTileSubtitle, room, t.subtitleColor);
+  if (!subtitle.empty()) {
+    drawWrappedText({x, top + titleH + px(kSubtitleGap)}, subtitle, kSubtitleSize, room, t.subtitleColor);
   }
   return pressed;
 }

@@ -28,6 +28,9 @@ constexpr float kSliderBoxHeight = 400.0f;
 constexpr float kLabelSize = 20.0f;
 constexpr float kLabelLineHeight = 1.1f;
 constexpr float kLabelBox = 240.0f;
+// Where the half is narrower than the caption's box, the caption keeps this far from the half's
+// ends, so it does not run into the slider's thumb beside it.
+constexpr float kLabelInset = 8.0f;
 constexpr float kSliderBox = 200.0f;
 
 // The element emblem and the translated name in two equal halves, on black at opacity 0.3.
@@ -75,7 +78,7 @@ void drawCharacterInputs(PageContext& ctx, CalcState& state, PageState&) {
   const float rowHeight = px(kSliderBoxHeight - 2 * kPadding) / static_cast<float>(sliders.size());
   const float x0 = ImGui::GetCursorPosX();
   // A caption stands centred in its box; one too long for it goes on more lines at its size.
-  const float labelBox = std::min(px(kLabelBox), half);
+  const float labelBox = std::min(px(kLabelBox), half - 2 * px(kLabelInset));
   const float sliderW = std::min(px(kSliderBox), half);
   for (std::size_t i = 0; i < sliders.size(); ++i) {
     const InputSlider& sl = sliders[i];

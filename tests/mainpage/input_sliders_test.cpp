@@ -177,8 +177,9 @@ std::vector<SliderCase> inputSliders() {
   return out;
 }
 
-// No caption, value label or other text is drawn over a slider's track, and every slider has a pixel
-// of track for each of its stops (the thumb's centre runs between its radius, 8, in from either
+// No caption, value label or other text is drawn over a slider's track or within 4 pixels of its
+// ends, where the thumb stands at the first and last stop; and every slider has a pixel of track for
+// each of its stops (the thumb's centre runs between its radius, 8, in from either
 // end), so a click reaches every stop.
 TEST(InputPanelsLayout, NoTextMeetsASliderAndEverySliderHasAPixelPerStop) {
   for (const char* locale : kLocales) {
@@ -196,7 +197,9 @@ TEST(InputPanelsLayout, NoTextMeetsASliderAndEverySliderHasAPixelPerStop) {
           // A text's line box may reach into the slider's 24-high row above and below the track's
           // middle; what matters is the glyphs' band (the caps' height around the middle of the box).
           const ImRect glyphs({r.Min.x, r.Min.y + t.size * 0.2f}, {r.Max.x, r.Max.y - t.size * 0.2f});
-          EXPECT_FALSE(glyphs.Overlaps(slider->rect))
+          const ImRect clear({slider->rect.Min.x - 4.0f, slider->rect.Min.y},
+                             {slider->rect.Max.x + 4.0f, slider->rect.Max.y});
+          EXPECT_FALSE(glyphs.Overlaps(clear))
               << "\"" << t.text << "\" from " << r.Min.x << "," << r.Min.y << " to " << r.Max.x << ","
               << r.Max.y << "; slider from " << slider->rect.Min.x << "," << slider->rect.Min.y << " to "
               << slider->rect.Max.x << "," << slider->rect.Max.y;
@@ -286,7 +289,8 @@ TEST(InputPanelsLayout, CharacterColumnTextsKeepTheirSizesInsideTheirHalves) {
           EXPECT_EQ(caption, expectedCaption);
           const auto line = page.rig.h.text(caption.substr(0, caption.find(' ')));
           ASSERT_TRUE(line);
-          const float box = std::min(half, 240.0f);
+          // The caption keeps 8 from either end of its half.
+          const float box = std::min(half - 16.0f, 240.0f);
           expectFittedSize(expectedCaption, true, line->em, 20.0f, box);
         }
       }

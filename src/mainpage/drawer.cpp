@@ -21,6 +21,15 @@ namespace vc {
 namespace {
 
 constexpr float kDrawerWidth = 304.0f;
+// List tiles: a title of 16 over a subtitle of 12, 48 high with one line and 64 with two (the
+// desktop's compact density), taller where a text wraps.
+constexpr float kTileTitle = 16.0f;
+constexpr float kOneLineTile = 48.0f;
+constexpr float kTwoLineTile = 64.0f;
+constexpr float kTilePadY = 8.0f;
+constexpr float kSubtitleGap = 2.0f;
+constexpr float kTitleLeft = 72.0f;  // the leading icon's room
+constexpr float kTileEnd = 12.0f;
 constexpr const char* kDrawerId = "##drawer";
 constexpr float kSubtitleSize = 12.0f;
 constexpr int kSubtitleMaxLines = 3;
@@ -75,12 +84,12 @@ std::string_view shownSubtitle(std::string_view text, float room) {
 bool drawTile(const Tile& t, bool selected, const ThemeColors& theme) {
   const float w = ImGui::GetContentRegionAvail().x;
   // Texts wrap inside the tile (a long update notice, a long translation); the tile grows to hold them.
-  const float room = std::max(px(40.0f), w - px(72.0f + 12.0f));
-  const float titleH = wrappedTextSize(t.title, 15.0f, room).y;
+  const float room = std::max(px(40.0f), w - px(kTitleLeft + kTileEnd));
+  const float titleH = wrappedTextSize(t.title, kTileTitle, room).y;
   const std::string_view subtitle = shownSubtitle(t.subtitle, room);
   const float subH = subtitle.empty() ? 0.0f : wrappedTextSize(subtitle, kSubtitleSize, room).y;
-  const float h = subtitle.empty() ? std::max(px(44.0f), titleH + px(20.0f))
-                                   : std::max(px(56.0f), titleH + subH + px(24.0f));
+  const float textH = subtitle.empty() ? titleH : titleH + px(kSubtitleGap) + subH;
+  const float h = std::max(px(subtitle.empty() ? kOneLineTile : kTwoLineTile), textH + px(2 * kTilePadY));
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   // Keyed by the entry, not its text.
   const bool pressed = ImGui::InvisibleButton((ShortText(t.title) << "###" << t.id).c_str(), {w, h});
@@ -93,13 +102,11 @@ bool drawTile(const Tile& t, bool selected, const ThemeColors& theme) {
   } else if (t.icon) {
     drawIcon(dl, *t.icon, lead, px(20.0f), 0xFF616161);
   }
-  const float x = pos.x + px(72.0f);
-  if (subtitle.empty()) {
-    drawWrappedText({x, lead.y - titleH * 0.5f}, t.title, 15.0f, room, kBlack);
-  } else {
-    const float top = pos.y + (h - titleH - subH - px(4.0f)) * 0.5f;
-    drawWrappedText({x, top}, t.title, 15.0f, room, kBlack);
-    drawWrappedText({x, top + titleH + px(4.0f)}, subtitle, kSubtitleSize, room, t.subtitleColor);
+  const float x = pos.x + px(kTitleLeft);
+  const float top = pos.y + (h - textH) * 0.5f;
+  drawWrappedText({x, top}, t.title, kTileTitle, room, kBlack);
+  if (!subtitle.empty()) {
+    drawWrappedText({x, top + titleH + px(kSubtitleGap)}, subtitle, kSubtitleSize, room, t.subtitleColor);
   }
   return pressed;
 }

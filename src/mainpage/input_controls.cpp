@@ -100,6 +100,90 @@ float sliderCaptionWidth(const InputSlider& slider, float size) {
   return k.width;
 }
 
+namespace {
+// Where the word that starts at `i` ends: at the next space, or past it where `glued` is the space that
+// joins the last two words.
+std::size_t wordEnd(std::string_view text, std::size_t i, std::size_t glued) {
+  std::size_t end = std::min(text.find(' ', i), text.size());
+  if (end == glued) end = std::min(text.find(' ', end + 1), text.size());
+  return end;
+}
+
+// The words of `text` greedily filled into lines of `width` at `size`.
+void fillLines(WordLines& out, std::string_view text, float size, float width, std::size_t glued) {
+  out.count = 0;
+  const float space = textWidth(" ", size);
+  std::size_t lineStart = 0;
+  float lineW = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t end = wordEnd(text, i, glued);
+    const float w = textWidth(text.substr(i, end - i), size);
+    if (i > lineStart && lineW + space + w > width && out.count + 1 < WordLines::kMaxLines) {
+      out.lines[static_cast<std::size_t>(out.count++)] = text.substr(lineStart, i - 1 - lineStart);
+      lineStart = i;
+      lineW = w;
+    } else {
+      lineW += (i > lineStart ? space : 0.0f) + w;
+    }
+    i = end + 1;
+  }
+  out.lines[static_cast<std::size_t>(out.count++)] = text.substr(lineStart);
+}
+}  // namespace
+
+WordLines breakWords(std::string_view text, float size, float lineHeight, float width, float maxHeight,
+                     bool keepLastTwo) {
+  WordLines out;
+  out.lineHeight = lineHeight;
+  width = std::max(width, 1.0f);
+  const std::size_t glued = keepLastTwo ? text.rfind(' ') : std::string_view::npos;
+  // The piece that cannot be broken which is widest at the size: the size is what fits it.
+  float widestWord = 0;
+  std::string_view widest;
+  for (std::size_t i = 0; i <= text.size();) {
+    const std::size_t end = wordEnd(text, i, glued);
+    const std::string_view word = text.substr(i, end - i);
+    const float w = textWidth(word, size);
+    if (w > widestWord) {
+      widestWord = w;
+      widest = word;
+    }
+    i = end + 1;
+  }
+  out.size = fitTextSize(widest, size, width);
+  fillLines(out, text, out.size, width, glued);
+  // Too many lines for the room: smaller, in steps, until they fit.
+  while (maxHeight > 0 && out.height() > maxHeight && out.size > 1.0f) {
+    out.size = fittedTextSize(out.size - 1.0f / uiScale());
+    fillLines(out, text, out.size, width, glued);
+  }
+  return out;
+}
+
+void drawWordLines(const WordLines& lines, std::string_view text, ImVec2 pos, float width,
+                   std::uint32_t argb) {
+  const float lineH = lineBoxHeight(lines.size, lines.lineHeight);
+  if (lines.count == 1) {
+    // One line: an item like any selectable text, so it is found and copied whole.
+    const ImVec2 screen = ImGui::GetCursorScreenPos();
+    ImGui::SetCursorScreenPos({pos.x + (width - textWidth(text, lines.size)) / 2, pos.y});
+    selectableText(text, lines.size, argb, lines.lineHeight);
+    ImGui::SetCursorScreenPos(screen);
+    return;
+  }
+  float widest = 0;
+  for (int i = 0; i < lines.count; ++i) {
+    const std::string_view line = lines.lines[static_cast<std::size_t>(i)];
+    const float w = textWidth(line, lines.size);
+    widest = std::max(widest, w);
+    drawTextInLine({pos.x + (width - w) / 2, pos.y + lineH * static_cast<float>(i)}, line, lines.size,
+                   lines.lineHeight, argb);
+  }
+  offerCopy({pos.x + (width - widest) / 2, pos.y}, {pos.x + (width + widest) / 2, pos.y + lines.height()},
+            text);
+}
+
 void inputSlider(PageContext& ctx, CalcState& s, const InputSlider& slider, float width,
                  std::uint32_t color) {
   const SliderSpec range{slider.min, slider.max, slider.divisions};

@@ -25,6 +25,16 @@ namespace vc {
 namespace {
 
 constexpr float kAppBarHeight = 56.0f;
+// The room the menu button takes at the bar's start, kept free at its end too.
+constexpr float kAppBarLead = 56.0f;
+constexpr float kAppBarTitle = 20.0f;
+constexpr float kTitleGap = 10.0f;
+// The version pill.
+constexpr float kPillWidth = 120.0f;
+constexpr float kPillHeight = 28.0f;
+constexpr float kPillRadius = 10.0f;
+constexpr float kPillInset = 4.0f;
+constexpr float kBadgeText = 15.0f;
 // The speed-dial button: its size, and its distance from the window's bottom right corner.
 constexpr float kDialButton = 56.0f;
 constexpr float kDialMargin = 16.0f;
@@ -119,24 +129,30 @@ void MainPage::drawAppBar(PageContext& ctx, CalcState& state) {
     dl->AddCircleFilled(ImGui::GetItemRectMin() + px(ImVec2(20, 20)), px(20), toImColor(0x22000000));
   drawIcon(dl, Icon::Menu, ImGui::GetItemRectMin() + px(ImVec2(20, 20)), px(22), kBlack);
 
-  // Title, then the version badge: "ver " + the character's name + the version.
+  // Title, then the version badge: "ver " + the character's name + the version, in a white pill. The
+  // row is centred, and scaled down as a whole where the bar leaves it too little room.
   const char* title = tr("title");
   const ShortText badge = ShortText(tr("ver ")) << tr(state.character) << state.appversion;
-  const float titleW = textWidth(title, 20.0f);
-  const float rowW = titleW + px(10.0f + 120.0f);
-  const float x = vp->WorkPos.x + std::max(px(56.0f), (vp->WorkSize.x - rowW) * 0.5f);
+  const float titleW = textWidth(title, kAppBarTitle);
+  const float rowW = titleW + px(kTitleGap + kPillWidth);
+  const float room = std::max(1.0f, vp->WorkSize.x - 2 * px(kAppBarLead));
+  const float k = std::min(1.0f, room / rowW);
+  const float x = vp->WorkPos.x + std::max(px(kAppBarLead), (vp->WorkSize.x - rowW * k) * 0.5f);
   const float cy = vp->WorkPos.y + barH * 0.5f;
-  ImGui::SetCursorScreenPos({x, cy - px(11.0f)});
-  sizedText(title, 20.0f);
-  const ImVec2 boxMin(x + titleW + px(10.0f), cy - px(14.0f));
+  const float titleSize = fittedTextSize(kAppBarTitle * k);
+  ImGui::SetCursorScreenPos({x, cy - textLineHeight(titleSize) * 0.5f});
+  sizedText(title, titleSize);
+  const ImVec2 boxMin(x + (titleW + px(kTitleGap)) * k, cy - px(kPillHeight) * k * 0.5f);
+  const ImVec2 boxSize = px(ImVec2(kPillWidth, kPillHeight)) * k;
   ShapeKey box;
-  box << boxMin << px(1.0f);
-  drawCachedShape(dl, box, [&] {
-    dl->AddRectFilled(boxMin, boxMin + px(ImVec2(120, 28)), toImColor(kWhite), px(10.0f));
-  });
-  const float badgeSize = std::min(15.0f, 15.0f * px(110.0f) / std::max(1.0f, textWidth(badge, 15.0f)));
+  box << boxMin << boxSize << px(1.0f);
+  drawCachedShape(
+      dl, box, [&] { dl->AddRectFilled(boxMin, boxMin + boxSize, toImColor(kWhite), px(kPillRadius) * k); });
+  // Inside the pill, clear of its rounded ends where a line of text stands.
+  const float badgeRoom = boxSize.x - 2 * px(kPillInset) * k;
+  const float badgeSize = fitTextSize(badge, fittedTextSize(kBadgeText * k), badgeRoom);
   const float bw = textWidth(badge, badgeSize);
-  ImGui::SetCursorScreenPos({boxMin.x + (px(120.0f) - bw) * 0.5f, cy - px(badgeSize * 0.5f + 1.0f)});
+  ImGui::SetCursorScreenPos({boxMin.x + (boxSize.x - bw) * 0.5f, cy - textLineHeight(badgeSize) * 0.5f});
   sizedText(badge, badgeSize, ctx.theme.primary);
   ImGui::End();
   ImGui::PopStyleVar();
@@ -478,7 +494,7 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
   // The labels are measured only while the menu shows them.
   float labelW = 0;
   if (dialOpen_) {
-    for (const auto& e : entries) labelW = std::max(labelW, textWidth(tr(e.label.data()), 15.0f));
+    for (const auto& e : entries) labelW = std::max(labelW, textWidth(tr(e.label.data()), kBodyText));
   }
   const float rowW = labelW + px(24.0f + 12.0f + 44.0f);
   // The window's size is set, not measured from last frame's content: the button then sits at the
@@ -504,7 +520,7 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
       const ShortText id = ShortText(label) << "###dial." << it->label;  // keyed by the entry
       if (ImGui::InvisibleButton(id.c_str(), {rowW + px(6.0f), px(44.0f)})) chosen = it->action;
       const bool hovered = ImGui::IsItemHovered();
-      const float lw = textWidth(label, 15.0f);
+      const float lw = textWidth(label, kBodyText);
       const ImVec2 circle(pos.x + rowW - px(22.0f - 6.0f), pos.y + px(22.0f));
       const float boxRight = circle.x - px(34.0f);
       const ImVec2 boxMin(boxRight - lw - px(24.0f), pos.y + px(8.0f));
@@ -512,7 +528,8 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
                         toImColor(0x22000000), px(6.0f));
       dl->AddRectFilled(boxMin, {boxRight, pos.y + px(36.0f)}, toImColor(hovered ? 0xFFF5F5F5 : kWhite),
                         px(6.0f));
-      drawText({boxMin.x + px(12.0f), pos.y + px(14.0f)}, label, 15.0f);
+      drawText({boxMin.x + px(12.0f), pos.y + px(22.0f) - textLineHeight(kBodyText) * 0.5f}, label,
+               kBodyText);
       dl->AddCircleFilled(circle + px(ImVec2(0, 2)), px(21.0f), toImColor(0x33000000));
       dl->AddCircleFilled(circle, px(21.0f), toImColor(ctx.theme.secondary));
       drawIcon(dl, dialIcon(it->action), circle, px(20.0f), kBlack);

@@ -28,16 +28,19 @@ namespace {
 constexpr float kPieceWidth = 110.0f;
 constexpr float kIconCard = 50.0f;
 constexpr float kMainStatHeight = 50.0f;
-constexpr float kLabelSize = 15.0f;
+constexpr float kLabelSize = 15.0f;  // the slot's label, on a line 1.1 times its size
+constexpr float kLabelLineHeight = 1.1f;
+// The texts that state no size (the fixed main stat, the rarity and level captions, the card's
+// lines) are body text.
+constexpr float kBodySize = kBodyText;
 constexpr float kSliderWidth = 75.0f;
 constexpr float kSubstatWidth = 170.0f;
 constexpr float kSubstatHeight = 100.0f;
 constexpr float kGap = 8.0f;
-constexpr float kLineSize = 14.0f;
 // No text of a row is drawn smaller than this (logical px): a narrower column breaks each row in two
 // lines, and a card line too long for its card wraps.
 constexpr float kMinText = 10.0f;
-constexpr float kMinScale = kMinText / kLineSize;
+constexpr float kMinScale = kMinText / kBodySize;
 
 // The keys of a piece's controls, by piece number 1 to 5 (the harness finds them by these).
 constexpr const char* kIconIds[] = {"", "##icon1", "##icon2", "##icon3", "##icon4", "##icon5"};
@@ -115,22 +118,18 @@ CardText& cardText(const PageContext& ctx, const CalcState& s, const ArtifactSlo
 void fitCard(CardText& b, ImVec2 card, float scale) {
   const FitKey key{card, MeasuredIn::now()};
   if (b.fitted && b.fitKey == key) return;
-  const float lineSize = std::max(
-      kMinText,
-      std::min(kLineSize * scale, card.y / px(1.0f) / (static_cast<float>(b.lines.size()) * 1.15f + 0.3f)));
+  // The face's line box per pixel of size.
+  const float box = textLineHeight(kBodySize) / px(kBodySize);
+  const float allLines = (card.y - px(4.0f)) / (static_cast<float>(b.lines.size()) * box) / px(1.0f);
+  const float lineSize = std::max(kMinText, fittedTextSize(std::min(kBodySize * scale, allLines)));
   const float room = card.x - px(8.0f);
   b.fit.clear();
   b.total = 0;
   for (const auto& line : b.lines) {
-    FittedLine f{lineSize, false, {}};
-    float w = textWidth(line, lineSize);
-    if (w > room) {
-      f.size = std::max(kMinText, lineSize * room / w);
-      w = textWidth(line, f.size);
-    }
+    FittedLine f{fitTextSize(line, lineSize, room, kMinText), false, {}};
+    const float w = textWidth(line, f.size);
     f.wrap = w > room + 0.5f;
-    f.extent = f.wrap ? wrappedTextSize(line, f.size, room) : ImVec2(w, px(f.size));
-    f.extent.y = std::max(f.extent.y, px(f.size * 1.15f));
+    f.extent = f.wrap ? wrappedTextSize(line, f.size, room) : ImVec2(w, textLineHeight(f.size));
     b.total += f.extent.y;
     b.fit.push_back(f);
   }
@@ -146,9 +145,13 @@ float rarityCaptionWidth(float size) {
                   sliderCaptionWidth(artifactLevelSlider(any), size));
 }
 
-// The kit's slider keeps room beside its track for its value label, at a size of its own.
+// The room beside a slider's track for its value label, which the kit draws at a size of its own and
+// which does not scale: the widest of the two sliders', so both tracks are as long.
 float valueLabelRoom() {
-  return textWidth("20", 14.0f) + px(10.0f);
+  const ArtifactSlotInfo& any = artifactSlots()[0];
+  const InputSlider star = artifactStarSlider(any), level = artifactLevelSlider(any);
+  return std::max(stopSliderLabelRoom({star.min, star.max, star.divisions}),
+                  stopSliderLabelRoom({level.min, level.max, level.divisions}));
 }
 
 float raritySliderWidth(float scale) {
@@ -156,7 +159,7 @@ float raritySliderWidth(float scale) {
 }
 
 float rarityPartWidth(float scale) {
-  return rarityCaptionWidth(kLabelSize * scale) + px(kGap) * scale + raritySliderWidth(scale);
+  return rarityCaptionWidth(fittedTextSize(kBodySize * scale)) + px(kGap) * scale + raritySliderWidth(scale);
 }
 
 void drawPiecePart(PageContext& ctx, CalcState& s, const ArtifactSlotInfo& slot, int n, float x, float y,
@@ -178,20 +181,23 @@ void drawPiecePart(PageContext& ctx, CalcState& s, const ArtifactSlotInfo& slot,
     drawPieceIcon(dl, {p.x + icon / 2, p.y + icon / 2}, icon, slot.piece);
   });
 
-  const float size = kLabelSize * scale;
+  const float size = fittedTextSize(kLabelSize * scale);
   const char* label = tr(slot.label);
   ImGui::SetCursorPos({x + (part - textWidth(label, size)) / 2, y + icon + px(4.0f)});
-  selectableText(label, size);
-  ImGui::SetCursorPosX(x);
+  selectableText(label, size, kBlack, kLabelLineHeight);
+  const float below = y + icon + px(4.0f) + lineBoxHeight(size, kLabelLineHeight);
   if (slot.mainStat == nullptr) {
+    // The fixed main stat stands in the middle of the room a dropdown takes.
     const char* fixed = tr(slot.fixedMainStat);
-    ImGui::SetCursorPos({x + (part - textWidth(fixed, size)) / 2, ImGui::GetCursorPosY() + px(6.0f)});
-    sizedText(fixed, size);
+    const float fixedSize = fittedTextSize(kBodySize * scale);
+    ImGui::SetCursorPos({x + (part - textWidth(fixed, fixedSize)) / 2,
+                         below + (px(kMainStatHeight) - textLineHeight(fixedSize)) / 2});
+    sizedText(fixed, fixedSize);
     return;
   }
   const auto items = mainStatItems(slot, n);
-  ImGui::SetCursorPosY(ImGui::GetCursorPosY() + px(2.0f));
-  if (auto code = dropdown(kMainStatIds[n], items, s.*slot.mainStat, part))
+  ImGui::SetCursorPos({x, below});
+  if (auto code = dropdown(kMainStatIds[n], items, s.*slot.mainStat, part, {px(kMainStatHeight), scale}))
     setValue(ctx, s.*slot.mainStat, *code);
 }
 
@@ -204,15 +210,18 @@ struct RarityLayout {
 
 void drawRarityPart(PageContext& ctx, CalcState& s, const ArtifactSlotInfo& slot, float x, float y, float h,
                     const RarityLayout& layout) {
-  const float size = kLabelSize * layout.scale;
+  const float size = fittedTextSize(kBodySize * layout.scale);
   const InputSlider rows[] = {artifactStarSlider(slot), artifactLevelSlider(slot)};
   const float rowH = px(30.0f);
+  const float room = valueLabelRoom();
   float rowY = y + (h - 2 * rowH) / 2;
   for (const auto& r : rows) {
-    ImGui::SetCursorPos({x, rowY + px(24.0f - size) / 2});
+    ImGui::SetCursorPos({x, rowY + (px(kSliderHeight) - textLineHeight(size)) / 2});
     sizedText(sliderCaption(r, s), size);
+    // Both tracks as long: each slider's own label room after it.
+    const float own = stopSliderLabelRoom({r.min, r.max, r.divisions});
     ImGui::SetCursorPos({x + layout.captionW + px(kGap) * layout.scale, rowY});
-    inputSlider(ctx, s, r, layout.sliderW, ctx.theme.secondary);
+    inputSlider(ctx, s, r, layout.sliderW - room + own, ctx.theme.secondary);
     rowY += rowH;
   }
 }
@@ -262,27 +271,35 @@ void drawArtifactCards(PageContext& ctx, CalcState& state, PageState&) {
   const float pieceAndRarity = px(kPieceWidth + kGap) + rarityPartWidth(1.0f);
   const float fixed = valueLabelRoom();
   auto scaleFor = [&](float natural) { return (avail - fixed) / std::max(1.0f, natural - fixed); };
-  // One line per piece while its texts stay readable; else the sub-stat card goes below.
+  // One line per piece while its texts stay readable and the card's hint keeps to one line at the
+  // least size; else the sub-stat card goes below, as wide as the column lets it be.
+  const float hintScale =
+      (textWidth(tr("Please click to set stats"), kMinText) + px(8.0f)) / px(kSubstatWidth);
   float natural = pieceAndRarity + px(kGap + kSubstatWidth);
-  const bool twoLines = scaleFor(natural) < kMinScale;
+  const bool twoLines = scaleFor(natural) < std::max(kMinScale, hintScale);
   if (twoLines) natural = pieceAndRarity;
   const float scale = std::clamp(scaleFor(natural), kMinScale, 1.0f);
+  const float cardScale = twoLines ? std::clamp(avail / px(kSubstatWidth), kMinScale, 1.0f) : scale;
   const float rowW = (natural - fixed) * scale + fixed;
-  const float x0 = ImGui::GetCursorPosX() + std::max(0.0f, (avail - rowW) / 2);
-  const RarityLayout rarity{scale, rarityCaptionWidth(kLabelSize * scale), raritySliderWidth(scale)};
+  const float left = ImGui::GetCursorPosX();
+  const float x0 = left + std::max(0.0f, (avail - rowW) / 2);
+  const RarityLayout rarity{scale, rarityCaptionWidth(fittedTextSize(kBodySize * scale)),
+                            raritySliderWidth(scale)};
   const float rarityW = rarityPartWidth(scale);
+  const float labelH = lineBoxHeight(fittedTextSize(kLabelSize * scale), kLabelLineHeight);
   int n = 0;
   for (const ArtifactSlotInfo& slot : artifactSlots()) {
     ++n;
     const float y = ImGui::GetCursorPosY();
-    const float pieceH = px(kIconCard + kLabelSize + 8.0f) * scale + px(kMainStatHeight);
-    const float cardH = px(kSubstatHeight) * scale;
+    const float pieceH = px(kIconCard + 4.0f) * scale + labelH + px(kMainStatHeight);
+    const float cardH = px(kSubstatHeight) * cardScale;
     const float rowH = twoLines ? pieceH : std::max(pieceH, cardH);
     drawPiecePart(ctx, state, slot, n, x0, y, scale);
     const float rarityX = x0 + px(kPieceWidth + kGap) * scale;
     drawRarityPart(ctx, state, slot, rarityX, y, rowH, rarity);
     if (twoLines) {
-      drawSubstatCard(ctx, state, slot, n, x0 + (rowW - px(kSubstatWidth) * scale) / 2, y + rowH, scale);
+      const float cardW = px(kSubstatWidth) * cardScale;
+      drawSubstatCard(ctx, state, slot, n, left + std::max(0.0f, (avail - cardW) / 2), y + rowH, cardScale);
       ImGui::SetCursorPos({x0, y + rowH + cardH + px(10.0f)});
     } else {
       const float cardX = rarityX + rarityW + px(kGap) * scale;

@@ -22,10 +22,15 @@ constexpr float kMargin = 10.0f;
 constexpr float kPadding = 10.0f;
 constexpr float kEmblemHeight = 100.0f;
 constexpr float kNameSize = 40.0f;
+constexpr float kNameLineHeight = 1.1f;
 constexpr float kGapAfterPlate = 200.0f;
 constexpr float kSliderBoxHeight = 400.0f;
 constexpr float kLabelSize = 20.0f;
+constexpr float kLabelLineHeight = 1.1f;
 constexpr float kLabelBox = 240.0f;
+// Where the half is narrower than the caption's box, the caption keeps this far from the half's
+// ends, so it does not run into the slider's thumb beside it.
+constexpr float kLabelInset = 8.0f;
 constexpr float kSliderBox = 200.0f;
 
 // The element emblem and the translated name in two equal halves, on black at opacity 0.3.
@@ -50,12 +55,11 @@ void drawNamePlate(const CalcState& s) {
   const float radius = std::min(emblem, half) / 2;
   drawElementEmblem(dl, {min.x + padding + half / 2, centreY}, radius, info ? info->element : "diy");
 
+  // The name at its size, on two lines where it has two words and one line cannot hold it; smaller
+  // only where one word alone is wider than its half.
   const std::string_view name = tr(s.character);
-  // Scaled down when a long name (or a narrow column) leaves too little room.
-  const float size = std::min(kNameSize, kNameSize * half / std::max(1.0f, textWidth(name, kNameSize)));
-  const float nameW = textWidth(name, size);
-  ImGui::SetCursorScreenPos({min.x + padding + half + (half - nameW) / 2, centreY - px(size * 0.55f)});
-  selectableText(name, size, kWhite);
+  const WordLines lines = breakWords(name, kNameSize, kNameLineHeight, half, emblem);
+  drawWordLines(lines, name, {min.x + padding + half, centreY - lines.height() / 2}, half, kWhite);
   ImGui::SetCursorScreenPos({origin.x, max.y + margin});
 }
 
@@ -73,19 +77,19 @@ void drawCharacterInputs(PageContext& ctx, CalcState& state, PageState&) {
   // Five rows spread over the box's fixed height.
   const float rowHeight = px(kSliderBoxHeight - 2 * kPadding) / static_cast<float>(sliders.size());
   const float x0 = ImGui::GetCursorPosX();
-  // One size for all five captions: the largest at which the widest fits its half of the row.
-  const float labelBox = std::min(px(kLabelBox), half);
-  float widest = 1.0f;
-  for (const InputSlider& sl : sliders) widest = std::max(widest, sliderCaptionWidth(sl, kLabelSize));
-  const float size = std::min(kLabelSize, kLabelSize * labelBox / widest);
+  // A caption stands centred in its box; one too long for it goes on more lines at its size.
+  const float labelBox = std::min(px(kLabelBox), half - 2 * px(kLabelInset));
+  const float sliderW = std::min(px(kSliderBox), half);
   for (std::size_t i = 0; i < sliders.size(); ++i) {
     const InputSlider& sl = sliders[i];
     const float rowTop = top + rowHeight * static_cast<float>(i);
     const std::string_view caption = sliderCaption(sl, state);
-    ImGui::SetCursorPos({x0 + (half - textWidth(caption, size)) / 2, rowTop + (rowHeight - px(size)) / 2});
-    selectableText(caption, size);
-    const float sliderW = std::min(px(kSliderBox), half);
-    ImGui::SetCursorPos({x0 + half + (half - sliderW) / 2, rowTop + (rowHeight - px(24.0f)) / 2});
+    const WordLines lines = breakWords(caption, kLabelSize, kLabelLineHeight, labelBox, rowHeight, true);
+    ImGui::SetCursorPos({x0, rowTop});
+    const ImVec2 row = ImGui::GetCursorScreenPos();
+    drawWordLines(lines, caption, {row.x + (half - labelBox) / 2, row.y + (rowHeight - lines.height()) / 2},
+                  labelBox, kBlack);
+    ImGui::SetCursorPos({x0 + half + (half - sliderW) / 2, rowTop + (rowHeight - px(kSliderHeight)) / 2});
     inputSlider(ctx, state, sl, sliderW, ctx.theme.secondary);
   }
   ImGui::SetCursorPos({x0, top + px(kSliderBoxHeight - 2 * kPadding)});

@@ -22,6 +22,7 @@ constexpr float kWeaponBoxHeight = 350.0f;
 constexpr float kWeaponCard = 200.0f;
 constexpr float kSetCard = 150.0f;
 constexpr float kCaptionSize = 20.0f;
+constexpr float kCaptionLineHeight = 1.1f;
 constexpr float kSliderWidth = 200.0f;
 
 // A tappable card with corner radius 10 and a shadow for its elevation; `face` draws the picture.
@@ -49,8 +50,8 @@ bool pictureCard(const char* id, ImVec2 size, float elevation, Face face) {
   return pressed;
 }
 
-// A centred row of a caption and a slider.
-void captionedSlider(PageContext& ctx, CalcState& s, const InputSlider& sl, float size) {
+// A centred row of a caption and a slider, scaled down together where the box is too narrow.
+void captionedSlider(PageContext& ctx, CalcState& s, const InputSlider& sl, float size, float lineHeight) {
   const std::string_view caption = sliderCaption(sl, s);
   const float avail = ImGui::GetContentRegionAvail().x;
   const float gap = ImGui::GetStyle().ItemSpacing.x;
@@ -58,20 +59,28 @@ void captionedSlider(PageContext& ctx, CalcState& s, const InputSlider& sl, floa
   float sliderW = px(kSliderWidth);
   // The caption's room is kept for its widest value, so the slider stays under a dragging thumb.
   const float natural = sliderCaptionWidth(sl, size) + gap + sliderW;
-  // Scaled down to fit a narrow box.
   if (natural > avail) {
     const float k = avail / natural;
-    textSize *= k;
+    textSize = fittedTextSize(textSize * k);
     sliderW *= k;
   }
-  const float captionW = sliderCaptionWidth(sl, textSize);
+  float captionW = sliderCaptionWidth(sl, textSize);
+  // Whole ems do not shrink quite in proportion: a step smaller where the row still overflows.
+  while (captionW + gap + sliderW > avail && textSize > 1.0f) {
+    textSize = fittedTextSize(textSize - 1.0f / uiScale());
+    captionW = sliderCaptionWidth(sl, textSize);
+  }
   const float y = ImGui::GetCursorPosY();
+  const float rowH = std::max(px(kSliderHeight), lineBoxHeight(textSize, lineHeight));
   centreNext(captionW + gap + sliderW);
   const float x = ImGui::GetCursorPosX();
-  ImGui::SetCursorPos({x + captionW - textWidth(caption, textSize), y + px(24.0f - textSize) / 2});
-  selectableText(caption, textSize);
-  ImGui::SetCursorPos({x + captionW + gap, y});
+  ImGui::SetCursorPos(
+      {x + captionW - textWidth(caption, textSize), y + (rowH - lineBoxHeight(textSize, lineHeight)) / 2});
+  selectableText(caption, textSize, kBlack, lineHeight);
+  ImGui::SetCursorPos({x + captionW + gap, y + (rowH - px(kSliderHeight)) / 2});
   inputSlider(ctx, s, sl, sliderW, ctx.theme.secondary);
+  ImGui::SetCursorPos({x, y + rowH});
+  ImGui::Dummy({0.0f, 0.0f});
 }
 
 void drawWeaponBox(PageContext& ctx, CalcState& s) {
@@ -88,8 +97,9 @@ void drawWeaponBox(PageContext& ctx, CalcState& s) {
   }
   ImGui::Dummy({0.0f, px(6.0f)});
   const auto sliders = weaponSliders();
-  captionedSlider(ctx, s, sliders[0], kCaptionSize);
-  captionedSlider(ctx, s, sliders[1], 15.0f);
+  captionedSlider(ctx, s, sliders[0], kCaptionSize, kCaptionLineHeight);
+  // The refinement's caption states no size: body text.
+  captionedSlider(ctx, s, sliders[1], kBodyText, 0.0f);
   // The box keeps its fixed height whatever the content took.
   const float used = ImGui::GetCursorPosY() - top;
   const float inner = px(kWeaponBoxHeight - 20.0f);
@@ -120,9 +130,9 @@ void drawSetRow(PageContext& ctx, CalcState& s) {
       runHook(ctx.hooks.showSetPicker, slots[i].slot);
     }
     const char* caption = tr("2 set");
-    const float size = kCaptionSize * scale;
+    const float size = fitTextSize(caption, fittedTextSize(kCaptionSize * scale), card);
     ImGui::SetCursorPos({x + (card - textWidth(caption, size)) / 2, y0 + card + px(4.0f)});
-    selectableText(caption, size);
+    selectableText(caption, size, kBlack, kCaptionLineHeight);
     bottom = ImGui::GetCursorPosY();
   }
   ImGui::SetCursorPos({x0, bottom});

@@ -17,45 +17,52 @@ constexpr float kDropdownArrow = 14.0f;
 
 }  // namespace
 
-std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, int current, float width) {
+std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, int current, float width,
+                            const DropdownLook& look) {
   const DropdownItem* shown = nullptr;
   for (const auto& it : items) {
     if (it.code == current) shown = &it;
   }
   std::optional<int> chosen;
-  // The closed box shows the whole label: at the normal size when it fits; else, with a slim arrow
+  // The closed box shows the whole label: at its item's size when it fits; else, with a slim arrow
   // and less padding, smaller, down to kDropdownMinText, and on two lines after that. ImGui would
   // cut it, so the box is drawn without its preview and the label goes in on top.
   const ImVec2 pos = ImGui::GetCursorScreenPos();
-  const float frameH = ImGui::GetFrameHeight();
-  const float natural = kBodyText;
+  const float lineFrame = ImGui::GetFrameHeight();
+  const float frameH = std::max(lineFrame, look.height);
+  const float natural = fittedTextSize((shown && shown->size > 0 ? shown->size : kBodyText) * look.textScale);
   float padX = ImGui::GetStyle().FramePadding.x;
   // The label at the natural size, measured once: the sizes below scale it.
   const float naturalW = shown ? textWidth(shown->label, natural) : 0.0f;
-  const bool fits = !shown || naturalW <= width - frameH - 2 * padX;
+  const bool fits = !shown || naturalW <= width - lineFrame - 2 * padX;
+  // A box taller than a line of text takes the slim arrow too: ImGui's is a square as high as the box.
+  const bool slim = !fits || frameH > lineFrame;
   if (!fits) padX = px(4.0f);
-  const float arrowW = fits ? frameH : px(kDropdownArrow);
+  const float arrowW = slim ? px(kDropdownArrow) : frameH;
   const float room = std::max(1.0f, width - arrowW - 2 * padX);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   ImGui::SetNextItemWidth(width);
   ImGui::PushStyleColor(ImGuiCol_FrameBg, toImColor(0xFFFFFFFF));
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(kBlack));
+  ImGui::PushStyleVar(
+      ImGuiStyleVar_FramePadding,
+      {ImGui::GetStyle().FramePadding.x, ImGui::GetStyle().FramePadding.y + (frameH - lineFrame) / 2});
   IdScope scope(id);
   float size = natural;
   bool wrap = false;
   ImVec2 textPos = pos;
   if (shown) {
-    const float w = naturalW;
-    if (w > room) {
-      size = std::max(kDropdownMinText, size * room / w);
-      wrap = textWidth(shown->label, size) > room + 0.5f;
-    }
+    // Never below the least size, which the items' own sizes in a scaled-down row may be.
+    if (naturalW > room) size = fitTextSize(shown->label, natural, room, kDropdownMinText);
+    size = std::max(size, kDropdownMinText);
+    if (size != natural) wrap = textWidth(shown->label, size) > room + 0.5f;
     const float h = wrap ? wrappedTextSize(shown->label, size, room).y : textLineHeight(size);
     textPos = {pos.x + padX, pos.y + (frameH - h) / 2};
   }
   // Unlabelled: the harness finds the combo by its ID; items are keyed by their code.
-  const bool open = ImGui::BeginCombo("", "", fits ? ImGuiComboFlags_None : ImGuiComboFlags_NoArrowButton);
-  if (!fits) {
+  const bool open = ImGui::BeginCombo("", "", slim ? ImGuiComboFlags_NoArrowButton : ImGuiComboFlags_None);
+  ImGui::PopStyleVar();
+  if (slim) {
     const float a = px(4.0f);
     const ImVec2 c(pos.x + width - padX - arrowW / 2, pos.y + frameH / 2);
     dl->AddTriangleFilled({c.x - a, c.y - a * 0.5f}, {c.x + a, c.y - a * 0.5f}, {c.x, c.y + a * 0.7f},

@@ -39,7 +39,6 @@ int sliderStopAt(const SliderSpec& s, double t) {
 
 namespace {
 
-constexpr float kSliderHeight = 24.0f;
 constexpr float kThumb = 8.0f;
 constexpr float kSliderFont = 14.0f;
 
@@ -172,6 +171,15 @@ float integerLabelRoom(const SliderSpec& range, int value) {
 }
 
 }  // namespace
+
+float stopSliderLabelRoom(const SliderSpec& range) {
+  return integerLabelRoom(range, range.min);
+}
+
+float stopSliderMinWidth(const SliderSpec& range) {
+  // The thumb's centre runs between its radius in from either end.
+  return px(2 * kThumb) + static_cast<float>(range.stops()) + 1.0f + stopSliderLabelRoom(range);
+}
 
 std::optional<int> stopSlider(WidgetId id, const SliderSpec& range, int value, float width,
                               const SliderColors& colors, const SliderValueText& valueText) {

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -328,7 +329,33 @@ bool checkbox(WidgetId id, bool checked, std::string_view label = {}, std::uint3
 // A tooltip with `text` above the last item while it is hovered.
 void tooltipAbove(std::string_view text);
 
+// ---- Fitted text sizes ------------------------------------------------------------------------
+
+// A text made smaller to fit a width is drawn from the atlas's font of the nearest whole em, which can
+// be wider than the fraction asked for: a size worked out to fit goes down to a whole em (in window
+// pixels) instead, and so never grows past its room.
+inline float fittedTextSize(float size) {
+  const float s = uiScale();
+  return std::floor(size * s + 1e-3f) / s;
+}
+// The size at which `text` fits `width`: `size` where it does; else the largest whole em below it
+// at which it does (glyph advances do not shrink quite in proportion, either way), but never below
+// `least`.
+inline float fitTextSize(std::string_view text, float size, float width, float least = 1.0f) {
+  const float w = textWidth(text, size);
+  if (w <= width) return size;
+  float fitted = fittedTextSize(size * width / w);
+  const float step = 1.0f / uiScale();
+  while (fitted > least && textWidth(text, fitted) > width) fitted = fittedTextSize(fitted - step);
+  while (fitted + step < size && textWidth(text, fittedTextSize(fitted + step)) <= width)
+    fitted = fittedTextSize(fitted + step);
+  return std::max(fitted, least);
+}
+
 // ---- Sliders ----------------------------------------------------------------------------------
+
+// A slider's height (logical pixels): its track, thumb and value label stand in it.
+inline constexpr float kSliderHeight = 24.0f;
 
 // A slider from min to max; with divisions d > 0 it stops at d + 1 points, without (0) at every
 // integer of its range.
@@ -366,6 +393,14 @@ struct SliderColors {
 
 // The text of a slider's value label for a stored value; the integer itself when none is given.
 using SliderValueText = std::function<std::string(int value)>;
+
+// The room a slider without a value text keeps beside its track for its value label (window pixels):
+// a slider `width` wide has a track width - this long.
+float stopSliderLabelRoom(const SliderSpec& range);
+
+// The least width (window pixels, the value label's room included) at which a slider has a pixel of
+// track for each of its stops, so a click reaches every one.
+float stopSliderMinWidth(const SliderSpec& range);
 
 // Draws the slider standing at `value` with the value as its label; the stored value of the stop
 // the user moved it to, when that differs from `value`.
@@ -416,8 +451,17 @@ struct DropdownItem {
   float size = 0;  // the label's text size in the open list (0: the font's)
 };
 
-// Shows the item whose code is `current`; the code of the item chosen.
-std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, int current, float width);
+// How a dropdown's closed box looks.
+struct DropdownLook {
+  float height = 0;     // window pixels; 0: ImGui's frame height
+  float textScale = 1;  // the closed box shows the chosen item's label at its size times this (a row
+                        // scaled down to fit); the open list keeps the items' sizes
+};
+
+// Shows the item whose code is `current` at the item's size; the code of the item chosen. A label
+// too long for the box is drawn smaller, down to a least size, then on two lines.
+std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, int current, float width,
+                            const DropdownLook& look = {});
 
 // ---- Expansion tiles --------------------------------------------------------------------------
 

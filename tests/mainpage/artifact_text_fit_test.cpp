@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <utility>
 #include <vector>
 
 #include "mainpage/input_tables.h"
 #include "page_fixture.h"
+#include "page_probe.h"
 #include "platform/localization.h"
 #include "ui/widgets.h"
 
@@ -12,17 +14,15 @@ using namespace vc;
 
 namespace {
 
-// Where a text drawn in the last frame ends on the right.
+// Where a text drawn in the last frame ends on the right, measured with the font it was drawn in.
 float rightEdge(const UiText& t) {
-  const ImVec2 size = ImGui::GetFont()->CalcTextSizeA(t.size, FLT_MAX, t.wrapWidth, t.text.c_str(),
-                                                      t.text.c_str() + t.text.size());
-  return t.pos.x + size.x;
+  return textRect(t).Max.x;
 }
 
 // Every main stat a piece can take shows whole in its closed box, readable and inside the box, at the
-// widths where it was cut before; English and Japanese.
+// widths where it was cut before; in English, Chinese and Japanese.
 TEST(ArtifactTexts, MainStatBoxesShowTheWholeLabel) {
-  for (const char* locale : {"en", "ja"}) {
+  for (const char* locale : {"en", "zh-CN", "ja"}) {
     for (float width : {1280.0f, 1600.0f, 1920.0f}) {
       SCOPED_TRACE(testing::Message() << locale << " at " << width);
       MemoryPreferences prefs;
@@ -47,27 +47,24 @@ TEST(ArtifactTexts, MainStatBoxesShowTheWholeLabel) {
           });
           ASSERT_NE(shown, rig.h.texts().end()) << "the whole label is drawn in its box";
           ImGui::SetCurrentContext(rig.h.context());
-          EXPECT_GE(shown->size, px(10.0f) - 0.01f);
+          EXPECT_GE(shown->em, px(10.0f) - 0.01f);
           EXPECT_LE(rightEdge(*shown), box->rect.Max.x - px(14.0f) + 0.5f) << "clear of the arrow";
-          const float height =
-              ImGui::GetFont()
-                  ->CalcTextSizeA(shown->size, FLT_MAX, shown->wrapWidth, shown->text.c_str(),
-                                  shown->text.c_str() + shown->text.size())
-                  .y;
-          EXPECT_LE(shown->pos.y + height, box->rect.Max.y + 1.0f) << "no line below the box";
+          EXPECT_LE(textRect(*shown).Max.y, box->rect.Max.y + 1.0f) << "no line below the box";
         }
       }
     }
   }
 }
 
-// At 1280 x 800 every text of the artifact rows (captions, sliders' labels, card lines, hints) is at
-// least 10 logical px high and the card hint stays inside its card.
-TEST(ArtifactTexts, RowsStayReadableAt1280) {
-  for (const char* locale : {"en", "zh-CN", "ja"}) {
-    SCOPED_TRACE(locale);
+// At 1280 and 1600 every text of the artifact rows (captions, sliders' labels, card lines, hints) has
+// an em of at least 10 logical px, and the card hint stays on one line inside its card.
+TEST(ArtifactTexts, RowsStayReadableAt1280And1600) {
+  for (const auto& [locale, width] :
+       {std::pair{"en", 1280.0f}, std::pair{"zh-CN", 1280.0f}, std::pair{"ja", 1280.0f},
+        std::pair{"en", 1600.0f}, std::pair{"zh-CN", 1600.0f}, std::pair{"ja", 1600.0f}}) {
+    SCOPED_TRACE(testing::Message() << locale << " at " << width);
     MemoryPreferences prefs;
-    PageRig rig(prefs, {1280, 2400});
+    PageRig rig(prefs, {width, 2400});
     rig.l10n.setLocale(locale);
     rig.pageState.requestRebuild();
     rig.h.frame();
@@ -78,13 +75,14 @@ TEST(ArtifactTexts, RowsStayReadableAt1280) {
       const bool rowText = t.text == hint || t.text.rfind(tr("Star"), 0) == 0;
       if (!rowText) continue;
       SCOPED_TRACE(t.text);
-      EXPECT_GE(t.size, px(10.0f) - 0.01f);
+      EXPECT_GE(t.em, px(10.0f) - 0.01f);
       if (t.text == hint) {
         ++hints;
         const auto card = rig.h.item("##substats" + std::to_string(hints));
         ASSERT_TRUE(card);
         EXPECT_GE(t.pos.x, card->rect.Min.x);
         EXPECT_LE(rightEdge(t), card->rect.Max.x + 0.5f);
+        EXPECT_EQ(t.wrapWidth, 0.0f) << "one line";
       }
     }
     EXPECT_EQ(hints, 5);

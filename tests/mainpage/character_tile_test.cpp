@@ -8,6 +8,7 @@
 #include "mainpage/character_options.h"
 #include "options_tile_rig.h"
 #include "page_fixture.h"
+#include "page_probe.h"
 
 using namespace vc;
 
@@ -323,10 +324,8 @@ TEST(CharacterTile, NoSliderIsDrawnOverItsCaption) {
           const auto slider = rig.h.item(r->name);
           const auto caption = rig.h.text(labelText(r->label, rig.state));
           ASSERT_TRUE(slider && caption);
-          const ImVec2 size = caption->wrapWidth > 0
-                                  ? wrappedTextSize(caption->text, caption->size, caption->wrapWidth)
-                                  : ImVec2(textWidth(caption->text, caption->size), caption->size);
-          const ImRect captionRect(caption->pos, {caption->pos.x + size.x, caption->pos.y + size.y});
+          // Measured with the font it was drawn in: `size` is that font's line box, not the text's em.
+          const ImRect captionRect = textRect(*caption);
           EXPECT_FALSE(captionRect.Overlaps(slider->rect))
               << caption->text << ": caption " << captionRect.Min.x << "," << captionRect.Min.y << " to "
               << captionRect.Max.x << "," << captionRect.Max.y << ", slider from " << slider->rect.Min.x

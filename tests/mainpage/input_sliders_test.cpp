@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/tables_game.h"
+#include "mainpage/action_column.h"
 #include "mainpage/input_controls.h"
 #include "mainpage/input_tables.h"
 #include "page_fixture.h"
+#include "page_probe.h"
+#include "platform/localization.h"
 
 using namespace vc;
 
@@ -25,6 +29,9 @@ bool clickStop(HeadlessUi& h, std::string_view id, int k, int d) {
   h.click({std::ceil(x0 + (x1 - x0) * static_cast<float>(k) / static_cast<float>(d)), it->center().y});
   return true;
 }
+
+constexpr const char* kLocales[] = {"en", "zh-CN", "ja"};
+constexpr float kWidths[] = {1600.0f, 1280.0f, 800.0f};
 
 std::vector<int> everyInteger(int from, int to) {
   std::vector<int> v;
@@ -143,6 +150,151 @@ TEST(CharacterInputs, TheNamePlateFollowsTheSelectedCharacter) {
   // Every slider of the column is there for the user-defined character too.
   for (const InputSlider& sl : characterSliders()) {
     EXPECT_TRUE(rig.h.item("##" + std::string(sl.name))) << sl.name;
+  }
+}
+
+struct SliderCase {
+  std::string id;
+  SliderSpec range;
+};
+
+// Every slider of the input side, from the tables the panels draw.
+std::vector<SliderCase> inputSliders() {
+  std::vector<SliderCase> out;
+  const auto add = [&](const InputSlider& s) {
+    out.push_back({"##" + std::string(s.name), {s.min, s.max, s.divisions}});
+  };
+  for (const InputSlider& s : characterSliders()) add(s);
+  for (const InputSlider& s : weaponSliders()) add(s);
+  for (const ArtifactSlotInfo& slot : artifactSlots()) {
+    add(artifactStarSlider(slot));
+    add(artifactLevelSlider(slot));
+  }
+  add(kEnemyLevelSlider);
+  add(kEnemyDefSlider);
+  out.push_back({"Stat scale", kScaleSlider});
+  out.push_back({"Dmg scale", kScaleSlider});
+  return out;
+}
+
+// No caption, value label or other text is drawn over a slider's track or within 4 pixels of its
+// ends, where the thumb stands at the first and last stop; and every slider has a pixel of track for
+// each of its stops (the thumb's centre runs between its radius, 8, in from either
+// end), so a click reaches every stop.
+TEST(InputPanelsLayout, NoTextMeetsASliderAndEverySliderHasAPixelPerStop) {
+  for (const char* locale : kLocales) {
+    for (float width : kWidths) {
+      SCOPED_TRACE(testing::Message() << locale << " at " << width);
+      MemoryPreferences prefs;
+      LaidOutPage page(prefs, width, locale);
+      for (const SliderCase& c : inputSliders()) {
+        SCOPED_TRACE(c.id);
+        const auto slider = page.inView(c.id);
+        ASSERT_TRUE(slider) << "drawn and reachable";
+        EXPECT_GE(slider->rect.GetWidth() - 16.0f, static_cast<float>(c.range.stops()));
+        for (const UiText& t : page.rig.h.texts()) {
+          const ImRect r = textRect(t);
+          // A text's line box may reach into the slider's 24-high row above and below the track's
+          // middle; what matters is the glyphs' band (the caps' height around the middle of the box).
+          const ImRect glyphs({r.Min.x, r.Min.y + t.size * 0.2f}, {r.Max.x, r.Max.y - t.size * 0.2f});
+          const ImRect clear({slider->rect.Min.x - 4.0f, slider->rect.Min.y},
+                             {slider->rect.Max.x + 4.0f, slider->rect.Max.y});
+          EXPECT_FALSE(glyphs.Overlaps(clear))
+              << "\"" << t.text << "\" from " << r.Min.x << "," << r.Min.y << " to " << r.Max.x << ","
+              << r.Max.y << "; slider from " << slider->rect.Min.x << "," << slider->rect.Min.y << " to "
+              << slider->rect.Max.x << "," << slider->rect.Max.y;
+        }
+      }
+    }
+  }
+}
+
+// The widest piece of `text` that cannot be broken: a word, or the last two words, which a caption
+// keeps together ("Lv: 8").
+float widestPiece(std::string_view text, float size, bool keepLastTwo) {
+  const std::size_t glued = keepLastTwo ? text.rfind(' ') : std::string_view::npos;
+  float widest = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && (text[i] != ' ' || i == glued)) continue;
+    widest = std::max(widest, textWidth(text.substr(start, i - start), size));
+    start = i + 1;
+  }
+  return widest;
+}
+
+// A text drawn at `em` where `stated` is its size and `room` its box's width: at the stated size
+// where its widest piece fits; else at a whole em at which the piece fits and one em more at which it
+// would not.
+void expectFittedSize(std::string_view text, bool keepLastTwo, float em, float stated, float room) {
+  EXPECT_LE(widestPiece(text, em, keepLastTwo), room + 0.5f) << text << " at " << em;
+  if (em < stated) {
+    EXPECT_EQ(em, std::floor(em)) << text;
+    EXPECT_GT(widestPiece(text, em + 1.0f, keepLastTwo), room) << text << " at " << em;
+  } else {
+    EXPECT_EQ(em, stated) << text;
+  }
+}
+
+// The name plate and the slider box of column 1: the name at size 40 and every caption at 20, on more
+// lines where one is too long for its half (a caption's value stays with its label word), smaller
+// only where a piece that cannot be broken is wider than the half; every line inside its half.
+TEST(InputPanelsLayout, CharacterColumnTextsKeepTheirSizesInsideTheirHalves) {
+  for (const char* locale : kLocales) {
+    for (float width : {1600.0f, 1280.0f}) {
+      SCOPED_TRACE(testing::Message() << locale << " at " << width);
+      MemoryPreferences prefs;
+      LaidOutPage page(prefs, width, locale);
+      for (const CharacterInfo& info : characterinfo()) {
+        SCOPED_TRACE(info.key);
+        page.rig.themes.setThemeId(info.color);
+        page.rig.h.frame();
+        ImGui::SetCurrentContext(page.rig.h.context());
+        const ImRect column = page.rig.page->columnRect(0);
+        const float mid = column.GetCenter().x;
+        // The plate and the slider box both stand 10 in from the column and have a padding of 10.
+        const float half = column.GetWidth() / 2.0f - 20.0f;
+        const auto firstSlider = page.rig.h.item("##level");
+        ASSERT_TRUE(firstSlider);
+
+        const std::string name = tr(std::string(info.key));
+        std::string shownName;
+        for (const UiText& t : page.rig.h.texts()) {
+          const ImRect r = textRect(t);
+          if (!column.Contains(t.pos) || r.Min.x < mid - 0.5f || r.Max.y > firstSlider->rect.Min.y) continue;
+          EXPECT_LE(r.Max.x, column.Max.x - 20.0f + 0.5f) << t.text;
+          expectFittedSize(name, false, t.em, 40.0f, half);
+          if (!shownName.empty()) shownName += " ";
+          shownName += t.text;
+        }
+        EXPECT_EQ(shownName, name) << "the whole name, on one line or more";
+
+        for (const InputSlider& sl : characterSliders()) {
+          SCOPED_TRACE(sl.name);
+          const auto slider = page.rig.h.item("##" + std::string(sl.name));
+          ASSERT_TRUE(slider);
+          // The caption's lines: in the left half, around the slider's row (five rows in 380).
+          const float cy = slider->center().y;
+          std::string caption;
+          for (const UiText& t : page.rig.h.texts()) {
+            const ImRect r = textRect(t);
+            if (!column.Contains(t.pos) || r.Min.x >= mid || std::abs(r.GetCenter().y - cy) > 38.0f) continue;
+            EXPECT_GE(r.Min.x, column.Min.x + 20.0f - 0.5f) << t.text;
+            EXPECT_LE(r.Max.x, mid + 0.5f) << t.text;
+            if (!caption.empty()) caption += " ";
+            caption += t.text;
+          }
+          const std::string expectedCaption =
+              std::string(tr(sl.label)) + ": " + std::to_string(page.rig.state.*sl.value);
+          EXPECT_EQ(caption, expectedCaption);
+          const auto line = page.rig.h.text(caption.substr(0, caption.find(' ')));
+          ASSERT_TRUE(line);
+          // The caption keeps 8 from either end of its half.
+          const float box = std::min(half - 16.0f, 240.0f);
+          expectFittedSize(expectedCaption, true, line->em, 20.0f, box);
+        }
+      }
+    }
   }
 }
 

@@ -35,7 +35,6 @@ namespace {
 constexpr float kTitleSize = 20.0f;
 constexpr float kHeaderSize = 15.0f;
 constexpr float kInset = 10.0f;
-constexpr float kSmallestFittedText = 12.0f;
 
 // Writes a text as shown into `out`, whose buffer a rebuild reuses.
 void setShownText(std::string& out, const PanelText& t) {
@@ -47,15 +46,13 @@ void setShownText(std::string& out, const PanelText& t) {
   }
 }
 
-// `width`: the text's width at `size`, measured before.
+// `width`: the text's width at `size`, measured before. A text wider than the panel wraps at its
+// edge, keeping its size.
 void centredText(const std::string& text, float size, float width) {
   const float avail = ImGui::GetContentRegionAvail().x;
-  // A little too wide for a narrow column: a slightly smaller size; much too wide: wrapped at the
-  // panel's edge. Either way nothing runs past the panel.
-  const float fitted = width > avail ? size * avail / width : size;
-  if (fitted >= kSmallestFittedText) {
-    centreNext(fitted == size ? width : textWidth(text, fitted));
-    selectableText(text, fitted);
+  if (width <= avail) {
+    centreNext(width);
+    selectableText(text, size);
     return;
   }
   const ImVec2 pos = ImGui::GetCursorScreenPos();

@@ -29,9 +29,9 @@ class StatPanelsTest : public ::testing::Test {
     buildcalc(state);
     h.setDraw([this](Ui& ui) {
       ImGui::SetNextWindowPos({0, 0});
-      ImGui::SetNextWindowSize({460, 4000});
+      ImGui::SetNextWindowSize({width, 4000});
       ImGui::Begin("column", nullptr, ImGuiWindowFlags_NoDecoration);
-      PageContext ctx(ui, page, actions, {}, 460, 4000, {});
+      PageContext ctx(ui, page, actions, {}, width, 4000, {});
       drawBasicPanel(ctx, state, page);
       drawCritPanel(ctx, state, page);
       drawDamageplusPanel(ctx, state, page);
@@ -62,6 +62,7 @@ class StatPanelsTest : public ::testing::Test {
   }
 
   bool animating = false;
+  float width = 460;  // the column's
   MemoryPreferences prefs;
   Localization l10n;
   ActiveLocalization active;
@@ -121,6 +122,52 @@ TEST_F(StatPanelsTest, ASegmentEasesFromItsOwnWidthWhenAnItemAppearsBeforeIt) {
   h.frame();
   EXPECT_FLOAT_EQ(segmentWidth("atk", 7), plume);
   EXPECT_NEAR(segmentWidth("atk", 5), 100.0f, 0.01);
+}
+
+// A legend item is two lines of 1.1 x 10, each text in the middle of its line; the bar row stands
+// right under the legend row.
+TEST_F(StatPanelsTest, TheBarRowStandsRightUnderTheLegendsTwoLines) {
+  const auto label = h.text("level");  // the ATK legend's first item
+  const auto value = h.text(std::to_string(state.clevelatk));
+  const auto segment = h.item("##atk.0");
+  ASSERT_TRUE(label && value && segment);
+  auto middle = [](const UiText& t) { return t.pos.y + t.size / 2; };
+  EXPECT_FLOAT_EQ(label->em, 10.0f);
+  EXPECT_FLOAT_EQ(value->em, 10.0f);
+  EXPECT_NEAR(middle(*value) - middle(*label), 11.0f, 0.01f);
+  EXPECT_NEAR(segment->rect.Min.y, middle(*value) + 5.5f, 0.01f);
+  EXPECT_FLOAT_EQ(segment->rect.GetHeight(), 20.0f);
+}
+
+// In the narrowest column the page gives (a quarter of 992 pixels), titles and headers keep their
+// sizes in every language; one wider than the panel wraps at the panel's edge.
+TEST_F(StatPanelsTest, HeadersWiderThanANarrowPanelWrapAtTheirSize) {
+  width = 248;
+  for (bool* on : {&state.maiden2On, &state.geo2On, &state.tena4pOn}) *on = true;  // shield and healing
+  ImGui::SetCurrentContext(h.context());
+  const float padding = ImGui::GetStyle().WindowPadding.x;
+  const float left = padding + 20.0f, right = width - padding - 20.0f;  // inside the panel box
+  for (const char* locale : {"en", "zh-CN", "ja"}) {
+    SCOPED_TRACE(locale);
+    ASSERT_TRUE(l10n.setLocale(locale));
+    rebuild();
+    int wrapped = 0;
+    for (const UiText& t : h.texts()) {
+      if (t.em == 10.0f) continue;  // legend texts scroll with their rows
+      SCOPED_TRACE(t.text);
+      EXPECT_TRUE(t.em == 15.0f || t.em == 20.0f) << t.em;
+      EXPECT_GE(t.pos.x, left - 0.5f);
+      if (t.wrapWidth > 0) {
+        ++wrapped;
+        EXPECT_EQ(t.em, 15.0f);
+        EXPECT_LE(t.pos.x + t.wrapWidth, right + 0.5f);
+      } else {
+        ImGui::SetCurrentContext(h.context());
+        EXPECT_LE(t.pos.x + textWidth(t.text, t.em), right + 0.5f);
+      }
+    }
+    EXPECT_GT(wrapped, 0) << "some header is wider than the panel";
+  }
 }
 
 TEST_F(StatPanelsTest, ShiftWheelMovesAWideLegendSideways) {

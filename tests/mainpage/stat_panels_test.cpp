@@ -14,6 +14,7 @@
 #include "engine/calcstate.h"
 #include "mainpage/page_context.h"
 #include "mainpage/panels.h"
+#include "page_fixture.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
 #include "ui/page_state.h"
@@ -97,19 +98,19 @@ TEST_F(StatPanelsTest, StatScaleOneShortensFlatAndHpSegmentsOnly) {
 }
 
 TEST_F(StatPanelsTest, ShieldAndHealingPartsComeAndGoWithTheirTotals) {
-  EXPECT_FALSE(h.showsText("Shield Strength"));
-  EXPECT_FALSE(h.showsText("Healing Bonus"));
+  EXPECT_FALSE(showsAcrossLines(h, "Shield Strength"));
+  EXPECT_FALSE(showsAcrossLines(h, "Healing Bonus"));
   state.geo2On = true;
   state.maiden2On = true;
   rebuild();
   EXPECT_TRUE(h.showsText("Shield Strength:15.0%"));
-  EXPECT_TRUE(h.showsText("Healing Bonus+Incoming Healing Bonus:15.0% +0.0% =15.0%"));
+  EXPECT_TRUE(showsAcrossLines(h, "Healing Bonus+Incoming Healing Bonus:15.0% +0.0% =15.0%"));
   EXPECT_GT(segmentWidth("shield", 3), 0.0f);
   state.geo2On = false;
   state.maiden2On = false;
   rebuild();
-  EXPECT_FALSE(h.showsText("Shield Strength"));
-  EXPECT_FALSE(h.showsText("Healing Bonus"));
+  EXPECT_FALSE(showsAcrossLines(h, "Shield Strength"));
+  EXPECT_FALSE(showsAcrossLines(h, "Healing Bonus"));
 }
 
 TEST_F(StatPanelsTest, ASegmentEasesFromItsOwnWidthWhenAnItemAppearsBeforeIt) {
@@ -140,13 +141,15 @@ TEST_F(StatPanelsTest, TheBarRowStandsRightUnderTheLegendsTwoLines) {
 }
 
 // In the narrowest column the page gives (a quarter of 992 pixels), titles and headers keep their
-// sizes in every language; one wider than the panel wraps at the panel's edge.
+// sizes in every language; one wider than the panel wraps at the panel's edge, each line inside the
+// panel, never inside a number ("45." above "0%") nor before a closing sign.
 TEST_F(StatPanelsTest, HeadersWiderThanANarrowPanelWrapAtTheirSize) {
   width = 248;
   for (bool* on : {&state.maiden2On, &state.geo2On, &state.tena4pOn}) *on = true;  // shield and healing
   ImGui::SetCurrentContext(h.context());
   const float padding = ImGui::GetStyle().WindowPadding.x;
   const float left = padding + 20.0f, right = width - padding - 20.0f;  // inside the panel box
+  auto numberPart = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '%'; };
   for (const char* locale : {"en", "zh-CN", "ja"}) {
     SCOPED_TRACE(locale);
     ASSERT_TRUE(l10n.setLocale(locale));
@@ -158,12 +161,24 @@ TEST_F(StatPanelsTest, HeadersWiderThanANarrowPanelWrapAtTheirSize) {
       EXPECT_TRUE(t.em == 15.0f || t.em == 20.0f) << t.em;
       EXPECT_GE(t.pos.x, left - 0.5f);
       if (t.wrapWidth > 0) {
-        ++wrapped;
-        EXPECT_EQ(t.em, 15.0f);
         EXPECT_LE(t.pos.x + t.wrapWidth, right + 0.5f);
-      } else {
+      }
+      std::string_view rest = t.text;
+      for (std::size_t lines = 0;; ++lines) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
         ImGui::SetCurrentContext(h.context());
-        EXPECT_LE(t.pos.x + textWidth(t.text, t.em), right + 0.5f);
+        EXPECT_LE(t.pos.x + textWidth(line.substr(0, line.find_last_not_of(' ') + 1), t.em), right + 0.5f)
+            << line;
+        if (end == std::string_view::npos) {
+          if (lines > 0) ++wrapped;
+          break;
+        }
+        rest.remove_prefix(end + 1);
+        ASSERT_FALSE(line.empty() || rest.empty());
+        EXPECT_FALSE(numberPart(line.back()) && numberPart(rest.front())) << line << " | " << rest;
+        EXPECT_EQ(std::string_view(":%)").find(rest.front()), std::string_view::npos) << rest;
+        EXPECT_FALSE(rest.starts_with("\uFF1A") || rest.starts_with("\uFF09")) << rest;
       }
     }
     EXPECT_GT(wrapped, 0) << "some header is wider than the panel";

@@ -1,14 +1,19 @@
 // The damage column's vertical spacing, measured from the items' rectangles: 10 pixels under each
 // panel title's line, 10 under a row or tile, 5 under the first of the two snowtomb rows, and in the skill
 // panel a 10-pixel gap before the character's block for every character (under ganyu's Qilin HP
-// line, or under the title's own gap).
+// line, or under the title's own gap). And in every language each row holds its texts inside its
+// own height, no two texts of a row on each other and no text on a bar.
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "damage/damage_column.h"
 #include "engine/tables_game.h"
 #include "page_fixture.h"
+#include "ui/widgets.h"
 
 using namespace vc;
 
@@ -129,4 +134,66 @@ TEST(DamageColumnGaps, AReactionRowsValueLinesStandUnderItsLabelWithTheirBars) {
   ASSERT_TRUE(cryoBar);
   EXPECT_NEAR(cryoBar->rect.Min.y, lineBottom(*cryo, 0.0f), 0.5f);
   EXPECT_NEAR(pyro->pos.y - cryoBar->rect.Max.y, 5.0f, 0.5f);
+}
+
+namespace {
+
+// A text's em box (its size, centred in the face's line box) and its width.
+struct Box {
+  const UiText* text;
+  ImRect rect;
+};
+
+// Whether two rectangles share more than half a pixel both ways.
+bool overlap(const ImRect& a, const ImRect& b) {
+  return std::min(a.Max.x, b.Max.x) - std::max(a.Min.x, b.Min.x) > 0.5f &&
+         std::min(a.Max.y, b.Max.y) - std::max(a.Min.y, b.Min.y) > 0.5f;
+}
+
+bool inside(const ImRect& row, ImVec2 p) {
+  return p.x >= row.Min.x - 0.5f && p.x < row.Max.x && p.y >= row.Min.y && p.y <= row.Max.y;
+}
+
+}  // namespace
+
+TEST(DamageColumnTexts, EveryRowHoldsItsTextsApartInEachLanguage) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, {1600, 4000});
+  for (const char* locale : {"en", "zh-CN", "ja"}) {
+    SCOPED_TRACE(locale);
+    ASSERT_TRUE(rig.l10n.setLocale(locale));
+    for (const CharacterHits* hits : allCharacterHits()) {
+      SCOPED_TRACE(std::string(hits->character));
+      rig.themes.setThemeId(themeIdForCharacter(hits->character));
+      rig.h.frame();
+      ASSERT_EQ(rig.state.character, hits->character);
+      ImGui::SetCurrentContext(rig.h.context());
+      const std::vector<UiItem> segments = rig.h.items("segment");
+      int texts = 0;
+      for (const UiItem& row : rig.h.items("##row")) {
+        std::vector<Box> boxes;
+        for (const UiText& t : rig.h.texts()) {
+          const float top = t.pos.y + (t.size - t.em) / 2;
+          if (t.window != row.window || !inside(row.rect, {t.pos.x, top + t.em / 2})) continue;
+          boxes.push_back({&t, ImRect(t.pos.x, top, t.pos.x + textWidth(t.text, t.em), top + t.em)});
+        }
+        texts += static_cast<int>(boxes.size());
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+          const Box& a = boxes[i];
+          SCOPED_TRACE(a.text->text);
+          EXPECT_GE(a.rect.Min.y, row.rect.Min.y - 0.5f);
+          EXPECT_LE(a.rect.Max.y, row.rect.Max.y + 0.5f);
+          for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            EXPECT_FALSE(overlap(a.rect, boxes[j].rect)) << boxes[j].text->text;
+          }
+          for (const UiItem& s : segments) {
+            if (s.window == row.window && inside(row.rect, s.rect.GetCenter())) {
+              EXPECT_FALSE(overlap(a.rect, s.rect));
+            }
+          }
+        }
+      }
+      EXPECT_GT(texts, 20);
+    }
+  }
 }

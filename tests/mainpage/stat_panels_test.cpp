@@ -7,7 +7,11 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/headless_ui.h"
 #include "engine/buildcalc.h"
@@ -17,7 +21,9 @@
 #include "page_fixture.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
+#include "support/stat_panel_builds.h"
 #include "ui/page_state.h"
+#include "ui/widgets.h"
 
 using namespace vc;
 using ::testing::IsEmpty;
@@ -288,6 +294,54 @@ TEST(StatPanelKeys, EveryTranslationHasItsGlyphs) {
         p += ImTextCharFromUtf8(&c, p, nullptr);
         EXPECT_NE(h.fonts().font->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr)
             << locale << ": " << text;
+      }
+    }
+  }
+}
+
+// With every source on, in every language, at the page's narrowest column and at the width it has
+// at 1600: no text of the panels stands on another or on a segment. (Legend rows scroll sideways, so
+// only what shares a row is compared: texts and segments of the same vertical band.)
+TEST_F(StatPanelsTest, NoTextStandsOnAnotherOrOnASegmentInEachLanguage) {
+  switchEverySourceOn(state);
+  everyStackAtMax(state);
+  auto overlap = [](const ImRect& a, const ImRect& b) {
+    return std::min(a.Max.x, b.Max.x) - std::max(a.Min.x, b.Min.x) > 0.5f &&
+           std::min(a.Max.y, b.Max.y) - std::max(a.Min.y, b.Min.y) > 0.5f;
+  };
+  for (const float w : {248.0f, 400.0f}) {
+    width = w;
+    for (const char* locale : {"en", "zh-CN", "ja"}) {
+      SCOPED_TRACE(locale);
+      ASSERT_TRUE(l10n.setLocale(locale));
+      rebuild();
+      ImGui::SetCurrentContext(h.context());
+      // Each text's em box (its size centred in the face's line box), one line of a wrapped text each.
+      std::vector<std::pair<std::string, ImRect>> boxes;
+      for (const UiText& t : h.texts()) {
+        const float top = t.pos.y + (t.size - t.em) / 2;
+        std::string_view rest = t.text;
+        for (float y = top;; y += t.size) {
+          const std::size_t end = rest.find('\n');
+          const std::string_view line = rest.substr(0, end);
+          boxes.emplace_back(std::string(line),
+                             ImRect(t.pos.x, y, t.pos.x + textWidth(line, t.em), y + t.em));
+          if (end == std::string_view::npos) break;
+          rest.remove_prefix(end + 1);
+        }
+      }
+      ASSERT_GT(boxes.size(), 100u);
+      const std::vector<UiItem> segments = h.items("", "column");
+      for (std::size_t i = 0; i < boxes.size(); ++i) {
+        SCOPED_TRACE(boxes[i].first);
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+          EXPECT_FALSE(overlap(boxes[i].second, boxes[j].second)) << boxes[j].first;
+        }
+        for (const UiItem& s : segments) {
+          if (s.label.starts_with("##") && s.label.find('.') != std::string::npos) {
+            EXPECT_FALSE(overlap(boxes[i].second, s.rect)) << s.label;
+          }
+        }
       }
     }
   }

@@ -134,7 +134,7 @@ TEST_F(StatPanelsTest, ASegmentEasesFromItsOwnWidthWhenAnItemAppearsBeforeIt) {
 // A legend item is two lines of 1.1 x 10, each text in the middle of its line; the bar row stands
 // right under the legend row.
 TEST_F(StatPanelsTest, TheBarRowStandsRightUnderTheLegendsTwoLines) {
-  const auto label = h.text("level");  // the ATK legend's first item
+  const auto label = h.text("Level");  // the ATK legend's first item
   const auto value = h.text(std::to_string(state.clevelatk));
   const auto segment = h.item("##atk.0");
   ASSERT_TRUE(label && value && segment);

@@ -77,12 +77,24 @@ std::string_view translate(std::string_view key) {
   return tr(std::string(key));
 }
 
+constexpr float kLineHeight = 1.1f;  // of a row's label or text line
+
+// On a whole pixel, where ImGui would lay an item out.
+float wholePixel(float y) {
+  return ImFloor(y + 0.5f);
+}
+
 void drawTextBar(PageContext& ctx, const RowKey& key, const TextBarRow& row) {
-  RowScope scope(key);
-  // The text on a line 1.1 times its size, the bar right under it.
-  selectableText(row.text, kText);
-  itemGap(kText * 0.1f);
-  statBarSegment(ctx.ui, "bar", row.color, row.barWidth);
+  // The text on a line 1.1 times its size, the bar right under it; wider than the panel, it scrolls.
+  const float barTop = wholePixel(lineBoxHeight(kText, kLineHeight));
+  const float contentW =
+      std::max(textWidth(row.text, kText), px(static_cast<float>(row.barWidth))) + px(4.0f);
+  if (RowView view{key, contentW, barTop + px(kBarHeight)}) {
+    const ImVec2 pos = ImGui::GetCursorScreenPos();
+    selectableText(row.text, kText, kBlack, kLineHeight);
+    ImGui::SetCursorScreenPos({pos.x, pos.y + barTop});
+    statBarSegment(ctx.ui, "bar", row.color, row.barWidth);
+  }
 }
 
 using Shown = DamageColumnShown;
@@ -156,29 +168,41 @@ void drawReactionRow(PageContext& ctx, const Shown::Reaction& row, Offscreen off
       l.textW = textWidth(l.line.text, kText);
     }
   }
-  const float spacing = ImGui::GetStyle().ItemSpacing.y;
-  const float line = px(kText * 1.1f);
+  // The label on a line 1.1 times its size; each value line (caption and value, no line height
+  // of their own) on the face's line box with its bar right under it, 5 apart.
+  const float labelH = lineBoxHeight(kText, kLineHeight);
+  const float valueH = textLineHeight(kText);
+  // Value line i's top and its bar's, on whole pixels, from the bottom of what stands above it.
+  struct LineTops {
+    float text, bar;
+  };
+  auto tops = [&](std::size_t i, float above) {
+    const float text = wholePixel(above + (i > 0 ? px(5.0f) : 0.0f));
+    return LineTops{text, wholePixel(text + valueH)};
+  };
+  float bottom = labelH;
   float contentW = row.labelW;
-  float contentH = line + spacing;
   for (std::size_t i = 0; i < row.lines.size(); ++i) {
-    const ReactionLine& l = row.lines[i].line;
-    const float lineW = row.lines[i].captionW + row.lines[i].textW;
-    contentW = std::max({contentW, lineW, px(static_cast<float>(l.barWidth))});
-    contentH += (i > 0 ? px(5.0f) - spacing : 0.0f) + line + spacing + px(kBarHeight) + spacing;
+    const Shown::Line& l = row.lines[i];
+    bottom = tops(i, bottom).bar + px(kBarHeight);
+    contentW = std::max({contentW, l.captionW + l.textW, px(static_cast<float>(l.line.barWidth))});
   }
-  if (RowView view{key, contentW + px(4.0f), contentH, offscreen}) {
-    selectableText(row.label, kText);
+  if (RowView view{key, contentW + px(4.0f), bottom, offscreen}) {
+    const ImVec2 pos = ImGui::GetCursorScreenPos();
+    selectableText(row.label, kText, kBlack, kLineHeight);
+    float above = labelH;
     for (std::size_t i = 0; i < row.lines.size(); ++i) {
       const ReactionLine& l = row.lines[i].line;
-      if (i > 0) itemGap(5.0f);
       ImGui::PushID(static_cast<int>(i));
-      const ImVec2 pos = ImGui::GetCursorScreenPos();
+      const LineTops t = tops(i, above);
+      above = t.bar + px(kBarHeight);
+      const ImVec2 at(pos.x, pos.y + t.text);
       const float captionW = row.lines[i].captionW;
       const float w = captionW + row.lines[i].textW;
-      drawText(pos, l.caption, kText, kBlack);
-      drawText({pos.x + captionW, pos.y}, l.text, kText, l.color);
-      offerCopy(pos, {pos.x + w, pos.y + px(kText)}, row.lines[i].copy);
-      ImGui::Dummy({w, line});
+      drawText(at, l.caption, kText, kBlack);
+      drawText({at.x + captionW, at.y}, l.text, kText, l.color);
+      offerCopy(at, {at.x + w, at.y + valueH}, row.lines[i].copy);
+      ImGui::SetCursorScreenPos({at.x, pos.y + t.bar});
       statBarSegment(ctx.ui, "bar", l.color, l.barWidth);
       ImGui::PopID();
     }

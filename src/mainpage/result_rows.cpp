@@ -20,11 +20,12 @@ namespace vc {
 namespace {
 
 constexpr float kText = 15.0f;
-constexpr float kLine = kText * 1.1f;
+constexpr float kLineHeight = 1.1f;  // the label's line: 1.1 times its size
 constexpr float kBar = 20.0f;
 
-void textAt(ImVec2 pos, std::string_view text, float size, std::uint32_t color) {
-  drawText(pos, text, size, color);
+// On a whole pixel, where ImGui would lay an item out.
+float wholePixel(float y) {
+  return ImFloor(y + 0.5f);
 }
 
 }  // namespace
@@ -214,26 +215,32 @@ void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& r
     colors[i] = c.color;
     maxBar = std::max(maxBar, px(static_cast<float>(c.barWidth)));
   }
-  const float lineH = px(kLine);
+  // The label's line is 1.1 times its size. The values' line is as tall as its tallest text: the
+  // captions and the crit value have a line of 1.1 times their size, the other two values the face's
+  // own line box, which is taller; each text's box is centred in the line, so all start at its top.
+  const float labelH = lineBoxHeight(kText, kLineHeight);
+  const float valuesH = std::max(labelH, textLineHeight(kText));
+  const float valuesTop = labelH + (valuesH - textLineHeight(kText)) / 2;
   const float labelW = w.label;
   const float contentW = std::max({labelW, lineW, maxBar}) + px(4.0f);
-  const float contentH = 2.0f * lineH + px(2.0f + kBar + 6.0f);
+  const float barsTop = wholePixel(labelH + valuesH);
+  const float contentH = barsTop + px(kBar);
   if (RowView view{key, contentW, contentH, offscreen}) {
     const ImVec2 pos = ImGui::GetCursorScreenPos();
-    textAt(pos, row.label, kText, row.labelColor);
-    offerCopy(pos, {pos.x + labelW, pos.y + lineH}, row.label);
+    drawTextInLine(pos, row.label, kText, kLineHeight, row.labelColor);
+    offerCopy(pos, {pos.x + labelW, pos.y + labelH}, row.label);
     float x = pos.x;
-    const float y = pos.y + lineH;
+    const float y = pos.y + valuesTop;
     for (std::size_t i = 0; i < 3; ++i) {
       const ResultColumn& c = row.columns[i];
-      textAt({x, y}, captions[i], kText, kBlack);
+      drawText({x, y}, captions[i], kText, kBlack);
       x += captionW[i];
-      textAt({x, y}, c.text, kText, c.color);
+      drawText({x, y}, c.text, kText, c.color);
       x += valueW[i] + px(10.0f);
     }
-    offerCopy({pos.x, y}, {pos.x + lineW, y + lineH}, texts.line);
-    ImGui::Dummy({contentW, 2.0f * lineH});
-    ImGui::SetCursorScreenPos({pos.x, pos.y + 2.0f * lineH + px(2.0f)});
+    offerCopy({pos.x, pos.y + labelH}, {pos.x + lineW, pos.y + labelH + valuesH}, texts.line);
+    ImGui::Dummy({contentW, barsTop});
+    ImGui::SetCursorScreenPos({pos.x, pos.y + barsTop});
     damageBars(ctx.ui, "bars", widths, colors);
   }
 }
@@ -241,8 +248,12 @@ void drawDamageRow(PageContext& ctx, const RowKey& key, const DamageRowValues& r
 void drawStatValueBar(PageContext& ctx, const RowKey& key, const StatValueBar& bar, Offscreen offscreen) {
   const float contentW =
       std::max(textWidth(bar.label, kText), px(static_cast<float>(bar.barWidth))) + px(4.0f);
-  if (RowView view{key, contentW, px(kLine + 2.0f + kBar + 6.0f), offscreen}) {
-    selectableText(bar.label, kText);
+  // The label on a line 1.1 times its size, the bar right under it.
+  const float barTop = wholePixel(lineBoxHeight(kText, kLineHeight));
+  if (RowView view{key, contentW, barTop + px(kBar), offscreen}) {
+    const ImVec2 pos = ImGui::GetCursorScreenPos();
+    selectableText(bar.label, kText, kBlack, kLineHeight);
+    ImGui::SetCursorScreenPos({pos.x, pos.y + barTop});
     statBarSegment(ctx.ui, "bar", bar.color, bar.barWidth);
   }
 }
@@ -275,12 +286,12 @@ void buildstatbarwithstat(PageContext& ctx, const RowKey& key, const PageState& 
 
 namespace {
 
-constexpr float kLegendHeight = 22.0f;  // two lines of size-10 text, line height 1.1
-constexpr float kRowGap = 4.0f;
+constexpr float kLegendHeight = 2.0f * kLegendLine;  // two lines of size-10 text, line height 1.1
 constexpr float kLegendSpacing = 8.0f;
 
-// Where the rows stand, in logical pixels from the top. An empty row takes no height, so a block
-// without items and segments takes none at all.
+// Where the rows stand, in logical pixels from the top: one under the other, the legend, the bar
+// row, the row under it. An empty row takes no height, so a block without items and segments takes
+// none at all.
 struct StatRowsLayout {
   float barTop = 0.0f;
   float underTop = 0.0f;
@@ -291,7 +302,6 @@ StatRowsLayout layoutStatRows(std::size_t items, std::size_t segments, const Sta
   StatRowsLayout l;
   float y = 0.0f;
   auto row = [&y](float h) {
-    if (y > 0.0f) y += kRowGap;
     const float top = y;
     y += h;
     return top;
@@ -377,7 +387,7 @@ void drawStatBar(PageContext& ctx, const std::string& id, std::span<const StatLe
     measureStatBar(m, items, segments, under);
   }
   IdScope scope(id);
-  if (RowView view{m.contentWidth, px(layout.height + 2.0f), offscreen}) {
+  if (RowView view{m.contentWidth, px(layout.height), offscreen}) {
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     const float end = drawStatRows(ctx, id, items, segments, under, layout, m, origin);
     // A bar still easing may reach past the content's width: the row scrolls to its end meanwhile.

@@ -132,18 +132,20 @@ float statBarSegmentAt(Ui& ui, ImGuiID id, ImVec2 pos, std::uint32_t color, doub
 }
 
 LegendWidths legendWidths(std::string_view label, std::string_view value) {
-  return {textWidth(label, 10.0f), textWidth(value, 10.0f)};
+  return {textWidth(label, kLegendText), textWidth(value, kLegendText)};
 }
 
 void legendItemAt(ImVec2 pos, std::uint32_t color, std::string_view label, std::string_view value,
                   const LegendWidths& widths) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  const float lineH = px(11.0f);
+  const float lineH = px(kLegendLine);
   const float square = px(10.0f), textX = pos.x + px(14.0f);
   dl->AddRectFilled({pos.x, pos.y + lineH - square / 2}, {pos.x + square, pos.y + lineH + square / 2},
                     toImColor(color));
-  drawTextAt(dl, {textX, pos.y}, label, 10.0f, 0xFF212121);
-  drawTextAt(dl, {textX, pos.y + lineH}, value, 10.0f, 0xFF212121);
+  // Each text's box centred in its line, which is lower than the box.
+  const float lead = leadingAbove(kLegendText, kLegendLineHeight);
+  drawTextAt(dl, {textX, pos.y + lead}, label, kLegendText, 0xFF212121);
+  drawTextAt(dl, {textX, pos.y + lineH + lead}, value, kLegendText, 0xFF212121);
   offerCopy({textX, pos.y}, {textX + widths.label, pos.y + lineH}, label);
   offerCopy({textX, pos.y + lineH}, {textX + widths.value, pos.y + 2.0f * lineH}, value);
 }

@@ -143,10 +143,11 @@ bool beginExpansionTile(WidgetId id, TileStart start, const std::function<void()
 
 bool beginExpansionTile(WidgetId id, std::string_view title, TileStart start) {
   return beginExpansionTileWith(id, start, title, [&] {
+    // The text's box centred in the row.
     const ImVec2 pos = ImGui::GetCursorScreenPos();
-    const ImVec2 textPos(pos.x + px(2.0f), pos.y + px((kTitleHeight - kTitleFont) * 0.5f));
-    drawText(textPos, title, kTitleFont, kBlack);
-    offerCopy(textPos, {textPos.x + textWidth(title, kTitleFont), textPos.y + px(kTitleFont)}, title);
+    const ImVec2 linePos(pos.x + px(2.0f), pos.y);
+    drawTextInLine(linePos, title, kTitleFont, kTitleHeight / kTitleFont, kBlack);
+    offerCopy(linePos, {linePos.x + textWidth(title, kTitleFont), pos.y + px(kTitleHeight)}, title);
     ImGui::Dummy({ImGui::GetContentRegionAvail().x, px(kTitleHeight)});
   });
 }

@@ -184,7 +184,16 @@ PanelBox::~PanelBox() {
 }
 
 void panelTitle(std::string_view title, float lineHeight) {
-  selectableText(title, 20.0f, kBlack, lineHeight);
+  constexpr float kTitle = 20.0f;
+  const float avail = ImGui::GetContentRegionAvail().x;
+  if (textWidth(title, kTitle) <= avail) {
+    selectableText(title, kTitle, kBlack, lineHeight);
+  } else {
+    // Wider than a narrow panel: it wraps at the panel's edge, keeping its size.
+    drawWrappedText(ImGui::GetCursorScreenPos(), title, kTitle, avail);
+    ImGui::Dummy(wrappedTextSize(title, kTitle, avail));
+    offerCopy(title);
+  }
   itemGap(10.0f);
 }
 

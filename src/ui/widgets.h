@@ -510,6 +510,12 @@ void statBarSegment(Ui& ui, WidgetId id, std::uint32_t color, double width);
 // width shown.
 float statBarSegmentAt(Ui& ui, ImGuiID id, ImVec2 pos, std::uint32_t color, double width);
 
+// A legend item's two texts are of size 10, each on a line 1.1 times that (logical pixels), so the
+// item is two such lines high.
+inline constexpr float kLegendText = 10.0f;
+inline constexpr float kLegendLineHeight = 1.1f;
+inline constexpr float kLegendLine = kLegendText * kLegendLineHeight;
+
 // The widths of a legend item's texts (window pixels), which its layout and its Copy areas need.
 struct LegendWidths {
   float label = 0.0f;
@@ -519,7 +525,8 @@ struct LegendWidths {
 };
 LegendWidths legendWidths(std::string_view label, std::string_view value);
 // A legend item at `pos` (window pixels), outside the layout, with its texts measured before: a
-// 10 x 10 square and, beside it, the label above the value (both selectable).
+// 10 x 10 square and, beside it, the label's line above the value's (both selectable), the square
+// centred on the two.
 void legendItemAt(ImVec2 pos, std::uint32_t color, std::string_view label, std::string_view value,
                   const LegendWidths& widths);
 
@@ -652,7 +659,7 @@ class PanelBox {
 };
 
 // A panel's title: size 20, selectable, on a line `lineHeight` times its size (0: the face's line
-// box), then a 10-pixel gap.
+// box), then a 10-pixel gap. A title wider than the panel wraps at its edge.
 void panelTitle(std::string_view title, float lineHeight = 0.0f);
 
 // ---- Icons ------------------------------------------------------------------------------------

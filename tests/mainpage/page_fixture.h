@@ -3,6 +3,7 @@
 // in-memory preferences.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/headless_ui.h"
 #include "engine/calcstate.h"
@@ -14,6 +15,16 @@
 #include "ui/themes.h"
 
 namespace vc {
+
+// Whether some text shows `needle`, read across the lines it was broken into.
+inline bool showsAcrossLines(const HeadlessUi& h, std::string_view needle) {
+  for (const UiText& t : h.texts()) {
+    std::string joined = t.text;
+    std::erase(joined, '\n');
+    if (joined.find(needle) != std::string::npos) return true;
+  }
+  return false;
+}
 
 struct PageRig {
   // `scale`: a HiDPI desktop's content scale, as the app applies it to fonts and style.

@@ -101,6 +101,44 @@ TEST_F(ResultRowsTest, ARowWhoseLabelChangesKeepsEasingFromItsOldWidth) {
   EXPECT_LT(after->rect.GetWidth(), 2.0f * oldW) << "still easing toward the new width";
 }
 
+// A damage row is three lines one under the other: the label on a line of 1.1 x 15 with its text
+// in the middle; the captions and values on the face's own line box (two of the values state no
+// line height); the bars, 20 high. A heal or shield row is the label's line and its bar. The row is
+// as tall as that.
+TEST_F(ResultRowsTest, ARowsLinesAreTheirStatedHeightsOneUnderTheOther) {
+  ActiveLocalization active(l10n);
+  draw([&](PageContext& ctx) {
+    builddamagebarwithcrit(ctx, {"diy", 1, 1}, page, "Cryo DMG", elementShades(Element::cryo),
+                           {111, 222, 333});
+    buildstatbarwithstat(ctx, {"diy", 1, 2}, page, "Shield:(1234.5)", 0xFF9E9E9E, 1234.5);
+  });
+  const auto rows = h.items("##row");
+  ASSERT_EQ(rows.size(), 2u);
+  auto middle = [](const UiText& t) { return t.pos.y + t.size / 2; };
+  const float labelLine = 15.0f * 1.1f;
+
+  const auto label = h.text("Cryo DMG"), caption = h.text("Non-Crit:"), value = h.text("111.0");
+  const auto bars = h.item("##bars");
+  ASSERT_TRUE(label && caption && value && bars);
+  const float top = rows[0].rect.Min.y;
+  EXPECT_FLOAT_EQ(label->em, 15.0f);
+  EXPECT_NEAR(middle(*label), top + labelLine / 2, 0.01f);
+  EXPECT_FLOAT_EQ(caption->em, 15.0f);
+  EXPECT_NEAR(caption->pos.y, top + labelLine, 0.01f) << "the values' line starts under the label's";
+  EXPECT_FLOAT_EQ(value->pos.y, caption->pos.y);
+  EXPECT_NEAR(bars->rect.Min.y, caption->pos.y + caption->size, 0.5f) << "the bars right under the values";
+  EXPECT_FLOAT_EQ(bars->rect.GetHeight(), 20.0f);
+  EXPECT_FLOAT_EQ(rows[0].rect.Max.y, bars->rect.Max.y);
+
+  const auto shield = h.text("Shield:(1234.5)");
+  const auto bar = h.item("segment");
+  ASSERT_TRUE(shield && bar);
+  const float shieldTop = rows[1].rect.Min.y;
+  EXPECT_NEAR(middle(*shield), shieldTop + labelLine / 2, 0.01f);
+  EXPECT_NEAR(bar->rect.Min.y, shieldTop + labelLine, 0.5f);
+  EXPECT_FLOAT_EQ(rows[1].rect.Max.y, bar->rect.Max.y);
+}
+
 TEST_F(ResultRowsTest, RowsWithEqualLabelsAreEachARowOfItsOwn) {
   ActiveLocalization active(l10n);
   draw([&](PageContext& ctx) {

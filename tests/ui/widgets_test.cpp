@@ -347,6 +347,59 @@ TEST(Widgets, SelectableTextsOfferCopyOnARightClick) {
   EXPECT_FALSE(h.item("Copy")) << "the menu closes after copying";
 }
 
+// A line of a stated height holds its text's box in its middle, whatever the face's box: a legend
+// item's two lines of 1.1 x 10 with the square centred on them, a tile's title row of 30. On a
+// desktop of scale 2, where the face's box of the legend's texts is taller than their line.
+TEST(Widgets, LegendLinesAndTileTitlesCentreTheirTexts) {
+  constexpr float kScale = 2.0f;
+  HeadlessUi h(HeadlessUi::Options{{600, 600}, {}, kScale});
+  const ImVec2 legendAt{40, 100};
+  h.setDraw([&](Ui&) {
+    testWindow("lines");
+    const LegendWidths legend = legendWidths("Weapon", "608");
+    legendItemAt(legendAt, 0xFF2196F3, "Weapon", "608", legend);
+    if (beginExpansionTile("usualbuffs", "Usual Buffs", TileStart::Closed)) endExpansionTile();
+    ImGui::End();
+  });
+  h.frame();
+  auto middle = [](const UiText& t) { return t.pos.y + t.size / 2; };
+  const auto label = h.text("Weapon"), value = h.text("608");
+  ASSERT_TRUE(label && value);
+  const float line = kScale * kLegendLine;
+  EXPECT_FLOAT_EQ(label->em, kScale * kLegendText);
+  ASSERT_NE(label->size, line);
+  EXPECT_NEAR(middle(*label), legendAt.y + line / 2, 0.01f);
+  EXPECT_NEAR(middle(*value), legendAt.y + line * 1.5f, 0.01f);
+
+  const auto title = h.text("Usual Buffs");
+  const auto row = h.item("Usual Buffs###title");
+  ASSERT_TRUE(title && row);
+  EXPECT_FLOAT_EQ(title->em, kScale * 15.0f);
+  EXPECT_FLOAT_EQ(row->rect.GetHeight(), kScale * 30.0f);
+  EXPECT_NEAR(middle(*title), row->center().y, 0.01f);
+}
+
+// A panel title wider than its panel wraps at the panel's edge at its own size; one that fits does not.
+TEST(Widgets, APanelTitleWiderThanItsPanelWraps) {
+  HeadlessUi h;
+  const std::string wide = "Elemental Reactions Panel";
+  float avail = 0;
+  h.setDraw([&](Ui&) {
+    testWindow("titles", 160);
+    avail = ImGui::GetContentRegionAvail().x;
+    panelTitle("Short");
+    panelTitle(wide, 1.1f);
+    ImGui::End();
+  });
+  h.frame();
+  const auto shortTitle = h.text("Short"), wideTitle = h.text(wide);
+  ASSERT_TRUE(shortTitle && wideTitle);
+  EXPECT_EQ(shortTitle->wrapWidth, 0.0f);
+  EXPECT_FLOAT_EQ(wideTitle->em, 20.0f);
+  EXPECT_GT(wideTitle->wrapWidth, 0.0f);
+  EXPECT_LE(wideTitle->wrapWidth, avail);
+}
+
 TEST(Widgets, WrappingRowsAlignTheirLines) {
   // Items 60, 60 and 100 wide, 10 apart, in 150: two lines, the first 130 wide.
   struct Case {

@@ -295,9 +295,10 @@ TEST(CharacterTile, ValuesAnImportLeftOutOfRangeShowAsTheyAreUntilTheUserActs) {
 }
 
 // A caption too long to leave a slider its room beside it takes a line of its own: on the page at
-// 1280 and 1600 wide, in every language, no slider's caption meets its slider.
+// 800, 1280 and 1600 wide, in every language, no slider's caption meets its slider. The caption is
+// measured at its em, as it is drawn.
 TEST(CharacterTile, NoSliderIsDrawnOverItsCaption) {
-  for (const float width : {1280.0f, 1600.0f}) {
+  for (const float width : {800.0f, 1280.0f, 1600.0f}) {
     for (const char* locale : {"en", "zh-CN", "ja"}) {
       SCOPED_TRACE(testing::Message() << width << " " << locale);
       MemoryPreferences prefs;
@@ -323,9 +324,10 @@ TEST(CharacterTile, NoSliderIsDrawnOverItsCaption) {
           const auto slider = rig.h.item(r->name);
           const auto caption = rig.h.text(labelText(r->label, rig.state));
           ASSERT_TRUE(slider && caption);
-          const ImVec2 size = caption->wrapWidth > 0
-                                  ? wrappedTextSize(caption->text, caption->size, caption->wrapWidth)
-                                  : ImVec2(textWidth(caption->text, caption->size), caption->size);
+          const ImVec2 size =
+              caption->wrapWidth > 0
+                  ? wrappedTextSize(caption->text, caption->em, caption->wrapWidth)
+                  : ImVec2(textWidth(caption->text, caption->em), textLineHeight(caption->em));
           const ImRect captionRect(caption->pos, {caption->pos.x + size.x, caption->pos.y + size.y});
           EXPECT_FALSE(captionRect.Overlaps(slider->rect))
               << caption->text << ": caption " << captionRect.Min.x << "," << captionRect.Min.y << " to "

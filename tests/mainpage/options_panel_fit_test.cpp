@@ -74,6 +74,13 @@ void expectTidy(const HeadlessUi& h, const PageState& page, const std::string& s
     }
   }
   EXPECT_GT(controls, 50);
+  // Nor does any text reach past the panel's edge.
+  for (const UiText& t : h.texts()) {
+    if (t.window != "column" || t.em <= 0) continue;
+    const float width = t.wrapWidth > 0 ? wrappedTextSize(t.text, t.em, t.wrapWidth).x : textWidth(t.text, t.em);
+    EXPECT_GE(t.pos.x, left - 0.5f) << t.text;
+    EXPECT_LE(t.pos.x + width, right + 0.5f) << t.text;
+  }
 
   // Each number field's label inside its box, above the typed text's line.
   for (std::size_t i = 0; i + 1 < h.allItems().size(); ++i) {

@@ -99,7 +99,7 @@ bool PageRoutes::draw(Ui& ui) {
   ImGui::Begin(windowName().c_str(), nullptr, flags);
   ImGui::PopStyleVar(3);
   bool back = false;
-  const std::string title = page.title();
+  const std::string_view title = page.title();
   if (!title.empty()) {
     const float barH = px(kTitleBarHeight);
     const ImVec2 origin = ImGui::GetCursorScreenPos();

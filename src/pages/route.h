@@ -63,8 +63,9 @@ struct PagesEnv {
 class PageRoute {
  public:
   virtual ~PageRoute() = default;
-  // The title bar's text (translated); empty: the page has no title bar and draws its own close.
-  virtual std::string title() const = 0;
+  // The title bar's text (translated, so it lives as long as the localization); empty: the page has no
+  // title bar and draws its own close.
+  virtual std::string_view title() const = 0;
   // The page below the title bar, inside a window that fills the rest of the display.
   virtual void draw(Ui& ui) = 0;
   // The right end of the title bar (a "Save" action); `barHeight` is the bar's height in pixels.

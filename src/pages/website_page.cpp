@@ -38,7 +38,7 @@ float bannerWidth(const WebsiteTab& tab, float screenHeight, float panelWidth) {
 WebsitePage::WebsitePage(PagesEnv env)
     : env_(std::move(env)), requests_(env_.services->http), images_(requests_, env_.services->textures) {}
 
-std::string WebsitePage::title() const {
+std::string_view WebsitePage::title() const {
   return tr("Solmere toolbox");
 }
 

@@ -31,7 +31,7 @@ float bannerWidth(const WebsiteTab& tab, float screenHeight, float panelWidth);
 class WebsitePage final : public PageRoute {
  public:
   explicit WebsitePage(PagesEnv env);
-  std::string title() const override;
+  std::string_view title() const override;
   void draw(Ui& ui) override;
   // The tab shown (0 on every opening).
   int tab() const { return shown_; }

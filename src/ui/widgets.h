@@ -142,6 +142,9 @@ class TextSize {
   bool pushed_ = false;
   bool scaled_ = false;
 };
+// Every text ImGui renders (a button's label, a tooltip, a list item) is noted through this, which the
+// program's hooks on ImGui's text functions call: its characters enter the atlas as they are drawn.
+void noteImGuiText(std::string_view text);
 // Text that ImGui draws itself (a text field) and may hold characters of no translation table (a
 // build title, a server's notice): they are added to the font atlas before the next frame. The
 // kit's own text functions do this already.

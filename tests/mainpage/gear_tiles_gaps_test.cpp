@@ -24,9 +24,10 @@ void tileThenMarker(PageContext& ctx, CalcState& s, PageState& page) {
   ImGui::Button("after the tile");
 }
 
-// The heading, the lines of `rows`, the marker; 10 between each.
-void expectTensBetween(const OptionsRig& rig, const char* heading, std::span<const OptionRow> rows) {
-  std::vector<LaidBlock> blocks = {headingBlock(heading)};
+// The heading (on a line `lineHeight` high), the lines of `rows`, the marker; 10 between each.
+void expectTensBetween(const OptionsRig& rig, const char* heading, std::span<const OptionRow> rows,
+                       float lineHeight = 0) {
+  std::vector<LaidBlock> blocks = {headingBlock(heading, lineHeight)};
   for (LaidBlock& b : lineBlocks(rows, rig.state)) blocks.push_back(std::move(b));
   blocks.push_back(lineBlock("after the tile"));
   ASSERT_GE(blocks.size(), 5u) << "a heading, three lines at least and the marker";
@@ -41,7 +42,8 @@ TEST(GearTilesGaps, WeaponTileRowsStandTenApart) {
   rig.h.frame();
   const auto blocks = shownWeaponBlocks(rig.state);
   ASSERT_EQ(blocks.size(), 1u);
-  expectTensBetween(rig, "Weapon bonus", blocks.front()->rows);
+  // "Weapon bonus" takes the tile title's style: size 15 on a line 1.1 high.
+  expectTensBetween(rig, "Weapon bonus", blocks.front()->rows, 1.1f);
 }
 
 TEST(GearTilesGaps, ArtifactTileLinesAndStackChipsStandTenApart) {

@@ -31,6 +31,7 @@
 #include "app/loop_tasks.h"
 #include "app/pages_wiring.h"
 #include "mainpage/main_page.h"
+#include "pages/route.h"
 #include "pages/website_page.h"
 #include "platform/clipboard.h"
 #include "platform/credential_store.h"
@@ -39,6 +40,7 @@
 #include "support/shared_fonts_ui.h"
 #include "support/test_window.h"
 #include "ui/themes.h"
+#include "ui/widgets.h"
 #include "x_test_input.h"
 
 using namespace vc;
@@ -375,7 +377,7 @@ class RealWindow : public ::testing::Test {
   }
 
   // The colour of the pages' title bar in the current theme, and where it shows.
-  Rgb titleBarColour() const { return rgbOf(themeForId(themeId_).scheme.primary); }
+  Rgb titleBarColour() const { return rgbOf(titleBarColorFor(themeId_)); }
   std::optional<Rgb> titleBarPixel() { return input_->pixel(kWidth * 3 / 4, 28); }
 
   std::unique_ptr<PrivateDisplay> display_;
@@ -470,6 +472,56 @@ TEST_F(RealWindow, EscapeAndAltLeftEachLeaveAPage) {
     }
   });
   EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
+// The toolbox's tabs are the foot of its title bar, in its colour; a tap, or the arrow keys and
+// Enter, choose a tab, and the white line moves under it. The tab the keys reached is shaded.
+TEST_F(RealWindow, TheToolboxTabsAreTheFootOfItsTitleBar) {
+  themeId_ = app_->shell()->themes().themeId();
+  const char* const kTabs[] = {"Solmere Wiki", "Wish Counter", "Abyss Statistics"};
+  // After each step, for every tab, what the window shows by its corner and at its foot's middle.
+  struct Step {
+    std::string name;
+    int chosen;   // the tab with the line
+    int focused;  // the tab shaded by the keyboard's focus (-1: none)
+    std::vector<std::optional<Rgb>> corner, foot;
+  };
+  std::vector<Step> steps;
+  run([&] {
+    ASSERT_TRUE(tapItem("Menu##drawer"));
+    ASSERT_TRUE(tapItem("Solmere toolbox", "##drawer"));
+    const auto look = [&](std::string name, int chosen, int focused) {
+      // The pointer away from the tabs, so none is shaded as hovered.
+      act([&] { input_->move(kWidth / 2, kHeight - 40); });
+      Step s{std::move(name), chosen, focused, {}, {}};
+      const Presented p = window_->presented();
+      for (const char* label : kTabs) {
+        const std::optional<UiItem> tab = findItem(p, label);
+        const auto at = [&](float x, float y) {
+          return tab ? input_->pixel(static_cast<int>(x), static_cast<int>(y)) : std::nullopt;
+        };
+        s.corner.push_back(at(tab ? tab->rect.Min.x + 4 : 0, tab ? tab->rect.Min.y + 4 : 0));
+        s.foot.push_back(at(tab ? tab->center().x : 0, tab ? tab->rect.Max.y - 1 : 0));
+      }
+      steps.push_back(std::move(s));
+    };
+    look("opened", 0, -1);
+    ASSERT_TRUE(tapItem("Wish Counter"));
+    look("tapped the second tab", 1, -1);
+    act([&] { input_->tap("Right"); });
+    act([&] { input_->tap("Return"); });
+    look("Right, then Enter", 2, 2);
+  });
+  ASSERT_EQ(steps.size(), 3u);
+  for (const Step& s : steps) {
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(s.name + ", " + kTabs[i]);
+      EXPECT_EQ(near(s.corner[i], titleBarColour()), i != s.focused)
+          << "the window shows " << text(s.corner[i]) << ", the bar is " << text(titleBarColour());
+      const Rgb line = i == s.chosen ? rgbOf(kWhite) : titleBarColour();
+      EXPECT_TRUE(near(s.foot[i], line)) << "the window shows " << text(s.foot[i]);
+    }
+  }
 }
 
 // Chords as xdotool's "key" sends them, all at once: the modifier down, the key down, the modifier

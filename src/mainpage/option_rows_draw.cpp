@@ -11,6 +11,7 @@
 #include "mainpage/options_cache.h"
 #include "mainpage/page_context.h"
 #include "platform/localization.h"
+#include "ui/ui_context.h"
 
 namespace vc {
 namespace {
@@ -442,7 +443,8 @@ void drawOptionRows(PageContext& ctx, CalcState& s, PageState& page, std::span<c
 }
 
 BuildKey buildKey(const PageContext& ctx, const CalcState& s, float width) {
-  return {ctx.statPass, textGeneration(), &ctx.hooks, &s, width, uiScale()};
+  const UiContext* ui = currentUiContext();
+  return {ctx.statPass, textGeneration(), ui ? ui->fontGeneration() : 0u, &ctx.hooks, &s, width, uiScale()};
 }
 
 }  // namespace vc

@@ -286,11 +286,15 @@ void appendShownRows(std::vector<OptionRow>& out, const CalcState& s) {
   for (const ArtifactSetRow& r : artifactSetRows()) {
     if (!rowHeld(r, s)) continue;
     const ArtifactStackGroup* g = r.piece == 4 ? groupOf(r.set) : nullptr;
-    if (g && splitSet != r.set) {
+    const bool blockStarts = g && splitSet != r.set;
+    if (blockStarts) {
       splitSet = r.set;
       newLine = true;
     }
-    out.push_back(r.chip.colored(colorsOf(r.set, r.grey)));
+    // The block (its 4-piece chips over its stack chips) is one item of the tile's wrap: beside the
+    // chips before it where it fits.
+    out.push_back(blockStarts ? r.chip.colored(colorsOf(r.set, r.grey)).besideWhereItFits(2)
+                              : r.chip.colored(colorsOf(r.set, r.grey)));
     out.back().sameLine = !newLine;
     newLine = false;
     if (g && g->underRow == r.number) {

@@ -162,6 +162,10 @@ struct OptionRow {
   // Dropdown: the width of the row its caption and box stand centred in (0: theirs).
   float boxWidth = 0;
   bool rightUnder = false;  // starts a line right under the line before, without the gap between them
+  // Starts a column of its line and the lines after it (`columnLines` in all) that stands beside the
+  // last run of the line before, their tops level and a wrap spacing between, where it fits; under
+  // that line otherwise.
+  int columnLines = 0;
 
   // Modifiers, for the tables.
   constexpr OptionRow inLine() const {
@@ -227,6 +231,11 @@ struct OptionRow {
   constexpr OptionRow underWithoutGap() const {
     OptionRow r = *this;
     r.rightUnder = true;
+    return r;
+  }
+  constexpr OptionRow besideWhereItFits(int lines) const {
+    OptionRow r = *this;
+    r.columnLines = lines;
     return r;
   }
   constexpr OptionRow colored(const ChipColors* c) const {
@@ -336,14 +345,15 @@ struct RowColors {
 std::string choiceText(const OptionRow& row, int i);
 
 // Draws the rows that are shown, line by line: a row marked inLine() joins the line of the row before,
-// and a line wraps where the column ends, its runs `runSpacing` apart. Lines stand kOptionLineGap apart (a
-// row marked underWithoutGap() right under the line before); the rows end like one item, so a gap drawn after
-// them (itemGap) is exactly its size. What the rows show is built after a stat pass and kept
+// and a line wraps where the column ends, its runs kWrapRunSpacing apart. Lines stand kOptionLineGap apart (a
+// row marked underWithoutGap() right under the line before; lines marked besideWhereItFits() beside the
+// line before where they fit); the rows end like one item, so a gap drawn after them (itemGap) is exactly
+// its size. What the rows show is built after a stat pass and kept
 // for the redraws that follow, under `cacheKey` in the current ID scope (the rows' address when
 // null: give a key of its own where the rows are not a lasting table).
 void drawOptionRows(PageContext& ctx, CalcState& s, PageState& page, std::span<const OptionRow> rows,
-                    const RowColors& colors, RowAlign align = RowAlign::Start, const void* cacheKey = nullptr,
-                    float runSpacing = kWrapRunSpacing);
+                    const RowColors& colors, RowAlign align = RowAlign::Start,
+                    const void* cacheKey = nullptr);
 
 // The translation keys of the rows' labels, for the completeness check.
 void collectKeys(std::span<const OptionRow> rows, std::vector<std::string_view>& keys);

@@ -11,6 +11,7 @@
 #include "mainpage/options_cache.h"
 #include "mainpage/page_context.h"
 #include "platform/localization.h"
+#include "ui/ui_context.h"
 
 namespace vc {
 namespace {
@@ -56,6 +57,10 @@ struct BuiltLine {
   std::size_t first = 0;
   std::size_t count = 0;
   bool gapAbove = false;
+  int columnLines = 0;   // > 0: starts a column of this many lines
+  float besideX = -1;    // a column that stands beside the line before: its left, from the rows' left
+  float extent = 0;      // from the rows' left to the right end of its widest run
+  float lastRunEnd = 0;  // from the rows' left to the right end of its last run
 };
 
 // What a block of rows shows, built after a stat pass and drawn again by the redraws that follow.
@@ -71,14 +76,20 @@ struct BuiltRows {
   std::vector<float> widths;  // scratch of the layout
 };
 
-// A chip's width and height in `avail`: room for the tick a selected chip shows, so a line does not
-// move when a chip is switched; a label wider than the column wraps inside its chip.
-void sizeChip(LineItem& it, float avail) {
-  const ImVec2 oneLine = chipSize(it.text, true);
+// A chip's width and height in `avail`: a chip that can show a tick (a selected filter chip) has its
+// room, so a line does not move when the chip is switched; a choice chip never shows one and takes
+// no more than its label. A label wider than the column wraps inside its chip.
+void sizeChip(LineItem& it, float avail, bool tick) {
+  const ImVec2 oneLine = chipSize(it.text, tick);
   it.width = std::min(oneLine.x, avail);
-  it.height = oneLine.x <= avail ? oneLine.y : chipSize(it.text, true, it.width).y;
+  it.height = oneLine.x <= avail ? oneLine.y : chipSize(it.text, tick, it.width).y;
   // What the chip is drawn with, in the width it was given.
   if (it.width > 0) it.chip = {chipLayout(it.text, false, it.width), chipLayout(it.text, true, it.width)};
+}
+
+// A chip that toggles a count at its value (a theme) is one choice of a row: it shows no tick.
+bool drawnAsChoice(const OptionRow& row) {
+  return row.handler == HandlerKind::StackToggle;
 }
 
 // The height of an item that is not a chip.
@@ -138,7 +149,7 @@ void buildLine(BuiltRows& b, std::span<const OptionRow* const> rows, const CalcS
         LineItem& it = addItem(b, row, -1);
         appendLabelText(it.text, row->label, s);
         it.tooltip = row->tooltip == TooltipForm::Label ? it.text : tooltipText(*row, s);
-        sizeChip(it, avail);
+        sizeChip(it, avail, !drawnAsChoice(*row));
         break;
       }
       case RowKind::ChoiceChips:
@@ -147,7 +158,7 @@ void buildLine(BuiltRows& b, std::span<const OptionRow* const> rows, const CalcS
           it.text = choiceText(*row, i);
           it.id += '/';
           it.id += it.text;
-          sizeChip(it, avail);
+          sizeChip(it, avail, false);
         }
         break;
       case RowKind::Slider: {
@@ -215,7 +226,31 @@ void buildLine(BuiltRows& b, std::span<const OptionRow* const> rows, const CalcS
     for (std::size_t j = runStart; j < i; ++j) b.items[j].down = (tallest - b.items[j].height) * 0.5f;
     runStart = i;
   }
-  b.lines.push_back({first, b.itemCount - first, gapAbove});
+  BuiltLine line{first, b.itemCount - first, gapAbove, rows.front()->columnLines};
+  const int lastRun = b.slots.empty() ? 0 : b.slots.back().line;
+  for (std::size_t i = first; i < b.itemCount; ++i) {
+    const RowSlot& slot = b.slots[slot0 + i - first];
+    const float end = slot.x + b.items[i].width;
+    line.extent = std::max(line.extent, end);
+    if (slot.line == lastRun) line.lastRunEnd = std::max(line.lastRunEnd, end);
+  }
+  b.lines.push_back(line);
+}
+
+// A column stands beside the last run of the line before it where its widest run fits after that run.
+void placeColumns(BuiltRows& b, float avail) {
+  if (b.align != RowAlign::Start) return;
+  for (std::size_t i = 1; i < b.lines.size(); ++i) {
+    BuiltLine& line = b.lines[i];
+    if (line.columnLines <= 0) continue;
+    const std::size_t end = std::min(b.lines.size(), i + static_cast<std::size_t>(line.columnLines));
+    float width = 0;
+    for (std::size_t j = i; j < end; ++j) width = std::max(width, b.lines[j].extent);
+    const float x = b.lines[i - 1].lastRunEnd + px(kWrapSpacing);
+    if (x + width <= avail) {
+      for (std::size_t j = i; j < end; ++j) b.lines[j].besideX = x;
+    }
+  }
 }
 
 void build(BuiltRows& b, std::span<const OptionRow> rows, const CalcState& s, float avail) {
@@ -234,14 +269,16 @@ void build(BuiltRows& b, std::span<const OptionRow> rows, const CalcState& s, fl
     line.push_back(&row);
   }
   flush();
+  placeColumns(b, avail);
 }
 
 // A caption beside a control, centred on a control `height` high; a right click offers "Copy".
 void caption(std::string_view text, float height) {
   const ImVec2 at = ImGui::GetCursorScreenPos();
-  const ImVec2 pos(at.x, at.y + (height - px(kCaptionSize)) * 0.5f);
+  const float line = textLineHeight(kCaptionSize);
+  const ImVec2 pos(at.x, at.y + (height - line) * 0.5f);
   drawText(pos, text, kCaptionSize);
-  offerCopy(pos, {pos.x + textWidth(text, kCaptionSize), pos.y + px(kCaptionSize)}, text);
+  offerCopy(pos, {pos.x + textWidth(text, kCaptionSize), pos.y + line}, text);
 }
 
 void drawItem(PageContext& ctx, CalcState& s, PageState& page, const LineItem& it, const RowColors& colors) {
@@ -251,8 +288,7 @@ void drawItem(PageContext& ctx, CalcState& s, PageState& page, const LineItem& i
     case RowKind::DisplayChip: {
       const bool selected = chipSelected(row, s);
       const ChipColors& chipColors = row.chipColors ? *row.chipColors : colors.chip;
-      // A chip that toggles a count at its value (a theme) is one choice of a row, without a tick.
-      const bool choice = row.handler == HandlerKind::StackToggle;
+      const bool choice = drawnAsChoice(row);
       bool tapped = false;
       if (it.width > 0) {
         tapped = choice ? choiceChip(it.id, it.text, selected, chipColors, it.tooltip, it.chip)
@@ -336,28 +372,36 @@ void drawItem(PageContext& ctx, CalcState& s, PageState& page, const LineItem& i
   }
 }
 
-void drawLine(PageContext& ctx, CalcState& s, PageState& page, const BuiltRows& b, const BuiltLine& line,
-              const RowColors& colors, float runSpacing) {
-  // The first line follows what stands above the rows as any item would.
-  if (&line != &b.lines.front()) itemGap(line.gapAbove ? kOptionLineGap : 0.0f);
-  SlotPlacer place(std::span(b.slots).subspan(line.first, line.count), runSpacing);
+// Where a drawn line stands: the top of its last run and its bottom.
+struct DrawnLine {
+  float lastRunTop = 0;
+  float bottom = 0;
+};
+
+// Draws a line from the cursor.
+DrawnLine drawLine(PageContext& ctx, CalcState& s, PageState& page, const BuiltRows& b, const BuiltLine& line,
+                   const RowColors& colors) {
+  const std::span<const RowSlot> slots = std::span(b.slots).subspan(line.first, line.count);
+  SlotPlacer place(slots);
+  DrawnLine drawn;
   for (std::size_t i = line.first; i < line.first + line.count; ++i) {
     const LineItem& it = b.items[i];
     place.next();
-    if (it.down > 0) {
-      const ImVec2 at = ImGui::GetCursorScreenPos();
-      ImGui::SetCursorScreenPos({at.x, at.y + it.down});
-    }
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    if (slots[i - line.first].line == slots.back().line) drawn.lastRunTop = at.y;
+    if (it.down > 0) ImGui::SetCursorScreenPos({at.x, at.y + it.down});
     drawItem(ctx, s, page, it, colors);
   }
   place.next();  // the bottom of the line, which ends like one item
+  drawn.bottom = ImGui::GetCursorScreenPos().y;
   ImGui::Dummy({0.0f, 0.0f});
+  return drawn;
 }
 
 }  // namespace
 
 void drawOptionRows(PageContext& ctx, CalcState& s, PageState& page, std::span<const OptionRow> rows,
-                    const RowColors& colors, RowAlign align, const void* cacheKey, float runSpacing) {
+                    const RowColors& colors, RowAlign align, const void* cacheKey) {
   const float avail = ImGui::GetContentRegionAvail().x;
   BuiltRows& b = contextCache<BuiltRows>(ImGui::GetID(cacheKey ? cacheKey : rows.data()));
   const BuildKey now = buildKey(ctx, s, avail);
@@ -368,11 +412,39 @@ void drawOptionRows(PageContext& ctx, CalcState& s, PageState& page, std::span<c
     b.align = align;
     build(b, rows, s, avail);
   }
-  for (const BuiltLine& line : b.lines) drawLine(ctx, s, page, b, line, colors, runSpacing);
+  const float left = ImGui::GetCursorScreenPos().x;
+  DrawnLine before;        // the last line that stands at the left
+  float columnBottom = 0;  // of the column that stands beside it
+  for (std::size_t i = 0; i < b.lines.size(); ++i) {
+    const BuiltLine& line = b.lines[i];
+    const bool beside = line.besideX >= 0;
+    if (beside && line.columnLines > 0) {
+      // Level with the last run of the line before, after it.
+      ImGui::SetCursorScreenPos({left + line.besideX, before.lastRunTop});
+    } else if (i > 0) {
+      // The first line follows what stands above the rows as any item would.
+      itemGap(line.gapAbove ? kOptionLineGap : 0.0f);
+      if (beside) ImGui::SetCursorScreenPos({left + line.besideX, ImGui::GetCursorScreenPos().y});
+    }
+    const DrawnLine drawn = drawLine(ctx, s, page, b, line, colors);
+    if (!beside) {
+      before = drawn;
+      continue;
+    }
+    columnBottom = drawn.bottom;
+    const bool columnEnds =
+        i + 1 == b.lines.size() || b.lines[i + 1].besideX < 0 || b.lines[i + 1].columnLines > 0;
+    if (columnEnds) {
+      // The rows go on under the taller of the column and the line it stands beside.
+      ImGui::SetCursorScreenPos({left, std::max(before.bottom, columnBottom)});
+      ImGui::Dummy({0.0f, 0.0f});
+    }
+  }
 }
 
 BuildKey buildKey(const PageContext& ctx, const CalcState& s, float width) {
-  return {ctx.statPass, textGeneration(), &ctx.hooks, &s, width, uiScale()};
+  const UiContext* ui = currentUiContext();
+  return {ctx.statPass, textGeneration(), ui ? ui->fontGeneration() : 0u, &ctx.hooks, &s, width, uiScale()};
 }
 
 }  // namespace vc

@@ -14,11 +14,13 @@ struct CalcState;
 class PageContext;
 
 // Everything a tile's build reads besides static tables: the stat pass (the state changes only
-// through one), the translations, the page and state it was built for, the width it was laid out
-// in and the scale of its sizes.
+// through one), the translations, the atlas its texts were measured in (a text measured before the
+// atlas had its glyphs measures wider after), the page and state it was built for, the width it was
+// laid out in and the scale of its sizes.
 struct BuildKey {
   long statPass = -1;
   std::uint64_t textGeneration = 0;
+  unsigned fontGeneration = 0;
   const void* page = nullptr;
   const CalcState* state = nullptr;
   float width = 0;

@@ -19,9 +19,10 @@ namespace {
 constexpr float kGap = 10.0f;
 // Between lines, and under the last: the fields' boxes would touch the line below's otherwise.
 constexpr float kLineGap = 10.0f;
+// A manual adjust's field is as wide as its label asks, at least this; a multiplier's is 100 wide and its
+// label fits itself to it.
 constexpr float kManualFieldWidth = 90.0f;
 constexpr float kDiyFieldWidth = 100.0f;
-constexpr float kFieldLabelSize = 11.0f;  // the kit's field label
 constexpr float kPairBox = 280.0f;  // the second item of the first four lines, so its pair stays together
 
 const RowColors kRed{};  // red shade 300 selected, red shade 200 behind
@@ -32,9 +33,10 @@ struct BuiltItem {
   std::string chipLabel;
   std::string fieldId;
   std::string fieldLabel;
-  float chipWidth = 0;
+  float chipRoom = 0;  // the chip and its tick's room; a label too long for it wraps inside the chip
   float fieldPixels = 0;
   float box = 0;
+  float height = 0;
 };
 
 struct BuiltLine {
@@ -45,7 +47,7 @@ struct BuiltLine {
 };
 
 void build(BuiltLine& b, std::span<const ChipFieldItem> items, const CalcState& s, float fieldWidth,
-           RowAlign align, bool pairBox, float avail) {
+           bool widenForLabel, RowAlign align, bool pairBox, float avail) {
   b.built.resize(items.size());
   std::vector<float> widths;
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -57,12 +59,17 @@ void build(BuiltLine& b, std::span<const ChipFieldItem> items, const CalcState& 
     appendLabelText(out.chipLabel, it.chip.label, s);
     out.fieldLabel.clear();
     appendLabelText(out.fieldLabel, it.field.label, s);
-    out.chipWidth = chipWidth(out.chipLabel);
-    // A field is as wide as its kind asks, or wider where its small label needs the room (in window
-    // pixels).
-    out.fieldPixels = std::max(px(fieldWidth), textWidth(out.fieldLabel, kFieldLabelSize) + px(12.0f));
-    float w = out.chipWidth + px(14.0f) + px(kGap) + out.fieldPixels + px(kGap);
-    if (pairBox && i == 1) w = std::max(w, px(kPairBox));
+    // In window pixels.
+    out.fieldPixels = px(fieldWidth);
+    if (widenForLabel) {
+      out.fieldPixels = std::max(out.fieldPixels, textWidth(out.fieldLabel, kFieldLabelSize) + px(12.0f));
+    }
+    // The field keeps its width; where the column is too narrow for both, the chip's label wraps.
+    const float fieldPart = px(kGap) + out.fieldPixels + px(kGap);
+    out.chipRoom = std::min(chipSize(out.chipLabel, true).x, std::max(avail - fieldPart, px(60.0f)));
+    out.height = std::max(px(50.0f), chipSize(out.chipLabel, true, out.chipRoom).y);
+    float w = out.chipRoom + fieldPart;
+    if (pairBox && i == 1) w = std::max(w, std::min(px(kPairBox), avail));
     out.box = w;
     widths.push_back(w);
   }
@@ -71,12 +78,14 @@ void build(BuiltLine& b, std::span<const ChipFieldItem> items, const CalcState& 
 
 void drawItem(PageContext& ctx, CalcState& s, PageState& page, const ChipFieldItem& it, const BuiltItem& b) {
   const ImVec2 at = ImGui::GetCursorScreenPos();
-  // The chip stands centred on the 50-high field.
-  ImGui::SetCursorScreenPos({at.x, at.y + px(11.0f)});
+  // The chip and the 50-high field stand centred on each other.
   const bool selected = chipSelected(it.chip, s);
-  if (filterChip(b.chipId, b.chipLabel, selected, kRed.chip)) chipTapped(ctx, s, it.chip, !selected);
-  const float fieldX = at.x + b.chipWidth + px(14.0f) + px(kGap);
-  ImGui::SetCursorScreenPos({fieldX, at.y});
+  const float chipH = chipSize(b.chipLabel, selected, b.chipRoom).y;
+  ImGui::SetCursorScreenPos({at.x, at.y + (b.height - chipH) * 0.5f});
+  if (filterChip(b.chipId, b.chipLabel, selected, kRed.chip, {}, b.chipRoom))
+    chipTapped(ctx, s, it.chip, !selected);
+  const float fieldX = at.x + b.chipRoom + px(kGap);
+  ImGui::SetCursorScreenPos({fieldX, at.y + (b.height - px(50.0f)) * 0.5f});
   std::string& text = (page.*it.field.text).text;
   const bool edited = it.field.kind == RowKind::IntegerField
                           ? integerField(b.fieldId, b.fieldLabel, text,
@@ -84,18 +93,18 @@ void drawItem(PageContext& ctx, CalcState& s, PageState& page, const ChipFieldIt
                           : decimalField(b.fieldId, b.fieldLabel, text, b.fieldPixels);
   if (edited) fieldEdited(ctx, s, it.field, text);
   ImGui::SetCursorScreenPos(at);
-  ImGui::Dummy({b.box, px(50.0f)});
+  ImGui::Dummy({b.box, b.height});
 }
 
 void drawLine(PageContext& ctx, CalcState& s, PageState& page, std::span<const ChipFieldItem> items,
-              float fieldWidth, RowAlign align, bool pairBox) {
+              float fieldWidth, bool widenForLabel, RowAlign align, bool pairBox) {
   const float avail = ImGui::GetContentRegionAvail().x;
   BuiltLine& b = contextCache<BuiltLine>(ImGui::GetID(items.data()));
   const BuildKey now = buildKey(ctx, s, avail);
   if (!buildHolds(b.key, now) || b.items != items.data()) {
     b.key = now;
     b.items = items.data();
-    build(b, items, s, fieldWidth, align, pairBox, avail);
+    build(b, items, s, fieldWidth, widenForLabel, align, pairBox, avail);
   }
   SlotPlacer place(b.slots);
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -115,7 +124,7 @@ void drawManualAdjustsTile(PageContext& ctx, CalcState& state, PageState& page) 
     const std::size_t n = std::min<std::size_t>(2, items.size() - first);
     // Lines 1 to 3 centred, 4 to 6 from the left, with a gap before lines 5 and 6.
     if (line > 0) itemGap(kLineGap + (line >= 4 ? kGap : 0.0f));
-    drawLine(ctx, state, page, items.subspan(first, n), kManualFieldWidth,
+    drawLine(ctx, state, page, items.subspan(first, n), kManualFieldWidth, true,
              line < 3 ? RowAlign::Centre : RowAlign::Start, line < 4);
   }
   itemGap(kLineGap);
@@ -123,7 +132,7 @@ void drawManualAdjustsTile(PageContext& ctx, CalcState& state, PageState& page) 
 
 void drawDiyTile(PageContext& ctx, CalcState& state, PageState& page) {
   for (const ChipFieldItem& it : diyItems()) {
-    drawLine(ctx, state, page, std::span(&it, 1), kDiyFieldWidth, RowAlign::Centre, false);
+    drawLine(ctx, state, page, std::span(&it, 1), kDiyFieldWidth, false, RowAlign::Centre, false);
     itemGap(kLineGap);
   }
 }

@@ -51,10 +51,9 @@ Label resonance(std::string_view party, std::string_view stat, std::string_view 
 struct GroupSource {
   const char* heading;
   std::string_view hiddenFor;
-  bool centred;  // a member's row: its wrapped runs touch unless it asks for run spacing
+  bool centred;  // a member's row
   std::vector<Row> rows;
   bool gapAfter = true;
-  bool runSpacing = false;
 };
 
 // The Bennett and Kujou Sara level pickers and the refinements: caption and dropdown centred in a
@@ -188,15 +187,12 @@ std::vector<GroupSource> makeSources() {
         field("faruzanbasicatk", "Faruzan basic atk", &S::faruzanbasicatk, &P::faruzanbasicatkController, 3),
         pick("faruzanqlv", "Faruzan Burst lv", &S::faruzanqlv, 13),
         chip("faruzanc6On", "Faruzan(C6)", &S::faruzanc6On)},
-       false,
-       true},
+       false},
       {{},
        {},
        true,
        {chip("mikasOn", "Mika(Talent)", &S::mikasOn), pick("mikascount", "Talent Stack", &S::mikascount, 5),
-        chip("mikac6On", "Mika(C6)", &S::mikac6On)},
-       true,
-       true},
+        chip("mikac6On", "Mika(C6)", &S::mikac6On)}},
       // Each weapon's chip stands right above its refinement; the Dragon Slayers chip 10 above Elegy's.
       {"Weapon Buffs",
        {},
@@ -227,8 +223,7 @@ std::vector<GroupSource> makeSources() {
 std::vector<BuffGroup> makeGroups() {
   std::vector<BuffGroup> groups;
   for (const GroupSource& g : makeSources()) {
-    BuffGroup group{g.heading,         g.hiddenFor, g.centred,
-                    joinLines(g.rows), g.gapAfter,  g.centred && !g.runSpacing ? 0.0f : kWrapRunSpacing};
+    BuffGroup group{g.heading, g.hiddenFor, g.centred, joinLines(g.rows), g.gapAfter};
     groups.push_back(std::move(group));
   }
   return groups;
@@ -272,7 +267,7 @@ void drawUsualBuffsTile(PageContext& ctx, CalcState& state, PageState& page) {
         itemGap(0.0f);
       }
       drawOptionRows(ctx, state, page, g.controls, RowColors{},
-                     g.centred ? RowAlign::Centre : RowAlign::Start, nullptr, g.runSpacing);
+                     g.centred ? RowAlign::Centre : RowAlign::Start);
     }
     itemGap(g.gapAfter ? 10.0f : 0.0f);
   }

@@ -15,8 +15,7 @@ struct BuffGroup {
   std::string_view hiddenFor{};   // the character whose own row this is: hidden while selected
   bool centred = false;           // member rows centre their controls
   std::vector<OptionRow> controls;
-  bool gapAfter = true;                // a 10-high gap follows the group, also while it is hidden
-  float runSpacing = kWrapRunSpacing;  // between the runs of a line that wraps
+  bool gapAfter = true;  // a 10-high gap follows the group, also while it is hidden
 };
 
 std::span<const BuffGroup> usualBuffGroups();

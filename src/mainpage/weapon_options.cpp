@@ -541,7 +541,8 @@ std::vector<std::string_view> weaponOptionKeys() {
 }
 
 void drawWeaponOptionsTile(PageContext& ctx, CalcState& state, PageState& page) {
-  selectableText(tr("Weapon bonus"), 15.0f);
+  // The tile title's style: size 15 on a line 1.1 high.
+  selectableText(tr("Weapon bonus"), 15.0f, kBlack, 1.1f);
   itemGap(10.0f);
   // Each row of a block is followed by a 10-high gap: the rows' own between lines, this after the last.
   for (const WeaponBlock& b : weaponBlocks()) {

@@ -30,8 +30,9 @@ ChipLayout chipLayout(std::string_view label, bool check, float maxWidth) {
   // A sliver of room would put every glyph on a line of its own: keep a sensible minimum.
   l.wrap = std::max(maxWidth - pad, px(40.0f));
   const ImVec2 text = wrappedTextSize(label, kChipFont, l.wrap);
-  // The padding above and below the text is what a one-line chip has.
-  l.size = {text.x + pad, std::max(px(kChipHeight), text.y + px(kChipHeight - kChipFont))};
+  // The padding above and below the text is what a one-line chip has. A line may end in a space that
+  // reaches past the wrap width; nothing of it shows, and the chip keeps to its room.
+  l.size = {std::min(text.x, l.wrap) + pad, std::max(px(kChipHeight), text.y + px(kChipHeight - kChipFont))};
   l.textH = text.y;
   return l;
 }

@@ -2,11 +2,11 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
-#include <optional>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,6 +107,8 @@ double parseDecimalField(std::string_view text) {
 namespace {
 
 constexpr auto kDecimalMaxLen = static_cast<std::size_t>(kDecimalFieldLength);
+constexpr float kFieldLabelInset = 5.0f;  // the label's room inside the box on either side
+constexpr std::uint32_t kFieldLabelColour = 0xFF616161;
 
 // What the field's callback needs: the buffer ImGui edits (grown on demand, so a long paste reaches
 // the edit step instead of being refused whole), the text before this frame's edit and the limit.
@@ -147,9 +149,24 @@ int fieldCallback(ImGuiInputTextCallbackData* data) {
   }
 }
 
+}  // namespace
+
+FieldLabelFit fitFieldLabel(std::string_view label, float width) {
+  const float room = width - px(2.0f * kFieldLabelInset);
+  // Smaller in whole steps (each size is a font of the atlas) down to a size still read with ease.
+  for (float size = kFieldLabelSize; size >= kFieldLabelFloor; size -= 1.0f) {
+    if (textWidth(label, size) <= room) return {size, 0.0f, textLineHeight(size)};
+  }
+  // Still too wide: two lines or more at the least size, the typed text under them.
+  return {kFieldLabelFloor, room, wrappedTextSize(label, kFieldLabelFloor, room).y};
+}
+
+namespace {
+
 bool numberField(WidgetId id, std::string_view label, std::string& text, std::size_t maxLen, bool decimal,
                  float width, float textSize) {
-  // The field: a white box 50 high with the label small at the top and the text below.
+  // The field: a white box 50 high with the label small at the top and the text below. The label
+  // stays whole inside the box: smaller, or on two lines, where the box is too narrow for it.
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   const float h = px(50.0f);
   ImDrawList* dl = ImGui::GetWindowDrawList();
@@ -161,14 +178,23 @@ bool numberField(WidgetId id, std::string_view label, std::string& text, std::si
     dl->AddRectFilled(pos, {pos.x + width, pos.y + h}, toImColor(0xFFFFFFFF), rounding);
     dl->AddRect(pos, {pos.x + width, pos.y + h}, toImColor(0xFF9E9E9E), rounding);
   });
-  drawTextAt(dl, {pos.x + px(5.0f), pos.y + px(4.0f)}, label, 11.0f, 0xFF616161);
+  const FieldLabelFit fit = fitFieldLabel(label, width);
+  const float labelTop = pos.y + px(fit.wrap > 0 ? 3.0f : 4.0f);
+  const ImVec2 labelAt(pos.x + px(kFieldLabelInset), labelTop);
+  if (fit.wrap > 0) {
+    drawWrappedText(labelAt, label, fit.size, fit.wrap, kFieldLabelColour);
+  } else {
+    drawTextAt(dl, labelAt, label, fit.size, kFieldLabelColour);
+  }
+  // The typed text 19 below the box's top, or 2 under a label of more lines.
+  const float textTop = std::max(pos.y + px(24.0f), labelTop + fit.height + px(2.0f));
   // One edit buffer for every field: fields are drawn one after another, and keeping its capacity
   // spares an allocation per field per frame.
   thread_local std::vector<char> buf;
   buf.assign(std::max<std::size_t>(text.size(), maxLen) + 1, '\0');
   std::copy(text.begin(), text.end(), buf.begin());
   FieldEdit edit{&buf, text, maxLen, decimal};
-  ImGui::SetCursorScreenPos({pos.x + px(5.0f), pos.y + px(19.0f)});
+  ImGui::SetCursorScreenPos({pos.x + px(5.0f), textTop - ImGui::GetStyle().FramePadding.y});
   ImGui::PushStyleColor(ImGuiCol_FrameBg, toImColor(0));
   ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, toImColor(0));
   ImGui::PushStyleColor(ImGuiCol_FrameBgActive, toImColor(0));

@@ -443,6 +443,18 @@ bool integerField(WidgetId id, std::string_view label, std::string& text, std::s
                   float textSize = 0);
 bool decimalField(WidgetId id, std::string_view label, std::string& text, float width, float textSize = 0);
 
+// A field's label floats small at the top of its box: at kFieldLabelSize where it fits the box, else
+// at a smaller whole size down to kFieldLabelFloor, else on more lines at that size (wrapped at `wrap`
+// window pixels). `height`: the lines' height.
+inline constexpr float kFieldLabelSize = 11.0f;
+inline constexpr float kFieldLabelFloor = 9.0f;
+struct FieldLabelFit {
+  float size = kFieldLabelSize;
+  float wrap = 0;
+  float height = 0;
+};
+FieldLabelFit fitFieldLabel(std::string_view label, float width);
+
 // ---- Dropdowns --------------------------------------------------------------------------------
 
 struct DropdownItem {

@@ -4,6 +4,7 @@
 // page does, so the labels read what the pass computed.
 #include <imgui.h>
 
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string>
@@ -87,9 +88,10 @@ inline ImRect itemsFromTo(const HeadlessUi& h, std::string_view from, std::strin
 struct LaidBlock {
   std::string text;
   std::string first;
+  float lineHeight = 0;  // a heading on a line of a stated height (0: the face's line box)
 };
-inline LaidBlock headingBlock(std::string text) {
-  return {std::move(text), {}};
+inline LaidBlock headingBlock(std::string text, float lineHeight = 0) {
+  return {std::move(text), {}, lineHeight};
 }
 inline LaidBlock lineBlock(std::string firstItem) {
   return {{}, std::move(firstItem)};
@@ -115,7 +117,13 @@ inline ImRect laidRect(const HeadlessUi& h, const std::vector<LaidBlock>& blocks
   if (!b.text.empty()) {
     const auto t = h.text(b.text);
     EXPECT_TRUE(t) << b.text;
-    return t ? ImRect(t->pos, {t->pos.x + 1.0f, t->pos.y + t->size}) : ImRect();
+    if (!t) return ImRect();
+    if (b.lineHeight <= 0) return ImRect(t->pos, {t->pos.x + 1.0f, t->pos.y + t->size});
+    // The text's box stands in the middle of a line of the stated height; what follows the line
+    // starts on a whole pixel, as every item does.
+    const float line = t->em * b.lineHeight;
+    const float top = t->pos.y + (t->size - line) * 0.5f;
+    return ImRect({t->pos.x, top}, {t->pos.x + 1.0f, std::ceil(top + line)});
   }
   std::string next;
   for (std::size_t j = i + 1; j < blocks.size() && next.empty(); ++j) next = blocks[j].first;

@@ -1,14 +1,17 @@
 // The Usual Buffs tile's spacing, measured from the items' rectangles: headings right above their
 // wraps, a 10-high gap after each member row (kept on both sides of a hidden one), none between the
-// Shenhe, Faruzan and Mika rows, the weapon buffs' chips right above their refinements, and the
-// Bennett, Kujou Sara and refinement pickers centred in rows 210 wide.
+// Shenhe, Faruzan and Mika rows, a member row's wrapped runs 10 apart, the weapon buffs' chips right
+// above their refinements, and the Bennett, Kujou Sara and refinement pickers centred in rows 210 wide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "mainpage/usual_buffs.h"
 #include "options_tile_rig.h"
+#include "platform/localization.h"
+#include "platform/preferences.h"
 
 using namespace vc;
 
@@ -131,24 +134,51 @@ TEST(UsualBuffsLayout, LevelAndRefinementPickersSitCentredInRows210Wide) {
   }
 }
 
-// A member's row that wraps: its runs touch, but for Faruzan's and Mika's, which stand 10 apart.
-TEST(UsualBuffsLayout, AMembersWrappedRunsTouchButFaruzansStandTenApart) {
-  OptionsRig rig(400.0f, drawUsualBuffsTile);
-  struct Case {
-    const char* field;  // ends the first run, the row's tallest item
-    const char* next;   // on the run after it
-    float gap;
-  };
-  const Case kCases[] = {
-      {"bennetbasicatk", "bennetqlv", 0.0f},
-      {"kujobasicatk", "Kujo(C6)###chip", 0.0f},
-      {"faruzanbasicatk", "Faruzan(C6)###chip", 10.0f},
-  };
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.field);
-    const auto box = fieldBox(rig.h, c.field);
-    const auto next = rig.h.item(c.next);
-    ASSERT_TRUE(box && next);
-    EXPECT_FLOAT_EQ(next->rect.Min.y - box->Max.y, c.gap);
+// A member's row that wraps, as it does in the page's third column at 1600 and 1280 pixels: its runs
+// stand 10 apart, in every language, measured from its controls' rectangles (a field's box, a
+// dropdown's box, a chip).
+TEST(UsualBuffsLayout, AMembersWrappedRunsStandTenApart) {
+  int wraps = 0;
+  for (const char* locale : {"en", "zh-CN", "ja"}) {
+    MemoryPreferences prefs;
+    Localization l10n(prefs);
+    l10n.start("en_US.UTF-8");
+    ASSERT_TRUE(l10n.setLocale(locale));
+    ActiveLocalization active(l10n);
+    for (const float column : {412.0f, 332.0f}) {
+      SCOPED_TRACE(testing::Message() << locale << " in a column " << column << " wide");
+      OptionsRig rig(column, drawUsualBuffsTile);
+      for (const BuffGroup& g : usualBuffGroups()) {
+        if (!g.centred) continue;
+        std::vector<ImRect> controls;
+        for (const OptionRow& r : g.controls) {
+          SCOPED_TRACE(r.name);
+          std::optional<ImRect> rect;
+          if (r.kind == RowKind::IntegerField) {
+            rect = fieldBox(rig.h, r.name);
+          } else if (auto it =
+                         rig.h.item(r.kind == RowKind::Dropdown ? std::string(r.name)
+                                                                : controlLabel(r, rig.state) + "###chip")) {
+            rect = it->rect;
+          }
+          ASSERT_TRUE(rect);
+          controls.push_back(*rect);
+        }
+        // Runs: the controls that stand beside each other, top to bottom.
+        std::sort(controls.begin(), controls.end(),
+                  [](const ImRect& a, const ImRect& b) { return a.Min.y < b.Min.y; });
+        float runBottom = controls.front().Max.y;
+        for (const ImRect& c : controls) {
+          if (c.Min.y < runBottom) {
+            runBottom = std::max(runBottom, c.Max.y);
+            continue;
+          }
+          EXPECT_FLOAT_EQ(c.Min.y - runBottom, 10.0f) << g.controls.front().name;
+          runBottom = c.Max.y;
+          ++wraps;
+        }
+      }
+    }
   }
+  EXPECT_GT(wraps, 30) << "rows wrap in these columns";
 }

@@ -38,7 +38,8 @@ void reportFirstFrame() {
 void reportFontAtlas(const ImFontAtlas& atlas) {
   int glyphs = 0;
   for (const ImFont* font : atlas.Fonts) glyphs += font->Glyphs.Size;
-  std::printf("font-atlas %dx%d fonts %d glyphs %d\n", atlas.TexWidth, atlas.TexHeight, atlas.Fonts.Size, glyphs);
+  std::printf("font-atlas %dx%d fonts %d glyphs %d\n", atlas.TexWidth, atlas.TexHeight, atlas.Fonts.Size,
+              glyphs);
   std::fflush(stdout);
 }
 
@@ -134,6 +135,9 @@ bool App::drawFrame(std::optional<Image>* capture) {
   if (ui_->rebuildFontsIfNeeded()) {
     if (options_.reportStartup) reportFontAtlas(*io.Fonts);
     window_->fontsChanged();
+    // What the page laid out and kept was measured with the old glyphs (characters the atlas lacked
+    // measure narrower than they draw): the page is built again with the new ones.
+    page_.requestRebuild();
     // The old atlas is freed: handed back at the next idle, as start-up's was.
     settled_ = false;
   }

@@ -129,6 +129,27 @@ TEST(FrameLoop, ScreenshotWithoutPixelsFails) {
   EXPECT_EQ(w.renders(), 2);
 }
 
+// The page keeps what it laid out until it is built again (its panels' and tiles' layouts). Text that
+// the atlas lacked measures as its stand-in glyphs in the frame that asks for it, so once the atlas
+// has the characters the page is built again: a kept width is the one the drawn text has.
+TEST(FrameLoop, ThePageIsBuiltAgainWhenTheAtlasChanges) {
+  auto window = std::make_unique<HeadlessWindow>();
+  window->closeAfterWaits(8);
+  App app(uiWithSharedFonts(), std::move(window), AppOptions{});
+  float kept = -1, drawn = -1;
+  app.setPage([&](Ui&, CalcState&, PageState& page) {
+    ImGui::Begin("page");
+    const char* text = "雾切之刃 Mistsplitter";
+    if (kept < 0 || page.rebuildRequested()) kept = textWidth(text, 23);
+    drawn = textWidth(text, 23);
+    sizedText(text, 23);
+    ImGui::End();
+  });
+  EXPECT_EQ(app.run(), 0);
+  ASSERT_GT(drawn, 0);
+  EXPECT_FLOAT_EQ(kept, drawn);
+}
+
 }  // namespace
 
 namespace {

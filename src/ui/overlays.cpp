@@ -141,4 +141,9 @@ void endDialog() {
   ImGui::EndPopup();
 }
 
+void dialogTitle(std::string_view title) {
+  sizedText(title, kDialogTitleSize);
+  itemGap(kDialogTitleGap);
+}
+
 }  // namespace vc

@@ -5,10 +5,12 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/headless_ui.h"
+#include "builds/showcase.h"
 #include "engine/calcstate.h"
 #include "platform/log_text.h"
 #include "platform/review.h"
@@ -156,4 +158,42 @@ TEST(UidDialog, TheFieldHoldsTenDigitsAtEveryScale) {
     ASSERT_TRUE(field);
     EXPECT_GE(field->rect.GetWidth() - 2 * padding, tenDigits);
   }
+}
+// The stated gaps of 10: the field's box to the import button, the button to the cards, the note to
+// the hint; the title 12 above the field, as every dialog's. The button's label is 18, in its middle.
+TEST(UidDialog, TheStatedGapsSeparateFieldButtonCardsNoteAndHint) {
+  DialogRig rig;
+  // The cards and the hint of a lookup made before.
+  std::string error;
+  rig.session.record = parseShowcase(raidenReply(), error);
+  ASSERT_TRUE(rig.session.record) << error;
+  rig.session.cards = filluidcharacters(*rig.session.record);
+  rig.state.uid = "812345678";
+  rig.open();
+
+  const auto title = rig.h.text("Import from uid");
+  const auto field = rig.h.item("uid-field", rig.window());
+  const auto button = rig.h.item("import", rig.window());
+  const auto card = rig.h.item("raiden", rig.window());
+  const auto note = rig.h.text("Uid begins with 2 or 5");
+  const auto hint = rig.h.text("Click the character icon to set the stats");
+  const auto label = rig.h.text("import");
+  ASSERT_TRUE(title && field && button && card && note && hint && label);
+  // The field's box is the item drawn right after its text.
+  const std::vector<UiItem>& items = rig.h.allItems();
+  const auto at =
+      std::find_if(items.begin(), items.end(), [](const UiItem& i) { return i.label == "uid-field"; });
+  ASSERT_TRUE(at != items.end() && at + 1 != items.end());
+  const ImRect box = (at + 1)->rect;
+  const float noteBottom =
+      note->pos.y + note->font->CalcTextSizeA(note->size, FLT_MAX, note->wrapWidth, note->text.c_str()).y;
+
+  EXPECT_NEAR(box.Min.y - (title->pos.y + title->size), 12.0f, 0.5f);
+  EXPECT_NEAR(button->rect.Min.y - box.Max.y, 10.0f, 0.5f);
+  EXPECT_NEAR(card->rect.Min.y - button->rect.Max.y, 10.0f, 0.5f);
+  EXPECT_NEAR(hint->pos.y - noteBottom, 10.0f, 0.5f);
+  EXPECT_EQ(title->em, 20.0f);
+  EXPECT_EQ(hint->em, 15.0f);
+  EXPECT_EQ(label->em, 18.0f);
+  EXPECT_NEAR(label->pos.y + label->size / 2, button->rect.GetCenter().y, 0.5f);
 }

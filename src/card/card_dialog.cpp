@@ -28,6 +28,9 @@ constexpr float kNoteWidth = 200.0f;
 constexpr float kNoteHeight = 50.0f;
 constexpr float kButtonWidth = 200.0f;
 constexpr float kButtonHeight = 40.0f;
+constexpr float kButtonIcon = 24.0f;
+constexpr float kNoteText = 15.0f;
+constexpr float kButtonText = kBodyText;  // no size is given: button text
 
 // Bytes of the first `n` code points.
 std::size_t prefixBytes(std::string_view text, std::size_t n) {
@@ -128,18 +131,21 @@ void CardDialog::draw(Ui& ui, CalcState& state, PageState& page) {
 
   // The whole content scrolls up and down when the window is lower than it: as high as it was laid
   // out in the last frame (before the first, a close guess).
-  const float contentH =
-      contentHeight_ > 0
-          ? contentHeight_
-          : textLineHeight(20) + px(kPadding + 800 + 16 + kGap + kNoteHeight + kGap + kButtonHeight + kPadding + kGap);
+  const float contentH = contentHeight_ > 0 ? contentHeight_
+                                            : textLineHeight(kDialogTitleSize) +
+                                                  px(kDialogTitleGap + kPadding + kCardHeight + kGap +
+                                                     kNoteHeight + kGap + kButtonHeight + kPadding + kGap);
   const float maxH = ImGui::GetMainViewport()->Size.y - px(80);
   ImGui::BeginChild("card-content", ImVec2(0, std::min(contentH, std::max(maxH, px(200)))), false);
-  sizedText(tr("Character Damage Card"), 20);
-  ImGui::Dummy(ImVec2(0, px(kPadding)));
+  dialogTitle(tr("Character Damage Card"));
+  itemGap(kPadding);
 
-  // The card, sideways-scrolling when the dialog is narrower than it.
+  // The card, sideways-scrolling when the dialog is narrower than it: only then does it take room
+  // for the scroll bar under it.
   const ImVec2 cardSize = px(ImVec2(static_cast<float>(kCardWidth), static_cast<float>(kCardHeight)));
-  ImGui::BeginChild("card-picture", ImVec2(0, cardSize.y + ImGui::GetStyle().ScrollbarSize), false,
+  const bool scrolls = cardSize.x > ImGui::GetContentRegionAvail().x;
+  ImGui::BeginChild("card-picture",
+                    ImVec2(0, cardSize.y + (scrolls ? ImGui::GetStyle().ScrollbarSize : 0.0f)), false,
                     ImGuiWindowFlags_HorizontalScrollbar);
   if (texture_) {
     ImGui::Image(texture_.id, cardSize);
@@ -147,13 +153,15 @@ void CardDialog::draw(Ui& ui, CalcState& state, PageState& page) {
     ImGui::Dummy(cardSize);
   }
   ImGui::EndChild();
-  ImGui::Dummy(ImVec2(0, px(kGap)));
+  itemGap(kGap);
 
   // The note: a keystroke repaints the card only; the page keeps its last stat pass.
   {
     centreNext(px(kNoteWidth));
     std::string text = limitCardNote(page.cardNoteController.text);
     ImGui::PushItemWidth(px(kNoteWidth));
+    // Size 15 for what is typed (and the label), the field 50 high around it.
+    const TextSize size(kNoteText);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
                         ImVec2(px(5), std::max(px(5), (px(kNoteHeight) - ImGui::GetFontSize()) / 2)));
     // The field draws its text and hint itself: their characters go to the atlas first.
@@ -169,13 +177,13 @@ void CardDialog::draw(Ui& ui, CalcState& state, PageState& page) {
     ImGui::PopStyleVar();
     ImGui::PopItemWidth();
   }
-  ImGui::Dummy(ImVec2(0, px(kGap)));
+  itemGap(kGap);
 
   // "Save Card": white on the theme's primary colour, a download icon before the label.
   {
     const char* label = tr("Save Card");
-    const float iconSize = px(24);
-    const float w = std::max(px(kButtonWidth), iconSize + px(8) + textWidth(label, 15) + px(32));
+    const float iconSize = px(kButtonIcon);
+    const float w = std::max(px(kButtonWidth), iconSize + px(8) + textWidth(label, kButtonText) + px(32));
     centreNext(w);
     ImGui::PushStyleColor(ImGuiCol_Button, toImColor(theme.scheme.primary));
     ImGui::PushStyleColor(ImGuiCol_ButtonHovered, toImColor(withOpacity(theme.scheme.primary, 0.85f)));
@@ -185,18 +193,18 @@ void CardDialog::draw(Ui& ui, CalcState& state, PageState& page) {
     ImGui::PopStyleColor(3);
     page.saveCardKey = {true, 0, at.x, at.y, w, px(kButtonHeight)};
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    const float textW = textWidth(label, 15);
+    const float textW = textWidth(label, kButtonText);
     const float startX = at.x + (w - iconSize - px(8) - textW) / 2;
     drawIcon(dl, Icon::Download, ImVec2(startX + iconSize / 2, at.y + px(kButtonHeight) / 2), iconSize,
              kWhite);
-    drawText(ImVec2(startX + iconSize + px(8), at.y + (px(kButtonHeight) - textLineHeight(15)) / 2), label, 15,
-             kWhite);
+    drawText(ImVec2(startX + iconSize + px(8), at.y + (px(kButtonHeight) - textLineHeight(kButtonText)) / 2),
+             label, kButtonText, kWhite);
     if (pressed) {
       savecard(state, lookFor(ui, services_), paintedRatio_, services_.files, services_.wallClock,
                ui.snackBars());
     }
   }
-  ImGui::Dummy(ImVec2(0, px(kGap)));
+  itemGap(kPadding + kGap);
   contentHeight_ = ImGui::GetCursorPosY();
   ImGui::EndChild();
 }

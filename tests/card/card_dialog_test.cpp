@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 #include <stb_image.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "support/fake_services.h"
 #include "ui/page_state.h"
 #include "ui/themes.h"
+#include "ui/widgets.h"
 
 using namespace vc;
 using ::testing::HasSubstr;
@@ -84,6 +86,31 @@ TEST_F(CardDialogTest, ShowsThePaintedCardAsATexture) {
   h_.pressKey(ImGuiKey_Escape);
   EXPECT_TRUE(h_.ui().dialogs().empty());
   EXPECT_EQ(fake_.textures.live(), 0u);
+}
+
+// Around the card: the title (20), the card, 10, the note field (50 high), 10, "Save Card" with its
+// label at the size of button text in the middle of the button. No scroll bar takes room under the
+// card where the dialog is wide enough for it.
+TEST_F(CardDialogTest, TheCardTheNoteAndTheButtonStandTenApart) {
+  open();
+  // The card's sideways-scrolling frame.
+  ImGui::SetCurrentContext(h_.context());
+  const ImGuiWindow* card = nullptr;
+  for (const ImGuiWindow* w : GImGui->Windows)
+    if (std::string_view(w->Name).find("/card-picture") != std::string_view::npos && w->Active) card = w;
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->Rect().GetHeight(), 800.0f) << "no room for a scroll bar";
+  const auto note = h_.item("##cardnote");
+  const auto button = h_.item("##savecard");
+  const auto title = h_.text("Character Damage Card");
+  const auto label = h_.text("Save Card");
+  ASSERT_TRUE(note && button && title && label);
+  EXPECT_EQ(title->em, 20.0f);
+  EXPECT_NEAR(note->rect.Min.y - card->Rect().Max.y, 10.0f, 0.5f);
+  EXPECT_NEAR(note->rect.GetHeight(), 50.0f, 0.5f);
+  EXPECT_NEAR(button->rect.Min.y - note->rect.Max.y, 10.0f, 0.5f);
+  EXPECT_EQ(label->em, kBodyText);
+  EXPECT_NEAR(label->pos.y + label->size / 2, button->rect.GetCenter().y, 0.5f);
 }
 
 TEST_F(CardDialogTest, TypingRepaintsTheCardWithoutAStatPass) {

@@ -12,6 +12,7 @@
 #include "platform/log_text.h"
 #include "platform/settings.h"
 #include "ui/font_weight.h"
+#include "ui/overlays.h"
 #include "ui/page_state.h"
 #include "ui/theme_style.h"
 #include "ui/ui.h"
@@ -25,9 +26,11 @@ constexpr float kHeadlineHeight = 50.0f;
 constexpr float kBodyHeight = 100.0f;
 constexpr float kBodyRadius = 10.0f;
 constexpr float kGapBelow = 10.0f;
-// The headline's type: bold, the dialog's text size, lines 1.1 of the size apart.
-constexpr float kHeadlineSize = 17.0f;
+// The headline's type: bold, body text (no size is given), lines 1.1 of the size apart.
+constexpr float kHeadlineSize = kBodyText;
 constexpr float kHeadlineLineHeight = 1.1f;
+// The body and the note that stands in it when no notices can come.
+constexpr float kBodySize = kBodyText;
 // The most of the headline laid out: more than the bar's lines hold in any script. It is server
 // text, wrapped again every frame.
 constexpr std::size_t kHeadlineShownBytes = 2048;
@@ -35,12 +38,61 @@ constexpr std::size_t kHeadlineShownBytes = 2048;
 // lays out all it is given again every frame.
 constexpr std::size_t kHistoryShownBytes = 64 * 1024;
 
+// Chinese and Japanese text breaks between any two of its characters, not only at blanks: a notice
+// without blanks must not break only where a Latin word happens to stand ("3." / "0で ...").
+bool isWide(unsigned c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || c >= 0x20000;
+}
+bool isBlank(unsigned c) {
+  return c == ' ' || c == '\t' || c == 0x3000;
+}
+// Characters a line may not start with (closing marks, small kana) or end with (opening marks).
+bool opensNoLine(unsigned c) {
+  static constexpr char32_t kNoStart[] =
+      U"、。，．・：；？！）」』】〕〉》〗’”ー…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ）］｝％!),.:;?]"
+      U"}";
+  return std::char_traits<char32_t>::find(kNoStart, std::size(kNoStart) - 1, c) != nullptr;
+}
+bool endsNoLine(unsigned c) {
+  static constexpr char32_t kNoEnd[] = U"（「『【〔〈《〖‘“([{";
+  return std::char_traits<char32_t>::find(kNoEnd, std::size(kNoEnd) - 1, c) != nullptr;
+}
+
+// Where the line that starts at `s` ends so that it is no wider than `width`: after its last word that
+// fits, or between two characters of which one is Chinese or Japanese; a word longer than a whole
+// line is cut where the line is full. Never `s` itself while there is text.
+const char* lineEnd(const ImFont* font, float scale, const char* s, const char* end, float width) {
+  float x = 0.0f;
+  const char* lastBreak = nullptr;
+  unsigned prev = 0;
+  for (const char* p = s; p < end;) {
+    unsigned c = 0;
+    const int n = ImTextCharFromUtf8(&c, p, end);
+    const char* next = p + std::max(n, 1);
+    if (isBlank(c)) {
+      lastBreak = p;  // the blanks go with the break
+    } else if (p > s && !isBlank(prev) && (isWide(c) || isWide(prev)) && !opensNoLine(c) &&
+               !endsNoLine(prev)) {
+      lastBreak = p;
+    }
+    x += font->GetCharAdvance(static_cast<ImWchar>(c)) * scale;
+    if (x > width && !isBlank(c)) {
+      if (lastBreak && lastBreak > s) return lastBreak;
+      return p > s ? p : next;
+    }
+    prev = c;
+    p = next;
+  }
+  return end;
+}
+
 // The body field does not wrap lines by itself: break them at the box width so a long notice
 // scrolls only up and down. Words longer than a line are cut where the line is full, at the text's
 // size (logical pixels).
 std::string wrapToWidth(std::string_view text, float width, float size) {
   const SizedFontUse use = fontAtSize(size);
-  ImFont* font = use.font;
+  const ImFont* font = use.font;
   const float scale = use.fontSize / font->FontSize;
   std::string out;
   out.reserve(text.size() + text.size() / 16);
@@ -49,14 +101,11 @@ std::string wrapToWidth(std::string_view text, float width, float size) {
   while (true) {
     const char* eol = std::find(s, end, '\n');
     while (s < eol) {
-      const char* brk = font->CalcWordWrapPositionA(scale, s, eol, width);
-      if (brk <= s) {  // not even one character fits: take one anyway
-        brk = s + 1;
-        while (brk < eol && (static_cast<unsigned char>(*brk) & 0xC0) == 0x80) ++brk;
-      }
+      const char* brk = lineEnd(font, scale, s, eol, width);
       out.append(s, brk);
       s = brk;
       while (s < eol && (*s == ' ' || *s == '\t')) ++s;
+      if (s < eol && std::string_view(s, eol - s).starts_with("\u3000")) s += 3;
       if (s < eol) out += '\n';
     }
     if (eol == end) break;
@@ -115,9 +164,9 @@ void _showSimpleDialogN(DialogStack& dialogs, const Settings& settings) {
 void NotificationsDialog::draw(Ui& ui, CalcState& state, PageState&) {
   const Theme theme = themeForId(ui.themeId());
   const float pad = px(kPadding), headlineH = px(kHeadlineHeight), bodyH = px(kBodyHeight);
+  dialogTitle(tr("Notifications"));
+  itemGap(kPadding);
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0.0f, 0.0f));
-  ImGui::TextUnformatted(tr("Notifications"));
-  ImGui::Dummy(ImVec2(0.0f, pad));
   const float width = ImGui::GetContentRegionAvail().x;
   ImDrawList* draw = ImGui::GetWindowDrawList();
 
@@ -137,10 +186,10 @@ void NotificationsDialog::draw(Ui& ui, CalcState& state, PageState&) {
     // Nothing was fetched, and nothing will be: say why the box is empty.
     const char* note = tr("The content service is not configured.");
     const float noteW = width - 2 * pad;
-    const ImVec2 size = wrappedTextSize(note, 15.0f, noteW);
+    const ImVec2 size = wrappedTextSize(note, kBodySize, noteW);
     drawWrappedText(
         ImVec2(body.x + pad + std::max(0.0f, (noteW - size.x) / 2), body.y + (bodyH - size.y) / 2), note,
-        15.0f, noteW, 0xFF616161);
+        kBodySize, noteW, 0xFF616161);
     ImGui::Dummy(ImVec2(width, bodyH + px(kGapBelow)));
     ImGui::PopStyleVar();
     return;
@@ -151,8 +200,8 @@ void NotificationsDialog::draw(Ui& ui, CalcState& state, PageState&) {
   // Server text: its characters may be in no translation table.
   const std::string_view shown = utf8Prefix(state.notificationhistory, kHistoryShownBytes);
   needGlyphs(shown);
-  std::string history = wrapToWidth(shown, width - 2 * pad - style.ScrollbarSize - style.ItemInnerSpacing.x,
-                                    kBodyText);
+  std::string history =
+      wrapToWidth(shown, width - 2 * pad - style.ScrollbarSize - style.ItemInnerSpacing.x, kBodySize);
   if (shown.size() < state.notificationhistory.size()) history += "…";
   ImGui::InputTextMultiline("##notificationhistory", history.data(), history.size() + 1, ImVec2(width, bodyH),
                             ImGuiInputTextFlags_ReadOnly);

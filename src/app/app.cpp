@@ -235,6 +235,10 @@ int App::run() {
     const double timeout = waitTimeout();
     if (!due && !settled_) {
       settled_ = true;
+      if (framesDrawn_ > 0 && options_.firstScreenFonts) {
+        options_.firstScreenFonts(ui_->fontOptions());
+        options_.firstScreenFonts = nullptr;
+      }
       window_->releaseIdleMemory();
       releaseFreedMemory();
     }

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -31,6 +32,11 @@ constexpr float kButtonHeight = 40.0f;
 constexpr float kButtonIcon = 24.0f;
 constexpr float kNoteText = 15.0f;
 constexpr float kButtonText = kBodyText;  // no size is given: button text
+
+// The note's padding above and below its text, in the font of its size: the field is 50 high.
+float notePaddingY() {
+  return std::max(px(5), (px(kNoteHeight) - ImGui::GetFontSize()) / 2);
+}
 
 // Bytes of the first `n` code points.
 std::size_t prefixBytes(std::string_view text, std::size_t n) {
@@ -129,20 +135,30 @@ void CardDialog::draw(Ui& ui, CalcState& state, PageState& page) {
   if (paints_ == 0 || paintedNote_ != state.cardnote || paintedRatio_ != uiScale()) paint(ui, state);
   const Theme theme = themeForId(ui.themeId());
 
-  // The whole content scrolls up and down when the window is lower than it: as high as it was laid
-  // out in the last frame (before the first, a close guess).
-  const float contentH = contentHeight_ > 0 ? contentHeight_
-                                            : textLineHeight(kDialogTitleSize) +
-                                                  px(kDialogTitleGap + kPadding + kCardHeight + kGap +
-                                                     kNoteHeight + kGap + kButtonHeight + kPadding + kGap);
+  // The whole content scrolls up and down when the window is lower than it. Its height is the sum of
+  // its items and the gaps between them, each gap ending on a whole pixel as itemGap places it, so it
+  // is the same from the first frame on and the dialog does not move under a click.
+  const ImVec2 cardSize = px(ImVec2(static_cast<float>(kCardWidth), static_cast<float>(kCardHeight)));
+  // The card scrolls sideways when the dialog is narrower than it, and only then takes room for the
+  // scroll bar under it.
+  const float cardH =
+      cardSize.y + (cardSize.x > ImGui::GetContentRegionAvail().x ? ImGui::GetStyle().ScrollbarSize : 0.0f);
+  float noteH = 0;
+  {
+    const TextSize size(kNoteText);
+    noteH = ImGui::GetFontSize() + 2 * notePaddingY();
+  }
+  float contentH = std::round(textLineHeight(kDialogTitleSize) + px(kDialogTitleGap));
+  contentH = std::round(contentH + px(kPadding)) + cardH;
+  contentH = std::round(contentH + px(kGap)) + noteH;
+  contentH = std::round(contentH + px(kGap)) + px(kButtonHeight);
+  contentH = std::round(contentH + px(kPadding + kGap));
   const float maxH = ImGui::GetMainViewport()->Size.y - px(80);
   ImGui::BeginChild("card-content", ImVec2(0, std::min(contentH, std::max(maxH, px(200)))), false);
   dialogTitle(tr("Character Damage Card"));
   itemGap(kPadding);
 
-  // The card, sideways-scrolling when the dialog is narrower than it: only then does it take room
-  // for the scroll bar under it.
-  const ImVec2 cardSize = px(ImVec2(static_cast<float>(kCardWidth), static_cast<float>(kCardHeight)));
+  // The card: inside the content, whose own scroll bar (where the window is too low) narrows it.
   const bool scrolls = cardSize.x > ImGui::GetContentRegionAvail().x;
   ImGui::BeginChild("card-picture",
                     ImVec2(0, cardSize.y + (scrolls ? ImGui::GetStyle().ScrollbarSize : 0.0f)), false,
@@ -162,8 +178,7 @@ void CardDialog::draw(Ui& ui, CalcState& state, PageState& page) {
     ImGui::PushItemWidth(px(kNoteWidth));
     // Size 15 for what is typed (and the label), the field 50 high around it.
     const TextSize size(kNoteText);
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
-                        ImVec2(px(5), std::max(px(5), (px(kNoteHeight) - ImGui::GetFontSize()) / 2)));
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(px(5), notePaddingY()));
     // The field draws its text and hint itself: their characters go to the atlas first.
     needGlyphs(text);
     needGlyphs(tr("Anything to Note:"));
@@ -205,7 +220,6 @@ void CardDialog::draw(Ui& ui, CalcState& state, PageState& page) {
     }
   }
   itemGap(kPadding + kGap);
-  contentHeight_ = ImGui::GetCursorPosY();
   ImGui::EndChild();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct ImFont;
@@ -39,6 +40,9 @@ class FontconfigLocator final : public FontLocator {
  private:
   _FcConfig* config_ = nullptr;
 };
+
+// The largest em the atlas rasterises; larger text is that font scaled up.
+inline constexpr int kMaxFontEm = 256;
 
 // One more font of the atlas beside the default ones: text of one size (its em in pixels) and weight,
 // rasterised at that size, with the printable ASCII characters and `glyphs` (UTF-8; the characters
@@ -107,6 +111,15 @@ float lineBoxPixels(const FaceMetrics& metrics, float em);
 // ASCII and its own glyphs; in every font U+FFFD, which stands in for a character the font lacks. A
 // missing face is not fatal; it is reported through the result.
 void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& options, UiFonts& out);
+
+// What a run's first screen needed of the atlas beyond the default fonts (the sizes, weights and
+// characters its text asked for), kept as text (JSON) for the next start, whose atlas is then built
+// with them beside the window instead of after its first frame.
+std::string fontNeedsText(const FontOptions& options);
+// Those needs read back into `options`, when they were kept for the same default size and CJK
+// shapes; false, and `options` unchanged, when not (another desktop scale or language, or a text
+// that is not such a record or asks for more than a screen ever does).
+bool readFontNeeds(std::string_view text, FontOptions& options);
 
 // The faces a first load found, answered again without asking fontconfig: an atlas rebuilt with more
 // characters takes the same faces.

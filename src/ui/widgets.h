@@ -301,6 +301,25 @@ bool filterChip(WidgetId id, std::string_view label, bool selected, const ChipCo
 bool choiceChip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors,
                 std::string_view tooltip, const ChipLayouts& layouts);
 
+// ---- Tab bar ----------------------------------------------------------------------------------
+
+// The unselected labels' opacity: what the selected label has over the others.
+inline constexpr float kUnselectedTabOpacity = 0.7f;
+
+// The height of a tab bar with these labels: 48 logical pixels, or more when a label's line needs it.
+float tabBarHeight(std::span<const std::string_view> labels);
+
+// A tab bar at the foot of a title bar, the bar's colour `background` under it (window pixels:
+// `pos` and `width`; the height is tabBarHeight). Labels of size 14 in white, the unselected ones at
+// kUnselectedTabOpacity while neither hovered nor focused, a 2-pixel white line under the selected
+// tab and a white ring round the one the keyboard's focus is on. The tabs share the width equally
+// while every label fits its share; otherwise each is as wide as its label and the bar scrolls
+// sideways (the wheel over it, and the selected or focused tab is brought into view). A click, or
+// Enter or Space on the focused tab (arrow keys move the focus), chooses a tab: its index is
+// returned. Tabs are keyed by their index, never their label.
+std::optional<int> tabBar(WidgetId id, std::span<const std::string_view> labels, int selected, ImVec2 pos,
+                          float width, std::uint32_t background);
+
 // ---- Checkbox ---------------------------------------------------------------------------------
 
 // An 18 x 18 box, ticked while `checked`, in `color` when ticked; returns true when tapped (the

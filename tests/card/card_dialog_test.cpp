@@ -113,6 +113,39 @@ TEST_F(CardDialogTest, TheCardTheNoteAndTheButtonStandTenApart) {
   EXPECT_NEAR(label->pos.y + label->size / 2, button->rect.GetCenter().y, 0.5f);
 }
 
+// The content is exactly as high as its items from the first frame on, whether or not the card
+// scrolls sideways (and so takes a scroll bar under it): the content has nothing hidden to scroll
+// to, ends with the padding of 8 and the gap of 10 under Save Card, and the dialog stands still when
+// the note is clicked.
+TEST_F(CardDialogTest, TheContentIsAsHighAsItsItemsFromTheFirstFrame) {
+  for (const float width : {1600.0f, 900.0f}) {
+    SCOPED_TRACE(width);
+    h_.setDisplaySize({width, 1300.0f});
+    open();
+    ImGui::SetCurrentContext(h_.context());
+    const ImGuiWindow* content = nullptr;
+    for (const ImGuiWindow* w : GImGui->Windows) {
+      const std::string_view name(w->Name);
+      if (w->Active && name.substr(name.rfind('/') + 1).starts_with("card-content")) content = w;
+    }
+    ASSERT_NE(content, nullptr);
+    const ImGuiWindow* dialog = content->ParentWindow;
+    const ImVec2 at = dialog->Pos;
+    EXPECT_EQ(content->ScrollMax.y, 0.0f);
+    EXPECT_NEAR(content->ContentSize.y, content->Size.y, 0.5f);
+    const auto button = h_.item("##savecard");
+    ASSERT_TRUE(button);
+    EXPECT_NEAR(content->Rect().Max.y - button->rect.Max.y, 18.0f, 0.5f);
+    focusNote();
+    h_.frame();
+    EXPECT_EQ(dialog->Pos.x, at.x);
+    EXPECT_EQ(dialog->Pos.y, at.y);
+    h_.pressKey(ImGuiKey_Escape);
+    h_.pressKey(ImGuiKey_Escape);
+    ASSERT_TRUE(h_.ui().dialogs().empty());
+  }
+}
+
 TEST_F(CardDialogTest, TypingRepaintsTheCardWithoutAStatPass) {
   CardDialog& d = open();
   const int before = d.paints();

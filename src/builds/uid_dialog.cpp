@@ -4,6 +4,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/calcstate.h"
 #include "platform/localization.h"
@@ -11,6 +12,7 @@
 #include "platform/preferences.h"
 #include "platform/services.h"
 #include "ui/character_art.h"
+#include "ui/line_breaks.h"
 #include "ui/overlays.h"
 #include "ui/page_state.h"
 #include "ui/snack_bars.h"
@@ -112,8 +114,10 @@ void UidImportDialog::draw(Ui& ui, CalcState& state, PageState& page) {
 
   const float noteWidth = ImGui::GetContentRegionAvail().x;
   const ImVec2 noteAt = ImGui::GetCursorScreenPos();
-  drawWrappedText(noteAt, tr(kUidNote), kNoteText, noteWidth);
-  ImGui::Dummy(wrappedTextSize(tr(kUidNote), kNoteText, noteWidth));
+  // Broken as its language breaks lines: a Japanese line never starts with "。".
+  const std::string note = breakLines(tr(kUidNote), noteWidth, kNoteText);
+  drawWrappedText(noteAt, note, kNoteText, noteWidth);
+  ImGui::Dummy(wrappedTextSize(note, kNoteText, noteWidth));
   if (ctx_.session.record) {
     itemGap(kGap);
     selectableText(tr("Click the character icon to set the stats"), kHintText, theme.scheme.onError);

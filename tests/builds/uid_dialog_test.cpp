@@ -8,11 +8,14 @@
 #include <cfloat>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/headless_ui.h"
 #include "builds/showcase.h"
 #include "engine/calcstate.h"
+#include "platform/localization.h"
 #include "platform/log_text.h"
+#include "platform/preferences.h"
 #include "platform/review.h"
 #include "support/fake_services.h"
 #include "ui/page_state.h"
@@ -196,4 +199,57 @@ TEST(UidDialog, TheStatedGapsSeparateFieldButtonCardsNoteAndHint) {
   EXPECT_EQ(hint->em, 15.0f);
   EXPECT_EQ(label->em, 18.0f);
   EXPECT_NEAR(label->pos.y + label->size / 2, button->rect.GetCenter().y, 0.5f);
+}
+
+// The note's lines as they are shown, in every language and at a wide and a narrow window: each
+// inside the width the note wraps at, and none in Chinese or Japanese starting with a closing mark
+// (a "。" alone on the last line).
+TEST(UidDialog, TheNotesLinesBreakAsItsLanguageBreaksThem) {
+  auto squeezed = [](std::string_view t) {
+    std::string out;
+    for (char c : t)
+      if (c != '\n' && c != ' ') out += c;
+    return out;
+  };
+  for (const char* locale : {"en_US.UTF-8", "zh_CN.UTF-8", "ja_JP.UTF-8"}) {
+    MemoryPreferences prefs;
+    Localization l10n(prefs);
+    l10n.start(locale);
+    ActiveLocalization active(l10n);
+    for (const float width : {1600.0f, 800.0f, 600.0f}) {
+      SCOPED_TRACE(std::string(locale) + " " + std::to_string(width));
+      DialogRig rig;
+      rig.h.setDisplaySize({width, 1000.0f});
+      rig.open();
+      const std::vector<UiText>& texts = rig.h.texts();
+      const auto note = std::find_if(texts.begin(), texts.end(), [&](const UiText& t) {
+        return squeezed(t.text) == squeezed(tr(kUidNote));
+      });
+      ASSERT_TRUE(note != texts.end());
+      ASSERT_GT(note->wrapWidth, 0.0f);
+      // Lines as ImGui lays out wrapped text: at line ends and where a line is full.
+      const float scale = note->size / note->font->FontSize;
+      std::vector<std::string> lines;
+      const char* s = note->text.c_str();
+      const char* const end = s + note->text.size();
+      while (s < end) {
+        const char* eol = std::find(s, end, '\n');
+        while (s < eol) {
+          const char* e = note->font->CalcWordWrapPositionA(scale, s, eol, note->wrapWidth);
+          if (e == s) ++e;
+          lines.emplace_back(s, e);
+          for (s = e; s < eol && *s == ' ';) ++s;
+        }
+        s = eol + 1;
+      }
+      ASSERT_GE(lines.size(), 2u);
+      for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        EXPECT_LE(note->font->CalcTextSizeA(note->size, FLT_MAX, 0.0f, line.c_str()).x,
+                  note->wrapWidth + 0.5f);
+        for (const char* mark : {"。", "、", "，", "．", "）", "」", "！", "？"})
+          EXPECT_FALSE(line.starts_with(mark));
+      }
+    }
+  }
 }

@@ -15,6 +15,7 @@
 #include "ui/line_breaks.h"
 #include "ui/overlays.h"
 #include "ui/page_state.h"
+#include "ui/text_lines.h"
 #include "ui/theme_style.h"
 #include "ui/ui.h"
 #include "ui/widgets.h"
@@ -32,9 +33,6 @@ constexpr float kHeadlineSize = kBodyText;
 constexpr float kHeadlineLineHeight = 1.1f;
 // The body and the note that stands in it when no notices can come.
 constexpr float kBodySize = kBodyText;
-// The most of the headline laid out: more than the bar's lines hold in any script. It is server
-// text, wrapped again every frame.
-constexpr std::size_t kHeadlineShownBytes = 2048;
 // The most of the history the body shows; a longer one ends in "…". It is server text, and the field
 // lays out all it is given again every frame.
 constexpr std::size_t kHistoryShownBytes = 64 * 1024;
@@ -45,27 +43,8 @@ void drawHeadline(ImVec2 bar, ImVec2 barSize, std::string_view headline) {
   const TextWeight bold(FontWeight::Bold);
   const float pad = px(kPadding);
   const float lineHeight = px(kHeadlineSize) * kHeadlineLineHeight;
-  const std::string_view laidOut = utf8Prefix(headline, kHeadlineShownBytes);
-  const std::string wrapped = breakLines(laidOut, barSize.x - 2 * pad, kHeadlineSize);
-  const auto fit = std::max<std::size_t>(1, static_cast<std::size_t>(barSize.y / lineHeight));
-  std::vector<std::string> lines;
-  std::string_view rest = wrapped;
-  while (lines.size() < fit) {
-    const std::size_t eol = std::min(rest.find('\n'), rest.size());
-    lines.emplace_back(rest.substr(0, eol));
-    if (eol == rest.size()) {
-      rest = {};
-      break;
-    }
-    rest.remove_prefix(eol + 1);
-  }
-  if (!rest.empty() || laidOut.size() < headline.size()) {
-    std::string& last = lines.back();
-    while (!last.empty() && textWidth(last + "…", kHeadlineSize) > barSize.x - 2 * pad) {
-      last.resize(utf8Prefix(last, last.size() - 1).size());  // its last character off
-    }
-    last += "…";
-  }
+  const auto fit = std::max(1, static_cast<int>(barSize.y / lineHeight));
+  const std::vector<std::string> lines = cutToLines(headline, kHeadlineSize, barSize.x - 2 * pad, fit).lines;
   float widest = 0;
   for (const std::string& line : lines) widest = std::max(widest, textWidth(line, kHeadlineSize));
   const float x = bar.x + std::max(pad, (barSize.x - widest) / 2);

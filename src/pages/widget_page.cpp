@@ -18,6 +18,7 @@ namespace vc {
 
 namespace {
 constexpr std::uint32_t kErrorRed = 0xFFF44336;
+constexpr std::uint32_t kNoteGrey = 0xFF5F5F5F;
 constexpr float kRowHeight = 44.0f;
 constexpr const char* kPickerId = "serverpicker";
 
@@ -254,6 +255,12 @@ void AppWidgetPage::draw(Ui& ui) {
   if (filledButton("help", tr("How to obtain cookie"), std::nullopt, primary,
                    {ImGui::GetContentRegionAvail().x, px(48)}, !help.empty())) {
     openLink(env_.services->urls, tr(help));
+  }
+  // A greyed button says why.
+  if (help.empty()) {
+    ImGui::Dummy({0, px(8)});
+    centredNote(tr("The cookie help page's address is not configured."), ImGui::GetContentRegionAvail().x, 16,
+                kNoteGrey);
   }
   drawPicker(ui);
   ImGui::EndChild();

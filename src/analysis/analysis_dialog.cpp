@@ -11,6 +11,7 @@
 #include "engine/calcstate.h"
 #include "platform/localization.h"
 #include "ui/character_art.h"
+#include "ui/overlays.h"
 #include "ui/theme_style.h"
 #include "ui/themes.h"
 #include "ui/ui.h"
@@ -28,12 +29,10 @@ constexpr float kSubtitleSize = 10.0f;
 constexpr float kRowSize = 15.0f;
 constexpr float kRowGap = 10.0f;
 constexpr float kTextInset = 12.0f;  // keeps wrapped lines off the box's edges
-// Room the dialog leaves to the window's edges, and its title.
+// Room the dialog leaves to the window's edges.
 constexpr float kWindowMargin = 80.0f;
-constexpr float kTitleSize = 20.0f;
-constexpr float kTitleGap = 12.0f;
 
-// One line of a block, stacked top to bottom; sizes in window pixels at the block's scale.
+// One item of a block, stacked top to bottom; sizes in window pixels at the block's scale.
 struct Item {
   enum Kind { icon, line, row } kind;
   ImVec2 size;
@@ -41,38 +40,55 @@ struct Item {
   float textSize = 0;
   float wrap = 0;
   std::uint32_t color = kBlack;
-  // A row: its pieces left to right, each a text and a colour, at one font size.
-  std::vector<std::pair<std::string, std::uint32_t>> pieces;
+  // A row: its lines, each centred, and their pieces left to right, each a text and a colour, at one
+  // font size and `gap` apart.
+  using Piece = std::pair<std::string, std::uint32_t>;
+  std::vector<std::vector<Piece>> lines;
+  float gap = 0;
 };
 
 Item textItem(std::string text, float size, float scale, float wrap, std::uint32_t color) {
-  Item it{Item::line, wrappedTextSize(text, size * scale, wrap), std::move(text), size * scale, wrap, color,
-          {}};
+  Item it{
+      Item::line, wrappedTextSize(text, size * scale, wrap), std::move(text), size * scale, wrap, color, {},
+      0};
   return it;
 }
 
+float lineWidth(const std::vector<Item::Piece>& line, float size, float gap) {
+  float w = 0;
+  for (const auto& p : line) w += textWidth(p.first, size);
+  return w + gap * static_cast<float>(line.size() - 1);
+}
+
 // A gain row: label and gain, then, for a pair, the second label and gain in the on-error colour.
-// A row wider than the box (a long translation) is drawn smaller so it stays inside.
+// A pair wider than the box (the longer labels, a long translation) puts its second label and gain on
+// a line of their own under the first; a line still too wide is drawn smaller so it stays inside.
 Item rowItem(const GainRowValues& r, float scale, float width, std::uint32_t onError) {
-  Item it{Item::row, {}, {}, kRowSize * scale, 0, kBlack, {}};
+  Item it{Item::row, {}, {}, kRowSize * scale, 0, kBlack, {}, px(kRowGap) * scale};
   const std::string label = tr(std::string(r.label));
-  it.pieces.push_back({label + std::string(r.first.increment), kBlack});
-  it.pieces.push_back({gainText(r.first.gain), kBlack});
+  it.lines.push_back({{label + std::string(r.first.increment), kBlack}, {gainText(r.first.gain), kBlack}});
   if (r.second) {
-    it.pieces.push_back({label + std::string(r.second->increment), onError});
-    it.pieces.push_back({gainText(r.second->gain), onError});
+    std::vector<Item::Piece> second = {{label + std::string(r.second->increment), onError},
+                                       {gainText(r.second->gain), onError}};
+    auto& first = it.lines.front();
+    first.insert(first.end(), second.begin(), second.end());
+    if (lineWidth(first, it.textSize, it.gap) > width) {
+      first.resize(2);
+      it.lines.push_back(std::move(second));
+    }
   }
-  auto measure = [&] {
+  auto widest = [&] {
     float w = 0;
-    for (const auto& p : it.pieces) w += textWidth(p.first, it.textSize);
-    return w + px(kRowGap) * scale * static_cast<float>(it.pieces.size() - 1);
+    for (const auto& line : it.lines) w = std::max(w, lineWidth(line, it.textSize, it.gap));
+    return w;
   };
-  float w = measure();
+  float w = widest();
   if (w > width && w > 0) {
     it.textSize *= width / w;
-    w = measure();
+    it.gap *= width / w;
+    w = widest();
   }
-  it.size = ImVec2(w, px(it.textSize));
+  it.size = ImVec2(w, textLineHeight(it.textSize) * static_cast<float>(it.lines.size()));
   return it;
 }
 
@@ -81,7 +97,7 @@ std::vector<Item> blockItems(const CalcState& s, const AnalysisBlockDef& block, 
   std::vector<Item> items;
   const float wrap = std::max(width - 2 * px(kTextInset) * scale, px(40.0f));
   if (block.icon)
-    items.push_back({Item::icon, ImVec2(px(kIconBox), px(kIconBox)) * scale, {}, 0, 0, kBlack, {}});
+    items.push_back({Item::icon, ImVec2(px(kIconBox), px(kIconBox)) * scale, {}, 0, 0, kBlack, {}, 0});
   if (block.target.empty()) {
     items.push_back(
         textItem(tr("There is no panel analysis for current charater"), kTargetSize, scale, wrap, kBlack));
@@ -114,11 +130,14 @@ void drawItem(ImDrawList* dl, const Item& it, ImVec2 pos, const CalcState& s) {
       drawWrappedText(pos, it.text, it.textSize, it.wrap, it.color);
       break;
     case Item::row: {
-      const float scale = it.textSize / kRowSize;
-      float x = pos.x;
-      for (const auto& [text, color] : it.pieces) {
-        drawText(ImVec2(x, pos.y), text, it.textSize, color);
-        x += textWidth(text, it.textSize) + px(kRowGap) * scale;
+      float y = pos.y;
+      for (const auto& line : it.lines) {
+        float x = pos.x + (it.size.x - lineWidth(line, it.textSize, it.gap)) * 0.5f;
+        for (const auto& [text, color] : line) {
+          drawText(ImVec2(x, y), text, it.textSize, color);
+          x += textWidth(text, it.textSize) + it.gap;
+        }
+        y += textLineHeight(it.textSize);
       }
       break;
     }
@@ -169,8 +188,7 @@ bool panelanalysisbody(const Ui& ui, const CalcState& s) {
   const ImGuiStyle& style = ImGui::GetStyle();
   const ImVec2 viewport = ImGui::GetMainViewport()->Size;
 
-  sizedText(tr("Panel Analysis"), kTitleSize);
-  ImGui::Dummy(ImVec2(0, px(kTitleGap)));
+  dialogTitle(tr("Panel Analysis"));
 
   // As wide as the widest block, as far as the window allows; as tall as the blocks, scrolling when
   // the window is shorter (then the scroll bar takes its width from the blocks).

@@ -12,6 +12,8 @@
 #include "platform/log_text.h"
 #include "platform/settings.h"
 #include "ui/font_weight.h"
+#include "ui/line_breaks.h"
+#include "ui/overlays.h"
 #include "ui/page_state.h"
 #include "ui/text_lines.h"
 #include "ui/theme_style.h"
@@ -26,9 +28,11 @@ constexpr float kHeadlineHeight = 50.0f;
 constexpr float kBodyHeight = 100.0f;
 constexpr float kBodyRadius = 10.0f;
 constexpr float kGapBelow = 10.0f;
-// The headline's type: bold, the dialog's text size, lines 1.1 of the size apart.
-constexpr float kHeadlineSize = 17.0f;
+// The headline's type: bold, body text (no size is given), lines 1.1 of the size apart.
+constexpr float kHeadlineSize = kBodyText;
 constexpr float kHeadlineLineHeight = 1.1f;
+// The body and the note that stands in it when no notices can come.
+constexpr float kBodySize = kBodyText;
 // The most of the history the body shows; a longer one ends in "…". It is server text, and the field
 // lays out all it is given again every frame.
 constexpr std::size_t kHistoryShownBytes = 64 * 1024;
@@ -63,9 +67,9 @@ void _showSimpleDialogN(DialogStack& dialogs, const Settings& settings) {
 void NotificationsDialog::draw(Ui& ui, CalcState& state, PageState&) {
   const Theme theme = themeForId(ui.themeId());
   const float pad = px(kPadding), headlineH = px(kHeadlineHeight), bodyH = px(kBodyHeight);
+  dialogTitle(tr("Notifications"));
+  itemGap(kPadding);
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0.0f, 0.0f));
-  ImGui::TextUnformatted(tr("Notifications"));
-  ImGui::Dummy(ImVec2(0.0f, pad));
   const float width = ImGui::GetContentRegionAvail().x;
   ImDrawList* draw = ImGui::GetWindowDrawList();
 
@@ -85,10 +89,10 @@ void NotificationsDialog::draw(Ui& ui, CalcState& state, PageState&) {
     // Nothing was fetched, and nothing will be: say why the box is empty.
     const char* note = tr("The content service is not configured.");
     const float noteW = width - 2 * pad;
-    const ImVec2 size = wrappedTextSize(note, 15.0f, noteW);
+    const ImVec2 size = wrappedTextSize(note, kBodySize, noteW);
     drawWrappedText(
         ImVec2(body.x + pad + std::max(0.0f, (noteW - size.x) / 2), body.y + (bodyH - size.y) / 2), note,
-        15.0f, noteW, 0xFF616161);
+        kBodySize, noteW, 0xFF616161);
     ImGui::Dummy(ImVec2(width, bodyH + px(kGapBelow)));
     ImGui::PopStyleVar();
     return;
@@ -100,7 +104,7 @@ void NotificationsDialog::draw(Ui& ui, CalcState& state, PageState&) {
   const std::string_view shown = utf8Prefix(state.notificationhistory, kHistoryShownBytes);
   needGlyphs(shown);
   std::string history =
-      wrapToWidth(shown, width - 2 * pad - style.ScrollbarSize - style.ItemInnerSpacing.x, kBodyText);
+      breakLines(shown, width - 2 * pad - style.ScrollbarSize - style.ItemInnerSpacing.x, kBodySize);
   if (shown.size() < state.notificationhistory.size()) history += "…";
   ImGui::InputTextMultiline("##notificationhistory", history.data(), history.size() + 1, ImVec2(width, bodyH),
                             ImGuiInputTextFlags_ReadOnly);

@@ -70,6 +70,12 @@ void failedsnackbar(SnackBarQueue& snacks, const std::string& why) {
 constexpr float kMargin = 8.0f;
 constexpr float kGap = 10.0f;
 constexpr float kButtonHeight = 36.0f;
+constexpr float kButtonIcon = 24.0f;
+// The link: selectable, size 15 on lines 1.1 of its size. The buttons' labels take the size of button
+// text, as no size is given for them.
+constexpr float kLinkSize = 15.0f;
+constexpr float kLinkLineHeight = 1.1f;
+constexpr float kButtonText = kBodyText;
 
 // A raised button as wide as the dialog: the icon and the label in white on the theme colour.
 bool dialogButton(const char* key, const char* label, Icon icon, std::uint32_t color, float width) {
@@ -81,11 +87,12 @@ bool dialogButton(const char* key, const char* label, Icon icon, std::uint32_t c
   const std::uint32_t fill = ImGui::IsItemHovered() ? withOpacity(color, 0.88f) : color;
   dl->AddRectFilled(pos + px(ImVec2(0, 2)), pos + size + px(ImVec2(0, 2)), toImColor(0x30000000), px(4.0f));
   dl->AddRectFilled(pos, pos + size, toImColor(fill), px(4.0f));
-  const float textW = textWidth(label, 15.0f);
-  const float contentW = px(24.0f + 8.0f) + textW;
+  const float textW = textWidth(label, kButtonText);
+  const float contentW = px(kButtonIcon + 8.0f) + textW;
   const float left = pos.x + std::max(px(8.0f), (size.x - contentW) * 0.5f);
-  drawIcon(dl, icon, ImVec2(left + px(12.0f), pos.y + size.y * 0.5f), px(24.0f), kWhite);
-  drawText(ImVec2(left + px(32.0f), pos.y + (size.y - px(15.0f)) * 0.5f), label, 15.0f, kWhite);
+  drawIcon(dl, icon, ImVec2(left + px(kButtonIcon / 2), pos.y + size.y * 0.5f), px(kButtonIcon), kWhite);
+  drawText(ImVec2(left + px(kButtonIcon + 8.0f), pos.y + (size.y - textLineHeight(kButtonText)) * 0.5f),
+           label, kButtonText, kWhite);
   return pressed;
 }
 
@@ -162,30 +169,36 @@ std::string shareLink(const Settings& settings, std::string_view id) {
 
 float ShareLinkDialog::width() const {
   const float room = ImGui::GetMainViewport()->Size.x / uiScale() - 32.0f;
-  // The link, the field's own padding, the dialog's margins and window padding.
-  const ImGuiStyle& style = ImGui::GetStyle();
+  // The link, the dialog's margins and window padding.
   const float needed =
-      (ImGui::CalcTextSize(link_.c_str()).x + 2 * style.FramePadding.x + 2 * style.WindowPadding.x) /
-          uiScale() +
-      3 * kMargin + 8.0f;
+      (textWidth(link_, kLinkSize) + 2 * ImGui::GetStyle().WindowPadding.x) / uiScale() + 2 * kMargin + 8.0f;
   return std::max(std::min(needed, room), std::min(360.0f, room));
 }
 
 void ShareLinkDialog::draw(Ui& ui, CalcState&, PageState&) {
   const std::uint32_t primary = themeForId(ui.themeId()).scheme.primary;
-  sizedText(tr("Share Link:"), 20.0f);
-  ImGui::Dummy(px(ImVec2(0, kMargin)));
+  dialogTitle(tr("Share Link:"));
+  itemGap(kMargin);
   ImGui::Indent(px(kMargin));
   const float width = ImGui::GetContentRegionAvail().x - px(kMargin);
 
-  // Read-only, so the user can select any part of it and copy it with the usual keys and menu.
-  ImGui::PushStyleColor(ImGuiCol_Text, toImColor(kBlack));
-  ImGui::PushStyleColor(ImGuiCol_FrameBg, toImColor(0x00000000));
-  ImGui::SetNextItemWidth(width);
-  needGlyphs(link_);
-  ImGui::InputText("##sharelink", link_.data(), link_.size() + 1, ImGuiInputTextFlags_ReadOnly);
-  ImGui::PopStyleColor(2);
-  ImGui::Dummy(px(ImVec2(0, kGap)));
+  // Read-only, so the user can select any part of it and copy it with the usual keys and menu. The
+  // field is the text's line alone, without a frame: its padding takes the face's box to the stated
+  // line (here a pixel lower than the box, which stands in its middle).
+  {
+    const TextSize size(kLinkSize);
+    needGlyphs(link_);
+    ImGui::PushStyleColor(ImGuiCol_Text, toImColor(kBlack));
+    ImGui::PushStyleColor(ImGuiCol_FrameBg, toImColor(0x00000000));
+    ImGui::PushStyleVar(
+        ImGuiStyleVar_FramePadding,
+        ImVec2(0, (lineBoxHeight(kLinkSize, kLinkLineHeight) - textLineHeight(kLinkSize)) / 2));
+    ImGui::SetNextItemWidth(width);
+    ImGui::InputText("##sharelink", link_.data(), link_.size() + 1, ImGuiInputTextFlags_ReadOnly);
+    ImGui::PopStyleVar();
+    ImGui::PopStyleColor(2);
+  }
+  itemGap(kGap);
 
   if (dialogButton("open", tr("Open Link"), Icon::Link, primary, width)) {
     if (!urls_.canLaunch(link_) || !urls_.launch(link_)) {
@@ -194,13 +207,13 @@ void ShareLinkDialog::draw(Ui& ui, CalcState&, PageState&) {
           {std::string(tr("Could not launch")) + " " + link_, kErrorRed, kOneDaySeconds, true});
     }
   }
-  ImGui::Dummy(px(ImVec2(0, kGap)));
+  itemGap(kGap);
   if (dialogButton("copy", tr("Copy Link"), Icon::Copy, primary, width)) {
     clipboard_.setText(link_);
     copiedsnackbar(ui.snackBars());
   }
   ImGui::Unindent(px(kMargin));
-  ImGui::Dummy(px(ImVec2(0, kMargin)));
+  itemGap(kMargin);
 }
 
 void sharebuild(const CalcState& s, const ShareContext& ctx) {

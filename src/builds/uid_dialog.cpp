@@ -1,8 +1,10 @@
 #include "builds/uid_dialog.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/calcstate.h"
 #include "platform/localization.h"
@@ -10,6 +12,8 @@
 #include "platform/preferences.h"
 #include "platform/services.h"
 #include "ui/character_art.h"
+#include "ui/line_breaks.h"
+#include "ui/overlays.h"
 #include "ui/page_state.h"
 #include "ui/snack_bars.h"
 #include "ui/theme_style.h"
@@ -26,12 +30,15 @@ const char* const kUidNote =
     "Only characters and artifacts mainsstat and substats will be set.";
 
 namespace {
+constexpr float kGap = 10.0f;           // between the field, the button, the cards, the note and the hint
+constexpr float kFieldText = 15.0f;     // the UID typed
+constexpr float kNoteText = kBodyText;  // no size is given for the note: body text
+constexpr float kHintText = 15.0f;
+
 // The field shows all ten digits of a UID at any scale: the widest digit ten times, with the text
 // field's padding, the box's inset and a pixel for the cursor.
 float uidFieldWidth() {
-  float digit = 0.0f;
-  for (char c = '0'; c <= '9'; ++c) digit = std::max(digit, ImGui::CalcTextSize(&c, &c + 1).x);
-  const float text = digit * static_cast<float>(kUidMaxDigits);
+  const float text = digitAdvance(kFieldText) * static_cast<float>(kUidMaxDigits);
   return std::max(px(100.0f), text + 2 * ImGui::GetStyle().FramePadding.x + px(10.0f) + px(2.0f));
 }
 }  // namespace
@@ -59,13 +66,13 @@ void UidImportDialog::loadCard(Ui& ui, CalcState& state, PageState& page, int sl
 
 void UidImportDialog::draw(Ui& ui, CalcState& state, PageState& page) {
   const Theme theme = themeForId(ui.themeId());
-  selectableText(tr("Import from uid"), 20.0f);
-  ImGui::Dummy(px(ImVec2(0, 10)));
+  dialogTitle(tr("Import from uid"));
 
-  if (integerField("uid-field", tr("UID:"), page.uidController.text, kUidMaxDigits, uidFieldWidth())) {
+  if (integerField("uid-field", tr("UID:"), page.uidController.text, kUidMaxDigits, uidFieldWidth(),
+                   kFieldText)) {
     state.uid = filterUidText(page.uidController.text);
   }
-  ImGui::Dummy(px(ImVec2(0, 10)));
+  itemGap(kGap);
 
   // The import button; Enter in the field taps it too.
   // One lookup per press: a held key repeats, and each repeat would send a request.
@@ -76,7 +83,7 @@ void UidImportDialog::draw(Ui& ui, CalcState& state, PageState& page) {
               button_.state() == ButtonState::Busy,
               [this](int seconds) { (void)button_.startTimer(seconds); });
   }
-  ImGui::Dummy(px(ImVec2(0, 10)));
+  itemGap(kGap);
 
   // One card per showcased character, in a row that scrolls sideways.
   const float card = px(100.0f);
@@ -104,25 +111,33 @@ void UidImportDialog::draw(Ui& ui, CalcState& state, PageState& page) {
   }
   ImGui::NewLine();
   ImGui::EndChild();
-  ImGui::Dummy(px(ImVec2(0, 10)));
+  itemGap(kGap);
 
   const float noteWidth = ImGui::GetContentRegionAvail().x;
   const ImVec2 noteAt = ImGui::GetCursorScreenPos();
-  drawWrappedText(noteAt, tr(kUidNote), 15.0f, noteWidth);
-  ImGui::Dummy(wrappedTextSize(tr(kUidNote), 15.0f, noteWidth));
+  // Broken as its language breaks lines: a Japanese line never starts with "。".
+  const std::string note = breakLines(tr(kUidNote), noteWidth, kNoteText);
+  drawWrappedText(noteAt, note, kNoteText, noteWidth);
+  ImGui::Dummy(wrappedTextSize(note, kNoteText, noteWidth));
   if (ctx_.session.record) {
-    ImGui::Dummy(px(ImVec2(0, 10)));
-    selectableText(tr("Click the character icon to set the stats"), 15.0f, theme.scheme.onError);
+    itemGap(kGap);
+    selectableText(tr("Click the character icon to set the stats"), kHintText, theme.scheme.onError);
   }
-  ImGui::Dummy(px(ImVec2(0, 10)));
-  // The footer band in the theme's colour, with an emblem of our own.
+  itemGap(kGap);
+  // The footer band in the theme's colour, with an emblem of our own: the dialog's whole width, over
+  // its padding, and its bottom, in its rounded corners.
+  const ImGuiWindow* dialog = ImGui::GetCurrentWindow();
   const ImVec2 at = ImGui::GetCursorScreenPos();
-  const float w = ImGui::GetContentRegionAvail().x;
+  const float band = px(50.0f);
+  const float left = dialog->Pos.x, right = dialog->Pos.x + dialog->Size.x;
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled(at, ImVec2(at.x + w, at.y + px(50.0f)),
-                    ImGui::GetColorU32(toImVec4(theme.scheme.primary)));
-  drawIcon(dl, Icon::AccountBox, ImVec2(at.x + w / 2, at.y + px(25.0f)), px(28.0f), kWhite);
-  ImGui::Dummy(ImVec2(w, px(50.0f)));
+  dl->PushClipRect(dialog->Rect().Min, dialog->Rect().Max, false);
+  dl->AddRectFilled(ImVec2(left, at.y), ImVec2(right, at.y + band), toImColor(theme.scheme.primary),
+                    dialog->WindowRounding, ImDrawFlags_RoundCornersBottom);
+  drawIcon(dl, Icon::AccountBox, ImVec2((left + right) / 2, at.y + band / 2), px(28.0f), kWhite);
+  dl->PopClipRect();
+  // The window's bottom padding is the band's lower part.
+  ImGui::Dummy(ImVec2(ImGui::GetContentRegionAvail().x, std::max(0.0f, band - dialog->WindowPadding.y)));
 }
 
 }  // namespace vc

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -28,6 +29,14 @@ constexpr float kNoteWidth = 200.0f;
 constexpr float kNoteHeight = 50.0f;
 constexpr float kButtonWidth = 200.0f;
 constexpr float kButtonHeight = 40.0f;
+constexpr float kButtonIcon = 24.0f;
+constexpr float kNoteText = 15.0f;
+constexpr float kButtonText = kBodyText;  // no size is given: button text
+
+// The note's padding above and below its text, in the font of its size: the field is 50 high.
+float notePaddingY() {
+  return std::max(px(5), (px(kNoteHeight) - ImGui::GetFontSize()) / 2);
+}
 
 // Bytes of the first `n` code points.
 std::size_t prefixBytes(std::string_view text, std::size_t n) {
@@ -126,20 +135,33 @@ void CardDialog::draw(Ui& ui, CalcState& state, PageState& page) {
   if (paints_ == 0 || paintedNote_ != state.cardnote || paintedRatio_ != uiScale()) paint(ui, state);
   const Theme theme = themeForId(ui.themeId());
 
-  // The whole content scrolls up and down when the window is lower than it. Its height: the items
-  // below, each followed by the item spacing.
-  const float noteH = ImGui::GetFontSize() + 2 * std::max(px(5), (px(kNoteHeight) - ImGui::GetFontSize()) / 2);
-  const float contentH = textLineHeight(20) + px(kPadding) + px(static_cast<float>(kCardHeight)) +
-                         ImGui::GetStyle().ScrollbarSize + px(kGap) + noteH + px(kGap) + px(kButtonHeight) +
-                         px(kGap) + 8 * ImGui::GetStyle().ItemSpacing.y;
+  // The whole content scrolls up and down when the window is lower than it. Its height is the sum of
+  // its items and the gaps between them, each gap ending on a whole pixel as itemGap places it, so it
+  // is the same from the first frame on and the dialog does not move under a click.
+  const ImVec2 cardSize = px(ImVec2(static_cast<float>(kCardWidth), static_cast<float>(kCardHeight)));
+  // The card scrolls sideways when the dialog is narrower than it, and only then takes room for the
+  // scroll bar under it.
+  const float cardH =
+      cardSize.y + (cardSize.x > ImGui::GetContentRegionAvail().x ? ImGui::GetStyle().ScrollbarSize : 0.0f);
+  float noteH = 0;
+  {
+    const TextSize size(kNoteText);
+    noteH = ImGui::GetFontSize() + 2 * notePaddingY();
+  }
+  float contentH = std::round(textLineHeight(kDialogTitleSize) + px(kDialogTitleGap));
+  contentH = std::round(contentH + px(kPadding)) + cardH;
+  contentH = std::round(contentH + px(kGap)) + noteH;
+  contentH = std::round(contentH + px(kGap)) + px(kButtonHeight);
+  contentH = std::round(contentH + px(kPadding + kGap));
   const float maxH = ImGui::GetMainViewport()->Size.y - px(80);
   ImGui::BeginChild("card-content", ImVec2(0, std::min(contentH, std::max(maxH, px(200)))), false);
-  sizedText(tr("Character Damage Card"), 20);
-  ImGui::Dummy(ImVec2(0, px(kPadding)));
+  dialogTitle(tr("Character Damage Card"));
+  itemGap(kPadding);
 
-  // The card, sideways-scrolling when the dialog is narrower than it.
-  const ImVec2 cardSize = px(ImVec2(static_cast<float>(kCardWidth), static_cast<float>(kCardHeight)));
-  ImGui::BeginChild("card-picture", ImVec2(0, cardSize.y + ImGui::GetStyle().ScrollbarSize), false,
+  // The card: inside the content, whose own scroll bar (where the window is too low) narrows it.
+  const bool scrolls = cardSize.x > ImGui::GetContentRegionAvail().x;
+  ImGui::BeginChild("card-picture",
+                    ImVec2(0, cardSize.y + (scrolls ? ImGui::GetStyle().ScrollbarSize : 0.0f)), false,
                     ImGuiWindowFlags_HorizontalScrollbar);
   if (texture_) {
     ImGui::Image(texture_.id, cardSize);
@@ -147,15 +169,16 @@ void CardDialog::draw(Ui& ui, CalcState& state, PageState& page) {
     ImGui::Dummy(cardSize);
   }
   ImGui::EndChild();
-  ImGui::Dummy(ImVec2(0, px(kGap)));
+  itemGap(kGap);
 
   // The note: a keystroke repaints the card only; the page keeps its last stat pass.
   {
     centreNext(px(kNoteWidth));
     std::string text = limitCardNote(page.cardNoteController.text);
     ImGui::PushItemWidth(px(kNoteWidth));
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
-                        ImVec2(px(5), std::max(px(5), (px(kNoteHeight) - ImGui::GetFontSize()) / 2)));
+    // Size 15 for what is typed (and the label), the field 50 high around it.
+    const TextSize size(kNoteText);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(px(5), notePaddingY()));
     // The field draws its text and hint itself: their characters go to the atlas first.
     needGlyphs(text);
     needGlyphs(tr("Anything to Note:"));
@@ -169,13 +192,13 @@ void CardDialog::draw(Ui& ui, CalcState& state, PageState& page) {
     ImGui::PopStyleVar();
     ImGui::PopItemWidth();
   }
-  ImGui::Dummy(ImVec2(0, px(kGap)));
+  itemGap(kGap);
 
   // "Save Card": white on the theme's primary colour, a download icon before the label.
   {
     const char* label = tr("Save Card");
-    const float iconSize = px(24);
-    const float w = std::max(px(kButtonWidth), iconSize + px(8) + textWidth(label, 15) + px(32));
+    const float iconSize = px(kButtonIcon);
+    const float w = std::max(px(kButtonWidth), iconSize + px(8) + textWidth(label, kButtonText) + px(32));
     centreNext(w);
     ImGui::PushStyleColor(ImGuiCol_Button, toImColor(theme.scheme.primary));
     ImGui::PushStyleColor(ImGuiCol_ButtonHovered, toImColor(withOpacity(theme.scheme.primary, 0.85f)));
@@ -185,18 +208,18 @@ void CardDialog::draw(Ui& ui, CalcState& state, PageState& page) {
     ImGui::PopStyleColor(3);
     page.saveCardKey = {true, 0, at.x, at.y, w, px(kButtonHeight)};
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    const float textW = textWidth(label, 15);
+    const float textW = textWidth(label, kButtonText);
     const float startX = at.x + (w - iconSize - px(8) - textW) / 2;
     drawIcon(dl, Icon::Download, ImVec2(startX + iconSize / 2, at.y + px(kButtonHeight) / 2), iconSize,
              kWhite);
-    drawText(ImVec2(startX + iconSize + px(8), at.y + (px(kButtonHeight) - textLineHeight(15)) / 2), label, 15,
-             kWhite);
+    drawText(ImVec2(startX + iconSize + px(8), at.y + (px(kButtonHeight) - textLineHeight(kButtonText)) / 2),
+             label, kButtonText, kWhite);
     if (pressed) {
       savecard(state, lookFor(ui, services_), paintedRatio_, services_.files, services_.wallClock,
                ui.snackBars());
     }
   }
-  ImGui::Dummy(ImVec2(0, px(kGap)));
+  itemGap(kPadding + kGap);
   ImGui::EndChild();
 }
 

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "platform/localization.h"
+#include "ui/overlays.h"
 #include "ui/widgets.h"
 
 namespace vc {
 
 namespace {
 
-constexpr float kTitleSize = 20.0f;
 constexpr float kLabelSize = 20.0f;
 constexpr float kPadding = 24.0f;  // the dialog's inner padding on both sides, logical pixels
 constexpr float kMargin = 40.0f;   // the least room kept between the dialog and the window's edges
@@ -29,17 +29,12 @@ void pictureCard(ImDrawList* dl, ImVec2 min, float side, const PictureFace& face
   dl->PopClipRect();
 }
 
-// A name in black, shrunk to fit its box, centred on the box's middle line.
-void rowLabel(ImVec2 topLeft, float boxWidth, float rowHeight, float scale, std::string_view text,
-              bool centred) {
-  float size = kLabelSize * scale;
-  float w = textWidth(text, size);
-  if (w > boxWidth && w > 0) {
-    size *= boxWidth / w;
-    w = boxWidth;
-  }
-  const float x = centred ? topLeft.x + (boxWidth - w) / 2 : topLeft.x;
-  drawText({x, topLeft.y + (rowHeight - px(size)) / 2}, text, size);
+// A name in black at the row's scale, from the left of its box, wrapping inside the box's width (a
+// long name takes a second line rather than a smaller size); the lines stand on the row's middle.
+void rowLabel(ImVec2 topLeft, float boxWidth, float rowHeight, float scale, std::string_view text) {
+  const float size = kLabelSize * scale;
+  const ImVec2 shown = wrappedTextSize(text, size, boxWidth);
+  drawWrappedText({topLeft.x, topLeft.y + (rowHeight - shown.y) / 2}, text, size, boxWidth);
 }
 
 bool enterPressed() {
@@ -62,8 +57,7 @@ float gearScrollHeight(float content, float least) {
 
 std::optional<std::size_t> pickerList(std::string_view title, std::span<const PickerItem> items,
                                       const PickerRowLayout& layout, const PictureFace& face) {
-  sizedText(title, kTitleSize);
-  ImGui::Dummy({0.0f, px(4.0f)});
+  dialogTitle(title);
 
   const float avail = ImGui::GetContentRegionAvail().x;
   const float scale = std::min(1.0f, avail / px(layout.width));
@@ -100,11 +94,11 @@ std::optional<std::size_t> pickerList(std::string_view title, std::span<const Pi
       const float box = px(layout.labelWidth) * scale;
       const float gap = (row.x - pic - box) / 3;
       pictureCard(dl, {p.x + gap, picY}, pic, face, item.key);
-      rowLabel({p.x + 2 * gap + pic, p.y}, box, row.y, scale, label, true);
+      rowLabel({p.x + 2 * gap + pic, p.y}, box, row.y, scale, label);
     } else {
       pictureCard(dl, {p.x, picY}, pic, face, item.key);
       const float lx = p.x + pic + px(layout.gap) * scale;
-      rowLabel({lx, p.y}, p.x + row.x - lx, row.y, scale, label, false);
+      rowLabel({lx, p.y}, p.x + row.x - lx, row.y, scale, label);
     }
   }
   ImGui::EndChild();

@@ -9,6 +9,7 @@
 #include "gear/picker_list.h"
 #include "gear/substat_rows.h"
 #include "platform/localization.h"
+#include "ui/overlays.h"
 #include "ui/page_state.h"
 #include "ui/widgets.h"
 
@@ -16,10 +17,9 @@ namespace vc {
 
 namespace {
 
-constexpr float kBlockWidth = 400.0f;  // the text-and-slider block, which sets the dialog's width
-constexpr float kBoxWidth = 40.0f;     // the checkbox's column
-constexpr float kTitleSize = 20.0f;
-constexpr float kTextSize = 16.0f;
+constexpr float kBlockWidth = 400.0f;   // the text-and-slider block, which sets the dialog's width
+constexpr float kBoxWidth = 40.0f;      // the checkbox's column
+constexpr float kTextSize = kBodyText;  // no size is given: the dialog's body text
 constexpr float kRowHeight = 64.0f;
 
 // What the editor hands the label setter: any text rebuilds the page; nothing shows it.
@@ -32,8 +32,7 @@ float SubstatEditor::width() const {
 }
 
 void SubstatEditor::draw(Ui&, CalcState& state, PageState& page) {
-  sizedText(tr("Set artifact stats:"), kTitleSize);
-  ImGui::Dummy({0.0f, px(4.0f)});
+  dialogTitle(tr("Set artifact stats:"));
 
   const float avail = ImGui::GetContentRegionAvail().x;
   const float scale = std::min(1.0f, avail / px(kBoxWidth + kBlockWidth));
@@ -75,7 +74,7 @@ void SubstatEditor::draw(Ui&, CalcState& state, PageState& page) {
       stepSubstat(state, piece_, r, -1);
       page._setLabel(kChanged);
     }
-    ImGui::SetCursorPos({x + 2 * space + arrow, lineY + (arrow - px(kTextSize)) / 2});
+    ImGui::SetCursorPos({x + 2 * space + arrow, lineY + (arrow - textLineHeight(kTextSize)) / 2});
     sizedText(text, kTextSize);
     ImGui::SetCursorPos({x + 3 * space + arrow + textW, lineY});
     if (ImGui::ArrowButton("right", ImGuiDir_Right)) {

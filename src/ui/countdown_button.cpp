@@ -127,17 +127,17 @@ bool CountdownButton::draw(Ui& ui, WidgetId id, std::string_view label, std::uin
       loader(dl, pos, pos + size, secondsLeft_);
     } else {
       const ImVec2 c = pos + size * 0.5f;
-      const float r = size.y * 0.5f - px(3.0f);
+      const float r = px(style_.countCircle) * 0.5f;
       dl->AddCircleFilled(c, r, toImColor(kWhite));
-      // Three digits get a smaller size so they stay inside the circle.
-      const float room = 2 * r - px(5.0f);
-      const float textSize = 13.0f * std::min(1.0f, room / textWidth(count, 13.0f));
+      // Three digits are wider than the circle at the count's size: they shrink to stay inside it.
+      const float room = 2 * r - px(2.0f);
+      const float textSize = style_.countSize * std::min(1.0f, room / textWidth(count, style_.countSize));
       const float w = textWidth(count, textSize);
-      drawText(c - ImVec2(w * 0.5f, px(textSize) * 0.5f), count, textSize, color);
+      drawText(c - ImVec2(w * 0.5f, textLineHeight(textSize) * 0.5f), count, textSize, color);
     }
   } else {
     const float w = textWidth(label, style_.labelSize);
-    drawText(pos + ImVec2((size.x - w) * 0.5f, (size.y - px(style_.labelSize)) * 0.5f), label,
+    drawText(pos + ImVec2((size.x - w) * 0.5f, (size.y - textLineHeight(style_.labelSize)) * 0.5f), label,
              style_.labelSize, kWhite);
   }
   dl->PopClipRect();

@@ -41,8 +41,10 @@ struct CountdownStyle {
   float minWidth = 30.0f;     // collapsed
   float borderRadius = 5.0f;  // while Idle; collapsed it is half the height, a circle
   float collapsedRadius = 15.0f;
-  float labelSize = 15.0f;
-  Millis duration{450};  // to shrink, and again to grow back
+  float labelSize = 18.0f;    // the label's text while Idle
+  float countCircle = 26.0f;  // the white circle the seconds left stand in while Busy, across
+  float countSize = 15.0f;    // their text; three digits shrink to stay inside the circle
+  Millis duration{450};       // to shrink, and again to grow back
 };
 
 // The box at eased progress t (0 Idle look, 1 collapsed), in logical pixels.

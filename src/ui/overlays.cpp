@@ -148,4 +148,9 @@ void endDialog() {
   ImGui::EndPopup();
 }
 
+void dialogTitle(std::string_view title) {
+  sizedText(title, kDialogTitleSize);
+  itemGap(kDialogTitleGap);
+}
+
 }  // namespace vc

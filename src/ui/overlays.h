@@ -65,4 +65,10 @@ inline constexpr float kDialogMargin = 16.0f;
 bool beginDialog(const char* id, float width = 0.0f);
 void endDialog();
 
+// A dialog's title: text of size 20, the material dialog title, then the gap of 12 a simple dialog
+// leaves between its title and its content.
+inline constexpr float kDialogTitleSize = 20.0f;
+inline constexpr float kDialogTitleGap = 12.0f;
+void dialogTitle(std::string_view title);
+
 }  // namespace vc

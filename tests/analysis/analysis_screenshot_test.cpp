@@ -42,10 +42,11 @@ class AnalysisScreenshot : public ::testing::TestWithParam<Shot> {};
 TEST_P(AnalysisScreenshot, DrawsTheDialogOverThePage) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the suite runs under xvfb-run";
   const Shot& shot = GetParam();
-  // analysis-ganyu.png, analysis-kokomi-ja.png ...
+  // analysis-ganyu.png, analysis-kokomi-ja.png, analysis-ganyu-zh-800.png ...
   const std::string lang = std::string(shot.locale).substr(0, 2);
   const std::filesystem::path png =
-      shotDir() / ("analysis-" + std::string(shot.character) + (lang == "en" ? "" : "-" + lang) + ".png");
+      shotDir() / ("analysis-" + std::string(shot.character) + (lang == "en" ? "" : "-" + lang) +
+                   (shot.width == 1600 ? std::string() : "-" + std::to_string(shot.width)) + ".png");
   std::filesystem::remove(png);
 
   MemoryPreferences prefs;
@@ -93,9 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Shot{"ganyu", "en_US.UTF-8", 1600, 1000}, Shot{"tartaglia", "en_US.UTF-8", 1600, 1000},
                       Shot{"zhongli", "en_US.UTF-8", 1600, 1000},
                       Shot{"alhaitham", "zh_CN.UTF-8", 1600, 1000}, Shot{"kokomi", "ja_JP.UTF-8", 1600, 1000},
+                      Shot{"ganyu", "zh_CN.UTF-8", 1600, 1000}, Shot{"ganyu", "ja_JP.UTF-8", 1600, 1000},
+                      Shot{"ganyu", "en_US.UTF-8", 800, 1000}, Shot{"ganyu", "zh_CN.UTF-8", 800, 1000},
+                      Shot{"ganyu", "ja_JP.UTF-8", 800, 1000}, Shot{"tartaglia", "ja_JP.UTF-8", 800, 1000},
+                      Shot{"zhongli", "zh_CN.UTF-8", 800, 1000}, Shot{"raiden", "en_US.UTF-8", 1600, 1000},
                       Shot{"raiden", "en_US.UTF-8", 480, 800}, Shot{"yae", "ja_JP.UTF-8", 420, 700}),
     [](const auto& info) {
-      return std::string(info.param.character) + "_" + std::to_string(info.param.width);
+      return std::string(info.param.character) + "_" + std::string(info.param.locale).substr(0, 2) + "_" +
+             std::to_string(info.param.width);
     });
 
 }  // namespace

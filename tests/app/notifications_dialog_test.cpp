@@ -18,6 +18,7 @@
 #include "support/fake_services.h"
 #include "ui/page_state.h"
 #include "ui/theme_style.h"
+#include "ui/widgets.h"
 
 using namespace vc;
 
@@ -167,6 +168,64 @@ TEST_F(NotificationsDialogTest, LongNoticeLinesWrapToTheBox) {
   }
 }
 
+// Chinese and Japanese notices break between their characters, where the line is full: not only
+// after a Latin word or a point ("3." / "0で..." left the first line half empty), never before a
+// closing mark, and a number stays whole.
+TEST_F(NotificationsDialogTest, ChineseAndJapaneseLinesBreakBetweenCharacters) {
+  struct Case {
+    const char* name;
+    std::string history;
+  };
+  const Case kCases[] = {
+      {"Japanese",
+       "バージョン3.0で新しいキャラクターと武器を追加しました。共有ビルドの読み込みが速くなりました。"
+       "バージョン3.1では、聖遺物の評価がより正確になります。"},
+      {"Chinese",
+       "3.0版本新增角色与武器，分享的配装加载更快，感谢大家一直以来的支持与反馈。"
+       "3.1版本将会改进圣遗物评分，并修复已知问题。"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    state_.notificationhistory = c.history;
+    _showSimpleDialogN(h_.ui().dialogs(), settings_);
+    h_.frame();
+    ASSERT_TRUE(h_.click("##notificationhistory"));
+    const ImGuiInputTextState& field = GImGui->InputTextState;
+    ASSERT_EQ(field.ID, GImGui->ActiveId);
+    std::string shown(static_cast<std::size_t>(field.TextW.Size) * 4, '\0');
+    shown.resize(static_cast<std::size_t>(
+        ImTextStrToUtf8(shown.data(), static_cast<int>(shown.size()), field.TextW.Data, nullptr)));
+    ImGuiWindow* body = nullptr;
+    for (ImGuiWindow* w : GImGui->Windows) {
+      if (std::string(w->Name).find("/##notificationhistory") != std::string::npos) body = w;
+    }
+    ASSERT_NE(body, nullptr);
+    const float room = body->InnerRect.GetWidth() - 2 * body->WindowPadding.x;
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at <= shown.size();) {
+      const std::size_t eol = std::min(shown.find('\n', at), shown.size());
+      lines.push_back(shown.substr(at, eol - at));
+      at = eol + 1;
+    }
+    ASSERT_GT(lines.size(), 2u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      SCOPED_TRACE(lines[i]);
+      const float w = ImGui::CalcTextSize(lines[i].c_str()).x;
+      EXPECT_LE(w, room);
+      if (i + 1 < lines.size()) {
+        // Full but for a character or two that may not start the next line (the lines are laid out
+        // with room kept for a scroll bar).
+        const ImGuiStyle& style = ImGui::GetStyle();
+        EXPECT_GT(w, room - style.ScrollbarSize - style.ItemInnerSpacing.x - 2.5f * kBodyText);
+        EXPECT_FALSE(lines[i + 1].starts_with("。") || lines[i + 1].starts_with("，") ||
+                     lines[i + 1].starts_with("、"));
+        EXPECT_FALSE(lines[i].ends_with("3.") || lines[i].ends_with("3"));
+      }
+    }
+    h_.pressKey(ImGuiKey_Escape);
+  }
+}
+
 // The headline is bold, its lines 1.1 of its size apart, the block of lines centred in the 50-high
 // bar; in every language.
 TEST_F(NotificationsDialogTest, HeadlineIsBoldItsLinesOnePointOneApartCentredInTheBar) {
@@ -177,8 +236,7 @@ TEST_F(NotificationsDialogTest, HeadlineIsBoldItsLinesOnePointOneApartCentredInT
   };
   const Case kCases[] = {
       {"one line", "Server maintenance today", 1},
-      {"two lines", "Server maintenance tonight from 22:00 to 23:30; the builds list may be slow",
-       2},
+      {"two lines", "Server maintenance tonight from 22:00 to 23:30; the builds list may be slow", 2},
       {"Chinese", "服务器维护通知：今晚十点停机", 1},
       {"Japanese", "メンテナンスのお知らせ：今夜22時から23時半まで、ビルドの一覧が遅くなることがあります", 2},
   };
@@ -197,8 +255,9 @@ TEST_F(NotificationsDialogTest, HeadlineIsBoldItsLinesOnePointOneApartCentredInT
     std::erase(unspaced, ' ');
     std::erase(joined, ' ');
     EXPECT_EQ(joined, unspaced) << "the whole headline, in bold";
+    // No size is given: body text.
     const float size = lines[0].em;
-    EXPECT_EQ(size, 17.0f);
+    EXPECT_EQ(size, kBodyText);
     for (std::size_t i = 1; i < lines.size(); ++i)
       EXPECT_NEAR(lines[i].pos.y - lines[i - 1].pos.y, 1.1f * size, 0.01f);
     // Each text's box (the face's line box) stands in the middle of its 1.1-high line.

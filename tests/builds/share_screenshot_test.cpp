@@ -67,7 +67,9 @@ TEST_P(ShareLinkScreenshot, DrawsTheDialogOverThePage) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShareLinkScreenshot,
                          ::testing::Values(Shot{"en_US.UTF-8", 1600, 1000}, Shot{"zh_CN.UTF-8", 1600, 1000},
-                                           Shot{"ja_JP.UTF-8", 1600, 1000}, Shot{"en_US.UTF-8", 420, 700}),
+                                           Shot{"ja_JP.UTF-8", 1600, 1000}, Shot{"en_US.UTF-8", 800, 1000},
+                                           Shot{"zh_CN.UTF-8", 800, 1000}, Shot{"ja_JP.UTF-8", 800, 1000},
+                                           Shot{"en_US.UTF-8", 420, 700}),
                          [](const auto& info) {
                            return std::string(info.param.locale).substr(0, 2) + "_" +
                                   std::to_string(info.param.width);

@@ -24,6 +24,7 @@
 #include "ui/page_state.h"
 #include "ui/snack_bars.h"
 #include "ui/ui.h"
+#include "ui/widgets.h"
 
 using namespace vc;
 using ::testing::HasSubstr;
@@ -390,6 +391,29 @@ TEST_F(ShareLinkDialogTest, TheButtonIconsAreWhiteAnd24Across) {
     // The outline's stroke and its smoothed edge add up to 3 pixels to the figure.
     EXPECT_GE(hi - lo, c.across * px(24.0f));
     EXPECT_LE(hi - lo, c.across * px(24.0f) + 3.5f);
+  }
+}
+
+// The link is a line of 1.1 x 15 at size 15; the buttons stand 10 under it and 10 apart, their labels
+// at the size of button text, in the middle of the button.
+TEST_F(ShareLinkDialogTest, TheLinkAndTheButtonsStandTheStatedGapsApart) {
+  const std::string link = "https://builds.test/build.html?id=42";
+  open(link);
+  const auto field = h.item("##sharelink");
+  const auto openButton = h.item("Open Link");
+  const auto copyButton = h.item("Copy Link");
+  ASSERT_TRUE(field && openButton && copyButton);
+  // The field is the link's line: the face's box at 15 less its share of the difference (at another
+  // size the line would come out more than a pixel off).
+  EXPECT_NEAR(field->rect.GetHeight(), 1.1f * 15.0f, 0.5f);
+  EXPECT_NEAR(openButton->rect.Min.y - field->rect.Max.y, 10.0f, 0.5f);
+  EXPECT_NEAR(copyButton->rect.Min.y - openButton->rect.Max.y, 10.0f, 0.5f);
+  for (const UiItem& button : {*openButton, *copyButton}) {
+    SCOPED_TRACE(button.label);
+    const auto label = h.text(button.shownLabel());
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->em, kBodyText);
+    EXPECT_NEAR(label->pos.y + label->size / 2, button.rect.GetCenter().y, 0.5f);
   }
 }
 

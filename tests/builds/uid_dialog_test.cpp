@@ -5,12 +5,17 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/headless_ui.h"
+#include "builds/showcase.h"
 #include "engine/calcstate.h"
+#include "platform/localization.h"
 #include "platform/log_text.h"
+#include "platform/preferences.h"
 #include "platform/review.h"
 #include "support/fake_services.h"
 #include "ui/page_state.h"
@@ -155,6 +160,97 @@ TEST(UidDialog, TheFieldHoldsTenDigitsAtEveryScale) {
     const auto field = h.item("uid-field", DialogStack::windowName(0));
     ASSERT_TRUE(field);
     EXPECT_GE(field->rect.GetWidth() - 2 * padding, tenDigits);
+  }
+}
+// The stated gaps of 10: the field's box to the import button, the button to the cards, the note to
+// the hint; the title 12 above the field, as every dialog's. The button's label is 18, in its middle.
+TEST(UidDialog, TheStatedGapsSeparateFieldButtonCardsNoteAndHint) {
+  DialogRig rig;
+  // The cards and the hint of a lookup made before.
+  std::string error;
+  rig.session.record = parseShowcase(raidenReply(), error);
+  ASSERT_TRUE(rig.session.record) << error;
+  rig.session.cards = filluidcharacters(*rig.session.record);
+  rig.state.uid = "812345678";
+  rig.open();
+
+  const auto title = rig.h.text("Import from uid");
+  const auto field = rig.h.item("uid-field", rig.window());
+  const auto button = rig.h.item("import", rig.window());
+  const auto card = rig.h.item("raiden", rig.window());
+  const auto note = rig.h.text("Uid begins with 2 or 5");
+  const auto hint = rig.h.text("Click the character icon to set the stats");
+  const auto label = rig.h.text("import");
+  ASSERT_TRUE(title && field && button && card && note && hint && label);
+  // The field's box is the item drawn right after its text.
+  const std::vector<UiItem>& items = rig.h.allItems();
+  const auto at =
+      std::find_if(items.begin(), items.end(), [](const UiItem& i) { return i.label == "uid-field"; });
+  ASSERT_TRUE(at != items.end() && at + 1 != items.end());
+  const ImRect box = (at + 1)->rect;
+  const float noteBottom =
+      note->pos.y + note->font->CalcTextSizeA(note->size, FLT_MAX, note->wrapWidth, note->text.c_str()).y;
+
+  EXPECT_NEAR(box.Min.y - (title->pos.y + title->size), 12.0f, 0.5f);
+  EXPECT_NEAR(button->rect.Min.y - box.Max.y, 10.0f, 0.5f);
+  EXPECT_NEAR(card->rect.Min.y - button->rect.Max.y, 10.0f, 0.5f);
+  EXPECT_NEAR(hint->pos.y - noteBottom, 10.0f, 0.5f);
+  EXPECT_EQ(title->em, 20.0f);
+  EXPECT_EQ(hint->em, 15.0f);
+  EXPECT_EQ(label->em, 18.0f);
+  EXPECT_NEAR(label->pos.y + label->size / 2, button->rect.GetCenter().y, 0.5f);
+}
+
+// The note's lines as they are shown, in every language and at a wide and a narrow window: each
+// inside the width the note wraps at, and none in Chinese or Japanese starting with a closing mark
+// (a "。" alone on the last line).
+TEST(UidDialog, TheNotesLinesBreakAsItsLanguageBreaksThem) {
+  auto squeezed = [](std::string_view t) {
+    std::string out;
+    for (char c : t)
+      if (c != '\n' && c != ' ') out += c;
+    return out;
+  };
+  for (const char* locale : {"en_US.UTF-8", "zh_CN.UTF-8", "ja_JP.UTF-8"}) {
+    MemoryPreferences prefs;
+    Localization l10n(prefs);
+    l10n.start(locale);
+    ActiveLocalization active(l10n);
+    for (const float width : {1600.0f, 800.0f, 600.0f}) {
+      SCOPED_TRACE(std::string(locale) + " " + std::to_string(width));
+      DialogRig rig;
+      rig.h.setDisplaySize({width, 1000.0f});
+      rig.open();
+      const std::vector<UiText>& texts = rig.h.texts();
+      const auto note = std::find_if(texts.begin(), texts.end(), [&](const UiText& t) {
+        return squeezed(t.text) == squeezed(tr(kUidNote));
+      });
+      ASSERT_TRUE(note != texts.end());
+      ASSERT_GT(note->wrapWidth, 0.0f);
+      // Lines as ImGui lays out wrapped text: at line ends and where a line is full.
+      const float scale = note->size / note->font->FontSize;
+      std::vector<std::string> lines;
+      const char* s = note->text.c_str();
+      const char* const end = s + note->text.size();
+      while (s < end) {
+        const char* eol = std::find(s, end, '\n');
+        while (s < eol) {
+          const char* e = note->font->CalcWordWrapPositionA(scale, s, eol, note->wrapWidth);
+          if (e == s) ++e;
+          lines.emplace_back(s, e);
+          for (s = e; s < eol && *s == ' ';) ++s;
+        }
+        s = eol + 1;
+      }
+      ASSERT_GE(lines.size(), 2u);
+      for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        EXPECT_LE(note->font->CalcTextSizeA(note->size, FLT_MAX, 0.0f, line.c_str()).x,
+                  note->wrapWidth + 0.5f);
+        for (const char* mark : {"。", "、", "，", "．", "）", "」", "！", "？"})
+          EXPECT_FALSE(line.starts_with(mark));
+      }
+    }
   }
 }
 

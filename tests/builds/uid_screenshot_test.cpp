@@ -41,17 +41,25 @@ Showcase fiveCharacters() {
   return *parseShowcase(Json{{"avatarInfoList", list}}.dump(), error);
 }
 
-class UidImportScreenshot : public ::testing::TestWithParam<const char*> {};
+struct Shot {
+  const char* locale;
+  int width, height;
+};
+
+class UidImportScreenshot : public ::testing::TestWithParam<Shot> {};
 
 TEST_P(UidImportScreenshot, DrawsTheDialogWithItsCards) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the suite runs under xvfb-run";
-  const std::string lang = std::string(GetParam()).substr(0, 2);
+  const Shot& shot = GetParam();
+  // uid-import.png (English, 1600, the README's), uid-import-ja.png, uid-import-zh-800.png ...
+  const std::string lang = std::string(shot.locale).substr(0, 2);
   const std::filesystem::path png =
-      shotDir() / ("uid-import" + (lang == "en" ? std::string() : "-" + lang) + ".png");
+      shotDir() / ("uid-import" + (lang == "en" ? std::string() : "-" + lang) +
+                   (shot.width == 1600 ? std::string() : "-" + std::to_string(shot.width)) + ".png");
 
   MemoryPreferences prefs;
   Localization l10n(prefs);
-  l10n.start(GetParam());
+  l10n.start(shot.locale);
   ActiveLocalization active(l10n);
   ThemeSwitcher themes(prefs);
   FakeServices fake(prefs);
@@ -60,7 +68,7 @@ TEST_P(UidImportScreenshot, DrawsTheDialogWithItsCards) {
   session.record = fiveCharacters();
   session.cards = filluidcharacters(*session.record);
 
-  std::unique_ptr<App> appPtr = openScreenshotApp(png, 1600, 1000);
+  std::unique_ptr<App> appPtr = openScreenshotApp(png, shot.width, shot.height);
   ASSERT_TRUE(appPtr);
   App& app = *appPtr;
   app.ui().attach(&themes, &l10n);
@@ -77,10 +85,17 @@ TEST_P(UidImportScreenshot, DrawsTheDialogWithItsCards) {
 
   const std::optional<Image> image = readImage(png.string());
   ASSERT_TRUE(image);
+  EXPECT_EQ(image->width, shot.width);
   EXPECT_GT(sampledColours(*image), 20u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, UidImportScreenshot, ::testing::Values("en_US.UTF-8", "ja_JP.UTF-8"),
-                         [](const auto& info) { return std::string(info.param).substr(0, 2); });
+INSTANTIATE_TEST_SUITE_P(Languages, UidImportScreenshot,
+                         ::testing::Values(Shot{"en_US.UTF-8", 1600, 1000}, Shot{"zh_CN.UTF-8", 1600, 1000},
+                                           Shot{"ja_JP.UTF-8", 1600, 1000}, Shot{"en_US.UTF-8", 800, 1000},
+                                           Shot{"zh_CN.UTF-8", 800, 1000}, Shot{"ja_JP.UTF-8", 800, 1000}),
+                         [](const auto& info) {
+                           return std::string(info.param.locale).substr(0, 2) + "_" +
+                                  std::to_string(info.param.width);
+                         });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 #include <stb_image.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "support/fake_services.h"
 #include "ui/page_state.h"
 #include "ui/themes.h"
+#include "ui/widgets.h"
 
 using namespace vc;
 using ::testing::HasSubstr;
@@ -84,6 +86,64 @@ TEST_F(CardDialogTest, ShowsThePaintedCardAsATexture) {
   h_.pressKey(ImGuiKey_Escape);
   EXPECT_TRUE(h_.ui().dialogs().empty());
   EXPECT_EQ(fake_.textures.live(), 0u);
+}
+
+// Around the card: the title (20), the card, 10, the note field (50 high), 10, "Save Card" with its
+// label at the size of button text in the middle of the button. No scroll bar takes room under the
+// card where the dialog is wide enough for it.
+TEST_F(CardDialogTest, TheCardTheNoteAndTheButtonStandTenApart) {
+  open();
+  // The card's sideways-scrolling frame.
+  ImGui::SetCurrentContext(h_.context());
+  const ImGuiWindow* card = nullptr;
+  for (const ImGuiWindow* w : GImGui->Windows)
+    if (std::string_view(w->Name).find("/card-picture") != std::string_view::npos && w->Active) card = w;
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->Rect().GetHeight(), 800.0f) << "no room for a scroll bar";
+  const auto note = h_.item("##cardnote");
+  const auto button = h_.item("##savecard");
+  const auto title = h_.text("Character Damage Card");
+  const auto label = h_.text("Save Card");
+  ASSERT_TRUE(note && button && title && label);
+  EXPECT_EQ(title->em, 20.0f);
+  EXPECT_NEAR(note->rect.Min.y - card->Rect().Max.y, 10.0f, 0.5f);
+  EXPECT_NEAR(note->rect.GetHeight(), 50.0f, 0.5f);
+  EXPECT_NEAR(button->rect.Min.y - note->rect.Max.y, 10.0f, 0.5f);
+  EXPECT_EQ(label->em, kBodyText);
+  EXPECT_NEAR(label->pos.y + label->size / 2, button->rect.GetCenter().y, 0.5f);
+}
+
+// The content is exactly as high as its items from the first frame on, whether or not the card
+// scrolls sideways (and so takes a scroll bar under it): the content has nothing hidden to scroll
+// to, ends with the padding of 8 and the gap of 10 under Save Card, and the dialog stands still when
+// the note is clicked.
+TEST_F(CardDialogTest, TheContentIsAsHighAsItsItemsFromTheFirstFrame) {
+  for (const float width : {1600.0f, 900.0f}) {
+    SCOPED_TRACE(width);
+    h_.setDisplaySize({width, 1300.0f});
+    open();
+    ImGui::SetCurrentContext(h_.context());
+    const ImGuiWindow* content = nullptr;
+    for (const ImGuiWindow* w : GImGui->Windows) {
+      const std::string_view name(w->Name);
+      if (w->Active && name.substr(name.rfind('/') + 1).starts_with("card-content")) content = w;
+    }
+    ASSERT_NE(content, nullptr);
+    const ImGuiWindow* dialog = content->ParentWindow;
+    const ImVec2 at = dialog->Pos;
+    EXPECT_EQ(content->ScrollMax.y, 0.0f);
+    EXPECT_NEAR(content->ContentSize.y, content->Size.y, 0.5f);
+    const auto button = h_.item("##savecard");
+    ASSERT_TRUE(button);
+    EXPECT_NEAR(content->Rect().Max.y - button->rect.Max.y, 18.0f, 0.5f);
+    focusNote();
+    h_.frame();
+    EXPECT_EQ(dialog->Pos.x, at.x);
+    EXPECT_EQ(dialog->Pos.y, at.y);
+    h_.pressKey(ImGuiKey_Escape);
+    h_.pressKey(ImGuiKey_Escape);
+    ASSERT_TRUE(h_.ui().dialogs().empty());
+  }
 }
 
 TEST_F(CardDialogTest, TypingRepaintsTheCardWithoutAStatPass) {

@@ -1,7 +1,9 @@
 #include "ui/countdown_button.h"
 
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
+#include <cfloat>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -217,6 +219,57 @@ TEST(CountdownButton, HalfTheTimeIsPastHalfTheWayOnTheCircularEase) {
   r.pass(milliseconds(225));
   EXPECT_NEAR(r.button->animation(), 0.60, 0.01);
   EXPECT_NEAR(r.width(), countdownGeometry({}, r.button->animation()).width, 0.5f);
+}
+
+// Idle, the label is 18 in the middle of the button; collapsed, the seconds left are 15 in the middle
+// of a white circle 26 across, three digits made smaller to stay inside it.
+TEST(CountdownButton, LabelAndCountStandInTheMiddleAtTheirSizes) {
+  CountdownRig r;
+  struct Shown {
+    UiText text;
+    ImRect box;  // the text's box as laid out
+    ImRect button;
+  };
+  auto shown = [&r](const std::string& text) -> std::optional<Shown> {
+    const auto t = r.h.text(text);
+    const auto item = r.h.item(text);
+    if (!t || !item) return std::nullopt;
+    const ImVec2 size = t->font->CalcTextSizeA(t->size, FLT_MAX, 0.0f, t->text.c_str());
+    return Shown{*t, {t->pos, {t->pos.x + size.x, t->pos.y + size.y}}, item->rect};
+  };
+  const auto label = shown("import");
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->text.em, 18.0f);
+  EXPECT_NEAR(label->box.GetCenter().y, label->button.GetCenter().y, 0.5f);
+  EXPECT_NEAR(label->box.GetCenter().x, label->button.GetCenter().x, 0.5f);
+
+  ASSERT_EQ(r.button->startTimer(100), std::nullopt);
+  r.pass(milliseconds(450));
+  // The white circle: the extent of the white vertices in the button.
+  ImGui::SetCurrentContext(r.h.context());
+  const auto item = r.h.item("100");
+  ASSERT_TRUE(item);
+  float lo = FLT_MAX, hi = -FLT_MAX;
+  for (const ImDrawVert& v : ImGui::FindWindowByName("rig")->DrawList->VtxBuffer) {
+    if (v.col != IM_COL32_WHITE || !item->rect.Contains(v.pos)) continue;
+    lo = std::min(lo, v.pos.x);
+    hi = std::max(hi, v.pos.x);
+  }
+  // The opaque part of a smoothed fill ends half a pixel inside its edge, on both sides.
+  const float circle = hi - lo + 1.0f;
+  EXPECT_NEAR(circle, 26.0f, 0.5f);
+  for (const char* count : {"100", "99"}) {
+    SCOPED_TRACE(count);
+    if (std::string(count) == "99") r.pass(milliseconds(1000));
+    const auto c = shown(count);
+    ASSERT_TRUE(c);
+    EXPECT_LE(c->box.GetWidth(), circle);
+    EXPECT_NEAR(c->box.GetCenter().x, c->button.GetCenter().x, 0.5f);
+    EXPECT_NEAR(c->box.GetCenter().y, c->button.GetCenter().y, 0.5f);
+    if (std::string(count) == "99") {
+      EXPECT_EQ(c->text.em, 15.0f);
+    }
+  }
 }
 
 TEST(CountdownButton, StateHasItsTextForm) {

@@ -1,0 +1,90 @@
+// The notifications dialog over the page in the real window under the test display, with a headline
+// and a body in the language of each table, 1600 and 800 wide: notifications-1600.png,
+// notifications-ja-800.png ... in VELLOCREST_SHOT_DIR when set.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/notifications_dialog.h"
+#include "mainpage/main_page.h"
+#include "platform/localization.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "platform/url_launcher.h"
+#include "support/screenshot_app.h"
+#include "ui/themes.h"
+
+using namespace vc;
+
+namespace {
+
+struct Shot {
+  const char* locale;
+  const char* headline;
+  const char* history;
+  int width, height;
+};
+
+class NotificationsScreenshot : public ::testing::TestWithParam<Shot> {};
+
+TEST_P(NotificationsScreenshot, DrawsTheDialogOverThePage) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the suite runs under xvfb-run";
+  const Shot& shot = GetParam();
+  const std::string lang = std::string(shot.locale).substr(0, 2);
+  const std::filesystem::path png =
+      shotDir() / ("notifications" + (lang == "en" ? std::string() : "-" + lang) + "-" +
+                   std::to_string(shot.width) + ".png");
+
+  MemoryPreferences prefs;
+  Localization l10n(prefs);
+  l10n.start(shot.locale);
+  ActiveLocalization active(l10n);
+  ThemeSwitcher themes(prefs);
+  RecordingUrlLauncher urls;
+  Settings settings;
+  settings.contentServiceUrl = "https://content.test";
+
+  std::unique_ptr<App> appPtr = openScreenshotApp(png, shot.width, shot.height);
+  ASSERT_TRUE(appPtr);
+  App& app = *appPtr;
+  app.ui().attach(&themes, &l10n);
+  PageEnvironment env;
+  env.themeId = [&] { return themes.themeId(); };
+  env.setThemeId = [&](int id) { themes.setThemeId(id); };
+  env.urls = &urls;
+  MainPage page(std::move(env));
+  app.setPage([&](Ui& u, CalcState& s, PageState& p) { page.draw(u, s, p); });
+  app.state().notificationemergency = shot.headline;
+  app.state().notificationhistory = shot.history;
+  _showSimpleDialogN(app.ui().dialogs(), settings);
+  ASSERT_EQ(app.run(), 0);
+
+  const std::optional<Image> image = readImage(png.string());
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width, shot.width);
+  EXPECT_EQ(app.ui().dialogs().size(), 1u) << "the dialog stays open until a click outside it";
+  EXPECT_GT(sampledColours(*image), 20u);
+}
+
+constexpr const char* kEn = "Server maintenance tonight from 22:00 to 23:30";
+constexpr const char* kEnBody =
+    "Version 3.0 adds the new characters and weapons.\nShared builds load faster.\nThank you for playing!";
+constexpr const char* kZh = "服务器今晚22:00至23:30维护";
+constexpr const char* kZhBody = "3.0版本新增角色与武器。\n分享的配装加载更快。\n感谢使用！";
+constexpr const char* kJa = "今夜22:00から23:30までメンテナンスを行います";
+constexpr const char* kJaBody =
+    "バージョン3.0で新しいキャラクターと武器を追加しました。\n共有ビルドの読み込みが速くなりました。";
+
+INSTANTIATE_TEST_SUITE_P(Languages, NotificationsScreenshot,
+                         ::testing::Values(Shot{"en_US.UTF-8", kEn, kEnBody, 1600, 1000},
+                                           Shot{"zh_CN.UTF-8", kZh, kZhBody, 1600, 1000},
+                                           Shot{"ja_JP.UTF-8", kJa, kJaBody, 1600, 1000},
+                                           Shot{"en_US.UTF-8", kEn, kEnBody, 800, 1000},
+                                           Shot{"zh_CN.UTF-8", kZh, kZhBody, 800, 1000},
+                                           Shot{"ja_JP.UTF-8", kJa, kJaBody, 800, 1000}),
+                         [](const auto& info) {
+                           return std::string(info.param.locale).substr(0, 2) + "_" +
+                                  std::to_string(info.param.width);
+                         });
+
+}  // namespace

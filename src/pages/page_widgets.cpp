@@ -207,11 +207,16 @@ const Texture* NetworkImages::texture(const std::string& url) {
   return e.texture ? &e.texture : nullptr;
 }
 
+float NetworkImages::height(const std::string& url, float width, float fallbackHeight) {
+  const Entry& e = entry(url);
+  if (e.status != Status::Ready) return fallbackHeight;
+  return width * static_cast<float>(e.texture.height) / static_cast<float>(e.texture.width);
+}
+
 void NetworkImages::draw(Ui& ui, const std::string& url, float width, float fallbackHeight) {
   Entry& e = entry(url);
   if (e.status == Status::Ready) {
-    const float h = width * static_cast<float>(e.texture.height) / static_cast<float>(e.texture.width);
-    ImGui::Image(e.texture.id, {width, h});
+    ImGui::Image(e.texture.id, {width, height(url, width, fallbackHeight)});
     return;
   }
   if (e.status == Status::Loading) {

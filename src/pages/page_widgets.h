@@ -68,6 +68,8 @@ class NetworkImages {
   // Draws the picture at the cursor, `width` wide and as high as its aspect asks (`fallbackHeight`
   // while it loads or when it failed: a spinner, then a neutral box).
   void draw(Ui& ui, const std::string& url, float width, float fallbackHeight);
+  // How high draw() makes it at `width`.
+  float height(const std::string& url, float width, float fallbackHeight);
 
  private:
   struct Entry {

@@ -31,7 +31,12 @@ bool failedBox(WidgetId id, std::string_view message, ImVec2 size, bool retry = 
 // cursor moves below it. Says what a page cannot do for want of a setting.
 void centredNote(std::string_view text, float width, float size, std::uint32_t argb);
 
-// A button filled with `background`, white icon (optional) and label; `size` in window pixels.
+// The size at which `text` (current weight) is at most `room` window pixels wide: `size` when it
+// fits, else smaller, down to `floor`.
+float fittedTextSize(std::string_view text, float size, float room, float floor = 10.0f);
+
+// A button filled with `background`, white icon (optional) and label (button text, 14); `size` in
+// window pixels.
 bool filledButton(WidgetId id, std::string_view label, std::optional<Icon> icon, std::uint32_t background,
                   ImVec2 size, bool enabled = true);
 // An outlined button with a label of the given text size.

@@ -108,9 +108,10 @@ bool PageRoutes::draw(Ui& ui) {
                       toImColor(page.titleBarColor(ui)));
     ImGui::SetCursorScreenPos({origin.x + px(8), origin.y + barH * 0.1f});
     back = backButton(barH);
+    // The app bar's title, 20, its line centred in the bar.
     ImGui::SetCursorScreenPos(
-        {origin.x + px(8) + barH * 0.8f + px(16), origin.y + (barH - px(20) * 1.2f) / 2});
-    sizedText(title, 20, kWhite);
+        {origin.x + px(8) + barH * 0.8f + px(16), origin.y + (barH - textLineHeight(kTitleText)) / 2});
+    sizedText(title, kTitleText, kWhite);
     ImGui::SetCursorScreenPos(origin);
     page.drawTitleActions(ui, barH);
     ImGui::SetCursorScreenPos({origin.x, origin.y + barH});

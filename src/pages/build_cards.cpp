@@ -79,18 +79,20 @@ void gearBadge(ImDrawList* dl, ImVec2 centre, float size) {
 // The verified card's title, bold body text centred in its bar. A title longer than the bar is
 // drawn smaller, down to a floor, and past that cut with "…"; the whole title shows on hover.
 void titleInBar(const std::string& title, ImVec2 min, ImVec2 max) {
-  const TextWeight bold(FontWeight::Bold);
-  const float room = max.x - min.x - px(8);
-  const float size = fittedTextSize(title, kBodyText, room, kTitleTextFloor);
   std::string shown;
   {
-    const TextSize scope(size);
-    shown = fitTextLines(title, room, 1);
+    const TextWeight bold(FontWeight::Bold);
+    const float room = max.x - min.x - px(8);
+    const float size = fittedTextSize(title, kBodyText, room, kTitleTextFloor);
+    {
+      const TextSize scope(size);
+      shown = fitTextLines(title, room, 1);
+    }
+    const float w = textWidth(shown, size);
+    drawText(
+        {min.x + std::max(0.0f, (max.x - min.x - w) / 2), min.y + (max.y - min.y - textLineHeight(size)) / 2},
+        shown, size, kWhite);
   }
-  const float w = textWidth(shown, size);
-  drawText(
-      {min.x + std::max(0.0f, (max.x - min.x - w) / 2), min.y + (max.y - min.y - textLineHeight(size)) / 2},
-      shown, size, kWhite);
   if (shown != title && ImGui::IsMouseHoveringRect(min, max) && ImGui::IsWindowHovered()) {
     ImGui::BeginTooltip();
     ImGui::PushTextWrapPos(px(360));

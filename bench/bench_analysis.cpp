@@ -36,6 +36,8 @@ struct Rig {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {1600, 1000};
     io.DeltaTime = 1.0f / 60.0f;
+    // As the app does between frames: text met in the last frame that the atlas lacked is added.
+    if (UiContext* fonts = currentUiContext()) fonts->rebuildFontsIfNeeded();
     ImGui::NewFrame();
     ui.drawOverlays(state, page);
     ImGui::Render();

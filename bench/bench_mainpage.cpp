@@ -110,6 +110,8 @@ void BM_PageAreaRedraw(benchmark::State& st) {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = rig.size;
     io.DeltaTime = 1.0f / 60.0f;
+    // As the app does between frames: text met in the last frame that the atlas lacked is added.
+    if (UiContext* fonts = currentUiContext()) fonts->rebuildFontsIfNeeded();
     ImGui::NewFrame();
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize({400, rig.size.y});

@@ -52,6 +52,8 @@ struct Rig {
     ImGui::SetCurrentContext(h.context());
     ImGui::GetIO().DeltaTime = 1.0f / 60.0f;
     page->markRebuild();
+    // As the app does between frames: text met in the last frame that the atlas lacked is added.
+    if (UiContext* fonts = currentUiContext()) fonts->rebuildFontsIfNeeded();
     ImGui::NewFrame();
     page->draw(ui, state, pageState);
     ImGui::Render();

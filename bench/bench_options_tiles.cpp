@@ -61,6 +61,8 @@ struct Rig {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {1600, 1000};
     io.DeltaTime = 1.0f / 60.0f;
+    // As the app does between frames: text met in the last frame that the atlas lacked is added.
+    if (UiContext* fonts = currentUiContext()) fonts->rebuildFontsIfNeeded();
     ImGui::NewFrame();
     body();
     ImGui::Render();

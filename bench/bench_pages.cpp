@@ -72,6 +72,8 @@ struct OderRig {
     io.DisplaySize = {1600, 1000};
     for (int k = 0; k < ImGuiKey_COUNT; ++k) io.KeyMap[k] = k;
     io.DeltaTime = 1.0f / 60.0f;
+    // As the app does between frames: text met in the last frame that the atlas lacked is added.
+    if (UiContext* fonts = currentUiContext()) fonts->rebuildFontsIfNeeded();
     ImGui::NewFrame();
     routes.draw(ui);
     ImGui::Render();

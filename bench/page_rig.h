@@ -31,6 +31,8 @@ inline void newBenchFrame(UiContext& ctx, ImVec2 size) {
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = size;
   io.DeltaTime = 1.0f / 60.0f;
+  // As the app does between frames: text met in the last frame that the atlas lacked is added.
+  if (UiContext* fonts = currentUiContext()) fonts->rebuildFontsIfNeeded();
   ImGui::NewFrame();
 }
 

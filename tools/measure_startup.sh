@@ -10,7 +10,7 @@
 # driver compiles every shader), and "again" with directories kept from an uncounted first run (every
 # later start: the GL driver's shader cache in XDG_CACHE_HOME is warm). The program prints the wall
 # clock once its first frame is swapped (`vellocrest --report-startup`); the difference is the start-up
-# time. After the first frames have settled, VmRSS is read from /proc/PID/status and the program is
+# time. After the first frames have settled, VmRSS and VmHWM (the peak) are read from /proc/PID/status and the program is
 # stopped. Kinds run in turns (bare, en, zh, bare, ...) so a busy machine weighs on all alike; one
 # warm-up turn is not counted. The figures are medians.
 #
@@ -63,7 +63,7 @@ done
 [ -s "$tmp/display" ] || { echo "measure_startup: Xvfb did not start" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
 display=":$(tr -d '\n' <"$tmp/display")"
 
-# measure KIND HOME: prints "<seconds to first frame> <VmRSS kB>".
+# measure KIND HOME: prints "<seconds to first frame> <VmRSS kB> <VmHWM kB>".
 measure() {
   local kind=$1 home=$2
   mkdir -p "$home/config/vellocrest" "$home/cache" "$home/data" "$home/runtime"
@@ -100,8 +100,9 @@ measure() {
     return 1
   fi
   sleep "$settle"
-  local rss
+  local rss hwm
   rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
+  hwm=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
   if [ -n "$keep" ]; then
     cp "/proc/$pid/smaps_rollup" "$keep/$kind-$mode.smaps_rollup"
     cp "/proc/$pid/smaps" "$keep/$kind-$mode.smaps"
@@ -111,7 +112,7 @@ measure() {
   local t0 t1
   t0=$(cat "$home/t0")
   t1=${line#first-frame-realtime }
-  awk -v a="$t0" -v b="$t1" -v r="$rss" 'BEGIN { printf "%.4f %d\n", b - a, r }'
+  awk -v a="$t0" -v b="$t1" -v r="$rss" -v h="$hwm" 'BEGIN { printf "%.4f %d %d\n", b - a, r, h }'
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -134,8 +135,8 @@ for mode in first again; do
   done
 done
 
-printf '%-6s %-6s %5s %16s %14s %12s %17s %18s\n' start kind runs "first frame (s)" "min-max (s)" "VmRSS (MiB)" \
-  "above bare (MiB)" "above drawn (MiB)"
+printf '%-6s %-6s %5s %16s %14s %12s %17s %18s %13s\n' start kind runs "first frame (s)" "min-max (s)" "VmRSS (MiB)" \
+  "above bare (MiB)" "above drawn (MiB)" "VmHWM (MiB)"
 for mode in first again; do
   bare_rss=$(cut -d' ' -f2 "$tmp/bare-$mode.txt" | median)
   drawn_rss=$(cut -d' ' -f2 "$tmp/drawn-$mode.txt" | median)
@@ -145,8 +146,9 @@ for mode in first again; do
     lo=$(cut -d' ' -f1 "$f" | sort -g | head -1)
     hi=$(cut -d' ' -f1 "$f" | sort -g | tail -1)
     rss=$(cut -d' ' -f2 "$f" | median)
+    hwm=$(cut -d' ' -f3 "$f" | median)
     awk -v m="$mode" -v k="$kind" -v n="$runs" -v t="$t" -v lo="$lo" -v hi="$hi" -v r="$rss" -v b="$bare_rss" \
-      -v d="$drawn_rss" 'BEGIN { printf "%-6s %-6s %5d %16.3f %6.3f-%-7.3f %12.1f %17.1f %18.1f\n", m, k, n, t, lo, hi,
-                                r / 1024, (r - b) / 1024, (r - d) / 1024 }'
+      -v d="$drawn_rss" -v p="$hwm" 'BEGIN { printf "%-6s %-6s %5d %16.3f %6.3f-%-7.3f %12.1f %17.1f %18.1f %13.1f\n", m, k, n, t,
+                                lo, hi, r / 1024, (r - b) / 1024, (r - d) / 1024, p / 1024 }'
   done
 done

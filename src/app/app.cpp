@@ -34,6 +34,14 @@ void reportFirstFrame() {
   std::fflush(stdout);
 }
 
+// What the font atlas holds after a build, for the same scripts: its texture and its glyphs.
+void reportFontAtlas(const ImFontAtlas& atlas) {
+  int glyphs = 0;
+  for (const ImFont* font : atlas.Fonts) glyphs += font->Glyphs.Size;
+  std::printf("font-atlas %dx%d fonts %d glyphs %d\n", atlas.TexWidth, atlas.TexHeight, atlas.Fonts.Size, glyphs);
+  std::fflush(stdout);
+}
+
 // Start-up frees much more than it keeps (font files, atlas pixels, the GL driver's shader
 // compilation); glibc keeps freed pages that are not at the top of the heap. Handed back once, when
 // the loop first goes idle.
@@ -124,6 +132,7 @@ bool App::drawFrame(std::optional<Image>* capture) {
   ImGuiIO& io = ImGui::GetIO();
   for (ImWchar c : io.InputQueueCharacters) ui_->noteChar(c);
   if (ui_->rebuildFontsIfNeeded()) {
+    if (options_.reportStartup) reportFontAtlas(*io.Fonts);
     window_->fontsChanged();
     // The old atlas is freed: handed back at the next idle, as start-up's was.
     settled_ = false;
@@ -226,6 +235,10 @@ int App::run() {
     const double timeout = waitTimeout();
     if (!due && !settled_) {
       settled_ = true;
+      if (framesDrawn_ > 0 && options_.firstScreenFonts) {
+        options_.firstScreenFonts(ui_->fontOptions());
+        options_.firstScreenFonts = nullptr;
+      }
       window_->releaseIdleMemory();
       releaseFreedMemory();
     }

@@ -23,6 +23,7 @@
 #include "app/app_shell.h"
 #include "app/loop_tasks.h"
 #include "engine/calcstate.h"
+#include "platform/fonts.h"
 #include "platform/window.h"
 #include "ui/page_state.h"
 #include "ui/ui.h"
@@ -37,6 +38,9 @@ struct AppOptions {
   int screenshotFrames = 5;
   // Print "first-frame-realtime <seconds>" on stdout once the first frame is swapped.
   bool reportStartup = false;
+  // Called once, when the loop first goes idle after a frame was shown, with the fonts the atlas
+  // holds then: what the first screen asked for, kept for the next start.
+  std::function<void(const FontOptions&)> firstScreenFonts;
 };
 
 class App {

@@ -67,7 +67,8 @@ BuildWiring::BuildWiring(App& app, PageActions& actions, Services& services)
 }
 
 void BuildWiring::openUidImport() {
-  app_.ui().dialogs().push<UidImportDialog>(UidDialogContext{uidSession_, services_, review_, applyHooks_},
+  app_.ui().dialogs().push<UidImportDialog>(UidDialogContext{uidSession_, services_, review_, applyHooks_,
+                                                             [this] { app_.ui().requestAnimationFrame(); }},
                                             app_.state(), app_.page());
 }
 

@@ -36,6 +36,10 @@ void onCopiedText(ImVec2 pos, std::string_view text, float wrapWidth, float font
   }
 }
 [[maybe_unused]] const bool kWatchingCopiedTexts = (setCopiedTextObserver(&onCopiedText), true);
+// What ImGui renders enters the font atlas as it is drawn.
+void noteText(const char* text, const char* textEnd) {
+  if (text) noteImGuiText(std::string_view(text, textEnd ? static_cast<std::size_t>(textEnd - text) : std::strlen(text)));
+}
 }  // namespace
 
 extern "C" {
@@ -67,6 +71,7 @@ bool __wrap__ZN5ImGui7ItemAddERK6ImRectjPS1_i(const ImRect& bb, ImGuiID id, cons
 
 void __wrap__ZN5ImGui10RenderTextE6ImVec2PKcS2_b(ImVec2 pos, const char* text, const char* textEnd,
                                                  bool hide) {
+  noteText(text, textEnd);
   __real__ZN5ImGui10RenderTextE6ImVec2PKcS2_b(pos, text, textEnd, hide);
   if (ItemRecorder* r = recorder()) r->onText(pos, text, textEnd, hide);
 }
@@ -74,6 +79,7 @@ void __wrap__ZN5ImGui10RenderTextE6ImVec2PKcS2_b(ImVec2 pos, const char* text, c
 void __wrap__ZN5ImGui17RenderTextClippedERK6ImVec2S2_PKcS4_PS1_S2_PK6ImRect(
     const ImVec2& posMin, const ImVec2& posMax, const char* text, const char* textEnd,
     const ImVec2* textSizeIfKnown, const ImVec2& align, const ImRect* clipRect) {
+  noteText(text, textEnd);
   __real__ZN5ImGui17RenderTextClippedERK6ImVec2S2_PKcS4_PS1_S2_PK6ImRect(posMin, posMax, text, textEnd,
                                                                          textSizeIfKnown, align, clipRect);
   if (ItemRecorder* r = recorder()) r->onText(posMin, text, textEnd, true);
@@ -81,6 +87,7 @@ void __wrap__ZN5ImGui17RenderTextClippedERK6ImVec2S2_PKcS4_PS1_S2_PK6ImRect(
 
 void __wrap__ZN5ImGui17RenderTextWrappedE6ImVec2PKcS2_f(ImVec2 pos, const char* text, const char* textEnd,
                                                         float wrapWidth) {
+  noteText(text, textEnd);
   __real__ZN5ImGui17RenderTextWrappedE6ImVec2PKcS2_f(pos, text, textEnd, wrapWidth);
   if (ItemRecorder* r = recorder()) r->onText(pos, text, textEnd, false, wrapWidth);
 }

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <future>
 #include <optional>
 #include <string>
@@ -13,9 +14,11 @@
 #include "app/loop_tasks.h"
 #include "app/pages_wiring.h"
 #include "mainpage/main_page.h"
+#include "platform/file_dialogs.h"
 #include "platform/fonts.h"
 #include "platform/glfw_window.h"
 #include "platform/log_text.h"
+#include "platform/preferences.h"
 #include "platform/real_services.h"
 #include "platform/single_instance.h"
 #include "ui/ui_context.h"
@@ -23,6 +26,9 @@
 namespace vc {
 
 namespace {
+
+// A kept record of font needs is a few kilobytes; anything much larger is not one.
+constexpr std::size_t kFontNeedsMaxBytes = 256 * 1024;
 
 struct BuiltFonts {
   FontAtlasPtr atlas;
@@ -88,6 +94,14 @@ int runApp(const CommandLine& cl, SingleInstance& instance) {
   fontOptions.sizePixels *= desktopScale;
   // The main page draws no bold text: the bold weight goes in when a screen first asks for it.
   fontOptions.bold = false;
+  // The sizes and characters the last start's first screen asked for go in now, so that its first
+  // frame finds them (a first start, or one in another language, adds what it meets after).
+  const std::filesystem::path fontNeedsFile =
+      cacheDirectory().empty() ? std::filesystem::path() : cacheDirectory() / "font-needs.json";
+  std::string keptFontNeeds;
+  if (!fontNeedsFile.empty() && readSmallFile(fontNeedsFile, keptFontNeeds, kFontNeedsMaxBytes).empty() &&
+      !readFontNeeds(keptFontNeeds, fontOptions))
+    keptFontNeeds.clear();
   std::future<BuiltFonts> fontsBuilding = std::async(std::launch::async, buildFonts, fontOptions);
   WindowResult opened = openGlfwWindowUnbound("Vellocrest", 1280, 800);
   BuiltFonts built = fontsBuilding.get();
@@ -117,6 +131,13 @@ int runApp(const CommandLine& cl, SingleInstance& instance) {
   options.screenshotPath = cl.screenshotPath;
   options.screenshotFrames = cl.screenshotFrames;
   options.reportStartup = cl.reportStartup;
+  options.firstScreenFonts = [&fontNeedsFile, &keptFontNeeds](const FontOptions& fonts) {
+    const std::string needs = fontNeedsText(fonts);
+    if (fontNeedsFile.empty() || needs == keptFontNeeds) return;
+    // A cache: a start without it only draws its first frame later.
+    if (const std::string error = writeFileReplacing(fontNeedsFile, needs); !error.empty())
+      std::fprintf(stderr, "vellocrest: %s\n", error.c_str());
+  };
   App app(std::move(ui), std::move(opened.window), std::move(options));
   app.addTasks(std::make_unique<TimerTasks>(platform.timers()));
   Window& window = app.window();

@@ -182,6 +182,7 @@ void ShareLinkDialog::draw(Ui& ui, CalcState&, PageState&) {
   ImGui::PushStyleColor(ImGuiCol_Text, toImColor(kBlack));
   ImGui::PushStyleColor(ImGuiCol_FrameBg, toImColor(0x00000000));
   ImGui::SetNextItemWidth(width);
+  needGlyphs(link_);
   ImGui::InputText("##sharelink", link_.data(), link_.size() + 1, ImGuiInputTextFlags_ReadOnly);
   ImGui::PopStyleColor(2);
   ImGui::Dummy(px(ImVec2(0, kGap)));

@@ -37,7 +37,7 @@ float uidFieldWidth() {
 }  // namespace
 
 UidImportDialog::UidImportDialog(UidDialogContext ctx, CalcState& state, PageState& page)
-    : ctx_(std::move(ctx)), button_(ctx_.services.timers, ctx_.services.clock) {
+    : ctx_(std::move(ctx)), button_(ctx_.services.timers, ctx_.services.clock, ctx_.requestFrame) {
   if (state.uid.empty()) state.uid = ctx_.services.prefs.getString(kUidPrefKey).value_or("");
   page.uidController.text = state.uid;
 }

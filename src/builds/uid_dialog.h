@@ -14,6 +14,8 @@ struct UidDialogContext {
   Services& services;
   ReviewService& review;
   RecordApplyHooks applyHooks;
+  // Has the frame loop draw a frame: the countdown's ticks come with no input.
+  std::function<void()> requestFrame;
 };
 
 class UidImportDialog final : public Dialog {

@@ -156,6 +156,9 @@ void CardDialog::draw(Ui& ui, CalcState& state, PageState& page) {
     ImGui::PushItemWidth(px(kNoteWidth));
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
                         ImVec2(px(5), std::max(px(5), (px(kNoteHeight) - ImGui::GetFontSize()) / 2)));
+    // The field draws its text and hint itself: their characters go to the atlas first.
+    needGlyphs(text);
+    needGlyphs(tr("Anything to Note:"));
     if (ImGui::InputTextWithHint("##cardnote", tr("Anything to Note:"), text.data(), text.capacity() + 1,
                                  ImGuiInputTextFlags_CallbackEdit | ImGuiInputTextFlags_CallbackResize,
                                  limitNote, &text)) {

@@ -25,6 +25,9 @@ namespace vc {
 namespace {
 
 constexpr float kAppBarHeight = 56.0f;
+// The speed-dial button: its size, and its distance from the window's bottom right corner.
+constexpr float kDialButton = 56.0f;
+constexpr float kDialMargin = 16.0f;
 constexpr double kScrollSeconds = 0.4;
 
 constexpr ImGuiWindowFlags kFixedWindow =
@@ -202,7 +205,13 @@ void MainPage::drawBody(PageContext& ctx, CalcState& state, PageState& page) {
   }
   currentColumn_ = -1;
   ImGui::SetCursorPos({0, lineBottom});
-  ImGui::Dummy({contentW, px(80.0f)});  // room for the speed dial below the last column
+  // Room below the last line for the speed dial, where that line reaches under it; elsewhere the
+  // page ends with its last line, and scrolls no further.
+  float lastRight = 0;
+  for (const GridCell& c : cells)
+    if (c.line == cells.back().line) lastRight = std::max(lastRight, c.x + c.width);
+  if (lastRight > W - kDialMargin - kDialButton)
+    ImGui::Dummy({contentW, px(kDialButton + kDialMargin + 8.0f)});
   const ImVec2 gridMax(gridMin.x + contentW, ImGui::GetWindowPos().y + ImGui::GetWindowHeight());
 
   watchSwipe({gridMin.x, ImGui::GetWindowPos().y}, gridMax);
@@ -475,9 +484,10 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
   // The window's size is set, not measured from last frame's content: the button then sits at the
   // bottom right in the very frame the menu folds, instead of where the open menu's top was.
   const float rows = dialOpen_ ? static_cast<float>(entries.size()) : 0.0f;
-  const ImVec2 size(dialOpen_ ? std::max(rowW + px(6.0f), px(56.0f)) : px(56.0f),
-                    rows * px(44.0f + 10.0f) + px(56.0f));
-  ImGui::SetNextWindowPos(vp->WorkPos + vp->WorkSize - px(ImVec2(16, 16)), ImGuiCond_Always, {1, 1});
+  const ImVec2 size(dialOpen_ ? std::max(rowW + px(6.0f), px(kDialButton)) : px(kDialButton),
+                    rows * px(44.0f + 10.0f) + px(kDialButton));
+  ImGui::SetNextWindowPos(vp->WorkPos + vp->WorkSize - px(ImVec2(kDialMargin, kDialMargin)), ImGuiCond_Always,
+                          {1, 1});
   ImGui::SetNextWindowSize(size, ImGuiCond_Always);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, px(ImVec2(0, 10)));
@@ -510,9 +520,9 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
   }
   // The button itself, at the bottom right.
   const float fullW = ImGui::GetWindowContentRegionMax().x;
-  ImGui::SetCursorPosX(std::max(0.0f, fullW - px(56.0f)));
+  ImGui::SetCursorPosX(std::max(0.0f, fullW - px(kDialButton)));
   const ImVec2 pos = ImGui::GetCursorScreenPos();
-  if (ImGui::InvisibleButton("Speed dial##dial", px(ImVec2(56, 56)))) {
+  if (ImGui::InvisibleButton("Speed dial##dial", px(ImVec2(kDialButton, kDialButton)))) {
     dialOpen_ = !dialOpen_;
     settleFrames_ = 2;
   }

@@ -45,7 +45,7 @@ DazizOderPage::DazizOderPage(PagesEnv env) : env_(std::move(env)), requests_(env
   askShared();
 }
 
-std::string DazizOderPage::title() const {
+std::string_view DazizOderPage::title() const {
   return tr("Daziz Oder");
 }
 

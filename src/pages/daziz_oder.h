@@ -15,7 +15,7 @@ namespace vc {
 class DazizOderPage final : public PageRoute {
  public:
   explicit DazizOderPage(PagesEnv env);
-  std::string title() const override;
+  std::string_view title() const override;
   void draw(Ui& ui) override;
 
   // One strip of the content service: what its newest request gave.

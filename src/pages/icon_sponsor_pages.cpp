@@ -43,7 +43,7 @@ DonatePage::DonatePage(PagesEnv env, ReviewService& review, std::function<void()
       icons_(env_.services->textures),
       onClosed_(std::move(onClosed)) {}
 
-std::string AppIconPage::title() const {
+std::string_view AppIconPage::title() const {
   return tr("Change App Icon");
 }
 

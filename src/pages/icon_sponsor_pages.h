@@ -33,7 +33,7 @@ class IconTextures {
 class AppIconPage final : public PageRoute {
  public:
   explicit AppIconPage(PagesEnv env);
-  std::string title() const override;
+  std::string_view title() const override;
   void draw(Ui& ui) override;
   // What a tap on the tile does.
   void choose(std::size_t index);
@@ -47,7 +47,7 @@ class DonatePage final : public PageRoute {
  public:
   // `onClosed` runs when the page is left (the main page asks for a rebuild then).
   DonatePage(PagesEnv env, ReviewService& review, std::function<void()> onClosed = {});
-  std::string title() const override { return {}; }  // no title bar: the page draws its own close
+  std::string_view title() const override { return {}; }  // no title bar: the page draws its own close
   void draw(Ui& ui) override;
   void closed() override {
     if (onClosed_) onClosed_();

@@ -26,8 +26,12 @@ void PageRequests::cancelAll() {
   live_.clear();
 }
 
+std::uint32_t titleBarColorFor(int themeId) {
+  return withContrast(themeForId(themeId).scheme.primary, kWhite, kTitleBarContrast);
+}
+
 std::uint32_t PageRoute::titleBarColor(const Ui& ui) const {
-  return themeForId(ui.themeId()).scheme.primary;
+  return titleBarColorFor(ui.themeId());
 }
 
 void PageRoutes::pop() {
@@ -99,13 +103,13 @@ bool PageRoutes::draw(Ui& ui) {
   ImGui::Begin(windowName().c_str(), nullptr, flags);
   ImGui::PopStyleVar(3);
   bool back = false;
-  const std::string title = page.title();
+  const std::string_view title = page.title();
   if (!title.empty()) {
     const float barH = px(kTitleBarHeight);
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    dl->AddRectFilled(origin, {origin.x + vp->WorkSize.x, origin.y + barH},
-                      toImColor(page.titleBarColor(ui)));
+    const std::uint32_t barColor = page.titleBarColor(ui);
+    dl->AddRectFilled(origin, {origin.x + vp->WorkSize.x, origin.y + barH}, toImColor(barColor));
     ImGui::SetCursorScreenPos({origin.x + px(8), origin.y + barH * 0.1f});
     back = backButton(barH);
     // The app bar's title, 20, its line centred in the bar.
@@ -114,7 +118,8 @@ bool PageRoutes::draw(Ui& ui) {
     sizedText(title, kTitleText, kWhite);
     ImGui::SetCursorScreenPos(origin);
     page.drawTitleActions(ui, barH);
-    ImGui::SetCursorScreenPos({origin.x, origin.y + barH});
+    const float footH = page.drawTitleBarFoot(ui, {origin.x, origin.y + barH}, vp->WorkSize.x, barColor);
+    ImGui::SetCursorScreenPos({origin.x, origin.y + barH + footH});
   }
   ImGui::BeginChild("body", {0, 0}, false, ImGuiWindowFlags_NoBackground);
   page.draw(ui);

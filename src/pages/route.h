@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -63,12 +64,18 @@ struct PagesEnv {
 class PageRoute {
  public:
   virtual ~PageRoute() = default;
-  // The title bar's text (translated); empty: the page has no title bar and draws its own close.
-  virtual std::string title() const = 0;
+  // The title bar's text (translated, so it lives as long as the localization); empty: the page has no
+  // title bar and draws its own close.
+  virtual std::string_view title() const = 0;
   // The page below the title bar, inside a window that fills the rest of the display.
   virtual void draw(Ui& ui) = 0;
   // The right end of the title bar (a "Save" action); `barHeight` is the bar's height in pixels.
   virtual void drawTitleActions(Ui&, float /*barHeight*/) {}
+  // The foot of the title bar, under the title (a tab bar): drawn at `min`, `width` wide, in the
+  // bar's colour `barColor`; returns its height in pixels (0: the bar has none).
+  virtual float drawTitleBarFoot(Ui&, ImVec2 /*min*/, float /*width*/, std::uint32_t /*barColor*/) {
+    return 0;
+  }
   // The colour of the title bar (its text is white).
   virtual std::uint32_t titleBarColor(const Ui& ui) const;
   // Runs when the page leaves the stack (popped, or cleared by a link), right before it is gone.
@@ -86,6 +93,11 @@ class PageRoute {
   bool popRequested_ = false;
   std::function<void()> changed_;  // the routes' onChange
 };
+
+// The pages' title bar colour in a theme: its primary colour, darkened where white text on it would
+// not read (kTitleBarContrast).
+inline constexpr double kTitleBarContrast = 4.5;
+std::uint32_t titleBarColorFor(int themeId);
 
 class PageRoutes {
  public:

@@ -20,7 +20,7 @@ VideoPage::VideoPage(PagesEnv env)
   askList();
 }
 
-std::string VideoPage::title() const {
+std::string_view VideoPage::title() const {
   return tr("Recommended Video");
 }
 

@@ -13,7 +13,7 @@ namespace vc {
 class VideoPage final : public PageRoute {
  public:
   explicit VideoPage(PagesEnv env);
-  std::string title() const override;
+  std::string_view title() const override;
   void draw(Ui& ui) override;
 
   enum class Status { NotConfigured, Loading, Loaded, Failed };

@@ -1,7 +1,9 @@
 #include "pages/website_page.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "platform/localization.h"
@@ -40,93 +42,94 @@ float bannerWidth(const WebsiteTab& tab, float screenHeight, float panelWidth) {
 WebsitePage::WebsitePage(PagesEnv env)
     : env_(std::move(env)), requests_(env_.services->http), images_(requests_, env_.services->textures) {}
 
-std::string WebsitePage::title() const {
+std::string_view WebsitePage::title() const {
   return tr("Solmere toolbox");
+}
+
+float WebsitePage::drawTitleBarFoot(Ui&, ImVec2 min, float width, std::uint32_t barColor) {
+  std::array<std::string_view, std::size(kTabs)> labels;
+  for (std::size_t i = 0; i < labels.size(); ++i) labels[i] = tr(kTabs[i].label);
+  if (const std::optional<int> chosen = tabBar("sites", labels, shown_, min, width, barColor))
+    shown_ = *chosen;
+  return tabBarHeight(labels);
 }
 
 void WebsitePage::draw(Ui& ui) {
   const Settings& settings = env_.services->settings;
   const std::uint32_t primary = themeForId(ui.themeId()).scheme.primary;
-  if (!ImGui::BeginTabBar("sites")) return;
   const int count = static_cast<int>(std::size(kTabs));
-  for (int index = 0; index < count; ++index) {
-    const WebsiteTab& tab = kTabs[index];
-    const std::string label = std::string(tr(tab.label)) + "###" + tab.id;
-    const ImGuiTabItemFlags flags = select_ == index ? ImGuiTabItemFlags_SetSelected : 0;
-    if (!ImGui::BeginTabItem(label.c_str(), nullptr, flags)) continue;
-    if (select_ == index) select_ = -1;
-    shown_ = index;
-    IdScope scope(WidgetId(tab.id));
-    // A sideways swipe (a drag of a fifth of the panel) moves to the neighbouring tab.
-    if (ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows) &&
-        ImGui::IsMouseReleased(ImGuiMouseButton_Left)) {
-      const float dx = ImGui::GetMouseDragDelta(ImGuiMouseButton_Left, 0).x;
-      const float dy = ImGui::GetMouseDragDelta(ImGuiMouseButton_Left, 0).y;
-      if (std::abs(dx) > ImGui::GetContentRegionAvail().x / 5 && std::abs(dx) > 2 * std::abs(dy)) {
-        const int to = std::clamp(index + (dx < 0 ? 1 : -1), 0, count - 1);
-        if (to != index) select_ = to;
+  const WebsiteTab& tab = kTabs[shown_];
+  IdScope scope(WidgetId(tab.id));
+  // A sideways swipe (a drag of a fifth of the panel) moves to the neighbouring tab, which the next
+  // frame shows: the tab bar above has been drawn already.
+  if (ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows) &&
+      ImGui::IsMouseReleased(ImGuiMouseButton_Left)) {
+    const float dx = ImGui::GetMouseDragDelta(ImGuiMouseButton_Left, 0).x;
+    const float dy = ImGui::GetMouseDragDelta(ImGuiMouseButton_Left, 0).y;
+    if (std::abs(dx) > ImGui::GetContentRegionAvail().x / 5 && std::abs(dx) > 2 * std::abs(dy)) {
+      const int to = std::clamp(shown_ + (dx < 0 ? 1 : -1), 0, count - 1);
+      if (to != shown_) {
+        shown_ = to;
+        ui.requestAnimationFrame();
       }
     }
-    const ImVec2 avail = ImGui::GetContentRegionAvail();
-    const float screenH = ImGui::GetIO().DisplaySize.y / uiScale();
-    const float w = px(bannerWidth(tab, screenH, avail.x / uiScale()));
-    const std::string& banner = settings.*(tab.banner);
-    const Texture* t = banner.empty() ? nullptr : images_.texture(banner);
-    const float bannerH =
-        t && t->width > 0 ? w * static_cast<float>(t->height) / static_cast<float>(t->width) : w * 0.4f;
-    const std::string name = tab.buttonLabel ? (tab.translateButton ? std::string(tr(tab.buttonLabel))
-                                                                    : std::string(tab.buttonLabel))
-                                             : settings.*(tab.nameSetting);
-    // The site's name in large bold type.
-    float buttonW = 0;
-    float buttonH = 0;
-    {
-      const TextWeight bold(FontWeight::Bold);
-      buttonW = std::min(avail.x - px(32), textWidth(name, kSiteNameText) + px(48));
-      buttonH = textLineHeight(kSiteNameText) + px(24);
-    }
-    // A site the settings do not give an address for has its button greyed and says why.
-    const std::string& site = settings.*(tab.site);
-    const char* siteNote = site.empty() ? tr("This site's address is not configured.")
-                           : !isHttpUrl(site)
-                               ? tr("This site's address in the settings is not a web address.")
-                               : nullptr;
-    const float noteW = avail.x - px(32);
-    const float noteH = siteNote ? px(12) + wrappedTextSize(siteNote, kBodyText, noteW).y : 0.0f;
-    const float total = bannerH + px(24) + buttonH + noteH;
-    ImGui::SetCursorPosY(ImGui::GetCursorPosY() + std::max(0.0f, (avail.y - total) / 2));
-    ImGui::SetCursorPosX((avail.x - w) / 2);
-    if (banner.empty()) {
-      // A grey box in the banner's place, saying what it stands for.
-      const ImVec2 pos = ImGui::GetCursorScreenPos();
-      ImGui::GetWindowDrawList()->AddRectFilled(pos, {pos.x + w, pos.y + bannerH}, toImColor(0xFFE0E0E0),
-                                                px(4));
-      const char* bannerNote = tr("This site's banner picture is not configured.");
-      const float textW = std::max(0.0f, w - px(24));
-      const float textH = wrappedTextSize(bannerNote, kBodyText, textW).y;
-      ImGui::SetCursorScreenPos({pos.x + px(12), pos.y + std::max(0.0f, (bannerH - textH) / 2)});
-      centredNote(bannerNote, textW, kBodyText, kNoteGrey);
-      ImGui::SetCursorScreenPos(pos);
-      ImGui::Dummy({w, bannerH});
-    } else {
-      images_.draw(ui, banner, w, bannerH);
-    }
-    ImGui::Dummy({0, px(24)});
-    ImGui::SetCursorPosX(std::max(0.0f, (avail.x - buttonW) / 2));
-    // The sites open without asking the launcher first; an address that is not http(s) is no link.
-    {
-      const TextWeight bold(FontWeight::Bold);
-      if (outlinedButton("open", name, {buttonW, buttonH}, kSiteNameText, primary, isHttpUrl(site)))
-        env_.services->urls.launch(site);
-    }
-    if (siteNote) {
-      ImGui::Dummy({0, px(12)});
-      ImGui::SetCursorPosX(px(16));
-      centredNote(siteNote, noteW, kBodyText, kNoteGrey);
-    }
-    ImGui::EndTabItem();
   }
-  ImGui::EndTabBar();
+  const ImVec2 avail = ImGui::GetContentRegionAvail();
+  const float screenH = ImGui::GetIO().DisplaySize.y / uiScale();
+  const float w = px(bannerWidth(tab, screenH, avail.x / uiScale()));
+  const std::string& banner = settings.*(tab.banner);
+  const Texture* t = banner.empty() ? nullptr : images_.texture(banner);
+  const float bannerH =
+      t && t->width > 0 ? w * static_cast<float>(t->height) / static_cast<float>(t->width) : w * 0.4f;
+  const std::string name = tab.buttonLabel ? (tab.translateButton ? std::string(tr(tab.buttonLabel))
+                                                                  : std::string(tab.buttonLabel))
+                                           : settings.*(tab.nameSetting);
+  // The site's name in large bold type.
+  float buttonW = 0;
+  float buttonH = 0;
+  {
+    const TextWeight bold(FontWeight::Bold);
+    buttonW = std::min(avail.x - px(32), textWidth(name, kSiteNameText) + px(48));
+    buttonH = textLineHeight(kSiteNameText) + px(24);
+  }
+  // A site the settings do not give an address for has its button greyed and says why.
+  const std::string& site = settings.*(tab.site);
+  const char* siteNote = site.empty()       ? tr("This site's address is not configured.")
+                         : !isHttpUrl(site) ? tr("This site's address in the settings is not a web address.")
+                                            : nullptr;
+  const float noteW = avail.x - px(32);
+  const float noteH = siteNote ? px(12) + wrappedTextSize(siteNote, kBodyText, noteW).y : 0.0f;
+  const float total = bannerH + px(24) + buttonH + noteH;
+  ImGui::SetCursorPosY(ImGui::GetCursorPosY() + std::max(0.0f, (avail.y - total) / 2));
+  ImGui::SetCursorPosX((avail.x - w) / 2);
+  if (banner.empty()) {
+    // A grey box in the banner's place, saying what it stands for.
+    const ImVec2 pos = ImGui::GetCursorScreenPos();
+    ImGui::GetWindowDrawList()->AddRectFilled(pos, {pos.x + w, pos.y + bannerH}, toImColor(0xFFE0E0E0),
+                                              px(4));
+    const char* bannerNote = tr("This site's banner picture is not configured.");
+    const float textW = std::max(0.0f, w - px(24));
+    const float textH = wrappedTextSize(bannerNote, kBodyText, textW).y;
+    ImGui::SetCursorScreenPos({pos.x + px(12), pos.y + std::max(0.0f, (bannerH - textH) / 2)});
+    centredNote(bannerNote, textW, kBodyText, kNoteGrey);
+    ImGui::SetCursorScreenPos(pos);
+    ImGui::Dummy({w, bannerH});
+  } else {
+    images_.draw(ui, banner, w, bannerH);
+  }
+  ImGui::Dummy({0, px(24)});
+  ImGui::SetCursorPosX(std::max(0.0f, (avail.x - buttonW) / 2));
+  // The sites open without asking the launcher first; an address that is not http(s) is no link.
+  {
+    const TextWeight bold(FontWeight::Bold);
+    if (outlinedButton("open", name, {buttonW, buttonH}, kSiteNameText, primary, isHttpUrl(site)))
+      env_.services->urls.launch(site);
+  }
+  if (siteNote) {
+    ImGui::Dummy({0, px(12)});
+    ImGui::SetCursorPosX(px(16));
+    centredNote(siteNote, noteW, kBodyText, kNoteGrey);
+  }
 }
 
 }  // namespace vc

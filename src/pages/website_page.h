@@ -31,7 +31,9 @@ float bannerWidth(const WebsiteTab& tab, float screenHeight, float panelWidth);
 class WebsitePage final : public PageRoute {
  public:
   explicit WebsitePage(PagesEnv env);
-  std::string title() const override;
+  std::string_view title() const override;
+  // The tab bar, at the foot of the title bar.
+  float drawTitleBarFoot(Ui& ui, ImVec2 min, float width, std::uint32_t barColor) override;
   void draw(Ui& ui) override;
   // The tab shown (0 on every opening).
   int tab() const { return shown_; }
@@ -39,7 +41,6 @@ class WebsitePage final : public PageRoute {
  private:
   PagesEnv env_;
   int shown_ = 0;
-  int select_ = -1;  // a tab a swipe asked for, selected at the next frame
   PageRequests requests_;
   NetworkImages images_;
 };

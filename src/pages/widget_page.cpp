@@ -87,7 +87,7 @@ AppWidgetPage::~AppWidgetPage() {
   std::fill(field_.begin(), field_.end(), '\0');
 }
 
-std::string AppWidgetPage::title() const {
+std::string_view AppWidgetPage::title() const {
   return tr("Setup Widget");
 }
 

@@ -33,7 +33,7 @@ class AppWidgetPage final : public PageRoute {
  public:
   explicit AppWidgetPage(PagesEnv env);
   ~AppWidgetPage() override;
-  std::string title() const override;
+  std::string_view title() const override;
   void draw(Ui& ui) override;
   void drawTitleActions(Ui& ui, float barHeight) override;
 

@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 #include <imgui.h>
 #include <imgui_freetype.h>
+#include <imgui_internal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +17,8 @@
 #include <map>
 #include <memory>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/localization.h"
 
@@ -265,7 +268,7 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
   // either finds its glyphs.
   // Latin-1 and the general punctuation (’ – …) come from the Latin face: the CJK face has them too,
   // but full width, which opens a gap in "Nahida’s".
-  static const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0};
+  static const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0xFFFD, 0xFFFD, 0};
   std::string defaultText = options.translationGlyphs ? translationText() : std::string();
   defaultText += options.extraText;
   const ImVector<ImWchar> defaultRanges = glyphRanges(kLatinRanges, defaultText);
@@ -304,8 +307,9 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
   }
 
   // The other sizes: printable ASCII and the characters met at that size. Their ranges are read
-  // when the atlas is built.
-  static const ImWchar kAsciiRanges[] = {0x0020, 0x007E, 0};
+  // when the atlas is built. U+FFFD is what ImGui draws for a character a font lacks: a mark that
+  // cannot pass for text, where "?" could.
+  static const ImWchar kAsciiRanges[] = {0x0020, 0x007E, 0xFFFD, 0xFFFD, 0};
   std::vector<ImVector<ImWchar>> sizedRanges;
   sizedRanges.reserve(options.sizes.size());
   out.sized.reserve(options.sizes.size());
@@ -319,6 +323,76 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
   atlas.Build();
   // The font files are let go (on return). A rebuild maps them again.
   atlas.ClearInputData();
+}
+
+namespace {
+// Bounds on what a kept record may ask for: far beyond what any screen needs, far below what would
+// make a start slow.
+constexpr std::size_t kMaxKeptFonts = 64;
+constexpr std::size_t kMaxKeptGlyphBytes = 64 * 1024;
+
+bool validUtf8(std::string_view s) {
+  const char* p = s.data();
+  const char* end = p + s.size();
+  while (p < end) {
+    unsigned int c = 0;
+    const int n = ImTextCharFromUtf8(&c, p, end);
+    if (n <= 0 || c == IM_UNICODE_CODEPOINT_INVALID) return false;
+    p += n;
+  }
+  return true;
+}
+}  // namespace
+
+std::string fontNeedsText(const FontOptions& options) {
+  nlohmann::json fonts = nlohmann::json::array();
+  for (const SizedFontSpec& spec : options.sizes) {
+    fonts.push_back({{"em", spec.em}, {"bold", spec.bold}, {"glyphs", spec.glyphs}});
+  }
+  const nlohmann::json j = {{"size", static_cast<int>(std::lround(options.sizePixels))},
+                            {"cjk", options.cjkLanguage},
+                            {"bold", options.bold},
+                            {"glyphs", options.extraText},
+                            {"fonts", fonts}};
+  return j.dump();
+}
+
+bool readFontNeeds(std::string_view text, FontOptions& options) {
+  const nlohmann::json j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!j.is_object()) return false;
+  const auto str = [&j](const char* key) -> const std::string* {
+    const auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get_ptr<const std::string*>() : nullptr;
+  };
+  const auto size = j.find("size");
+  const auto bold = j.find("bold");
+  const auto fonts = j.find("fonts");
+  const std::string* cjk = str("cjk");
+  const std::string* glyphs = str("glyphs");
+  if (size == j.end() || !size->is_number_integer() || size->get<long>() != std::lround(options.sizePixels) ||
+      !cjk || *cjk != options.cjkLanguage || bold == j.end() || !bold->is_boolean() || !glyphs ||
+      fonts == j.end() || !fonts->is_array() || fonts->size() > kMaxKeptFonts)
+    return false;
+  std::size_t bytes = glyphs->size();
+  std::vector<SizedFontSpec> sizes;
+  for (const nlohmann::json& f : *fonts) {
+    if (!f.is_object()) return false;
+    const auto em = f.find("em");
+    const auto fb = f.find("bold");
+    const auto fg = f.find("glyphs");
+    if (em == f.end() || !em->is_number_integer() || em->get<long>() < 1 || em->get<long>() > kMaxFontEm ||
+        fb == f.end() || !fb->is_boolean() || fg == f.end() || !fg->is_string())
+      return false;
+    const std::string& g = fg->get_ref<const std::string&>();
+    bytes += g.size();
+    if (bytes > kMaxKeptGlyphBytes || !validUtf8(g)) return false;
+    sizes.push_back({static_cast<int>(em->get<long>()), fb->get<bool>(), g});
+  }
+  if (!validUtf8(*glyphs)) return false;
+  options.bold = options.bold || bold->get<bool>();
+  options.extraText += *glyphs;
+  options.sizes = std::move(sizes);
+  return true;
 }
 
 KnownFaces::KnownFaces(const UiFonts& fonts)

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct ImFont;
@@ -40,6 +41,9 @@ class FontconfigLocator final : public FontLocator {
   _FcConfig* config_ = nullptr;
 };
 
+// The largest em the atlas rasterises; larger text is that font scaled up.
+inline constexpr int kMaxFontEm = 256;
+
 // One more font of the atlas beside the default ones: text of one size (its em in pixels) and weight,
 // rasterised at that size, with the printable ASCII characters and `glyphs` (UTF-8; the characters
 // met in text drawn at that size).
@@ -58,8 +62,9 @@ struct FontOptions {
   // Text whose characters must be in the atlas besides Latin and the translation tables (characters
   // met in drawn text, such as a build's title).
   std::string extraText;
-  // Whether the characters of every translation table go in (off only for tests of the atlas).
-  bool translationGlyphs = true;
+  // Whether every character of the translation tables goes into the default fonts up front; without,
+  // they come in as text draws them, like any other (a rebuild rasterises only what is drawn).
+  bool translationGlyphs = false;
   // Whether the bold weight goes in. Its faces are looked up either way, so an atlas rebuilt with it
   // later needs no lookup.
   bool bold = true;
@@ -102,10 +107,19 @@ float lineBoxPixels(const FaceMetrics& metrics, float em);
 
 // Adds the UI fonts to `atlas` (each the Latin face with the CJK face merged into it, both at the same
 // em) and builds the atlas with the FreeType rasteriser. Only the glyphs needed are rasterised: in the
-// default fonts (regular and, when asked for, bold) Latin, the characters of the translation tables and
-// `extraText`; in each sized font printable ASCII and its own glyphs. A missing face is not fatal; it
-// is reported through the result.
+// default fonts (regular and, when asked for, bold) Latin-1 and `extraText`; in each sized font printable
+// ASCII and its own glyphs; in every font U+FFFD, which stands in for a character the font lacks. A
+// missing face is not fatal; it is reported through the result.
 void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& options, UiFonts& out);
+
+// What a run's first screen needed of the atlas beyond the default fonts (the sizes, weights and
+// characters its text asked for), kept as text (JSON) for the next start, whose atlas is then built
+// with them beside the window instead of after its first frame.
+std::string fontNeedsText(const FontOptions& options);
+// Those needs read back into `options`, when they were kept for the same default size and CJK
+// shapes; false, and `options` unchanged, when not (another desktop scale or language, or a text
+// that is not such a record or asks for more than a screen ever does).
+bool readFontNeeds(std::string_view text, FontOptions& options);
 
 // The faces a first load found, answered again without asking fontconfig: an atlas rebuilt with more
 // characters takes the same faces.

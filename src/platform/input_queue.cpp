@@ -68,19 +68,25 @@ void InputQueue::feed(ImGuiIO& io) {
     bool next = false;
     switch (e.kind) {
       case Kind::Move:
-      case Kind::Leave:
+      case Kind::Leave: {
+        const ImVec2 to = e.kind == Kind::Move ? ImVec2(e.x, e.y) : ImVec2(-FLT_MAX, -FLT_MAX);
+        if (to.x == pos_.x && to.y == pos_.y) break;  // nothing changes
         // A press counts where the pointer was when it came; a move after it is the next frame's.
         if (buttonsChanged != 0 || wheeled || keysChanged.any() || typed) {
           next = true;
           break;
         }
-        pos_ = e.kind == Kind::Move ? ImVec2(e.x, e.y) : ImVec2(-FLT_MAX, -FLT_MAX);
+        pos_ = to;
         moved = true;
         break;
+      }
       case Kind::Button: {
         const unsigned bit = 1u << e.code;
         if (buttons_[e.code] == e.down) break;  // nothing changes
-        if ((buttonsChanged & bit) != 0 || wheeled) {
+        // A click that comes with a move (a touch screen, a pen, a remote desktop) is the next
+        // frame's: ImGui first sees the pointer over the item, since an item that allows overlap
+        // (a tab) counts as hovered only when nothing else was hovered the frame before.
+        if ((buttonsChanged & bit) != 0 || wheeled || moved) {
           next = true;
           break;
         }

@@ -4,8 +4,8 @@
 // between two frames would never be seen down, and a move that comes with a click could count the
 // click where the pointer was before. The queue keeps every event in order; each frame takes events
 // until one would change again what this frame already changed (the same button or key, a move
-// after a press, the modifiers after a key ...), the rule later ImGui versions trickle their own
-// input queue by. While events wait, the window asks for frames.
+// after a press, a press after a move, the modifiers after a key ...), the rule later ImGui
+// versions trickle their own input queue by. While events wait, the window asks for frames.
 #include <imgui.h>
 
 #include <bitset>

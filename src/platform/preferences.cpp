@@ -27,6 +27,16 @@ fs::path configDirectory() {
   return {};
 }
 
+fs::path cacheDirectory() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/') {
+    return fs::path(xdg) / "vellocrest";
+  }
+  if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
+    return fs::path(home) / ".cache" / "vellocrest";
+  }
+  return {};
+}
+
 std::optional<std::string> MemoryPreferences::getString(const std::string& key) const {
   auto it = values_.find(key);
   if (it == values_.end()) return std::nullopt;

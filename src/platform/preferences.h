@@ -95,6 +95,10 @@ using PrefValue = std::variant<std::string, std::vector<std::string>>;
 // Empty when neither variable gives an absolute path.
 std::filesystem::path configDirectory();
 
+// The per-user cache directory: $XDG_CACHE_HOME/vellocrest, else ~/.cache/vellocrest. Empty when
+// neither variable gives an absolute path.
+std::filesystem::path cacheDirectory();
+
 // In memory only; the test double and the fallback when no config directory exists.
 class MemoryPreferences : public Preferences {
  public:

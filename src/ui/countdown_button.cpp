@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "platform/localization.h"
 #include "ui/theme_style.h"
@@ -26,8 +27,13 @@ double easeInOutCirc(double p) {
   return cubicBezier(0.785, 0.135, 0.15, 0.86, p);
 }
 
-CountdownButton::CountdownButton(Timers& timers, const Clock& clock, CountdownStyle style)
-    : timers_(timers), clock_(clock), style_(style), lastStep_(clock.now()) {}
+CountdownButton::CountdownButton(Timers& timers, const Clock& clock, std::function<void()> requestFrame,
+                                 CountdownStyle style)
+    : timers_(timers),
+      clock_(clock),
+      requestFrame_(std::move(requestFrame)),
+      style_(style),
+      lastStep_(clock.now()) {}
 
 CountdownButton::~CountdownButton() {
   cancel();
@@ -53,6 +59,7 @@ std::optional<std::string> CountdownButton::startTimer(int seconds) {
 void CountdownButton::tick() {
   if (secondsLeft_ >= 1) {
     --secondsLeft_;
+    if (requestFrame_) requestFrame_();
   } else {
     cancel();
   }

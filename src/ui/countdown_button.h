@@ -5,9 +5,11 @@
 // Immediate mode keeps nothing between frames, so the button's state (the animation, Idle or Busy,
 // the seconds left and the one-second timer) is this object, owned by whoever shows the button (a
 // dialog). It must stay put while it lives (the timer points at it); destroying it, or cancel(),
-// stops the timer, so no tick outlives the screen that showed it.
+// stops the timer, so no tick outlives the screen that showed it. The frame loop draws nothing for a
+// timer that asks for nothing, so every tick that changes the count calls `requestFrame`; once the
+// count has ended the timer stops and the button asks for no more frames.
 //
-//   CountdownButton button_{services.timers, services.clock};
+//   CountdownButton button_{services.timers, services.clock, [&ui] { ui.requestAnimationFrame(); }};
 //   if (button_.draw(ui, "import", importLabel, color)) {
 //     if (button_.state() == ButtonState::Idle) button_.startTimer(100);
 //   }
@@ -59,7 +61,8 @@ using CountdownLoader = std::function<void(ImDrawList* dl, ImVec2 min, ImVec2 ma
 
 class CountdownButton {
  public:
-  CountdownButton(Timers& timers, const Clock& clock, CountdownStyle style = {});
+  CountdownButton(Timers& timers, const Clock& clock, std::function<void()> requestFrame,
+                  CountdownStyle style = {});
   ~CountdownButton();
   CountdownButton(const CountdownButton&) = delete;
   CountdownButton& operator=(const CountdownButton&) = delete;
@@ -92,6 +95,7 @@ class CountdownButton {
 
   Timers& timers_;
   const Clock& clock_;
+  std::function<void()> requestFrame_;
   CountdownStyle style_;
   double progress_ = 0.0;  // linear, 0..1
   Direction direction_ = Direction::Stopped;

@@ -4,6 +4,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <iterator>
 #include <string>
 
@@ -43,10 +44,31 @@ void DialogStack::draw(Ui& ui, CalcState& state, PageState& page) {
   settle(ui, page);
 }
 
+namespace {
+
+// ImGui keeps a window, with its scroll, by name: every dialog opened at a level reuses the window
+// (and the child windows of the same names) of the one before it there. A dialog opens as new, at
+// the top and left of its window and of every scrolling area inside it.
+void scrollToStart(const std::string& name) {
+  ImGuiWindow* window = ImGui::FindWindowByName(name.c_str());
+  if (!window) return;
+  for (ImGuiWindow* w : ImGui::GetCurrentContext()->Windows) {
+    if (w != window && w->RootWindow != window) continue;
+    w->Scroll = ImVec2(0.0f, 0.0f);
+    w->ScrollTarget = ImVec2(FLT_MAX, FLT_MAX);
+  }
+}
+
+}  // namespace
+
 void DialogStack::drawLevel(std::size_t level, Ui& ui, CalcState& state, PageState& page) {
   // Each dialog's popup opens inside the one below, so ImGui keeps them modal in order.
   Dialog& dialog = *dialogs_[level];
   const std::string name = windowName(level);
+  if (!dialog.shown_) {
+    scrollToStart(name);
+    dialog.shown_ = true;
+  }
   if (!ImGui::IsPopupOpen(name.c_str())) {
     ImGui::OpenPopup(name.c_str());
     // An auto-sized window shows from its second frame.

@@ -44,6 +44,7 @@ class Dialog {
   friend class DialogStack;
   std::optional<DialogResult> closing_;
   unsigned popupId_ = 0;  // ImGui's id of the popup that shows it, once opened
+  bool shown_ = false;    // drawn at least once
 };
 
 class DialogStack {

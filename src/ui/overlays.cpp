@@ -112,12 +112,19 @@ SnackPress drawSnackBar(const SnackBar& bar) {
 
 bool beginDialog(const char* id, float width) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
-  ImGui::SetNextWindowPos(vp->GetCenter(), ImGuiCond_Appearing, {0.5f, 0.5f});
+  // Placed every frame, not only when it appears: a dialog follows the window when it is resized,
+  // and one whose content grows or shrinks stays centred.
+  ImGui::SetNextWindowPos(vp->GetCenter(), ImGuiCond_Always, {0.5f, 0.5f});
+  // However wide or tall it asks to be, it keeps a margin inside the window; content taller than
+  // that scrolls.
+  const ImVec2 room(std::max(vp->Size.x - 2 * px(kDialogMargin), px(kDialogMargin)),
+                    std::max(vp->Size.y - 2 * px(kDialogMargin), px(kDialogMargin)));
   if (width > 0) ImGui::SetNextWindowSize({px(width), 0.0f});
+  ImGui::SetNextWindowSizeConstraints({0.0f, 0.0f}, room);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, px(10.0f));
-  const bool open = ImGui::BeginPopupModal(
-      id, nullptr,
-      ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings);
+  const bool open = ImGui::BeginPopupModal(id, nullptr,
+                                           ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_AlwaysAutoResize |
+                                               ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove);
   ImGui::PopStyleVar();
   if (!open) return false;
   // Only the topmost popup is dismissed: a dialog opened above this one, or a popup of its own (a

@@ -53,10 +53,15 @@ SnackPress drawSnackBar(const SnackBar& bar);
 // and its dimming, as over the page.
 void letSnackBarsOver();
 
+// The least room, in logical pixels, kept between a dialog and each edge of the window.
+inline constexpr float kDialogMargin = 16.0f;
+
 // The frame of a modal dialog at the window's centre, `width` logical pixels wide (0 fits the
-// content), for the popup `id` opened before. False when it is not drawn this frame: not open, or
-// closed now by a click outside it or by Escape while it is the topmost popup. While true, draw the
-// content and call endDialog().
+// content), for the popup `id` opened before. It stays centred when the window or its content
+// changes size, and within the window less kDialogMargin on every side: narrower than `width` when
+// the window is, scrolling when its content is taller than the room. False when it is not drawn this frame:
+// not open, or closed now by a click outside it or by Escape while it is the topmost popup. While true, draw
+// the content and call endDialog().
 bool beginDialog(const char* id, float width = 0.0f);
 void endDialog();
 

@@ -1,5 +1,8 @@
 #include "ui/stand_ins.h"
 
+#include <functional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/artifact_sets.h"
@@ -79,11 +82,27 @@ bool isCapital(char32_t c) {
 }
 
 StandInText unknown() {
-  return {false, kUnknown, std::string(kUnknown)};
+  return {false, kUnknown, kUnknown};
+}
+
+// The initials of every name asked for so far, kept by the name. Initials depend on the name alone,
+// so a language change needs no clearing; and names come only from the tables (an unknown key never
+// gets here), so what is kept is bounded by the tables' names in the languages shown. Entries are
+// never removed and a node never moves, so the views handed out stay valid. Screens and the card
+// painter all run on the UI thread.
+std::string_view keptInitials(std::string_view name) {
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  static std::unordered_map<std::string, std::string, Hash, std::equal_to<>> kept;
+  auto it = kept.find(name);
+  if (it == kept.end()) it = kept.emplace(std::string(name), initialsOf(name)).first;
+  return it->second;
 }
 
 StandInText named(std::string_view name) {
-  return {true, name, initialsOf(name)};
+  return {true, name, keptInitials(name)};
 }
 
 }  // namespace

@@ -12,10 +12,12 @@ namespace vc {
 struct StandInText {
   bool known = false;
   std::string_view name;  // the translated name; "?" for an unknown key. Lives as long as the tables.
-  std::string initials;   // "HT", "Ga", "冰风", "アモ"; "?" for an unknown key
+  std::string_view
+      initials;  // "HT", "Ga", "冰风", "アモ"; "?" for an unknown key. Lives as long as the program.
 };
 
-// "ganyu" gives "Ganyu", "Ga"; "diy" gives the custom character's translated name.
+// "ganyu" gives "Ganyu", "Ga"; "diy" gives the custom character's translated name. A name's initials
+// are made the first time it is asked for and kept: a redraw only looks them up.
 StandInText characterStandIn(std::string_view character);
 // A catalogue weapon, or a weapon type's key for the bare weapon of that type ("Custom").
 StandInText weaponStandIn(std::string_view weapon);

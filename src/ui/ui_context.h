@@ -84,8 +84,7 @@ class UiContext {
   unsigned fontGeneration() const { return generation_; }
   ImGuiContext* context() const { return ctx_; }
 
-  // The largest em the atlas rasterises; larger text is that font scaled up.
-  static constexpr int kMaxEm = 256;
+  static constexpr int kMaxEm = kMaxFontEm;
 
  private:
   void fontsLoaded(const FontOptions& options);

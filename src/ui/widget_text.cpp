@@ -133,6 +133,16 @@ void noteGlyphs(std::string_view text, const TextLook& look) {
 
 // The text size ImGui's own widgets draw at while a TextSize lives, for needGlyphs.
 const TextSize* gActiveSize = nullptr;
+
+// While the kit hands its own text to ImGui: it notes the glyphs itself, knowing the size it asked for
+// (which a stand-in font does not tell).
+bool gKitDrawing = false;
+struct KitDrawing {
+  KitDrawing() { gKitDrawing = true; }
+  ~KitDrawing() { gKitDrawing = false; }
+  KitDrawing(const KitDrawing&) = delete;
+  KitDrawing& operator=(const KitDrawing&) = delete;
+};
 }  // namespace
 
 TextSize::TextSize(float size) : choice_(fontChoice(size)), outer_(gActiveSize) {
@@ -147,6 +157,10 @@ TextSize::~TextSize() {
   if (scaled_) ImGui::SetWindowFontScale(1.0f);
   if (pushed_) ImGui::PopFont();
   gActiveSize = outer_;
+}
+
+void noteImGuiText(std::string_view text) {
+  if (!gKitDrawing) needGlyphs(text);
 }
 
 void needGlyphs(std::string_view text) {
@@ -176,6 +190,7 @@ bool renderText(ImVec2 pos, std::string_view text, const TextLook& look, TextCal
   const char* end = begin + text.size();
   auto draw = [&] {
     const TextStyle style(look);
+    const KitDrawing drawing;
     if (call == TextCall::Wrapped) {
       ImGui::RenderTextWrapped(pos, begin, end, wrapWidth);
     } else {

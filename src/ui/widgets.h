@@ -142,6 +142,9 @@ class TextSize {
   bool pushed_ = false;
   bool scaled_ = false;
 };
+// Every text ImGui renders (a button's label, a tooltip, a list item) is noted through this, which the
+// program's hooks on ImGui's text functions call: its characters enter the atlas as they are drawn.
+void noteImGuiText(std::string_view text);
 // Text that ImGui draws itself (a text field) and may hold characters of no translation table (a
 // build title, a server's notice): they are added to the font atlas before the next frame. The
 // kit's own text functions do this already.
@@ -297,6 +300,25 @@ bool filterChip(WidgetId id, std::string_view label, bool selected, const ChipCo
                 std::string_view tooltip, const ChipLayouts& layouts);
 bool choiceChip(WidgetId id, std::string_view label, bool selected, const ChipColors& colors,
                 std::string_view tooltip, const ChipLayouts& layouts);
+
+// ---- Tab bar ----------------------------------------------------------------------------------
+
+// The unselected labels' opacity: what the selected label has over the others.
+inline constexpr float kUnselectedTabOpacity = 0.7f;
+
+// The height of a tab bar with these labels: 48 logical pixels, or more when a label's line needs it.
+float tabBarHeight(std::span<const std::string_view> labels);
+
+// A tab bar at the foot of a title bar, the bar's colour `background` under it (window pixels:
+// `pos` and `width`; the height is tabBarHeight). Labels of size 14 in white, the unselected ones at
+// kUnselectedTabOpacity while neither hovered nor focused, a 2-pixel white line under the selected
+// tab and a white ring round the one the keyboard's focus is on. The tabs share the width equally
+// while every label fits its share; otherwise each is as wide as its label and the bar scrolls
+// sideways (the wheel over it, and the selected or focused tab is brought into view). A click, or
+// Enter or Space on the focused tab (arrow keys move the focus), chooses a tab: its index is
+// returned. Tabs are keyed by their index, never their label.
+std::optional<int> tabBar(WidgetId id, std::span<const std::string_view> labels, int selected, ImVec2 pos,
+                          float width, std::uint32_t background);
 
 // ---- Checkbox ---------------------------------------------------------------------------------
 

@@ -215,8 +215,15 @@ TEST(AnalysisTexts, EveryGlyphIsInTheFont) {
     Localization l10n(prefs);
     l10n.start(locale);
     ActiveLocalization active(l10n);
+    // Drawn, every text's characters enter the atlas.
+    h.setDraw([&](Ui&) {
+      ImGui::Begin("texts");
+      for (const auto& key : keys) sizedText(tr(key), kBodyText);
+      ImGui::End();
+    });
+    h.frame();
     ImGui::SetCurrentContext(h.context());
-    ImFont* font = ImGui::GetIO().Fonts->Fonts[0];
+    ImFont* font = h.fonts().font;
     for (const auto& key : keys) {
       const std::string text = tr(key);
       for (const char* p = text.c_str(); *p;) {

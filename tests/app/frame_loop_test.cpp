@@ -447,3 +447,38 @@ TEST(FrameLoop, APopupOpenedLateInAFrameIsDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Once the first screen has been shown and the loop goes idle, the fonts it asked for (its sizes
+// and weights, with their characters) are handed over once, for the next start to build beside its
+// window; later screens are not.
+TEST(FrameLoop, TheFirstScreensFontsAreHandedOverOnceWhenTheLoopFirstIdles) {
+  auto window = std::make_unique<HeadlessWindow>();
+  HeadlessWindow& w = *window;
+  w.closeAfterWaits(16);
+  std::vector<FontOptions> handed;
+  AppOptions options;
+  options.firstScreenFonts = [&handed](const FontOptions& fonts) { handed.push_back(fonts); };
+  App app(uiWithSharedFonts(), std::move(window), options);
+  app.setPage([&](Ui&, CalcState&, PageState&) {
+    ImGui::Begin("page");
+    sizedText("伤害 29", 29);
+    // A later screen, drawn after the first idle.
+    if (!handed.empty()) sizedText("31", 31);
+    ImGui::End();
+  });
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_GE(w.idleReleases(), 2) << "idle again after the later screen's fonts came";
+  ASSERT_EQ(handed.size(), 1u);
+  const auto has = [](const FontOptions& o, int em) {
+    return std::any_of(o.sizes.begin(), o.sizes.end(), [em](const SizedFontSpec& s) { return s.em == em; });
+  };
+  EXPECT_TRUE(has(handed[0], 29));
+  EXPECT_FALSE(has(handed[0], 31));
+  const auto at29 = std::find_if(handed[0].sizes.begin(), handed[0].sizes.end(),
+                                 [](const SizedFontSpec& s) { return s.em == 29; });
+  EXPECT_EQ(at29->glyphs, "伤害");
+}
+
+}  // namespace

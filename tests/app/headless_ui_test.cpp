@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/localization.h"
+#include "support/drawn_glyphs.h"
 #include "ui/font_weight.h"
 #include "ui/ui_context.h"
 #include "ui/widgets.h"
@@ -143,9 +144,15 @@ TEST(HeadlessUiFonts, MeasuresChineseAndJapanese) {
   HeadlessUi h;
   ASSERT_TRUE(h.fonts().cjk) << "fonts-noto-cjk is installed by scripts/install-deps.sh";
   ASSERT_TRUE(h.fonts().latin);
+  h.setDraw([](Ui&) {
+    ImGui::Begin("w");
+    ImGui::TextUnformatted("请喝咖啡 ビデオ频道 A");
+    ImGui::End();
+  });
+  h.frame();
   ImGui::SetCurrentContext(h.context());
   ImFont* font = h.fonts().font;
-  for (ImWchar c : {u'请', u'咖', u'啡', u'频', u'A'}) {
+  for (ImWchar c : {u'请', u'咖', u'啡', u'频', u'ビ', u'A'}) {
     SCOPED_TRACE(static_cast<int>(c));
     const ImFontGlyph* g = font->FindGlyphNoFallback(c);
     ASSERT_NE(g, nullptr);
@@ -160,13 +167,24 @@ TEST(HeadlessUiFonts, MeasuresChineseAndJapanese) {
   EXPECT_EQ(h.fonts().font->FindGlyphNoFallback(u'龘'), nullptr);
 }
 
-// Every character of every translation table is in the atlas, in both weights: none of them shows
-// as "?".
+// Every character of every translation table, drawn in either weight, enters the atlas: none of them
+// shows as the mark of a missing glyph.
 TEST(HeadlessUiFonts, EveryTranslatedCharacterRenders) {
   HeadlessUi h;
   ASSERT_TRUE(h.fonts().cjk);
-  ImGui::SetCurrentContext(h.context());
   const std::string text = translationText();
+  h.setDraw([&text](Ui&) {
+    ImGui::Begin("w");
+    sizedText(text, kBodyText);
+    {
+      const TextWeight bold(FontWeight::Bold);
+      sizedText(text, kBodyText);
+    }
+    ImGui::End();
+  });
+  h.frame();
+  ImGui::SetCurrentContext(h.context());
+  ASSERT_NE(h.fonts().bold, nullptr);
   for (const ImFont* font : {h.fonts().font, h.fonts().bold}) {
     std::string missing;
     for (const char* p = text.c_str(); *p;) {
@@ -179,6 +197,37 @@ TEST(HeadlessUiFonts, EveryTranslatedCharacterRenders) {
       }
     }
     EXPECT_EQ(missing, "") << (font == h.fonts().bold ? "bold" : "regular");
+  }
+}
+
+// Text that ImGui renders itself (a button's label, a list item, a tooltip, plain text), at the
+// default size and at a stated one, enters the atlas as it is drawn: from the next frame on no
+// character of it is drawn as the mark of a missing glyph.
+TEST(HeadlessUiFonts, TextImGuiRendersItselfEntersTheAtlas) {
+  HeadlessUi h;
+  ASSERT_TRUE(h.fonts().cjk);
+  h.setDraw([](Ui&) {
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::Begin("own texts");
+    ImGui::Button("导入数据##button");
+    ImGui::Selectable("コピー###item");
+    ImGui::TextUnformatted("伤害卡片");
+    {
+      const TextSize size(22.0f);
+      ImGui::Button("分享链接##sized");
+    }
+    ImGui::SetTooltip("%s", "返回");
+    ImGui::End();
+  });
+  h.frame();
+  h.frame();
+  ImGui::SetCurrentContext(h.context());
+  ASSERT_NE(ImGui::GetDrawData(), nullptr);
+  EXPECT_EQ(drawnMissingGlyphs(*ImGui::GetDrawData(), *ImGui::GetIO().Fonts), 0);
+  std::string shown;
+  for (const UiText& t : h.texts()) shown += t.text;
+  for (const char* text : {"导入数据", "コピー", "伤害卡片", "分享链接", "返回"}) {
+    EXPECT_NE(shown.find(text), std::string::npos) << text;
   }
 }
 
@@ -273,24 +322,18 @@ TEST(UiContextFonts, AnAtlasBuiltBeforeAnyContextIsAdopted) {
                        }).get();
   ASSERT_TRUE(atlas);
   ASSERT_TRUE(fonts.cjk);
-  // A character of the Chinese tables.
-  const std::string text = translationText();
-  unsigned int translated = 0;
-  for (const char* p = text.c_str(); *p && translated < 0x3000;)
-    p += ImTextCharFromUtf8(&translated, p, nullptr);
-  ASSERT_GE(translated, 0x3000u);
   {
     UiContext ui;
     const ImFontAtlas* built = atlas.get();
     ui.adoptFonts(std::move(atlas), std::move(fonts), FontOptions{});
     EXPECT_EQ(ImGui::GetIO().Fonts, built);
     EXPECT_EQ(ImGui::GetIO().FontDefault, ui.fonts().font);
-    EXPECT_NE(ui.fonts().font->FindGlyphNoFallback(static_cast<ImWchar>(translated)), nullptr);
+    EXPECT_NE(ui.fonts().font->FindGlyphNoFallback(u'é'), nullptr);
     EXPECT_EQ(ui.fonts().font->FindGlyphNoFallback(u'龘'), nullptr);
     ui.noteText("龘");
     EXPECT_TRUE(ui.rebuildFontsIfNeeded());
     EXPECT_NE(ui.fonts().font->FindGlyphNoFallback(u'龘'), nullptr);
-    EXPECT_NE(ui.fonts().font->FindGlyphNoFallback(static_cast<ImWchar>(translated)), nullptr);
+    EXPECT_NE(ui.fonts().font->FindGlyphNoFallback(u'é'), nullptr);
   }  // the context frees the atlas it took over
   ImGui::SetCurrentContext(outer);
 }

@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -23,17 +25,22 @@
 #include "app/app.h"
 #include "app/app_shell.h"
 #include "app/build_wiring.h"
+#include "app/card_wiring.h"
 #include "app/gear_hooks.h"
 #include "app/item_hooks.h"
 #include "app/loop_tasks.h"
 #include "app/pages_wiring.h"
 #include "mainpage/main_page.h"
+#include "pages/route.h"
+#include "pages/website_page.h"
 #include "platform/clipboard.h"
 #include "platform/credential_store.h"
+#include "platform/localization.h"
 #include "support/fake_services.h"
 #include "support/shared_fonts_ui.h"
 #include "support/test_window.h"
 #include "ui/themes.h"
+#include "ui/widgets.h"
 #include "x_test_input.h"
 
 using namespace vc;
@@ -46,12 +53,18 @@ struct Presented {
   struct Shown {
     std::string name;
     ImRect rect;
+    ImRect clip;  // what of it is not scrolled out of view
+    float scrollY = 0;
   };
   std::vector<Shown> windows;
+  std::vector<Shown> children;  // the child windows
   std::vector<UiItem> items;
+  std::vector<UiText> texts;
+  ImVec2 display;  // the window's size as ImGui had it
   ImVec4 popupBg, dimBg;
   float dimRatio = 0;
   std::optional<std::uint32_t> bar;  // the background of the snack bar shown
+  std::optional<int> websiteTab;     // the tab the toolbox page shows, while it is the top page
 };
 
 // The real window, watched: the loop runs it on the test's main thread, the input thread waits on
@@ -92,10 +105,13 @@ class WatchedWindow final : public Window {
     Presented p;
     const ImGuiContext& g = *ImGui::GetCurrentContext();
     for (const ImGuiWindow* w : g.Windows) {
-      if (w->Active && !w->Hidden && !(w->Flags & ImGuiWindowFlags_ChildWindow))
-        p.windows.push_back({w->Name, w->Rect()});
+      if (!w->Active || w->Hidden) continue;
+      const bool child = w->Flags & ImGuiWindowFlags_ChildWindow;
+      (child ? p.children : p.windows).push_back({w->Name, w->Rect(), w->InnerClipRect, w->Scroll.y});
     }
     p.items = recorder_.items();
+    p.texts = recorder_.texts();
+    p.display = g.IO.DisplaySize;
     p.popupBg = g.Style.Colors[ImGuiCol_PopupBg];
     p.dimBg = g.Style.Colors[ImGuiCol_ModalWindowDimBg];
     p.dimRatio = g.DimBgRatio;
@@ -168,13 +184,64 @@ std::optional<ImRect> windowRect(const Presented& p, std::string_view name) {
   return std::nullopt;
 }
 
+bool itemMatches(const UiItem& it, std::string_view label, std::string_view window) {
+  return (it.shownLabel() == label || it.label == label) &&
+         (window.empty() || std::string_view(it.window).substr(0, window.size()) == window);
+}
+
 std::optional<UiItem> findItem(const Presented& p, std::string_view label, std::string_view window = {}) {
   for (const UiItem& it : p.items) {
-    if ((it.shownLabel() == label || it.label == label) && !it.clipped &&
-        (window.empty() || std::string_view(it.window).substr(0, window.size()) == window))
-      return it;
+    if (itemMatches(it, label, window) && !it.clipped) return it;
   }
   return std::nullopt;
+}
+
+// The highest of the items with `label` on screen (a tab over the content that names it too).
+std::optional<UiItem> findTopmostItem(const Presented& p, std::string_view label) {
+  std::optional<UiItem> top;
+  for (const UiItem& it : p.items) {
+    if (itemMatches(it, label, {}) && !it.clipped && (!top || it.rect.Min.y < top->rect.Min.y)) top = it;
+  }
+  return top;
+}
+
+// Where a text was drawn, as wide and high as its font makes it.
+ImRect textRect(const UiText& t) {
+  const ImVec2 size = t.font ? t.font->CalcTextSizeA(t.size, FLT_MAX, t.wrapWidth, t.text.c_str()) : ImVec2();
+  return {t.pos, {t.pos.x + size.x, t.pos.y + size.y}};
+}
+
+std::string describe(const ImRect& r) {
+  return "(" + std::to_string(r.Min.x) + ", " + std::to_string(r.Min.y) + ") - (" + std::to_string(r.Max.x) +
+         ", " + std::to_string(r.Max.y) + ")";
+}
+
+// The first text drawn in each area that scrolls inside the dialog at level 0 (its child windows):
+// its title, the first entry of its list.
+std::vector<UiText> dialogAreaStarts(const Presented& p) {
+  std::vector<UiText> starts;
+  for (const auto& child : p.children) {
+    if (child.name.rfind("##dialog0/", 0) != 0) continue;
+    const auto first =
+        std::find_if(p.texts.begin(), p.texts.end(), [&](const UiText& t) { return t.window == child.name; });
+    if (first != p.texts.end()) starts.push_back(*first);
+  }
+  return starts;
+}
+
+// Whether every one of `texts` is drawn, whole, within the part of its area that is in view.
+bool allInView(const Presented& p, const std::vector<UiText>& texts) {
+  for (const UiText& wanted : texts) {
+    const auto area = std::find_if(p.children.begin(), p.children.end(),
+                                   [&](const Presented::Shown& c) { return c.name == wanted.window; });
+    const auto drawn = std::find_if(p.texts.begin(), p.texts.end(), [&](const UiText& t) {
+      return t.window == wanted.window && t.text == wanted.text;
+    });
+    if (area == p.children.end() || drawn == p.texts.end()) return false;
+    const ImRect r = textRect(*drawn);
+    if (r.Min.y < area->clip.Min.y - 1 || r.Max.y > area->clip.Max.y + 1) return false;
+  }
+  return true;
 }
 
 Rgb rgbOf(std::uint32_t argb) {
@@ -230,18 +297,22 @@ class RealWindow : public ::testing::Test {
     page_ = std::make_unique<MainPage>(std::move(env));
     shell.connect(page_->hooks(), app_->ui());
     connectGearEditors(page_->hooks(), app_->ui().dialogs());
-    builds_ = std::make_unique<BuildWiring>(*app_, page_->hooks(), fake_.services);
+    builds_ = std::make_unique<BuildWiring>(*app_, page_->hooks(), realTime_);
+    card_ = std::make_unique<CardWiring>(app_->ui(), app_->state(), page_->hooks(), fake_.services);
     app_->setPage([this](Ui& ui, CalcState& state, PageState& page) { page_->draw(ui, state, page); });
     pages_ = std::make_unique<PagesWiring>(*app_, page_->hooks(), fake_.services,
                                            std::make_unique<MemoryCredentialStore>());
     input_->setWindow(handle_);
     window_->notePresented = [this](Presented& p) {
       if (const SnackBar* bar = app_->ui().snackBars().current()) p.bar = bar->background;
+      if (const auto* site = dynamic_cast<const WebsitePage*>(pages_->routes().top()))
+        p.websiteTab = site->tab();
     };
   }
 
   void TearDown() override {
     pages_.reset();
+    card_.reset();
     builds_.reset();
     app_.reset();
     page_.reset();
@@ -275,17 +346,38 @@ class RealWindow : public ::testing::Test {
     input_->flush();
     return window_->waitQuiet(before);
   }
+  // Moves to the item and clicks it at once, as a touch screen, a pen or a remote desktop does.
   bool tapItem(std::string_view label, std::string_view window = {}) {
-    const std::optional<UiItem> it = findItem(window_->presented(), label, window);
+    return tap(findItem(window_->presented(), label, window));
+  }
+  bool tap(const std::optional<UiItem>& it) {
     if (!it) return false;
     return act([&] {
       input_->move(static_cast<int>(it->center().x), static_cast<int>(it->center().y));
       input_->click();
     });
   }
+  // Leaves the pointer over the item, with no click.
+  bool restOn(std::string_view label, std::string_view window = {}) {
+    const std::optional<UiItem> it = findItem(window_->presented(), label, window);
+    if (!it) return false;
+    return act([&] { input_->move(static_cast<int>(it->center().x), static_cast<int>(it->center().y)); });
+  }
+
+  // Resizes the window and waits until the loop has drawn it at its new size.
+  bool resizeTo(int width, int height) {
+    return act([&] { input_->resize(width, height); });
+  }
+  // Turns the mouse wheel down `clicks` times over (x, y).
+  bool wheelDown(int x, int y, int clicks) {
+    return act([&] {
+      input_->move(x, y);
+      for (int i = 0; i < clicks; ++i) input_->click(5);
+    });
+  }
 
   // The colour of the pages' title bar in the current theme, and where it shows.
-  Rgb titleBarColour() const { return rgbOf(themeForId(themeId_).scheme.primary); }
+  Rgb titleBarColour() const { return rgbOf(titleBarColorFor(themeId_)); }
   std::optional<Rgb> titleBarPixel() { return input_->pixel(kWidth * 3 / 4, 28); }
 
   std::unique_ptr<PrivateDisplay> display_;
@@ -295,11 +387,15 @@ class RealWindow : public ::testing::Test {
   FakeServices fake_{prefs_};
   SystemClock clock_;
   Timers timers_{clock_};  // real time, for what a timer raises with no input
+  // The build actions run on real time: the import button counts down as a user sees it.
+  Services realTime_{prefs_,     fake_.settings,  fake_.http,  clock_,          timers_,
+                     fake_.urls, fake_.clipboard, fake_.files, fake_.wallClock, fake_.textures};
   GLFWwindow* handle_ = nullptr;
   WatchedWindow* window_ = nullptr;
   std::unique_ptr<App> app_;
   std::unique_ptr<MainPage> page_;
   std::unique_ptr<BuildWiring> builds_;
+  std::unique_ptr<CardWiring> card_;
   std::unique_ptr<PagesWiring> pages_;
   int themeId_ = 0;
 };
@@ -376,6 +472,56 @@ TEST_F(RealWindow, EscapeAndAltLeftEachLeaveAPage) {
     }
   });
   EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
+// The toolbox's tabs are the foot of its title bar, in its colour; a tap, or the arrow keys and
+// Enter, choose a tab, and the white line moves under it. The tab the keys reached is shaded.
+TEST_F(RealWindow, TheToolboxTabsAreTheFootOfItsTitleBar) {
+  themeId_ = app_->shell()->themes().themeId();
+  const char* const kTabs[] = {"Solmere Wiki", "Wish Counter", "Abyss Statistics"};
+  // After each step, for every tab, what the window shows by its corner and at its foot's middle.
+  struct Step {
+    std::string name;
+    int chosen;   // the tab with the line
+    int focused;  // the tab shaded by the keyboard's focus (-1: none)
+    std::vector<std::optional<Rgb>> corner, foot;
+  };
+  std::vector<Step> steps;
+  run([&] {
+    ASSERT_TRUE(tapItem("Menu##drawer"));
+    ASSERT_TRUE(tapItem("Solmere toolbox", "##drawer"));
+    const auto look = [&](std::string name, int chosen, int focused) {
+      // The pointer away from the tabs, so none is shaded as hovered.
+      act([&] { input_->move(kWidth / 2, kHeight - 40); });
+      Step s{std::move(name), chosen, focused, {}, {}};
+      const Presented p = window_->presented();
+      for (const char* label : kTabs) {
+        const std::optional<UiItem> tab = findItem(p, label);
+        const auto at = [&](float x, float y) {
+          return tab ? input_->pixel(static_cast<int>(x), static_cast<int>(y)) : std::nullopt;
+        };
+        s.corner.push_back(at(tab ? tab->rect.Min.x + 4 : 0, tab ? tab->rect.Min.y + 4 : 0));
+        s.foot.push_back(at(tab ? tab->center().x : 0, tab ? tab->rect.Max.y - 1 : 0));
+      }
+      steps.push_back(std::move(s));
+    };
+    look("opened", 0, -1);
+    ASSERT_TRUE(tapItem("Wish Counter"));
+    look("tapped the second tab", 1, -1);
+    act([&] { input_->tap("Right"); });
+    act([&] { input_->tap("Return"); });
+    look("Right, then Enter", 2, 2);
+  });
+  ASSERT_EQ(steps.size(), 3u);
+  for (const Step& s : steps) {
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(s.name + ", " + kTabs[i]);
+      EXPECT_EQ(near(s.corner[i], titleBarColour()), i != s.focused)
+          << "the window shows " << text(s.corner[i]) << ", the bar is " << text(titleBarColour());
+      const Rgb line = i == s.chosen ? rgbOf(kWhite) : titleBarColour();
+      EXPECT_TRUE(near(s.foot[i], line)) << "the window shows " << text(s.foot[i]);
+    }
+  }
 }
 
 // Chords as xdotool's "key" sends them, all at once: the modifier down, the key down, the modifier
@@ -552,6 +698,214 @@ TEST_F(RealWindow, ASnackBarStaysUnderADialogsBarrier) {
       << "the bar shows " << text(barShows) << ", under the barrier it is " << text(dimmed);
   EXPECT_TRUE(near(overlapShows, dialogBackground))
       << "where the dialog lies over the bar the window shows " << text(overlapShows);
+}
+
+// A click that lands straight on another tab while the pointer rests on one, as a touch screen, a
+// pen, a remote desktop or a macro tool clicks: the move and the press reach the window together.
+// A tab counts as hovered only when nothing else was hovered the frame before, so a press that
+// reached ImGui in the frame of its move was lost (not always: the two may reach the window apart).
+// Every tab from every other one, twice.
+TEST_F(RealWindow, AClickThatLandsOnAnotherTabSwitchesToIt) {
+  const auto tabs = websiteTabs();
+  std::vector<std::string> failures;
+  run([&] {
+    ASSERT_TRUE(tapItem("Menu##drawer"));
+    ASSERT_TRUE(tapItem(tr("Solmere toolbox"), "##drawer"));
+    ASSERT_EQ(window_->presented().websiteTab, 0) << "the toolbox page did not open on its first tab";
+    for (const int to : {1, 2, 0, 2, 1, 0, 1, 2, 0, 2, 1, 0}) {
+      const int from = window_->presented().websiteTab.value_or(-1);
+      const std::string label = tr(tabs[to].label);
+      const std::string what = std::to_string(from) + " -> " + std::to_string(to);
+      if (!tap(findTopmostItem(window_->presented(), label))) {
+        failures.push_back(what + ": no tab \"" + label + "\" on screen, or the loop did not go quiet");
+        continue;
+      }
+      const std::optional<int> shown = window_->presented().websiteTab;
+      if (shown != to)
+        failures.push_back(what + ": the page shows tab " + (shown ? std::to_string(*shown) : "none"));
+    }
+  });
+  EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
+// A press that comes with its move waits a frame for it; the click still acts where it lands, on a
+// button, a chip and a drawer entry, the pointer resting on another item before it.
+TEST_F(RealWindow, AClickThatComesWithItsMoveStillActsOnAButtonAChipAndADrawerEntry) {
+  const std::string chip = "Undivided Heart: CRIT Rate + 20%";
+  const std::string neighbour = "Harmony between Heaven and Earth: Cryo DMG + 20%";
+  const bool chipWas = app_->state().ganyuundividedheartOn;
+  std::vector<std::string> failures;
+  const auto expect = [&](bool ok, std::string what) {
+    if (!ok) failures.push_back(std::move(what));
+  };
+  run([&] {
+    ASSERT_TRUE(restOn("Paste Build"));
+    ASSERT_TRUE(tapItem("Save Build"));
+    expect(prefs_.getStringList("items").value_or(std::vector<std::string>{}).size() == 1,
+           "Save Build saved no build");
+
+    // The chip stands in the Options panel, below the stat panels: its column is scrolled until the
+    // chip is in the upper half of the window.
+    for (int i = 0; i < 40; ++i) {
+      const Presented p = window_->presented();
+      const auto at = std::find_if(p.items.begin(), p.items.end(),
+                                   [&](const UiItem& it) { return itemMatches(it, chip, {}); });
+      ASSERT_NE(at, p.items.end()) << "no chip \"" << chip << "\" on the page";
+      if (!at->clipped && at->center().y < kHeight / 2.0f) break;
+      act([&] {
+        input_->move(static_cast<int>(at->center().x), kHeight / 2);
+        input_->click(5);  // the wheel, down
+      });
+    }
+    ASSERT_TRUE(restOn(neighbour));
+    ASSERT_TRUE(tapItem(chip));
+    expect(app_->state().ganyuundividedheartOn != chipWas, "the chip did not switch");
+
+    ASSERT_TRUE(tapItem("Menu##drawer"));
+    ASSERT_TRUE(tapItem("Daziz Oder", "##drawer"));
+    expect(showsCompanionPage(window_->presented()), "the drawer entry opened no page");
+  });
+  EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
+// After a lookup the import button counts down once a second while nobody touches anything: each
+// tick that lowers the count comes with no input, and still has the new number drawn.
+TEST_F(RealWindow, TheImportCountdownFallsOnceASecondWithNoInput) {
+  fake_.settings.profileServiceUrl = "http://profile.test";
+  // Each count the window showed, and when it first showed it (loop thread).
+  std::mutex mutex;
+  std::map<int, std::chrono::steady_clock::time_point> firstShown;
+  const auto note = window_->notePresented;
+  window_->notePresented = [&, note](Presented& p) {
+    note(p);
+    for (const UiItem& it : p.items) {
+      const std::string_view shown = it.shownLabel();
+      int count = 0;
+      if (!it.label.ends_with("###countdown") ||
+          std::from_chars(shown.data(), shown.data() + shown.size(), count).ec != std::errc())
+        continue;
+      std::lock_guard lock(mutex);
+      firstShown.emplace(count, std::chrono::steady_clock::now());
+    }
+  };
+  run([&] {
+    ASSERT_TRUE(tapItem("Speed dial##dial"));
+    ASSERT_TRUE(tapItem("Import from uid"));
+    ASSERT_TRUE(tapItem("import", "##dialog"));
+    std::this_thread::sleep_for(3500ms);
+  });
+  std::lock_guard lock(mutex);
+  ASSERT_TRUE(firstShown.count(100)) << "the countdown never showed 100";
+  for (int count = 99; count >= 97; --count) {
+    ASSERT_TRUE(firstShown.count(count)) << "the window kept showing " << count + 1;
+    const double gap = std::chrono::duration<double>(firstShown[count] - firstShown[count + 1]).count();
+    EXPECT_NEAR(gap, 1.0, 0.5) << count + 1 << " -> " << count;
+  }
+}
+
+// Opened at 1600 wide, a dialog stays centred in the window and inside it as the window is narrowed
+// to 800 and widened again.
+TEST_F(RealWindow, ADialogStaysCentredInTheWindowAsTheWindowIsResized) {
+  const char* const kEntries[] = {"Panel Analysis", "Import from uid"};
+  const ImVec2 kSizes[] = {{800, kHeight}, {kWidth, kHeight}};
+  std::vector<std::string> failures;
+  run([&] {
+    for (const char* entry : kEntries) {
+      ASSERT_TRUE(tapItem("Speed dial##dial"));
+      ASSERT_TRUE(tapItem(entry, "##speeddial"));
+      for (const ImVec2& size : kSizes) {
+        const std::string at = std::string(entry) + " at " + std::to_string(static_cast<int>(size.x));
+        resizeTo(static_cast<int>(size.x), static_cast<int>(size.y));
+        const Presented p = window_->presented();
+        if (p.display.x != size.x || p.display.y != size.y) {
+          failures.push_back(at + ": the window did not take the size");
+          continue;
+        }
+        const auto rect = windowRect(p, "##dialog0");
+        if (!rect) {
+          failures.push_back(at + ": no dialog shown");
+          continue;
+        }
+        if (!ImRect({0, 0}, size).Contains(*rect))
+          failures.push_back(at + ": outside the window " + describe(*rect));
+        const ImVec2 centre = rect->GetCenter();
+        if (std::abs(centre.x - size.x / 2) > 1 || std::abs(centre.y - size.y / 2) > 1)
+          failures.push_back(at + ": off centre " + describe(*rect));
+      }
+      act([&] { input_->tap("Escape"); });
+      if (windowRect(window_->presented(), "##dialog0"))
+        failures.push_back(std::string(entry) + ": did not close");
+    }
+  });
+  EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
+// Scrolled down, closed and opened again, a dialog opens at its top: the damage card with its title,
+// the weapon picker with the start of its list.
+TEST_F(RealWindow, ADialogScrolledDownOpensAgainAtItsTop) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> taps;  // label, window
+  };
+  const std::vector<Case> cases = {
+      {"the damage card", {{"Speed dial##dial", ""}, {"Character Damage Card", "##speeddial"}}},
+      {"the weapon picker", {{"weapon##card", ""}}},
+  };
+  std::vector<std::string> failures;
+  run([&] {
+    for (const Case& c : cases) {
+      const auto open = [&] {
+        for (const auto& [label, window] : c.taps) {
+          if (!tapItem(label, window))
+            failures.push_back(std::string(c.name) + ": nothing to tap for " + label);
+        }
+      };
+      open();
+      const std::vector<UiText> starts = dialogAreaStarts(window_->presented());
+      const auto rect = windowRect(window_->presented(), "##dialog0");
+      if (starts.empty() || !rect) {
+        failures.push_back(std::string(c.name) + ": no dialog with a scrolling area");
+        continue;
+      }
+      if (!allInView(window_->presented(), starts))
+        failures.push_back(std::string(c.name) + ": opened scrolled");
+      wheelDown(static_cast<int>(rect->GetCenter().x), static_cast<int>(rect->GetCenter().y), 40);
+      if (allInView(window_->presented(), starts))
+        failures.push_back(std::string(c.name) + ": the wheel did not scroll it");
+      act([&] { input_->tap("Escape"); });
+      open();
+      if (!allInView(window_->presented(), starts))
+        failures.push_back(std::string(c.name) + ": opened again scrolled, its start out of view");
+      act([&] { input_->tap("Escape"); });
+    }
+  });
+  EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
+// Narrowed to 800, scrolled far down and widened again, the page shows its end: the last line at
+// the bottom of the window, with no band below it kept for the speed-dial button, which stands
+// beside that line at this width.
+TEST_F(RealWindow, ThePageWidenedAfterScrollingDownShowsItsEnd) {
+  float narrowScroll = 0;
+  std::optional<ImRect> lastLine, dial;
+  run([&] {
+    ASSERT_TRUE(resizeTo(800, kHeight));
+    wheelDown(400, 300, 60);  // over column 1, which hands the wheel to the page
+    for (const auto& w : window_->presented().windows)
+      if (w.name == "##page") narrowScroll = w.scrollY;
+    ASSERT_TRUE(resizeTo(kWidth, kHeight));
+    const Presented p = window_->presented();
+    for (const UiText& t : p.texts) {
+      if (t.window != "##page") continue;
+      const ImRect r = textRect(t);
+      if (r.Min.y < p.display.y && (!lastLine || r.Max.y > lastLine->Max.y)) lastLine = r;
+    }
+    if (const auto it = findItem(p, "Speed dial##dial")) dial = it->rect;
+  });
+  ASSERT_GT(narrowScroll, 0.0f) << "the wheel did not scroll the page";
+  ASSERT_TRUE(lastLine && dial);
+  EXPECT_LE(lastLine->Max.y, static_cast<float>(kHeight)) << "the last line is cut " << describe(*lastLine);
+  EXPECT_LT(kHeight - lastLine->Max.y, dial->GetHeight()) << "an empty band under " << describe(*lastLine);
 }
 
 }  // namespace

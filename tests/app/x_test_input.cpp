@@ -106,6 +106,10 @@ void XTestInput::key(const char* keysym, bool down) {
   XTestFakeKeyEvent(impl_->dpy, code, down ? True : False, CurrentTime);
 }
 
+void XTestInput::resize(int width, int height) {
+  XResizeWindow(impl_->dpy, impl_->window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+}
+
 void XTestInput::flush() {
   XSync(impl_->dpy, False);
 }

@@ -55,6 +55,8 @@ class XTestInput {
     this->button(button, false);
   }
   void key(const char* keysym, bool down);  // "Escape", "Left", "Alt_L"
+  // Resizes the window, as a user dragging its border would (there is no window manager).
+  void resize(int width, int height);
   void tap(const char* keysym) {
     key(keysym, true);
     key(keysym, false);

@@ -44,7 +44,8 @@ struct DialogRig {
     h.watch(state, page);
   }
   void open() {
-    h.ui().dialogs().push<UidImportDialog>(UidDialogContext{session, fake.services, review, {}}, state, page);
+    h.ui().dialogs().push<UidImportDialog>(UidDialogContext{session, fake.services, review, {}, {}}, state,
+                                           page);
     h.frame();
   }
   std::string window() const { return DialogStack::windowName(0); }
@@ -148,7 +149,8 @@ TEST(UidDialog, TheFieldHoldsTenDigitsAtEveryScale) {
       padding = ImGui::GetStyle().FramePadding.x;
     });
     h.watch(state, page);
-    h.ui().dialogs().push<UidImportDialog>(UidDialogContext{session, fake.services, review, {}}, state, page);
+    h.ui().dialogs().push<UidImportDialog>(UidDialogContext{session, fake.services, review, {}, {}}, state,
+                                           page);
     h.frame();
     const auto field = h.item("uid-field", DialogStack::windowName(0));
     ASSERT_TRUE(field);

@@ -71,8 +71,8 @@ TEST_P(UidImportScreenshot, DrawsTheDialogWithItsCards) {
   MainPage page(std::move(env));
   app.setPage([&](Ui& u, CalcState& s, PageState& p) { page.draw(u, s, p); });
   app.state().uid = "812345678";
-  app.ui().dialogs().push<UidImportDialog>(UidDialogContext{session, fake.services, review, {}}, app.state(),
-                                           app.page());
+  app.ui().dialogs().push<UidImportDialog>(UidDialogContext{session, fake.services, review, {}, {}},
+                                           app.state(), app.page());
   ASSERT_EQ(app.run(), 0);
 
   const std::optional<Image> image = readImage(png.string());

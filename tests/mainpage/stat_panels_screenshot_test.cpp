@@ -10,7 +10,6 @@
 #include "app/app.h"
 #include "engine/buildcalc.h"
 #include "engine/calcstate.h"
-#include "engine/weapon_catalogue.h"
 #include "mainpage/page_context.h"
 #include "mainpage/panels.h"
 #include "platform/fonts.h"
@@ -18,6 +17,7 @@
 #include "platform/localization.h"
 #include "platform/png.h"
 #include "platform/preferences.h"
+#include "support/busy_build.h"
 #include "support/test_window.h"
 #include "ui/ui_context.h"
 
@@ -26,30 +26,6 @@ using namespace vc;
 namespace {
 
 constexpr int kWidth = 480, kHeight = 3000;
-
-// A build with many sources: a party of buffs, sets, sub-stats and a weapon with stacks.
-void busyBuild(CalcState& s) {
-  s.character = "hutao";
-  weaponstatcontrol(s, "homa");
-  s.keepweaponOn = true;
-  s.weaponref = 5;
-  s.hutaoeparamitaOn = s.hutaoc6On = s.hpbelow50On = true;
-  s.bennetqOn = s.bennetc1On = s.pyro2On = s.nob4pOn = true;
-  s.witch2On = s.witch4On = true;
-  s.witch4stack = 2;
-  s.tenacity4On = s.geo2On = s.maiden2On = true;
-  s.elegyfortheendbuffOn = true;
-  s.stat1atkpercentOn = s.stat2CRpercentOn = s.stat3CDpercentOn = s.stat4EMOn = s.stat5hppercentOn = true;
-  s.stat1atkpercent = 11.7;
-  s.stat2CRpercent = 7.8;
-  s.stat3CDpercent = 14.0;
-  s.stat4EM = 42;
-  s.stat5hppercent = 9.3;
-  s.artifact3mainstatcat = 1;
-  s.artifact4mainstatcat = 6;
-  s.artifact5mainstatcat = 5;
-  s.kazuhatOn = s.thunderbird4On = s.allthingsareoftheearthOn = true;
-}
 
 std::optional<Image> shoot(const std::string& name, void (*setup)(CalcState&)) {
   const std::string png = ::testing::TempDir() + name;

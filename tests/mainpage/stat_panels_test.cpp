@@ -203,7 +203,8 @@ TEST(StatPanelKeys, EveryKeyIsInEveryLanguage) {
   EXPECT_THAT(untranslatedKeys(statPanelKeys()), IsEmpty());
 }
 
-// Every character of the translations is in the font atlas, names and rarer words included.
+// Every character of the translations, drawn, comes into the font atlas, names and rarer words
+// included.
 TEST(StatPanelKeys, EveryTranslationHasItsGlyphs) {
   HeadlessUi h;
   if (!h.fonts().cjk) GTEST_SKIP() << "no CJK font installed";
@@ -212,6 +213,12 @@ TEST(StatPanelKeys, EveryTranslationHasItsGlyphs) {
   l10n.start("en_US.UTF-8");
   for (const char* locale : {"zh-CN", "ja"}) {
     ASSERT_TRUE(l10n.setLocale(locale));
+    h.setDraw([&](Ui&) {
+      ImGui::Begin("legends");
+      for (std::string_view key : statPanelKeys()) sizedText(l10n.tr(std::string(key)), kBodyText);
+      ImGui::End();
+    });
+    h.frame();
     for (std::string_view key : statPanelKeys()) {
       const char* text = l10n.tr(std::string(key));
       for (const char* p = text; *p != 0;) {

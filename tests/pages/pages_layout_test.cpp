@@ -166,7 +166,7 @@ TEST(PagesLayout, NothingOverlapsOrRunsOutInEveryLanguageAtThreeWidths) {
         ImGui::SetCurrentContext(f.h.context());
         checkTexts(f);
         checkButtons(f, buttonsOf(page.page));
-        if (f.routes.top()->title().size()) checkTitleBar(f, f.routes.top()->title());
+        if (!f.routes.top()->title().empty()) checkTitleBar(f, std::string(f.routes.top()->title()));
         if (page.page == FixturePage::DazizOder) checkCards(f);
       }
     }

@@ -19,7 +19,7 @@ namespace {
 
 class BlankPage final : public PageRoute {
  public:
-  std::string title() const override { return "Blank"; }
+  std::string_view title() const override { return "Blank"; }
   void draw(Ui&) override { ImGui::TextUnformatted("blank body"); }
 };
 

@@ -109,3 +109,65 @@ TEST(UiFontWeights, KnownFacesAnswerTheFacesOfTheFirstLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a start's first screen asked of the atlas, kept as text for the next start and read back; a
+// record for another size or language, or one that is not such a record, changes nothing.
+TEST(FontNeeds, AKeptRecordGivesTheNextStartTheSameFonts) {
+  FontOptions first;
+  first.sizePixels = 14;
+  first.cjkLanguage = "zh-cn";
+  first.extraText = "éΩ";
+  first.sizes = {{15, false, "伤害"}, {20, true, ""}, {37, false, "×"}};
+  const std::string kept = fontNeedsText(first);
+
+  FontOptions next;
+  next.sizePixels = 14;
+  next.cjkLanguage = "zh-cn";
+  next.bold = false;
+  ASSERT_TRUE(readFontNeeds(kept, next));
+  EXPECT_EQ(next.sizes, first.sizes);
+  EXPECT_EQ(next.extraText, first.extraText);
+  EXPECT_EQ(fontNeedsText(next), kept);
+
+  struct Case {
+    const char* name;
+    std::string text;
+    float size = 14;
+    const char* cjk = "zh-cn";
+  };
+  const std::string valid = kept;
+  const auto with = [&valid](const std::string& from, const std::string& to) {
+    std::string s = valid;
+    s.replace(s.find(from), from.size(), to);
+    return s;
+  };
+  std::string many = R"({"bold":false,"cjk":"zh-cn","glyphs":"","size":14,"fonts":[)";
+  for (int i = 1; i <= 65; ++i) many += std::string(i > 1 ? "," : "") + R"({"em":)" + std::to_string(i) + R"(,"bold":false,"glyphs":""})";
+  many += "]}";
+  const Case kRefused[] = {
+      {"another desktop scale", valid, 28},
+      {"Japanese shapes", valid, 14, "ja"},
+      {"not JSON", "font-needs"},
+      {"cut short", valid.substr(0, valid.size() / 2)},
+      {"an em of none", with(R"("em":15)", R"("em":0)")},
+      {"an em past the largest", with(R"("em":15)", R"("em":999)")},
+      {"an em that is text", with(R"("em":15)", R"("em":"15")")},
+      {"glyphs not UTF-8", with("伤害", "\xC3\x28")},
+      {"more fonts than any screen", many},
+      {"more glyphs than any screen", with("伤害", std::string(70 * 1024, 'x'))},
+  };
+  for (const Case& c : kRefused) {
+    SCOPED_TRACE(c.name);
+    FontOptions o;
+    o.sizePixels = c.size;
+    o.cjkLanguage = c.cjk;
+    o.extraText = "A";
+    EXPECT_FALSE(readFontNeeds(c.text, o));
+    EXPECT_TRUE(o.sizes.empty());
+    EXPECT_EQ(o.extraText, "A");
+  }
+}
+
+}  // namespace

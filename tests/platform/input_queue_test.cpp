@@ -1,6 +1,6 @@
 // Input reaches ImGui one change per frame: what arrives between two frames (a touchpad tap, a quick
 // double click, a key pressed and released) is spread over as many frames as it has changes, in
-// order, each press where the pointer was when it came.
+// order, each press where the pointer was when it came and a frame after the move that brought it.
 #include "platform/input_queue.h"
 
 #include <gtest/gtest.h>
@@ -94,13 +94,13 @@ TEST_F(InputQueueTest, EachChangeIsAFrameOfItsOwnInTheOrderItCame) {
     std::vector<Seen> frames;
   };
   const std::vector<Case> cases = {
-      {"a tap: press and release in one poll",
+      {"a tap with its move in one poll: the pointer gets there a frame before the press",
        [&](InputQueue& q) {
          q.mouseMove(at.x, at.y);
          q.mouseButton(0, true);
          q.mouseButton(0, false);
        },
-       {{at, true}, {at, false}}},
+       {{at}, {at, true}, {at, false}}},
       {"a double click",
        [&](InputQueue& q) {
          q.mouseMove(at.x, at.y);
@@ -109,15 +109,25 @@ TEST_F(InputQueueTest, EachChangeIsAFrameOfItsOwnInTheOrderItCame) {
            q.mouseButton(0, false);
          }
        },
-       {{at, true}, {at, false}, {at, true}, {at, false}}},
-      {"a press counts where it came, the move after it is the next frame's",
+       {{at}, {at, true}, {at, false}, {at, true}, {at, false}}},
+      {"a click again where the pointer already is: the move changes nothing and costs no frame",
+       [&](InputQueue& q) {
+         q.mouseMove(at.x, at.y);
+         q.mouseButton(0, true);
+         q.mouseButton(0, false);
+         q.mouseMove(at.x, at.y);
+         q.mouseButton(0, true);
+         q.mouseButton(0, false);
+       },
+       {{at}, {at, true}, {at, false}, {at, true}, {at, false}}},
+      {"a press counts where it came, the move after it is the next frame's, the release the one after",
        [&](InputQueue& q) {
          q.mouseMove(at.x, at.y);
          q.mouseButton(0, true);
          q.mouseMove(there.x, there.y);
          q.mouseButton(0, false);
        },
-       {{at, true}, {there, false}}},
+       {{at}, {at, true}, {there, true}, {there, false}}},
       {"moves in a row are one frame",
        [&](InputQueue& q) {
          for (int i = 0; i <= 10; ++i) q.mouseMove(at.x + i * 20, at.y + i * 15);
@@ -129,7 +139,7 @@ TEST_F(InputQueueTest, EachChangeIsAFrameOfItsOwnInTheOrderItCame) {
          q.mouseButton(3, true);
          q.mouseButton(3, false);
        },
-       {{at, false, true}, {at}}},
+       {{at}, {at, false, true}, {at}}},
       {"Escape pressed and released",
        [&](InputQueue& q) {
          q.key(ImGuiKey_Escape, true, ImGuiKeyModFlags_None);
@@ -174,7 +184,7 @@ TEST_F(InputQueueTest, EachChangeIsAFrameOfItsOwnInTheOrderItCame) {
          q.mouseButton(0, false);
          q.mouseLeave();
        },
-       {{at, true}, {there, false}, {kNowhere}}},
+       {{at}, {at, true}, {there, true}, {there, false}, {kNowhere}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -231,8 +241,7 @@ TEST_F(InputQueueTest, TheStateStaysBetweenFramesWithNoInput) {
   q.mouseButton(0, true);
   q.key(ImGuiKey_Escape, true, ImGuiKeyModFlags_None);
   ImGuiIO& io = ImGui::GetIO();
-  q.feed(io);
-  q.feed(io);
+  for (int i = 0; i < 3; ++i) q.feed(io);  // the move, the press, the key
   ASSERT_TRUE(q.empty());
   // What a backend or ImGui itself did to the inputs in between is put right.
   io.MousePos = {0, 0};

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace vc {
 
@@ -67,6 +68,21 @@ inline std::string drawnGlyphsIn(const ImDrawList& dl, const ImFontAtlas& atlas,
     }
   }
   return out;
+}
+
+// How many glyphs of the frame drawn last stand for a character their font lacked: ImGui draws a
+// missing character as the font's fallback glyph, U+FFFD in every font of the atlas.
+inline int drawnMissingGlyphs(const ImDrawData& drawn, const ImFontAtlas& atlas) {
+  std::vector<ImVec2> marks;
+  for (const ImFont* font : atlas.Fonts)
+    if (const ImFontGlyph* g = font->FindGlyphNoFallback(0xFFFD)) marks.push_back({g->U0, g->V0});
+  int count = 0;
+  for (int l = 0; l < drawn.CmdListsCount; ++l) {
+    for (const ImDrawVert& v : drawn.CmdLists[l]->VtxBuffer) {
+      for (const ImVec2& m : marks) count += v.uv.x == m.x && v.uv.y == m.y;
+    }
+  }
+  return count;
 }
 
 // A text as drawnGlyphs reads it back: without its blanks.

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/headless_ui.h"
 #include "engine/calcstate.h"
@@ -50,7 +51,9 @@ class CountdownRig {
 
   FakeClock clock;
   Timers timers{clock};
-  std::unique_ptr<CountdownButton> button = std::make_unique<CountdownButton>(timers, clock);
+  int frameRequests = 0;  // asked of the frame loop by the ticks
+  std::unique_ptr<CountdownButton> button =
+      std::make_unique<CountdownButton>(timers, clock, [this] { ++frameRequests; });
   HeadlessUi h;
   int taps = 0;
 };
@@ -81,6 +84,24 @@ TEST(CountdownButton, OneSecondCountShowsOneThenZeroGrowsBackAndStopsAtTheNextTi
 
   r.pass(milliseconds(550));  // two seconds after the start
   EXPECT_FALSE(r.button->ticking());
+  EXPECT_EQ(r.timers.size(), 0u);
+}
+
+// The frame loop draws nothing for a timer wake unless asked: each tick that lowers the count asks
+// for a frame, so the number falls on screen with no input; the tick that finds the count ended
+// stops the timer and asks for nothing, so the window goes idle.
+TEST(CountdownButton, EveryTickThatLowersTheCountAsksForAFrameAndTheEndedCountForNone) {
+  CountdownRig r;
+  ASSERT_EQ(r.button->startTimer(3), std::nullopt);
+  std::vector<int> shown, requests;
+  for (int second = 1; second <= 6; ++second) {
+    const int before = r.frameRequests;
+    r.pass(milliseconds(1000));
+    shown.push_back(r.button->secondsLeft());
+    requests.push_back(r.frameRequests - before);
+  }
+  EXPECT_EQ(shown, (std::vector<int>{2, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(requests, (std::vector<int>{1, 1, 1, 0, 0, 0}));
   EXPECT_EQ(r.timers.size(), 0u);
 }
 
@@ -154,7 +175,7 @@ TEST(CountdownButton, DestroyingTheOwnerStopsTheTicks) {
 // A dialog that shows the button owns its state; closing the dialog ends the countdown.
 class CountdownDialog final : public Dialog {
  public:
-  CountdownDialog(Timers& timers, const Clock& clock) : button(timers, clock) {}
+  CountdownDialog(Timers& timers, const Clock& clock) : button(timers, clock, {}) {}
   void draw(Ui& ui, CalcState&, PageState&) override { button.draw(ui, "import", "import", 0xFF2196F3); }
   CountdownButton button;
 };

@@ -20,8 +20,9 @@ TEST(CountdownScreenshot, IdleShrinkingAndCollapsed) {
   // Each button stands still at its own moment of the animation: its clock moves only here.
   FakeClock idleClock, halfClock, endClock;
   Timers idleTimers(idleClock), halfTimers(halfClock), endTimers(endClock);
-  CountdownButton idle(idleTimers, idleClock), shrinking(halfTimers, halfClock),
-      collapsed(endTimers, endClock);
+  // Their clocks never reach a tick: no frame is asked for.
+  CountdownButton idle(idleTimers, idleClock, {}), shrinking(halfTimers, halfClock, {}),
+      collapsed(endTimers, endClock, {});
   ASSERT_EQ(shrinking.startTimer(100), std::nullopt);
   ASSERT_EQ(collapsed.startTimer(100), std::nullopt);
   halfClock.advance(std::chrono::milliseconds(200));

@@ -1,6 +1,7 @@
 // The dialog stack: dialogs open over the page in the order they are pushed; a click outside the
 // top one or Escape closes that one alone, with no result and no change; a dialog closes itself
-// with a result, which reaches the page's label setter.
+// with a result, which reaches the page's label setter. A dialog stays centred inside the window
+// as the window is resized, and opens at its top.
 #include "ui/dialog_stack.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 
 #include "app/headless_ui.h"
 #include "engine/calcstate.h"
+#include "ui/overlays.h"
 #include "ui/page_state.h"
 #include "ui/ui.h"
 
@@ -49,6 +51,33 @@ class NamedDialog final : public Dialog {
   float width_;
 };
 
+// A dialog of a set width (0 fits it to its content): a title line over a block of `content`
+// pixels and, with `rows`, a list of that many rows in an area 300 high that scrolls by itself.
+class SizedDialog final : public Dialog {
+ public:
+  SizedDialog(float width, ImVec2 content, int rows = 0) : width_(width), content_(content), rows_(rows) {}
+
+  void draw(Ui&, CalcState&, PageState&) override {
+    ImGui::TextUnformatted("Title");
+    if (rows_ > 0) {
+      ImGui::BeginChild("rows", {0, 300});
+      for (int i = 0; i < rows_; ++i) {
+        ImGui::PushID(i);
+        ImGui::Button("Row", {200, 40});
+        ImGui::PopID();
+      }
+      ImGui::EndChild();
+    }
+    ImGui::Dummy(content_);
+  }
+  float width() const override { return width_; }
+
+ private:
+  float width_;
+  ImVec2 content_;
+  int rows_;
+};
+
 class DialogStackTest : public ::testing::Test {
  protected:
   DialogStackTest() {
@@ -65,6 +94,18 @@ class DialogStackTest : public ::testing::Test {
   }
 
   DialogStack& dialogs() { return h.ui().dialogs(); }
+  // Where the dialog at `level` shows, as the last frame drew it.
+  static std::optional<ImRect> dialogRect(std::size_t level) {
+    const ImGuiWindow* w = ImGui::FindWindowByName(DialogStack::windowName(level).c_str());
+    if (!w || !w->Active || w->Hidden) return std::nullopt;
+    return w->Rect();
+  }
+  // Whether the dialog's title line is drawn whole within the dialog, as the last frame drew it.
+  bool titleShown(std::size_t level) const {
+    const auto rect = dialogRect(level);
+    const auto title = h.text("Title");
+    return rect && title && title->pos.y >= rect->Min.y && title->pos.y + title->size <= rect->Max.y;
+  }
   void push(const std::string& name, float width = 200.0f) { dialogs().push<NamedDialog>(name, log, width); }
   std::optional<UiItem> itemIn(const std::string& label, std::size_t level) {
     return h.item(label, DialogStack::windowName(level));
@@ -174,6 +215,102 @@ TEST_F(DialogStackTest, ADialogOpensAnotherAboveItAndTakesItAlongWhenItCloses) {
   EXPECT_TRUE(h.showsText("again"));
   h.pressKey(ImGuiKey_Escape);
   EXPECT_TRUE(dialogs().empty());
+}
+
+// However wide or tall a dialog asks to be, and however the window is resized while it shows, it
+// stays centred in the window and inside it, a margin clear of every edge; it keeps the width it
+// asks for while the window has room for it.
+TEST_F(DialogStackTest, AShownDialogStaysCentredInsideTheWindowAsTheWindowIsResized) {
+  struct Case {
+    const char* name;
+    float width;
+    ImVec2 content;
+  };
+  const Case kCases[] = {
+      {"a set width", 560, {100, 100}},
+      {"a set width wider than the window", 1400, {100, 100}},
+      {"fitted to content wider than the window", 0, {1400, 100}},
+      {"content taller than the window", 300, {100, 1500}},
+  };
+  const ImVec2 kWindows[] = {{1600, 900}, {800, 900}, {500, 400}, {1600, 900}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    h.setDisplaySize(kWindows[0]);
+    h.frame();
+    dialogs().push<SizedDialog>(c.width, c.content);
+    h.frame();
+    for (const ImVec2& window : kWindows) {
+      SCOPED_TRACE(::testing::Message() << window.x << " x " << window.y);
+      h.setDisplaySize(window);
+      h.frame();
+      const auto rect = dialogRect(0);
+      ASSERT_TRUE(rect);
+      EXPECT_GE(rect->Min.x, kDialogMargin - 1);
+      EXPECT_GE(rect->Min.y, kDialogMargin - 1);
+      EXPECT_LE(rect->Max.x, window.x - kDialogMargin + 1);
+      EXPECT_LE(rect->Max.y, window.y - kDialogMargin + 1);
+      EXPECT_NEAR(rect->GetCenter().x, window.x / 2, 1.0f);
+      EXPECT_NEAR(rect->GetCenter().y, window.y / 2, 1.0f);
+      if (c.width > 0 && c.width <= window.x - 2 * kDialogMargin) {
+        EXPECT_NEAR(rect->GetWidth(), c.width, 1.0f);
+      }
+      EXPECT_TRUE(titleShown(0));
+    }
+    h.pressKey(ImGuiKey_Escape);
+    ASSERT_TRUE(dialogs().empty());
+  }
+}
+
+// Every dialog opened at a level reuses that level's window: one opened after another that was
+// scrolled down (the dialog itself, or a list inside it) still opens at its top, its title in view.
+TEST_F(DialogStackTest, ADialogOpensAtItsTopHoweverFarTheOneBeforeItWasScrolled) {
+  struct Case {
+    const char* name;
+    ImVec2 content;
+    int rows;
+    bool above;  // opened above another dialog
+  };
+  const Case kCases[] = {
+      {"the dialog scrolls", {100, 2000}, 0, false},
+      {"a list inside it scrolls", {100, 10}, 60, false},
+      {"a list inside it scrolls, above another dialog", {100, 10}, 60, true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    [&] {
+      if (c.above) push("below", 600);
+      const std::size_t level = c.above ? 1 : 0;
+      const std::string window = DialogStack::windowName(level);
+      for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening == 0 ? "first opening" : "opened again");
+        dialogs().push<SizedDialog>(300, c.content, c.rows);
+        h.frame();
+        ASSERT_TRUE(titleShown(level));
+        const auto firstRow = h.item("Row", window);
+        if (c.rows > 0) {
+          ASSERT_TRUE(firstRow && !firstRow->clipped);
+        }
+        // Scrolled far down, over the list or the dialog, then closed. (The pointer moves away first:
+        // while it stays put, ImGui sends the wheel on to the window it scrolled last.)
+        const auto rect = dialogRect(level);
+        ASSERT_TRUE(rect);
+        h.moveMouse({1, 1});
+        h.scroll(c.rows > 0 ? firstRow->center() : rect->GetCenter(), -60.0f);
+        if (c.rows > 0) {
+          const auto scrolled = h.item("Row", window);
+          ASSERT_TRUE(scrolled);
+          EXPECT_TRUE(scrolled->clipped) << "the list did not scroll";
+        } else {
+          EXPECT_FALSE(titleShown(level)) << "the dialog did not scroll";
+        }
+        h.pressKey(ImGuiKey_Escape);
+        ASSERT_EQ(dialogs().size(), level);
+      }
+    }();
+    // Whatever the case left open goes before the next.
+    for (int i = 0; i < 3 && !dialogs().empty(); ++i) h.pressKey(ImGuiKey_Escape);
+    ASSERT_TRUE(dialogs().empty());
+  }
 }
 
 }  // namespace

@@ -47,6 +47,25 @@ TEST_F(StandIns, NameAndInitialsOfEachKeyInEachLanguage) {
   }
 }
 
+// Initials are kept, not made again for every picture: what a caller holds stays as it was while
+// the language changes and every other key is asked for, and the new language gets its own.
+TEST_F(StandIns, HeldInitialsOutliveALanguageChange) {
+  const StandInText ganyu = characterStandIn("ganyu");
+  const StandInText amos = weaponStandIn("amos");
+  ASSERT_EQ(ganyu.initials, "Ga");
+  ASSERT_EQ(amos.initials, "AB");
+  for (std::string_view locale : {"zh-CN", "ja"}) {
+    ASSERT_TRUE(l10n.setLocale(locale));
+    for (const CharacterInfo& c : characterinfo()) characterStandIn(c.key);
+    for (const WeaponList& list : weaponLists())
+      for (const WeaponListRow& r : list.rows) weaponStandIn(r.key);
+    for (const SetListRow& r : artifactSetList()) setStandIn(r.key);
+  }
+  EXPECT_EQ(ganyu.initials, "Ga");
+  EXPECT_EQ(amos.initials, "AB");
+  EXPECT_EQ(weaponStandIn("amos").initials, "アモ");
+}
+
 // Any outside text as a key: the neutral stand-in, never a piece of the text.
 TEST_F(StandIns, UnknownKeysShowNothingOfThemselves) {
   const std::string keys[] = {std::string(100000, 'A'), "amos\n",   "AMOS",
@@ -87,7 +106,7 @@ TEST_F(StandIns, EveryKeyIsNamedAsItsListNamesIt) {
       for (std::size_t i = 0; i < t.initials.size();) {
         const auto b = static_cast<unsigned char>(t.initials[i]);
         const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        const std::string ch = t.initials.substr(i, n);
+        const std::string_view ch = t.initials.substr(i, n);
         const bool found = name.find(ch) != std::string::npos ||
                            (i == 0 && n == 1 && name.find(static_cast<char>(b | 0x20)) != std::string::npos);
         EXPECT_TRUE(found) << t.initials << " of " << name;

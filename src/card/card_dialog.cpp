@@ -126,12 +126,12 @@ void CardDialog::draw(Ui& ui, CalcState& state, PageState& page) {
   if (paints_ == 0 || paintedNote_ != state.cardnote || paintedRatio_ != uiScale()) paint(ui, state);
   const Theme theme = themeForId(ui.themeId());
 
-  // The whole content scrolls up and down when the window is lower than it: as high as it was laid
-  // out in the last frame (before the first, a close guess).
-  const float contentH =
-      contentHeight_ > 0
-          ? contentHeight_
-          : textLineHeight(20) + px(kPadding + 800 + 16 + kGap + kNoteHeight + kGap + kButtonHeight + kPadding + kGap);
+  // The whole content scrolls up and down when the window is lower than it. Its height: the items
+  // below, each followed by the item spacing.
+  const float noteH = ImGui::GetFontSize() + 2 * std::max(px(5), (px(kNoteHeight) - ImGui::GetFontSize()) / 2);
+  const float contentH = textLineHeight(20) + px(kPadding) + px(static_cast<float>(kCardHeight)) +
+                         ImGui::GetStyle().ScrollbarSize + px(kGap) + noteH + px(kGap) + px(kButtonHeight) +
+                         px(kGap) + 8 * ImGui::GetStyle().ItemSpacing.y;
   const float maxH = ImGui::GetMainViewport()->Size.y - px(80);
   ImGui::BeginChild("card-content", ImVec2(0, std::min(contentH, std::max(maxH, px(200)))), false);
   sizedText(tr("Character Damage Card"), 20);
@@ -197,7 +197,6 @@ void CardDialog::draw(Ui& ui, CalcState& state, PageState& page) {
     }
   }
   ImGui::Dummy(ImVec2(0, px(kGap)));
-  contentHeight_ = ImGui::GetCursorPosY();
   ImGui::EndChild();
 }
 

@@ -43,7 +43,6 @@ class CardDialog final : public Dialog {
   int paints_ = 0;
   std::string paintedNote_;
   float paintedRatio_ = 0;
-  float contentHeight_ = 0;  // the content's height as last laid out
 };
 
 // `_showSimpleDialogP`: the speed dial's "Character Damage Card".

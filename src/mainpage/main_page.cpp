@@ -126,7 +126,8 @@ void MainPage::drawAppBar(PageContext& ctx, CalcState& state) {
   const float rowW = titleW + px(10.0f + 120.0f);
   const float x = vp->WorkPos.x + std::max(px(56.0f), (vp->WorkSize.x - rowW) * 0.5f);
   const float cy = vp->WorkPos.y + barH * 0.5f;
-  ImGui::SetCursorScreenPos({x, cy - px(11.0f)});
+  // Both texts centred on the bar by their line boxes: the face's box differs between languages.
+  ImGui::SetCursorScreenPos({x, cy - textLineHeight(20.0f) * 0.5f});
   sizedText(title, 20.0f);
   const ImVec2 boxMin(x + titleW + px(10.0f), cy - px(14.0f));
   ShapeKey box;
@@ -136,7 +137,7 @@ void MainPage::drawAppBar(PageContext& ctx, CalcState& state) {
   });
   const float badgeSize = std::min(15.0f, 15.0f * px(110.0f) / std::max(1.0f, textWidth(badge, 15.0f)));
   const float bw = textWidth(badge, badgeSize);
-  ImGui::SetCursorScreenPos({boxMin.x + (px(120.0f) - bw) * 0.5f, cy - px(badgeSize * 0.5f + 1.0f)});
+  ImGui::SetCursorScreenPos({boxMin.x + (px(120.0f) - bw) * 0.5f, cy - textLineHeight(badgeSize) * 0.5f});
   sizedText(badge, badgeSize, ctx.theme.primary);
   ImGui::End();
   ImGui::PopStyleVar();

@@ -78,7 +78,7 @@ bool buttonFrame(const char* id, ImVec2 size, bool enabled, bool& hovered) {
 }  // namespace
 
 bool filledButton(WidgetId id, std::string_view label, std::optional<Icon> icon, std::uint32_t background,
-                  ImVec2 size, bool enabled) {
+                  ImVec2 size, bool enabled, float iconSize) {
   IdScope scope(id);
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   bool hovered = false;
@@ -88,16 +88,16 @@ bool filledButton(WidgetId id, std::string_view label, std::optional<Icon> icon,
   std::uint32_t bg = enabled ? background : 0xFFBDBDBD;
   dl->AddRectFilled(pos, max, toImColor(bg), px(4));
   if (hovered) dl->AddRectFilled(pos, max, toImColor(0x22FFFFFF), px(4));
-  const float iconSize = icon ? px(20) : 0;
+  const float iconW = icon ? px(iconSize) : 0;
   const float gap = icon ? px(8) : 0;
   const float pad = px(8);
   // A label too long for the button (a narrow card, a long translation) is drawn smaller.
-  const float text = fittedTextSize(label, kBodyText, size.x - 2 * pad - iconSize - gap);
-  const float total = iconSize + gap + textWidth(label, text);
+  const float text = fittedTextSize(label, kBodyText, size.x - 2 * pad - iconW - gap);
+  const float total = iconW + gap + textWidth(label, text);
   float x = pos.x + std::max(pad, (size.x - total) / 2);
   if (icon) {
-    drawIcon(dl, *icon, {x + iconSize / 2, pos.y + size.y / 2}, iconSize, kWhite);
-    x += iconSize + gap;
+    drawIcon(dl, *icon, {x + iconW / 2, pos.y + size.y / 2}, iconW, kWhite);
+    x += iconW + gap;
   }
   ImGui::PushClipRect(pos, max, true);
   drawText({x, pos.y + (size.y - textLineHeight(text)) / 2}, label, text, kWhite);

@@ -35,10 +35,10 @@ void centredNote(std::string_view text, float width, float size, std::uint32_t a
 // fits, else smaller, down to `floor`.
 float fittedTextSize(std::string_view text, float size, float room, float floor = 10.0f);
 
-// A button filled with `background`, white icon (optional) and label (button text, 14); `size` in
-// window pixels.
+// A button filled with `background`, white icon (optional, `iconSize` logical pixels) and label
+// (button text, 14); `size` in window pixels.
 bool filledButton(WidgetId id, std::string_view label, std::optional<Icon> icon, std::uint32_t background,
-                  ImVec2 size, bool enabled = true);
+                  ImVec2 size, bool enabled = true, float iconSize = 20);
 // An outlined button with a label of the given text size.
 bool outlinedButton(WidgetId id, std::string_view label, ImVec2 size, float textSize, std::uint32_t color,
                     bool enabled = true);

@@ -24,6 +24,8 @@ constexpr float kWheelText = 20.0f;
 // The title bar's "Save" (medium weight: the regular face, the nearer of the two).
 constexpr float kSaveText = 16.0f;
 constexpr const char* kPickerId = "serverpicker";
+// The help button's question mark.
+constexpr float kHelpIcon = 24.0f;
 
 // Counts UTF-8 characters: one mask dot each.
 std::size_t characters(std::string_view s) {
@@ -255,8 +257,8 @@ void AppWidgetPage::draw(Ui& ui) {
     openPicker_ = true;
   ImGui::Dummy({0, px(48)});
   const std::string& help = env_.services->settings.cookieHelpUrl;
-  if (filledButton("help", tr("How to obtain cookie"), std::nullopt, primary,
-                   {ImGui::GetContentRegionAvail().x, px(48)}, !help.empty())) {
+  if (filledButton("help", tr("How to obtain cookie"), Icon::Help, primary,
+                   {ImGui::GetContentRegionAvail().x, px(48)}, !help.empty(), kHelpIcon)) {
     openLink(env_.services->urls, tr(help));
   }
   drawPicker(ui);

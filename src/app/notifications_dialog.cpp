@@ -13,6 +13,7 @@
 #include "platform/settings.h"
 #include "ui/font_weight.h"
 #include "ui/page_state.h"
+#include "ui/text_lines.h"
 #include "ui/theme_style.h"
 #include "ui/ui.h"
 #include "ui/widgets.h"
@@ -28,43 +29,9 @@ constexpr float kGapBelow = 10.0f;
 // The headline's type: bold, the dialog's text size, lines 1.1 of the size apart.
 constexpr float kHeadlineSize = 17.0f;
 constexpr float kHeadlineLineHeight = 1.1f;
-// The most of the headline laid out: more than the bar's lines hold in any script. It is server
-// text, wrapped again every frame.
-constexpr std::size_t kHeadlineShownBytes = 2048;
 // The most of the history the body shows; a longer one ends in "…". It is server text, and the field
 // lays out all it is given again every frame.
 constexpr std::size_t kHistoryShownBytes = 64 * 1024;
-
-// The body field does not wrap lines by itself: break them at the box width so a long notice
-// scrolls only up and down. Words longer than a line are cut where the line is full, at the text's
-// size (logical pixels).
-std::string wrapToWidth(std::string_view text, float width, float size) {
-  const SizedFontUse use = fontAtSize(size);
-  ImFont* font = use.font;
-  const float scale = use.fontSize / font->FontSize;
-  std::string out;
-  out.reserve(text.size() + text.size() / 16);
-  const char* s = text.data();
-  const char* const end = s + text.size();
-  while (true) {
-    const char* eol = std::find(s, end, '\n');
-    while (s < eol) {
-      const char* brk = font->CalcWordWrapPositionA(scale, s, eol, width);
-      if (brk <= s) {  // not even one character fits: take one anyway
-        brk = s + 1;
-        while (brk < eol && (static_cast<unsigned char>(*brk) & 0xC0) == 0x80) ++brk;
-      }
-      out.append(s, brk);
-      s = brk;
-      while (s < eol && (*s == ' ' || *s == '\t')) ++s;
-      if (s < eol) out += '\n';
-    }
-    if (eol == end) break;
-    out += '\n';
-    s = eol + 1;
-  }
-  return out;
-}
 
 // The headline in white, its lines wrapped inside the bar's padding and the block centred in the bar;
 // a headline taller than the bar shows the lines that fit, the last ending in "…".
@@ -72,33 +39,14 @@ void drawHeadline(ImVec2 bar, ImVec2 barSize, std::string_view headline) {
   const TextWeight bold(FontWeight::Bold);
   const float pad = px(kPadding);
   const float lineHeight = px(kHeadlineSize) * kHeadlineLineHeight;
-  const std::string_view laidOut = utf8Prefix(headline, kHeadlineShownBytes);
-  const std::string wrapped = wrapToWidth(laidOut, barSize.x - 2 * pad, kHeadlineSize);
-  const auto fit = std::max<std::size_t>(1, static_cast<std::size_t>(barSize.y / lineHeight));
-  std::vector<std::string> lines;
-  std::string_view rest = wrapped;
-  while (lines.size() < fit) {
-    const std::size_t eol = std::min(rest.find('\n'), rest.size());
-    lines.emplace_back(rest.substr(0, eol));
-    if (eol == rest.size()) {
-      rest = {};
-      break;
-    }
-    rest.remove_prefix(eol + 1);
-  }
-  if (!rest.empty() || laidOut.size() < headline.size()) {
-    std::string& last = lines.back();
-    while (!last.empty() && textWidth(last + "…", kHeadlineSize) > barSize.x - 2 * pad) {
-      last.resize(utf8Prefix(last, last.size() - 1).size());  // its last character off
-    }
-    last += "…";
-  }
+  const auto fit = std::max(1, static_cast<int>(barSize.y / lineHeight));
+  const std::vector<std::string> lines = cutToLines(headline, kHeadlineSize, barSize.x - 2 * pad, fit).lines;
   float widest = 0;
   for (const std::string& line : lines) widest = std::max(widest, textWidth(line, kHeadlineSize));
   const float x = bar.x + std::max(pad, (barSize.x - widest) / 2);
   // Each line stands in the middle of its line box.
   float y = bar.y + std::max(0.0f, (barSize.y - lineHeight * static_cast<float>(lines.size())) / 2) +
-            leadingAbove(kHeadlineSize, kHeadlineLineHeight);
+            (lineHeight - px(kHeadlineSize)) / 2;
   ImGui::PushClipRect(bar, ImVec2(bar.x + barSize.x, bar.y + barSize.y), true);
   for (const std::string& line : lines) {
     drawText(ImVec2(x, y), line, kHeadlineSize, kWhite);

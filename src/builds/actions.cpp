@@ -17,7 +17,20 @@ void builderrorsnackbar(SnackBarQueue& snacks, const std::string& message) {
   snacks.show({std::string(tr("Error: ")) + message, kErrorRed, kOneDaySeconds, true});
 }
 
+void loadfailuresnackbar(SnackBarQueue& snacks, const std::string& text, std::uint32_t color) {
+  snacks.show({text, color, kOneDaySeconds, true}, kLoadFailureTopic);
+}
+
+void clearloadfailures(SnackBarQueue& snacks) {
+  snacks.hideTopic(kLoadFailureTopic);
+}
+
 namespace {
+
+// A paste or an import that could not apply its text or file.
+void loadfailed(SnackBarQueue& snacks, const std::string& message) {
+  loadfailuresnackbar(snacks, std::string(tr("Error: ")) + message);
+}
 
 // The list as one console line: its entries in order, cut short like any long text.
 std::string listLine(const std::vector<std::string>& items) {
@@ -84,10 +97,11 @@ void pastebuild(const std::optional<std::string>& clipboard, PasteSource source,
   std::printf("locale: %s\n", printable(systemLocale()).c_str());
   if (!read.record) {
     std::printf("paste failed: %s\n", printable(read.error).c_str());
-    builderrorsnackbar(ctx.snacks, read.error);
+    loadfailed(ctx.snacks, read.error);
     return;
   }
   applyRecord(*read.record, ctx.state, ctx.page, ctx.hooks);
+  clearloadfailures(ctx.snacks);
 }
 
 std::string exportFileName(const CalcState& s) {
@@ -115,21 +129,21 @@ void importbuildfile(FileDialogs& files, const PasteContext& ctx) {
   files.open({tr("Import Data"), "files", {"txt"}}, [ctx](const FileDialogResult& r) {
     if (r.status == FileDialogStatus::Cancelled) return;
     if (r.status == FileDialogStatus::Failed) {
-      builderrorsnackbar(ctx.snacks, r.error);
+      loadfailed(ctx.snacks, r.error);
       return;
     }
     if (!isUtf8(r.contents)) {
-      builderrorsnackbar(ctx.snacks,
-                         excerpt(r.path.filename().string()) + ": " + tr("not a text file (not UTF-8)"));
+      loadfailed(ctx.snacks, excerpt(r.path.filename().string()) + ": " + tr("not a text file (not UTF-8)"));
       return;
     }
     const RecordReadResult read = readRecord(r.contents);
     logIncoming("import", r.contents, read);
     if (!read.record) {
-      builderrorsnackbar(ctx.snacks, read.error);
+      loadfailed(ctx.snacks, read.error);
       return;
     }
     applyRecord(*read.record, ctx.state, ctx.page, ctx.hooks);
+    clearloadfailures(ctx.snacks);
   });
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "builds/record.h"
 
@@ -23,6 +24,15 @@ inline constexpr std::uint32_t kErrorRed = 0xFFF44336;
 
 // The red bar of a failure: "Error: " and the message, until closed.
 void builderrorsnackbar(SnackBarQueue& snacks, const std::string& message);
+
+// A paste, an import or a UID lookup that failed says so on a red bar until closed; the next one of
+// them that loads a build or a showcase takes such bars away, so the player never reads an older
+// failure as the outcome of the load that worked.
+inline constexpr std::string_view kLoadFailureTopic = "load-failure";
+// The red bar of a paste, an import or a lookup that failed: `text` as it stands.
+void loadfailuresnackbar(SnackBarQueue& snacks, const std::string& text, std::uint32_t color = kErrorRed);
+// A paste, an import or a lookup succeeded: the bars of the earlier ones that failed go.
+void clearloadfailures(SnackBarQueue& snacks);
 
 // Appends the record text of the state to the saved-builds list; at 101 entries the second oldest
 // readable one goes. The list as it was is written to the console first (one line, cut short). The

@@ -68,7 +68,8 @@ void UidImportDialog::draw(Ui& ui, CalcState& state, PageState& page) {
   ImGui::Dummy(px(ImVec2(0, 10)));
 
   // The import button; Enter in the field taps it too.
-  const bool enter = ImGui::IsItemDeactivatedAfterEdit() || ImGui::IsKeyPressed(ImGuiKey_Enter);
+  // One lookup per press: a held key repeats, and each repeat would send a request.
+  const bool enter = ImGui::IsItemDeactivatedAfterEdit() || ImGui::IsKeyPressed(ImGuiKey_Enter, false);
   const bool tapped = button_.draw(ui, "uid-import", tr("import"), theme.scheme.primary);
   if (tapped || enter) {
     uidlookup({state, ctx_.session, ctx_.services, ui.snackBars(), ctx_.review},

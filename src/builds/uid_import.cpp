@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "builds/actions.h"
 #include "engine/calcstate.h"
 #include "platform/clock.h"
 #include "platform/localization.h"
@@ -52,7 +53,7 @@ std::any readShowcaseReply(const HttpResponse& r) {
 }
 
 void showError(const UidLookupContext& ctx, const std::string& text) {
-  ctx.snacks.show({text, ctx.errorColor, kOneDaySeconds, true});
+  loadfailuresnackbar(ctx.snacks, text, ctx.errorColor);
 }
 
 // A reply to the lookup `id`: only the latest lookup's reply changes the record and the cards.
@@ -80,6 +81,9 @@ void handleReply(const UidLookupContext& ctx, RequestId id, SnackBarId loading, 
     return;
   }
   ctx.session.cards = filluidcharacters(*showcase);
+  // The showcase came: what earlier loads said of their failures is past (what this one has to say
+  // of its own entries follows).
+  clearloadfailures(ctx.snacks);
   if (!showcase->hasAvatarList) {
     showError(
         ctx,

@@ -3,6 +3,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/calcstate.h"
@@ -12,6 +13,7 @@
 #include "platform/url_launcher.h"
 #include "ui/character_art.h"
 #include "ui/overlays.h"
+#include "ui/text_lines.h"
 #include "ui/widgets.h"
 
 namespace vc {
@@ -20,6 +22,8 @@ namespace {
 
 constexpr float kDrawerWidth = 304.0f;
 constexpr const char* kDrawerId = "##drawer";
+constexpr float kSubtitleSize = 12.0f;
+constexpr int kSubtitleMaxLines = 3;
 
 struct Tile {
   const char* id;
@@ -30,14 +34,53 @@ struct Tile {
   std::uint32_t subtitleColor = 0xFF757575;
 };
 
+// A subtitle as the tile shows it. It may be a notice of any length from the content service: a few
+// lines of it, so the other entries stay in sight. The cut is made again only when the text, the
+// room or the type changes: the drawer is drawn every frame, and a notice may be kilobytes.
+std::string_view shownSubtitle(std::string_view text, float room) {
+  struct Known {
+    std::string text;
+    float room = 0;
+    const ImFont* font = nullptr;
+    float size = 0;
+    std::string cut;  // empty: the whole text is shown
+  };
+  static std::array<Known, 4> known;  // the tiles with a subtitle, and a language switched to
+  static std::size_t next = 0;
+  if (text.empty()) return text;
+  // The font that lays the subtitle out: a new atlas or language gives it new glyph widths.
+  const SizedFontUse use = fontAtSize(kSubtitleSize);
+  const ImFont* font = use.font;
+  const float size = use.fontSize;
+  for (const Known& k : known) {
+    if (k.room == room && k.font == font && k.size == size && k.text == text)
+      return k.cut.empty() ? text : std::string_view(k.cut);
+  }
+  Known& k = known[next];
+  next = (next + 1) % known.size();
+  k.text.assign(text);
+  k.room = room;
+  k.font = font;
+  k.size = size;
+  k.cut.clear();
+  const TextLines lines = cutToLines(text, kSubtitleSize, room, kSubtitleMaxLines);
+  if (!lines.cut) return text;
+  for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+    if (i) k.cut += '\n';
+    k.cut += lines.lines[i];
+  }
+  return k.cut;
+}
+
 bool drawTile(const Tile& t, bool selected, const ThemeColors& theme) {
   const float w = ImGui::GetContentRegionAvail().x;
   // Texts wrap inside the tile (a long update notice, a long translation); the tile grows to hold them.
   const float room = std::max(px(40.0f), w - px(72.0f + 12.0f));
   const float titleH = wrappedTextSize(t.title, 15.0f, room).y;
-  const float subH = t.subtitle.empty() ? 0.0f : wrappedTextSize(t.subtitle, 12.0f, room).y;
-  const float h = t.subtitle.empty() ? std::max(px(44.0f), titleH + px(20.0f))
-                                     : std::max(px(56.0f), titleH + subH + px(24.0f));
+  const std::string_view subtitle = shownSubtitle(t.subtitle, room);
+  const float subH = subtitle.empty() ? 0.0f : wrappedTextSize(subtitle, kSubtitleSize, room).y;
+  const float h = subtitle.empty() ? std::max(px(44.0f), titleH + px(20.0f))
+                                   : std::max(px(56.0f), titleH + subH + px(24.0f));
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   // Keyed by the entry, not its text.
   const bool pressed = ImGui::InvisibleButton((ShortText(t.title) << "###" << t.id).c_str(), {w, h});
@@ -51,12 +94,12 @@ bool drawTile(const Tile& t, bool selected, const ThemeColors& theme) {
     drawIcon(dl, *t.icon, lead, px(20.0f), 0xFF616161);
   }
   const float x = pos.x + px(72.0f);
-  if (t.subtitle.empty()) {
+  if (subtitle.empty()) {
     drawWrappedText({x, lead.y - titleH * 0.5f}, t.title, 15.0f, room, kBlack);
   } else {
     const float top = pos.y + (h - titleH - subH - px(4.0f)) * 0.5f;
     drawWrappedText({x, top}, t.title, 15.0f, room, kBlack);
-    drawWrappedText({x, top + titleH + px(4.0f)}, t.subtitle, 12.0f, room, t.subtitleColor);
+    drawWrappedText({x, top + titleH + px(4.0f)}, subtitle, kSubtitleSize, room, t.subtitleColor);
   }
   return pressed;
 }

@@ -18,6 +18,7 @@ namespace vc {
 
 namespace {
 constexpr std::uint32_t kErrorRed = 0xFFF44336;
+constexpr std::uint32_t kNoteGrey = 0xFF5F5F5F;
 constexpr float kRowHeight = 44.0f;
 // The wheel's rows; the one in the selection band is magnified 1.3 times.
 constexpr float kWheelText = 20.0f;
@@ -260,6 +261,12 @@ void AppWidgetPage::draw(Ui& ui) {
   if (filledButton("help", tr("How to obtain cookie"), Icon::Help, primary,
                    {ImGui::GetContentRegionAvail().x, px(48)}, !help.empty(), kHelpIcon)) {
     openLink(env_.services->urls, tr(help));
+  }
+  // A greyed button says why.
+  if (help.empty()) {
+    ImGui::Dummy({0, px(8)});
+    centredNote(tr("The cookie help page's address is not configured."), ImGui::GetContentRegionAvail().x, 16,
+                kNoteGrey);
   }
   drawPicker(ui);
   ImGui::EndChild();

@@ -1,6 +1,7 @@
 #include "ui/snack_bars.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/localization.h"
@@ -26,12 +27,13 @@ bool sameMessage(const SnackBar& a, const SnackBar& b) {
 }
 }  // namespace
 
-SnackBarId SnackBarQueue::show(SnackBar bar) {
+SnackBarId SnackBarQueue::show(SnackBar bar, std::string_view topic) {
   const SnackBarId id = nextId_++;
-  const auto same =
-      std::find_if(bars_.begin(), bars_.end(), [&](const Queued& q) { return sameMessage(q.bar, bar); });
+  const auto same = std::find_if(bars_.begin(), bars_.end(), [&](const Queued& q) {
+    return q.topic == topic && sameMessage(q.bar, bar);
+  });
   if (same == bars_.end()) {
-    bars_.push_back({std::move(bar), {id}});
+    bars_.push_back({std::move(bar), {id}, std::string(topic)});
     return id;
   }
   same->bar.seconds = bar.seconds;
@@ -66,6 +68,16 @@ void SnackBarQueue::hide(SnackBarId id) {
     }
     return;
   }
+}
+
+void SnackBarQueue::hideTopic(std::string_view topic) {
+  if (topic.empty()) return;
+  // The one in front goes as the "×" would take it; those waiting go unseen.
+  const bool front = !bars_.empty() && bars_.front().topic == topic;
+  bars_.erase(std::remove_if(std::next(bars_.begin(), front ? 1 : 0), bars_.end(),
+                             [&](const Queued& q) { return q.topic == topic; }),
+              bars_.end());
+  if (front) dropFront();
 }
 
 double SnackBarQueue::frontSeconds() const {

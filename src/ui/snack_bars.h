@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/overlays.h"
@@ -24,7 +26,8 @@ class SnackBarQueue {
   // Adds a bar behind those already waiting; its id lets its owner take it away again. A bar with the
   // same text and colour as one shown or waiting is not added again: that bar's time starts over
   // instead (a bar with an action of its own is always added). The id then names that bar.
-  SnackBarId show(SnackBar bar);
+  // `topic` names what the bar tells of, for hideTopic(); none by default.
+  SnackBarId show(SnackBar bar, std::string_view topic = {});
   // Hides the bar shown now (the "×" of every bar); the next one in line follows. A bar that has not
   // appeared yet is not shown: within a bar's action, the next one in line stays.
   void hideCurrent();
@@ -32,6 +35,9 @@ class SnackBarQueue {
   // gone already, so a bar shown since is never hidden in its place. A bar that several requests
   // share goes with the last of their ids.
   void hide(SnackBarId id);
+  // Takes away every bar shown or waiting that was shown with this topic (news that made them
+  // stale: a build that loaded after one that failed); the next one in line follows.
+  void hideTopic(std::string_view topic);
 
   // The bar shown now, or the next to show; null when none waits.
   const SnackBar* current() const { return bars_.empty() ? nullptr : &bars_.front().bar; }
@@ -50,6 +56,7 @@ class SnackBarQueue {
   struct Queued {
     SnackBar bar;
     std::vector<SnackBarId> ids;  // every request this bar stands for
+    std::string topic;
   };
   void dropFront();
   // How long the bar in front stands, counted from when it appeared.

@@ -157,3 +157,22 @@ TEST(UidDialog, TheFieldHoldsTenDigitsAtEveryScale) {
     EXPECT_GE(field->rect.GetWidth() - 2 * padding, tenDigits);
   }
 }
+
+// Enter held down looks the UID up once: the key's repeats would each send a request to the
+// profile service.
+TEST(UidDialog, EnterHeldDownLooksUpOnce) {
+  DialogRig rig;
+  rig.state.uid = "812345678";
+  rig.open();
+  testing::internal::CaptureStdout();
+  ImGui::SetCurrentContext(rig.h.context());
+  ImGui::GetIO().KeysDown[ImGuiKey_Enter] = true;
+  for (int frame = 0; frame < 60; ++frame) rig.h.frame();  // a second
+  ImGui::SetCurrentContext(rig.h.context());
+  ImGui::GetIO().KeysDown[ImGuiKey_Enter] = false;
+  rig.h.frame();
+  rig.fake.http.poll();
+  rig.h.frame();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(rig.fake.http.requests().size(), 1u);
+}

@@ -158,10 +158,10 @@ constexpr ShownRow kPolearmRows[] = {
     {"White Tassel", "whitetassel"},
     {"Custom", "polearm"},
 };
-// Row 2 is labelled by its short key, shown as it is in English.
+// Row 2 is labelled by its short key "atfd"; the English table names it as the others do.
 constexpr ShownRow kCatalystRows[] = {
     {"Kagura's Verity", "kagura"},
-    {"atfd", "atfd"},
+    {"ATFD (catalyst)", "atfd"},
     {"Memory of Dust", "memoryofdust"},
     {"Tulaytullah\u2019s Remembrance", "tulaytullah"},
     {"Skyward Atlas", "skywardatlas"},

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <optional>
+#include <string>
+
 #include "page_fixture.h"
 
 using namespace vc;
@@ -36,6 +39,50 @@ TEST(DrawerTexts, StayInsideTheDrawer) {
       ++checked;
     }
     EXPECT_GT(checked, 10);
+  }
+}
+
+// A headline of any length from the content service (2.9 KB here): the drawer's entry shows three
+// lines of it, the last ending in "…", and the entries after it stay in sight.
+TEST(DrawerTexts, ALongHeadlineTakesAFewLinesOfItsEntry) {
+  struct Case {
+    const char* name;
+    std::string headline;
+  };
+  std::string words, cjk;
+  while (words.size() < 2900) words += "Maintenance on every server tonight, from eight to ten. ";
+  while (cjk.size() < 2900) cjk += "服务器维护公告今晚八点开始";
+  const Case kCases[] = {{"words", words}, {"no blanks", cjk}, {"one long word", std::string(2900, 'W')}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    MemoryPreferences prefs;
+    PageRig rig(prefs);
+    rig.state.notificationemergency = c.headline;
+    rig.page->openDrawer();
+    rig.pageState.requestRebuild();
+    rig.h.frame();
+    rig.h.frame();
+    ImGui::SetCurrentContext(rig.h.context());
+    const std::string start = c.headline.substr(0, 9);
+    std::optional<UiText> subtitle;
+    for (const UiText& t : rig.h.texts()) {
+      if (t.window.find("##drawer") != std::string::npos && t.text.starts_with(start)) subtitle = t;
+    }
+    ASSERT_TRUE(subtitle.has_value());
+    EXPECT_TRUE(subtitle->text.ends_with("…")) << subtitle->text;
+    const float height =
+        ImGui::GetFont()
+            ->CalcTextSizeA(subtitle->size, FLT_MAX, subtitle->wrapWidth, subtitle->text.c_str(),
+                            subtitle->text.c_str() + subtitle->text.size())
+            .y;
+    EXPECT_NEAR(height, 3 * subtitle->size, 0.5f) << "three lines";
+    std::optional<UiItem> website;
+    for (const UiItem& it : rig.h.allItems()) {
+      if (it.label.ends_with("###website")) website = it;
+    }
+    ASSERT_TRUE(website.has_value());
+    EXPECT_FALSE(website->clipped) << "the next entry is in sight";
+    EXPECT_LE(website->rect.Max.y, ImGui::GetIO().DisplaySize.y);
   }
 }
 

@@ -130,7 +130,7 @@ TEST_F(StatPanelsTest, ShiftWheelMovesAWideLegendSideways) {
   }
   rebuild();
   const auto bennet = h.text("Bennet(burst)");
-  const auto level = h.text("level");  // the ATK legend's first item
+  const auto level = h.text("Level");  // the ATK legend's first item
   ASSERT_TRUE(bennet && level);
   const float before = bennet->pos.x;
   ASSERT_GT(before, 460.0f);  // past the panel's edge

@@ -251,6 +251,29 @@ TEST_F(WidgetPageTest, PoppingDropsTheRestoreStillRunning) {
   EXPECT_EQ(store.pending(), 0u);
 }
 
+// Without the cookie help page's address the button is greyed and a note under it says why; with
+// one, the button opens it.
+TEST_F(WidgetPageTest, TheHelpButtonSaysWhenItsAddressIsNotConfigured) {
+  for (const std::string help : {"", "https://help.example/cookie"}) {
+    SCOPED_TRACE(help.empty() ? "not configured" : "configured");
+    fake.settings.cookieHelpUrl = help;
+    open();
+    const auto button = h.item("How to obtain cookie");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->disabled, help.empty());
+    const auto note = h.text("The cookie help page's address is not configured.");
+    EXPECT_EQ(note.has_value(), help.empty());
+    if (note) {
+      EXPECT_GT(note->pos.y, button->rect.Max.y) << "under the button";
+    } else {
+      ASSERT_TRUE(h.click("How to obtain cookie"));
+      EXPECT_THAT(fake.urls.launched(), ElementsAre(help));
+    }
+    routes.pop();
+    h.frame();
+  }
+}
+
 // ---- App icon --------------------------------------------------------------------------------
 
 TEST(AppIconPageTest, TheThirdTileSendsIcon3EveryTap) {

@@ -185,3 +185,29 @@ TEST(Localization, NoTwoKeysShareATextButSynonyms) {
     }
   }
 }
+
+// An English text that reads as a key ("mistsplitteredge1", "a1", "atfd": lower case, maybe digits,
+// no space) shows the player the program's name for a thing instead of the thing's own. The only
+// such texts are the plain words shown in lower case where they stand.
+TEST(Localization, NoEnglishTextReadsAsAKey) {
+  const std::set<std::string> kShownAsTheyStand = {
+      "import",  // the label of the UID dialog's button
+      "s",       // seconds after a number: "every 4.0s"
+      "frozen",  // the condition in "Crit Rate +20%(frozen)"
+  };
+  static const std::regex kKeyLike("[a-z][a-z0-9]*");
+  int checked = 0;
+  for (std::size_t i = 0; i < kEmbeddedLangCount; ++i) {
+    const auto& lang = kEmbeddedLangs[i];
+    if (std::string_view(lang.code) != "en") continue;
+    const auto j = nlohmann::json::parse(lang.json, nullptr, /*allow_exceptions=*/false);
+    ASSERT_TRUE(j.is_object()) << lang.area;
+    for (const auto& [key, v] : j.items()) {
+      const std::string text = v.get<std::string>();
+      ++checked;
+      if (!std::regex_match(text, kKeyLike) || kShownAsTheyStand.count(text)) continue;
+      ADD_FAILURE() << "langs/en/" << lang.area << ".json: \"" << key << "\" reads \"" << text << "\"";
+    }
+  }
+  EXPECT_GT(checked, 500) << "every English table was read";
+}

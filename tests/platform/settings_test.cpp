@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
 
 #include "support/temp_dir.h"
 
@@ -62,4 +68,44 @@ TEST(Settings, EverySettingHasItsOwnKeyAndVariable) {
     SCOPED_TRACE(src.fileKey);
     EXPECT_EQ(s.*src.field, std::string("v-") + src.fileKey);
   }
+}
+
+// The README's table of settings names every key of settings.json with its variable, and nothing
+// else; its example is a settings file the program reads. A setting added without its row, or a row
+// left for one that went, fails here.
+TEST(Settings, TheReadmeListsEverySettingWithItsVariable) {
+  const char* root = std::getenv("VELLOCREST_SOURCE_DIR");
+  std::ifstream in(std::filesystem::path(root ? root : VELLOCREST_SOURCE_DIR) / "README.md");
+  ASSERT_TRUE(in) << "README.md";
+  std::stringstream buf;
+  buf << in.rdbuf();
+  const std::string readme = buf.str();
+  const std::size_t section = readme.find("\n## Settings\n");
+  ASSERT_NE(section, std::string::npos);
+  const std::string text = readme.substr(section, readme.find("\n## ", section + 1) - section);
+
+  std::set<std::string> keys;
+  for (const auto& src : kSettingSources) {
+    keys.insert(src.fileKey);
+    const std::string row = std::string("\n| `") + src.fileKey + "` | `" + src.envName + "` |";
+    EXPECT_NE(text.find(row), std::string::npos) << "no row for " << src.fileKey;
+  }
+  std::size_t rows = 0;
+  for (std::size_t at = text.find("\n| `"); at != std::string::npos; at = text.find("\n| `", at + 1)) ++rows;
+  EXPECT_EQ(rows, std::size(kSettingSources)) << "one row per setting";
+
+  // The example: the indented block after its colon.
+  const std::size_t example = text.find("An example `settings.json`:\n\n");
+  ASSERT_NE(example, std::string::npos);
+  std::istringstream lines(text.substr(text.find("\n\n", example) + 2));
+  std::string json, line;
+  while (std::getline(lines, line) && line.starts_with("    ")) json += line.substr(4) + "\n";
+  const auto j = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
+  ASSERT_TRUE(j.is_object()) << json;
+  for (const auto& [key, value] : j.items()) EXPECT_TRUE(keys.count(key)) << key << " is no setting";
+  TempDir dir;
+  std::ofstream(dir.path() / "settings.json") << json;
+  const Settings s = loadSettings(dir.path() / "settings.json", envFrom({}));
+  EXPECT_EQ(s.contentServiceUrl, j.value("contentServiceUrl", "")) << "the program reads the example";
+  EXPECT_FALSE(s.contentServiceUrl.empty());
 }

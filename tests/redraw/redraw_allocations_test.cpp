@@ -156,6 +156,21 @@ std::unique_ptr<ScreenRig> busyMainPage() {
   return rig;
 }
 
+// The drawer open over the page, with a notice headline of kilobytes (cut to a few lines in its
+// entry) and the update notice.
+std::unique_ptr<ScreenRig> drawerWithALongNotice() {
+  auto rig = std::make_unique<MainPageRig>();
+  PageRig& p = rig->page;
+  while (p.state.notificationemergency.size() < 2900)
+    p.state.notificationemergency += "Maintenance on every server tonight, from eight to ten. ";
+  p.state.newversionOn = true;
+  p.state.serverversion = "12.34.5";
+  p.page->openDrawer();
+  rig->rebuild();
+  if (!p.h.item("Notifications")) rig->missing += "the drawer is not open; ";
+  return rig;
+}
+
 // Every tile of the Options panel open: weapon "khaj" and both set slots "witch" give the Weapon and
 // Artifact tiles their chips; the tiles that start closed are opened by a click on their titles.
 // The window is tall enough to show them all.
@@ -238,6 +253,7 @@ const Screen kScreens[] = {
     {"main page, default build", defaultMainPage},
     {"main page, busy build", busyMainPage},
     {"main page, every Options tile open", everyOptionsTileOpen},
+    {"main page, the drawer open with a long notice", drawerWithALongNotice},
     {"Daziz Oder, saved builds", [] { return std::unique_ptr<ScreenRig>(std::make_unique<DazizOderRig>()); }},
 };
 const char* const kLanguages[] = {"en", "zh-CN"};

@@ -248,3 +248,32 @@ TEST(SnackBarQueueHide, TakesAwayOnlyItsOwnBar) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bars of a topic go together, the one shown and those waiting; the others keep their places, and
+// the next in line appears with its whole time. A bar of no topic is never taken for one of a topic,
+// even with the same words.
+TEST_F(SnackBarsTest, ATopicsBarsGoTogetherAndTheOthersStay) {
+  bars().show({"Error: level", 0xFFF44336, kOneDaySeconds}, "load");
+  bars().show({"Your build is saved.", 0xFF2196F3, 10.0});
+  bars().show({"Failed to get 404", 0xFFF44336, kOneDaySeconds}, "load");
+  bars().show({"Error: level", 0xFFF44336, kOneDaySeconds});
+  ASSERT_EQ(bars().size(), 4u) << "a bar of no topic is not merged into one of a topic";
+  h.frame();
+  ASSERT_TRUE(h.showsText("Error: level"));
+  h.frame();
+  bars().hideTopic("other");
+  EXPECT_EQ(bars().size(), 4u);
+  bars().hideTopic("load");
+  EXPECT_EQ(bars().size(), 2u);
+  for (int frame = 0; frame < 200 && seen.size() < 3; ++frame) h.frame();  // 25 s at most
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].text, "Error: level");
+  EXPECT_EQ(seen[1].text, "Your build is saved.") << "the next in line follows";
+  EXPECT_EQ(seen[2].text, "Error: level") << "the bar of no topic stayed";
+  EXPECT_DOUBLE_EQ(seen[2].time - seen[1].time, 10.0) << "the saved bar had its whole time";
+  EXPECT_EQ(bars().current()->text, "Error: level");
+}
+
+}  // namespace

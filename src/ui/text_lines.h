@@ -1,0 +1,26 @@
+#pragma once
+// Outside text cut to the lines a place has room for: a notice from the content service may be of
+// any length, and a box that grew with it would push everything after it away. One rule for every
+// place that shows such a text in a few lines (the notice's headline bar, the drawer's entry).
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vc {
+
+// `text` broken into lines at `width` window pixels, in the current weight at the logical size
+// `size`: at a blank where the line has one, else where it is full (a word longer than a line, CJK
+// text). The text's own line ends stay; blanks at a break go.
+std::string wrapToWidth(std::string_view text, float width, float size);
+
+struct TextLines {
+  std::vector<std::string> lines;  // wrapped as wrapToWidth does, never empty
+  bool cut = false;                // some of the text is left out: the last line ends in "…"
+};
+
+// The lines of `text` at the logical size `size` in the current font, wrapped at `width` window
+// pixels, at most `maxLines` of them; when more is left, the last line is shortened to end in "…"
+// within the width. Only the start of a long text is laid out: it costs the same for any length.
+TextLines cutToLines(std::string_view text, float size, float width, int maxLines);
+
+}  // namespace vc

@@ -265,8 +265,8 @@ void AppWidgetPage::draw(Ui& ui) {
   // A greyed button says why.
   if (help.empty()) {
     ImGui::Dummy({0, px(8)});
-    centredNote(tr("The cookie help page's address is not configured."), ImGui::GetContentRegionAvail().x, 16,
-                kNoteGrey);
+    centredNote(tr("The cookie help page's address is not configured."), ImGui::GetContentRegionAvail().x,
+                kBodyText, kNoteGrey);
   }
   drawPicker(ui);
   ImGui::EndChild();

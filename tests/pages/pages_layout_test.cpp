@@ -2,7 +2,8 @@
 // 800 wide: no text overlaps another, a button's caption stays inside its button and no other text
 // reaches into a button, no text runs off a window that does not scroll sideways, a title stays in
 // its title bar, a build card stands whole in its strip with room for its badge above, and the
-// card's refinement stands on the weapon's 170 x 170 group where the card puts it.
+// card's refinement stands on the weapon's 170 x 170 group where the card puts it; the pagers keep
+// their 320 x 40 with the page text in their middle.
 #include <gtest/gtest.h>
 #include <imgui_internal.h>
 
@@ -156,6 +157,33 @@ void checkCards(const PageFixture& f) {
   EXPECT_GE(cards, 3) << "cards in each strip";
 }
 
+// Both pagers are rows 320 wide and 40 high in three equal thirds: the arrow buttons fill the outer
+// thirds (4 in from each edge of theirs) and the page text stands in the middle of the middle one.
+void checkPagers(const PageFixture& f) {
+  const std::vector<UiItem> previous = f.h.items("previous");
+  const std::vector<UiItem> next = f.h.items("next");
+  ASSERT_EQ(previous.size(), 2u) << "the verified and the shared pager";
+  ASSERT_EQ(next.size(), previous.size());
+  for (std::size_t i = 0; i < previous.size(); ++i) {
+    const ImRect row{{previous[i].rect.Min.x - 4, previous[i].rect.Min.y},
+                     {next[i].rect.Max.x + 4, next[i].rect.Max.y}};
+    SCOPED_TRACE(describe(row));
+    EXPECT_NEAR(row.GetWidth(), 320, kTolerance);
+    EXPECT_NEAR(row.GetHeight(), 40, kTolerance);
+    EXPECT_NEAR(previous[i].rect.GetWidth(), 320.0f / 3 - 8, kTolerance);
+    EXPECT_NEAR(next[i].rect.Min.y, previous[i].rect.Min.y, kTolerance);
+    int pageTexts = 0;
+    for (const UiText& t : f.h.texts()) {
+      if (t.text != "1/1" || !row.Contains(t.pos)) continue;
+      ++pageTexts;
+      const ImRect r = box(t);
+      EXPECT_NEAR(r.GetCenter().x, row.GetCenter().x, 1.0f) << describe(r);
+      EXPECT_NEAR(r.GetCenter().y, row.GetCenter().y, 1.0f) << describe(r);
+    }
+    EXPECT_EQ(pageTexts, 1);
+  }
+}
+
 TEST(PagesLayout, NothingOverlapsOrRunsOutInEveryLanguageAtThreeWidths) {
   for (const char* locale : kFixtureLocales) {
     for (float width : {1600.0f, 1280.0f, 800.0f}) {
@@ -167,7 +195,10 @@ TEST(PagesLayout, NothingOverlapsOrRunsOutInEveryLanguageAtThreeWidths) {
         checkTexts(f);
         checkButtons(f, buttonsOf(page.page));
         if (!f.routes.top()->title().empty()) checkTitleBar(f, std::string(f.routes.top()->title()));
-        if (page.page == FixturePage::DazizOder) checkCards(f);
+        if (page.page == FixturePage::DazizOder) {
+          checkCards(f);
+          checkPagers(f);
+        }
       }
     }
   }

@@ -1,5 +1,7 @@
 #include "pages/build_cards.h"
 
+#include <imgui_internal.h>
+
 #include <cmath>
 
 #include "engine/tables_colors.h"
@@ -7,6 +9,7 @@
 #include "pages/page_widgets.h"
 #include "platform/localization.h"
 #include "ui/font_weight.h"
+#include "ui/overlays.h"
 #include "ui/stand_ins.h"
 #include "ui/theme_style.h"
 #include "ui/ui.h"
@@ -33,6 +36,7 @@ constexpr std::uint32_t kDarkGrey = 0x8A000000;  // black at 54 %
 constexpr std::uint32_t kAmber = 0xFFFFC107;
 constexpr std::uint32_t kDeepOrange300 = 0xFFFF8A65;
 constexpr std::uint32_t kTile = 0xCCFFFFFF;  // white at 80 %
+constexpr float kTitleTextFloor = 11.0f;
 
 std::uint32_t characterColor(std::string_view character) {
   const CharacterInfo* info = findCharacter(character);
@@ -70,6 +74,32 @@ void gearBadge(ImDrawList* dl, ImVec2 centre, float size) {
   }
   dl->AddCircleFilled(centre, r * 0.85f, toImColor(kDeepOrange300), 24);
   dl->AddCircleFilled(centre, r * 0.35f, IM_COL32_WHITE, 16);
+}
+
+// The verified card's title, bold body text centred in its bar. A title longer than the bar is
+// drawn smaller, down to a floor, and past that cut with "…"; the whole title shows on hover.
+void titleInBar(const std::string& title, ImVec2 min, ImVec2 max) {
+  std::string shown;
+  {
+    const TextWeight bold(FontWeight::Bold);
+    const float room = max.x - min.x - px(8);
+    const float size = fittedTextSize(title, kBodyText, room, kTitleTextFloor);
+    {
+      const TextSize scope(size);
+      shown = fitTextLines(title, room, 1);
+    }
+    const float w = textWidth(shown, size);
+    drawText(
+        {min.x + std::max(0.0f, (max.x - min.x - w) / 2), min.y + (max.y - min.y - textLineHeight(size)) / 2},
+        shown, size, kWhite);
+  }
+  if (shown != title && ImGui::IsMouseHoveringRect(min, max) && ImGui::IsWindowHovered()) {
+    ImGui::BeginTooltip();
+    ImGui::PushTextWrapPos(px(360));
+    sizedText(title, kBodyText);
+    ImGui::PopTextWrapPos();
+    ImGui::EndTooltip();
+  }
 }
 
 }  // namespace
@@ -138,8 +168,13 @@ CardAction drawBuildCard(CardKind kind, const CardFace& face, const PagesEnv& en
   const float gap = px(4);
   const float buttons = static_cast<float>(k.buttons.size());
   const float rowsH = (k.titleAndInfo ? px(120) + gap : 0) + buttons * buttonH + (buttons - 1) * gap;
-  const float consH = px(50) * 1.15f;
-  const float numH = px(10) * 1.3f;
+  // The constellation's and the number's lines: the faces' own line boxes.
+  float consH = 0;
+  {
+    const TextWeight bold(FontWeight::Bold);
+    consH = textLineHeight(kConsText);
+  }
+  const float numH = textLineHeight(kNumberText);
   const float gearTop = consH + numH + px(140);
   const float h = pad + gearTop + px(170) + px(10) + rowsH + pad;
   const ImVec2 max{origin.x + w, origin.y + h};
@@ -158,17 +193,17 @@ CardAction drawBuildCard(CardKind kind, const CardFace& face, const PagesEnv& en
   }
   {
     const TextWeight bold(FontWeight::Bold);
-    drawText({x, y}, face.cons, 50, kWhite);
+    drawText({x, y}, face.cons, kConsText, kWhite);
   }
   y += consH;
-  drawText({x, y}, face.number, 10, kWhite);
+  drawText({x, y}, face.number, kNumberText, kWhite);
   y += numH + px(140);
 
   // The gear group; its parts reach beyond it.
   gearTile(dl, {x, y}, px(ImVec2{170, 170}), face.weapon, env.drawWeapon);
   {
     const TextWeight bold(FontWeight::Bold);
-    drawText({x + px(110), y + px(120)}, face.refinement, 40, tcolor);
+    drawText({x + px(110), y + px(120)}, face.refinement, kRefinementText, tcolor);
   }
   gearTile(dl, {x + px(180), y - px(40)}, px(ImVec2{100, 100}), face.setA, env.drawSet);
   gearTile(dl, {x + px(180), y + px(70)}, px(ImVec2{100, 100}), face.setB, env.drawSet);
@@ -181,20 +216,14 @@ CardAction drawBuildCard(CardKind kind, const CardFace& face, const PagesEnv& en
   if (k.titleAndInfo) {
     const ImVec2 tmin{x, y};
     dl->AddRectFilled(tmin, {x + innerW, y + px(20)}, toImColor(tcolor), px(8), ImDrawFlags_RoundCornersTop);
-    if (face.title) {
-      const TextWeight bold(FontWeight::Bold);
-      const float tw = textWidth(*face.title, 14);
-      dl->PushClipRect(tmin, {x + innerW, y + px(20)}, true);
-      drawText({x + std::max(0.0f, (innerW - tw) / 2), y + px(1)}, *face.title, 14, kWhite);
-      dl->PopClipRect();
-    }
+    if (face.title) titleInBar(*face.title, tmin, {x + innerW, y + px(20)});
     y += px(20);
     dl->AddRectFilled({x, y}, {x + innerW, y + px(100)}, IM_COL32_WHITE, px(8),
                       ImDrawFlags_RoundCornersBottom);
     ImGui::SetCursorScreenPos({x + px(6), y + px(4)});
     ImGui::BeginChild("info", {innerW - px(12), px(92)}, false, ImGuiWindowFlags_NoBackground);
     ImGui::PushTextWrapPos(0);
-    selectableText(face.info ? std::string_view(*face.info) : std::string_view(), 13);
+    selectableText(face.info ? std::string_view(*face.info) : std::string_view(), kBodyText);
     ImGui::PopTextWrapPos();
     ImGui::EndChild();
     y += px(100) + gap;
@@ -212,8 +241,11 @@ CardAction drawBuildCard(CardKind kind, const CardFace& face, const PagesEnv& en
     verifiedBadge(dl, {origin.x + px(235 + 40), origin.y + px(-15 + 40)}, px(80));
     if (face.official) gearBadge(dl, {origin.x + px(235 + 40), origin.y + px(65 + 40)}, px(80));
   }
+  // The card takes its room as an item of its own ("card" in its number's scope), which takes no
+  // input: the buttons drawn on it keep theirs.
   ImGui::SetCursorScreenPos(origin);
-  ImGui::Dummy({w, h});
+  ImGui::ItemSize(ImVec2{w, h});
+  ImGui::ItemAdd(ImRect(origin, max), ImGui::GetID("card"));
   return pressed;
 }
 

@@ -40,6 +40,10 @@ struct CardKindInfo {
 const CardKindInfo& cardKind(CardKind kind);
 
 inline constexpr float kCardWidth = 300.0f;
+// The card's figures: the constellation (bold), the card's number, the refinement (bold).
+inline constexpr float kConsText = 50.0f;
+inline constexpr float kNumberText = 10.0f;
+inline constexpr float kRefinementText = 40.0f;
 inline constexpr float kCardGap = 24.0f;  // room for the badges that reach over a card's corner
 
 // Whether a record gets a card at all.

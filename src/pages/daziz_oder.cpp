@@ -28,11 +28,15 @@ std::string unreadableSavedBuildsMessage(std::size_t count) {
          tr(" saved builds could not be read and are not shown; they stay in the settings file.");
 }
 
+constexpr float kSectionTitleText = 20.0f;
+
 // A section's title: bold, size 20.
 void sectionTitle(std::string_view title) {
   const TextWeight bold(FontWeight::Bold);
-  sizedText(title, 20);
+  sizedText(title, kSectionTitleText);
 }
+
+constexpr float kFilterRowHeight = 40.0f;
 }  // namespace
 
 DazizOderPage::DazizOderPage(PagesEnv env) : env_(std::move(env)), requests_(env_.services->http) {
@@ -227,7 +231,6 @@ void DazizOderPage::draw(Ui& ui) {
   }
   const std::uint32_t primary = themeForId(ui.themeId()).scheme.primary;
   const float width = ImGui::GetContentRegionAvail().x;
-  ImGui::Dummy({0, px(8)});
   // Filter row: "ALL", then every character key in the table's order. The labels are refreshed in
   // place, so a frame keeps their storage.
   {
@@ -240,12 +243,16 @@ void DazizOderPage::draw(Ui& ui) {
       filterItems_[i].label = tr(value);
       if (value == filter) current = static_cast<int>(i);
     }
+    // The row is 40 high, the drop-down centred in it both ways.
     const float dw = px(240);
-    ImGui::SetCursorPosX(std::max(0.0f, (width - dw) / 2));
+    const float rowTop = ImGui::GetCursorPosY();
+    ImGui::SetCursorPos({std::max(0.0f, (width - dw) / 2),
+                         rowTop + std::max(0.0f, (px(kFilterRowHeight) - ImGui::GetFrameHeight()) / 2)});
     if (auto chosen = dropdown("filter", filterItems_, current, dw)) {
       const auto at = static_cast<std::size_t>(*chosen);
       setFilter(std::string(at == 0 ? std::string_view("ALL") : characters[at - 1].key));
     }
+    ImGui::SetCursorPosY(rowTop + px(kFilterRowHeight));
   }
   const float margin = px(16);
   ImGui::Indent(margin);

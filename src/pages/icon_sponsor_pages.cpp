@@ -53,6 +53,11 @@ void AppIconPage::choose(std::size_t index) {
 }
 
 namespace {
+// The sponsor page's type: the title semi-bold, the appeal regular, the button's label bold.
+constexpr float kSponsorTitleText = 25.0f;
+constexpr float kSponsorAppealText = 18.0f;
+constexpr float kSponsorButtonText = 30.0f;
+
 // A picture filling a square with rounded corners over a faint shadow; a neutral tile without one.
 void roundedPicture(ImDrawList* dl, const Texture& t, ImVec2 min, float side, float radius) {
   const ImVec2 max{min.x + side, min.y + side};
@@ -121,29 +126,32 @@ void DonatePage::draw(Ui& ui) {
   {
     const TextWeight semiBold(FontWeight::SemiBold);
     const char* title = tr("Sponsor the Project");
-    ImGui::SetCursorPosX(x + std::max(0.0f, (columnW - textWidth(title, 25)) / 2));
-    sizedText(title, 25, kWhite);
+    // Centred; on a window too narrow for it, wrapped.
+    ImGui::SetCursorPosX(x);
+    centredNote(title, columnW, kSponsorTitleText, kWhite);
   }
   ImGui::Dummy({0, px(12)});
   const char* appeal = tr(kSponsorAppeal);
   const ImVec2 at = ImGui::GetCursorScreenPos();
-  drawWrappedText(at, appeal, 18, columnW, kWhite);
-  ImGui::Dummy(wrappedTextSize(appeal, 18, columnW));
+  drawWrappedText(at, appeal, kSponsorAppealText, columnW, kWhite);
+  ImGui::Dummy(wrappedTextSize(appeal, kSponsorAppealText, columnW));
   ImGui::Dummy({0, px(24)});
   // The sponsor button: the desktop takes the path that opens the sponsor page.
   const std::string& url = env_.services->settings.sponsorPageUrl;
   {
     const TextWeight bold(FontWeight::Bold);
     const char* label = tr("Open Sponsor page");
-    const float bw = std::min(columnW, textWidth(label, 30) + px(48));
+    const float bw = std::min(columnW, textWidth(label, kSponsorButtonText) + px(48));
     ImGui::SetCursorPosX(x + (columnW - bw) / 2);
-    if (outlinedButton("sponsor", label, {bw, px(30) * 1.2f + px(24)}, 30, kWhite, !url.empty()))
+    if (outlinedButton("sponsor", label, {bw, textLineHeight(kSponsorButtonText) + px(24)},
+                       kSponsorButtonText, kWhite, !url.empty()))
       openLink(env_.services->urls, tr(url));
   }
   if (url.empty()) {
     ImGui::Dummy({0, px(8)});
     ImGui::SetCursorPosX(x);
-    centredNote(tr("The sponsor page's address is not configured."), columnW, 16, withOpacity(kWhite, 0.85f));
+    centredNote(tr("The sponsor page's address is not configured."), columnW, kBodyText,
+                withOpacity(kWhite, 0.85f));
   }
   ImGui::Dummy({0, px(40)});
   ImGui::EndGroup();

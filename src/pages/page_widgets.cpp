@@ -37,15 +37,15 @@ bool failedBox(WidgetId id, std::string_view message, ImVec2 size, bool retry) {
   const ImVec2 end = ImGui::GetCursorScreenPos();
   // A message wider than the box (a narrow window, a long translation) wraps inside it.
   const float wrap = std::max(px(40), size.x - px(32));
-  const ImVec2 text = wrappedTextSize(message, 16, wrap);
+  const ImVec2 text = wrappedTextSize(message, kBodyText, wrap);
   const float buttonH = px(36);
   const float top = pos.y + (size.y - text.y - (retry ? buttonH + px(8) : 0)) / 2;
-  drawWrappedText({pos.x + (size.x - text.x) / 2, top}, message, 16, wrap, 0xFF757575);
+  drawWrappedText({pos.x + (size.x - text.x) / 2, top}, message, kBodyText, wrap, 0xFF757575);
   bool pressed = false;
   if (retry) {
-    const float bw = std::max(px(120), textWidth(tr("Retry"), 16) + px(32));
+    const float bw = std::max(px(120), textWidth(tr("Retry"), kBodyText) + px(32));
     ImGui::SetCursorScreenPos({pos.x + (size.x - bw) / 2, top + text.y + px(8)});
-    pressed = outlinedButton("retry", tr("Retry"), {bw, buttonH}, 16, 0xFF2196F3);
+    pressed = outlinedButton("retry", tr("Retry"), {bw, buttonH}, kBodyText, 0xFF2196F3);
   }
   ImGui::SetCursorScreenPos(end);
   return pressed;
@@ -56,6 +56,15 @@ void centredNote(std::string_view text, float width, float size, std::uint32_t a
   const ImVec2 box = wrappedTextSize(text, size, width);
   drawWrappedText({at.x + std::max(0.0f, (width - box.x) / 2), at.y}, text, size, width, argb);
   ImGui::Dummy({width, box.y});
+}
+
+float fittedTextSize(std::string_view text, float size, float room, float floor) {
+  const float w = textWidth(text, size);
+  if (w <= room || w <= 0) return size;
+  // Texts are drawn at whole sizes: the largest whole size whose width fits.
+  float fitted = std::max(floor, std::floor(size * room / w));
+  while (fitted > floor && textWidth(text, fitted) > room) fitted = std::max(floor, fitted - 1);
+  return fitted;
 }
 
 namespace {
@@ -69,7 +78,7 @@ bool buttonFrame(const char* id, ImVec2 size, bool enabled, bool& hovered) {
 }  // namespace
 
 bool filledButton(WidgetId id, std::string_view label, std::optional<Icon> icon, std::uint32_t background,
-                  ImVec2 size, bool enabled) {
+                  ImVec2 size, bool enabled, float iconSize) {
   IdScope scope(id);
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   bool hovered = false;
@@ -79,17 +88,19 @@ bool filledButton(WidgetId id, std::string_view label, std::optional<Icon> icon,
   std::uint32_t bg = enabled ? background : 0xFFBDBDBD;
   dl->AddRectFilled(pos, max, toImColor(bg), px(4));
   if (hovered) dl->AddRectFilled(pos, max, toImColor(0x22FFFFFF), px(4));
-  const float text = 15;
-  const float iconSize = icon ? px(20) : 0;
+  const float iconW = icon ? px(iconSize) : 0;
   const float gap = icon ? px(8) : 0;
-  const float total = iconSize + gap + textWidth(label, text);
-  float x = pos.x + std::max(px(8), (size.x - total) / 2);
+  const float pad = px(8);
+  // A label too long for the button (a narrow card, a long translation) is drawn smaller.
+  const float text = fittedTextSize(label, kBodyText, size.x - 2 * pad - iconW - gap);
+  const float total = iconW + gap + textWidth(label, text);
+  float x = pos.x + std::max(pad, (size.x - total) / 2);
   if (icon) {
-    drawIcon(dl, *icon, {x + iconSize / 2, pos.y + size.y / 2}, iconSize, kWhite);
-    x += iconSize + gap;
+    drawIcon(dl, *icon, {x + iconW / 2, pos.y + size.y / 2}, iconW, kWhite);
+    x += iconW + gap;
   }
   ImGui::PushClipRect(pos, max, true);
-  drawText({x, pos.y + (size.y - px(text) * 1.2f) / 2}, label, text, kWhite);
+  drawText({x, pos.y + (size.y - textLineHeight(text)) / 2}, label, text, kWhite);
   ImGui::PopClipRect();
   return pressed;
 }
@@ -105,10 +116,13 @@ bool outlinedButton(WidgetId id, std::string_view label, ImVec2 size, float text
   const std::uint32_t c = enabled ? color : 0xFFBDBDBD;
   if (hovered) dl->AddRectFilled(pos, max, toImColor(withOpacity(color, 0.08f)), px(4));
   dl->AddRect(pos, max, toImColor(enabled ? withOpacity(color, 0.6f) : 0xFFE0E0E0), px(4), 0, px(1));
-  const float w = textWidth(label, textSize);
+  const float pad = px(4);
+  // A label too long for the button is drawn smaller.
+  const float shown = fittedTextSize(label, textSize, size.x - 2 * pad);
+  const float w = textWidth(label, shown);
   ImGui::PushClipRect(pos, max, true);
-  drawText({pos.x + std::max(px(4), (size.x - w) / 2), pos.y + (size.y - px(textSize) * 1.2f) / 2}, label,
-           textSize, c);
+  drawText({pos.x + std::max(pad, (size.x - w) / 2), pos.y + (size.y - textLineHeight(shown)) / 2}, label,
+           shown, c);
   ImGui::PopClipRect();
   return pressed;
 }
@@ -149,8 +163,9 @@ std::optional<int> pager(WidgetId id, int page, int pageCount, float width, std:
   ImGui::SetCursorScreenPos({x0 + px(4), start.y});
   if (arrowButton("previous", -1, {third - px(8), h}, color, canPrev)) to = page - 1;
   const std::string label = std::to_string(page) + "/" + std::to_string(pageCount);
-  const float lw = textWidth(label, 16);
-  drawText({x0 + third + (third - lw) / 2, start.y + (h - px(16) * 1.2f) / 2}, label, 16, kBlack);
+  const float lw = textWidth(label, kBodyText);
+  drawText({x0 + third + (third - lw) / 2, start.y + (h - textLineHeight(kBodyText)) / 2}, label, kBodyText,
+           kBlack);
   ImGui::SetCursorScreenPos({x0 + 2 * third + px(4), start.y});
   if (arrowButton("next", 1, {third - px(8), h}, color, canNext)) to = page + 1;
   ImGui::SetCursorScreenPos({start.x, start.y + h});
@@ -207,11 +222,16 @@ const Texture* NetworkImages::texture(const std::string& url) {
   return e.texture ? &e.texture : nullptr;
 }
 
+float NetworkImages::height(const std::string& url, float width, float fallbackHeight) {
+  const Entry& e = entry(url);
+  if (e.status != Status::Ready) return fallbackHeight;
+  return width * static_cast<float>(e.texture.height) / static_cast<float>(e.texture.width);
+}
+
 void NetworkImages::draw(Ui& ui, const std::string& url, float width, float fallbackHeight) {
   Entry& e = entry(url);
   if (e.status == Status::Ready) {
-    const float h = width * static_cast<float>(e.texture.height) / static_cast<float>(e.texture.width);
-    ImGui::Image(e.texture.id, {width, h});
+    ImGui::Image(e.texture.id, {width, height(url, width, fallbackHeight)});
     return;
   }
   if (e.status == Status::Loading) {

@@ -31,9 +31,14 @@ bool failedBox(WidgetId id, std::string_view message, ImVec2 size, bool retry = 
 // cursor moves below it. Says what a page cannot do for want of a setting.
 void centredNote(std::string_view text, float width, float size, std::uint32_t argb);
 
-// A button filled with `background`, white icon (optional) and label; `size` in window pixels.
+// The size at which `text` (current weight) is at most `room` window pixels wide: `size` when it
+// fits, else smaller, down to `floor`.
+float fittedTextSize(std::string_view text, float size, float room, float floor = 10.0f);
+
+// A button filled with `background`, white icon (optional, `iconSize` logical pixels) and label
+// (button text, 14); `size` in window pixels.
 bool filledButton(WidgetId id, std::string_view label, std::optional<Icon> icon, std::uint32_t background,
-                  ImVec2 size, bool enabled = true);
+                  ImVec2 size, bool enabled = true, float iconSize = 20);
 // An outlined button with a label of the given text size.
 bool outlinedButton(WidgetId id, std::string_view label, ImVec2 size, float textSize, std::uint32_t color,
                     bool enabled = true);
@@ -68,6 +73,8 @@ class NetworkImages {
   // Draws the picture at the cursor, `width` wide and as high as its aspect asks (`fallbackHeight`
   // while it loads or when it failed: a spinner, then a neutral box).
   void draw(Ui& ui, const std::string& url, float width, float fallbackHeight);
+  // How high draw() makes it at `width`.
+  float height(const std::string& url, float width, float fallbackHeight);
 
  private:
   struct Entry {

@@ -112,9 +112,10 @@ bool PageRoutes::draw(Ui& ui) {
     dl->AddRectFilled(origin, {origin.x + vp->WorkSize.x, origin.y + barH}, toImColor(barColor));
     ImGui::SetCursorScreenPos({origin.x + px(8), origin.y + barH * 0.1f});
     back = backButton(barH);
+    // The app bar's title, 20, its line centred in the bar.
     ImGui::SetCursorScreenPos(
-        {origin.x + px(8) + barH * 0.8f + px(16), origin.y + (barH - px(20) * 1.2f) / 2});
-    sizedText(title, 20, kWhite);
+        {origin.x + px(8) + barH * 0.8f + px(16), origin.y + (barH - textLineHeight(kTitleText)) / 2});
+    sizedText(title, kTitleText, kWhite);
     ImGui::SetCursorScreenPos(origin);
     page.drawTitleActions(ui, barH);
     const float footH = page.drawTitleBarFoot(ui, {origin.x, origin.y + barH}, vp->WorkSize.x, barColor);

@@ -128,6 +128,7 @@ class PageRoutes {
   bool draw(Ui& ui);
 
   static constexpr float kTitleBarHeight = 56.0f;
+  static constexpr float kTitleText = 20.0f;
 
  private:
   struct Entry {

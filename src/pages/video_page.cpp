@@ -76,47 +76,81 @@ void VideoPage::askList() {
   });
 }
 
+namespace {
+// The card's texts: the title and the description are body text, the author smaller, in grey.
+constexpr float kTitleText = kBodyText;
+constexpr float kAuthorText = 12.0f;
+constexpr float kDescriptionText = kBodyText;
+constexpr std::uint32_t kAuthorGrey = 0xFF757575;
+constexpr float kButtonHeight = 40.0f;
+constexpr float kSmallGap = 8.0f;
+
+// Selectable text wrapped at `width`, drawn at the cursor, which moves below it.
+void wrappedSelectableText(std::string_view text, float size, float width, std::uint32_t argb) {
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const ImVec2 box = wrappedTextSize(text, size, width);
+  drawWrappedText(at, text, size, width, argb);
+  ImGui::Dummy({width, box.y});
+  offerCopy(at, {at.x + width, at.y + box.y}, text);
+}
+}  // namespace
+
+float VideoPage::cardHeight(const DVideo& v, float width) {
+  const float pad = px(8);
+  const float inner = width - 2 * pad;
+  float h = pad + images_.height(v.videoimagelink.value_or(""), inner, inner * 9.0f / 16.0f);
+  if (v.title) h += wrappedTextSize(*v.title, kTitleText, inner).y;
+  if (v.user) h += wrappedTextSize(*v.user, kAuthorText, inner).y;
+  h += px(kSmallGap) + px(kButtonHeight);
+  if (v.buildlink && v.description)
+    h += px(kSmallGap) + wrappedTextSize(*v.description, kDescriptionText, inner).y;
+  if (v.buildlink) h += px(kSmallGap) + px(kButtonHeight);
+  return h + pad;
+}
+
 void VideoPage::drawCard(Ui& ui, const DVideo& v, std::size_t index, float width) {
   IdScope scope(WidgetId(static_cast<int>(index)));
   const std::uint32_t primary = themeForId(ui.themeId()).scheme.primary;
   const ImVec2 origin = ImGui::GetCursorScreenPos();
+  // The card's box first, as high as its content will be: the content is drawn over it in order.
+  const float height = cardHeight(v, width);
+  const ImVec2 end{origin.x + width, origin.y + height};
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->ChannelsSplit(2);
-  dl->ChannelsSetCurrent(1);
-  const float pad = px(8);
-  const float inner = width - 2 * pad;
-  ImGui::SetCursorScreenPos({origin.x + pad, origin.y + pad});
-  ImGui::BeginGroup();
-  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + inner);
-  const std::string thumb = v.videoimagelink.value_or("");
-  images_.draw(ui, thumb, inner, inner * 9.0f / 16.0f);
-  if (v.title) selectableText(*v.title, 16);
-  if (v.user) selectableText(*v.user, 13, 0xFF757575);
-  ImGui::Dummy({0, px(4)});
-  const auto link = [&](const char* id, const char* label, Icon icon, const std::optional<std::string>& url) {
-    const bool usable = url && isHttpUrl(*url);
-    if (filledButton(id, tr(label), icon, primary, {inner, px(40)}, usable) && usable)
-      openLink(env_.services->urls, *url);
-  };
-  link("openvideo", "Open Video", Icon::Movie, v.videolink);
-  if (v.buildlink && v.description) {
-    ImGui::Dummy({0, px(4)});
-    selectableText(*v.description, 14);
-  }
-  if (v.buildlink) {
-    ImGui::Dummy({0, px(4)});
-    link("openbuild", "Open Build", Icon::EditAttributes, v.buildlink);
-  }
-  ImGui::PopTextWrapPos();
-  ImGui::EndGroup();
-  const ImVec2 end{origin.x + width, ImGui::GetItemRectMax().y + pad};
-  dl->ChannelsSetCurrent(0);
   dl->AddRectFilled({origin.x + px(1), origin.y + px(2)}, {end.x + px(1), end.y + px(2)},
                     toImColor(0x22000000), px(8));
   dl->AddRectFilled(origin, end, IM_COL32_WHITE, px(8));
-  dl->ChannelsMerge();
+  const float pad = px(8);
+  const float inner = width - 2 * pad;
+  const float x = origin.x + pad;
+  ImGui::SetCursorScreenPos({x, origin.y + pad});
+  const auto next = [&](float gap = 0) { ImGui::SetCursorScreenPos({x, ImGui::GetItemRectMax().y + gap}); };
+  images_.draw(ui, v.videoimagelink.value_or(""), inner, inner * 9.0f / 16.0f);
+  next();
+  if (v.title) {
+    wrappedSelectableText(*v.title, kTitleText, inner, kBlack);
+    next();
+  }
+  if (v.user) {
+    wrappedSelectableText(*v.user, kAuthorText, inner, kAuthorGrey);
+    next();
+  }
+  const auto link = [&](const char* id, const char* label, Icon icon, const std::optional<std::string>& url) {
+    const bool usable = url && isHttpUrl(*url);
+    if (filledButton(id, tr(label), icon, primary, {inner, px(kButtonHeight)}, usable) && usable)
+      openLink(env_.services->urls, *url);
+  };
+  next(px(kSmallGap));
+  link("openvideo", "Open Video", Icon::Movie, v.videolink);
+  if (v.buildlink && v.description) {
+    next(px(kSmallGap));
+    wrappedSelectableText(*v.description, kDescriptionText, inner, kBlack);
+  }
+  if (v.buildlink) {
+    next(px(kSmallGap));
+    link("openbuild", "Open Build", Icon::EditAttributes, v.buildlink);
+  }
   ImGui::SetCursorScreenPos(origin);
-  ImGui::Dummy({width, end.y - origin.y});
+  ImGui::Dummy({width, height});
 }
 
 void VideoPage::draw(Ui& ui) {

@@ -32,6 +32,8 @@ class VideoPage final : public PageRoute {
   void askList();
   void askPageCount();
   void drawCard(Ui& ui, const DVideo& v, std::size_t index, float width);
+  // The card's height at `width` (window pixels), from what it will show.
+  float cardHeight(const DVideo& v, float width);
 
   PagesEnv env_;
   PageRequests requests_;

@@ -18,6 +18,8 @@ namespace vc {
 namespace {
 // Dark enough to read on the page's white and on the grey of a missing banner.
 constexpr std::uint32_t kNoteGrey = 0xFF5F5F5F;
+// The site's name on its button: large bold type.
+constexpr float kSiteNameText = 30.0f;
 
 const WebsiteTab kTabs[] = {
     {"wiki", "Solmere Wiki", &Settings::wikiSiteUrl, &Settings::wikiBannerUrl, "Amber project", nullptr,
@@ -84,18 +86,19 @@ void WebsitePage::draw(Ui& ui) {
                                            : settings.*(tab.nameSetting);
   // The site's name in large bold type.
   float buttonW = 0;
+  float buttonH = 0;
   {
     const TextWeight bold(FontWeight::Bold);
-    buttonW = textWidth(name, 30) + px(48);
+    buttonW = std::min(avail.x - px(32), textWidth(name, kSiteNameText) + px(48));
+    buttonH = textLineHeight(kSiteNameText) + px(24);
   }
-  const float buttonH = px(30) * 1.2f + px(24);
   // A site the settings do not give an address for has its button greyed and says why.
   const std::string& site = settings.*(tab.site);
   const char* siteNote = site.empty()       ? tr("This site's address is not configured.")
                          : !isHttpUrl(site) ? tr("This site's address in the settings is not a web address.")
                                             : nullptr;
   const float noteW = avail.x - px(32);
-  const float noteH = siteNote ? px(12) + wrappedTextSize(siteNote, 16, noteW).y : 0.0f;
+  const float noteH = siteNote ? px(12) + wrappedTextSize(siteNote, kBodyText, noteW).y : 0.0f;
   const float total = bannerH + px(24) + buttonH + noteH;
   ImGui::SetCursorPosY(ImGui::GetCursorPosY() + std::max(0.0f, (avail.y - total) / 2));
   ImGui::SetCursorPosX((avail.x - w) / 2);
@@ -106,9 +109,9 @@ void WebsitePage::draw(Ui& ui) {
                                               px(4));
     const char* bannerNote = tr("This site's banner picture is not configured.");
     const float textW = std::max(0.0f, w - px(24));
-    const float textH = wrappedTextSize(bannerNote, 16, textW).y;
+    const float textH = wrappedTextSize(bannerNote, kBodyText, textW).y;
     ImGui::SetCursorScreenPos({pos.x + px(12), pos.y + std::max(0.0f, (bannerH - textH) / 2)});
-    centredNote(bannerNote, textW, 16, kNoteGrey);
+    centredNote(bannerNote, textW, kBodyText, kNoteGrey);
     ImGui::SetCursorScreenPos(pos);
     ImGui::Dummy({w, bannerH});
   } else {
@@ -119,13 +122,13 @@ void WebsitePage::draw(Ui& ui) {
   // The sites open without asking the launcher first; an address that is not http(s) is no link.
   {
     const TextWeight bold(FontWeight::Bold);
-    if (outlinedButton("open", name, {buttonW, buttonH}, 30, primary, isHttpUrl(site)))
+    if (outlinedButton("open", name, {buttonW, buttonH}, kSiteNameText, primary, isHttpUrl(site)))
       env_.services->urls.launch(site);
   }
   if (siteNote) {
     ImGui::Dummy({0, px(12)});
     ImGui::SetCursorPosX(px(16));
-    centredNote(siteNote, noteW, 16, kNoteGrey);
+    centredNote(siteNote, noteW, kBodyText, kNoteGrey);
   }
 }
 

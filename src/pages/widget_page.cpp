@@ -20,7 +20,13 @@ namespace {
 constexpr std::uint32_t kErrorRed = 0xFFF44336;
 constexpr std::uint32_t kNoteGrey = 0xFF5F5F5F;
 constexpr float kRowHeight = 44.0f;
+// The wheel's rows; the one in the selection band is magnified 1.3 times.
+constexpr float kWheelText = 20.0f;
+// The title bar's "Save" (medium weight: the regular face, the nearer of the two).
+constexpr float kSaveText = 16.0f;
 constexpr const char* kPickerId = "serverpicker";
+// The help button's question mark.
+constexpr float kHelpIcon = 24.0f;
 
 // Counts UTF-8 characters: one mask dot each.
 std::size_t characters(std::string_view s) {
@@ -130,7 +136,7 @@ void AppWidgetPage::save(Ui& ui) {
 
 void AppWidgetPage::drawTitleActions(Ui& ui, float barHeight) {
   const char* label = tr("Save");
-  const float w = textWidth(label, 16) + px(32);
+  const float w = textWidth(label, kSaveText) + px(32);
   const ImVec2 origin = ImGui::GetCursorScreenPos();
   const float right = origin.x + ImGui::GetWindowWidth() - px(8);
   ImGui::SetCursorScreenPos({right - w, origin.y + (barHeight - px(40)) / 2});
@@ -141,7 +147,7 @@ void AppWidgetPage::drawTitleActions(Ui& ui, float barHeight) {
   const bool hovered = ImGui::IsItemHovered();
   ImGui::EndDisabled();
   if (hovered) ImGui::GetWindowDrawList()->AddRectFilled(pos, {pos.x + w, pos.y + px(40)}, 0x30FFFFFF, px(4));
-  drawText({pos.x + px(16), pos.y + (px(40) - px(16) * 1.2f) / 2}, label, 16,
+  drawText({pos.x + px(16), pos.y + (px(40) - textLineHeight(kSaveText)) / 2}, label, kSaveText,
            restored_ && !saving_ ? kWhite : withOpacity(kWhite, 0.5f));
   if (pressed) save(ui);
 }
@@ -223,14 +229,14 @@ void AppWidgetPage::drawPicker(Ui& ui) {
     const float y = centre + static_cast<float>(i - wheelRow_) * row;
     if (y < pos.y - row || y > pos.y + size.y + row) continue;
     const bool selected = i == wheelRow_;
-    const float text = selected ? 20 * 1.3f : 20;
+    const float text = selected ? kWheelText * 1.3f : kWheelText;
     const std::string name(serverlist[static_cast<std::size_t>(i)].name);
     ImGui::SetCursorScreenPos({pos.x, y - row / 2});
     IdScope scope{WidgetId(i)};
     if (ImGui::InvisibleButton(name.c_str(), {size.x, row})) choose(i);
     const float w = textWidth(name, text);
     const float fade = std::max(0.25f, 1.0f - std::abs(static_cast<float>(i - wheelRow_)) * 0.3f);
-    drawText({pos.x + (size.x - w) / 2, y - px(text) * 0.6f}, name, text, withOpacity(kBlack, fade));
+    drawText({pos.x + (size.x - w) / 2, y - textLineHeight(text) / 2}, name, text, withOpacity(kBlack, fade));
   }
   ImGui::EndPopup();
 }
@@ -248,19 +254,19 @@ void AppWidgetPage::draw(Ui& ui) {
   ImGui::BeginChild("form", {width, 0}, false, ImGuiWindowFlags_NoBackground);
   drawCookieField();
   ImGui::Dummy({0, px(12)});
-  if (outlinedButton("server", server().name, {ImGui::GetContentRegionAvail().x, px(44)}, 16, primary))
+  if (outlinedButton("server", server().name, {ImGui::GetContentRegionAvail().x, px(44)}, kBodyText, primary))
     openPicker_ = true;
   ImGui::Dummy({0, px(48)});
   const std::string& help = env_.services->settings.cookieHelpUrl;
-  if (filledButton("help", tr("How to obtain cookie"), std::nullopt, primary,
-                   {ImGui::GetContentRegionAvail().x, px(48)}, !help.empty())) {
+  if (filledButton("help", tr("How to obtain cookie"), Icon::Help, primary,
+                   {ImGui::GetContentRegionAvail().x, px(48)}, !help.empty(), kHelpIcon)) {
     openLink(env_.services->urls, tr(help));
   }
   // A greyed button says why.
   if (help.empty()) {
     ImGui::Dummy({0, px(8)});
-    centredNote(tr("The cookie help page's address is not configured."), ImGui::GetContentRegionAvail().x, 16,
-                kNoteGrey);
+    centredNote(tr("The cookie help page's address is not configured."), ImGui::GetContentRegionAvail().x,
+                kBodyText, kNoteGrey);
   }
   drawPicker(ui);
   ImGui::EndChild();

@@ -146,6 +146,13 @@ void drawIcon(ImDrawList* dl, Icon icon, ImVec2 c, float size, std::uint32_t arg
       line(-0.2f, -0.15f, -0.2f, 0.65f);
       line(0.2f, -0.15f, 0.2f, 0.65f);
       break;
+    case Icon::Help:
+      // A question mark in a circle: the hook, its stem and the dot.
+      dl->AddCircle(c, s * 0.85f, col, 24, t);
+      dl->AddBezierCubic(P(-0.3f, -0.2f), P(-0.3f, -0.6f), P(0.32f, -0.62f), P(0.3f, -0.22f), col, t);
+      dl->AddBezierCubic(P(0.3f, -0.22f), P(0.28f, 0.02f), P(0, 0.02f), P(0, 0.22f), col, t);
+      dl->AddCircleFilled(P(0, 0.45f), t * 0.75f, col);
+      break;
   }
 }
 

@@ -706,6 +706,7 @@ enum class Icon {
   Link,
   Copy,
   Delete,
+  Help,
 };
 
 // A simple line-drawn icon of about `size` pixels centred at `centre`.

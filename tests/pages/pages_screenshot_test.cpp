@@ -1,5 +1,6 @@
 // The companion pages drawn by the real window under the test display, on a fake content service:
-// each is something more than a blank window. VELLOCREST_SHOT_DIR keeps the pictures (README).
+// each is something more than a blank window. VELLOCREST_SHOT_DIR keeps the pictures; the README's
+// are pages-daziz-oder.png and pages-widget.png.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -79,7 +80,8 @@ HttpResponse fakeService(const HttpRequest& r) {
 // Draws the app with `open` run first and writes the screenshot; the picture.
 std::optional<Image> shoot(const std::string& name,
                            const std::function<void(PagesWiring&, PageActions&)>& open,
-                           const char* locale = "en_US.UTF-8", int themeId = 20, int height = 1000) {
+                           const char* locale = "en_US.UTF-8", int themeId = 20, int height = 1000,
+                           int width = 1600) {
   const char* dir = std::getenv("VELLOCREST_SHOT_DIR");
   const std::string png = (dir ? std::string(dir) + "/" : ::testing::TempDir()) + name + ".png";
   std::filesystem::remove(png);
@@ -88,13 +90,20 @@ std::optional<Image> shoot(const std::string& name,
       "items", {shotRecord("hutao", 1, "homa", "witch", "witch"), shotRecord("diy", 0, "bow", "x", "y")});
   FakeServices fake(prefs);
   fake.settings.contentServiceUrl = "https://svc";
+  // Every address the pages open is set, so their buttons show as they do in use.
+  fake.settings.buildPageUrl = "https://site/build.html?id=";
+  fake.settings.cookieHelpUrl = "https://site/cookie.html";
+  fake.settings.sponsorPageUrl = "https://site/sponsor.html";
+  fake.settings.wikiSiteUrl = "https://wiki.example/";
+  fake.settings.wishCounterUrl = "https://wish.example/";
+  fake.settings.abyssStatsUrl = "https://abyss.example/";
   fake.http.setHandler(fakeService);
   Localization l10n(prefs);
   l10n.start(locale);
   ActiveLocalization active(l10n);
 
   auto ui = std::make_unique<UiContext>();
-  WindowResult opened = openTestWindow(1600, height);
+  WindowResult opened = openTestWindow(width, height);
   if (!opened.window) {
     ADD_FAILURE() << opened.error;
     return std::nullopt;
@@ -131,8 +140,8 @@ std::size_t colours(const Image& image) {
 
 TEST(PagesScreenshot, DazizOderShowsItsStripsOfCards) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
-  auto image =
-      shoot("daziz-oder", [](PagesWiring& w, PageActions&) { w.routes().push<DazizOderPage>(w.env()); });
+  auto image = shoot("pages-daziz-oder",
+                     [](PagesWiring& w, PageActions&) { w.routes().push<DazizOderPage>(w.env()); });
   ASSERT_TRUE(image);
   EXPECT_GT(colours(*image), 20u);
 }
@@ -140,7 +149,8 @@ TEST(PagesScreenshot, DazizOderShowsItsStripsOfCards) {
 TEST(PagesScreenshot, VideoPageShowsAGridOfCards) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
   auto image = shoot(
-      "videos", [](PagesWiring& w, PageActions&) { w.routes().push<VideoPage>(w.env()); }, "zh_CN.UTF-8", 3);
+      "pages-videos", [](PagesWiring& w, PageActions&) { w.routes().push<VideoPage>(w.env()); },
+      "zh_CN.UTF-8", 3);
   ASSERT_TRUE(image);
   EXPECT_GT(colours(*image), 10u);
 }
@@ -148,8 +158,8 @@ TEST(PagesScreenshot, VideoPageShowsAGridOfCards) {
 TEST(PagesScreenshot, WebsitePageShowsItsTabs) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
   auto image = shoot(
-      "website", [](PagesWiring& w, PageActions&) { w.routes().push<WebsitePage>(w.env()); }, "ja_JP.UTF-8",
-      5);
+      "pages-website", [](PagesWiring& w, PageActions&) { w.routes().push<WebsitePage>(w.env()); },
+      "ja_JP.UTF-8", 5);
   ASSERT_TRUE(image);
   EXPECT_GT(colours(*image), 5u);
 }
@@ -157,19 +167,20 @@ TEST(PagesScreenshot, WebsitePageShowsItsTabs) {
 TEST(PagesScreenshot, WidgetPageShowsTheMaskedCookieAndTheServer) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
   auto image = shoot(
-      "widget", [](PagesWiring& w, PageActions&) { w.routes().push<AppWidgetPage>(w.env()); }, "en_US.UTF-8",
-      0);
+      "pages-widget", [](PagesWiring& w, PageActions&) { w.routes().push<AppWidgetPage>(w.env()); },
+      "en_US.UTF-8", 0);
   ASSERT_TRUE(image);
   EXPECT_GT(colours(*image), 5u);
 }
 
 TEST(PagesScreenshot, SponsorAndAppIconPages) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
-  auto icons = shoot("app-icon", [](PagesWiring& w, PageActions&) { w.routes().push<AppIconPage>(w.env()); });
+  auto icons =
+      shoot("pages-app-icon", [](PagesWiring& w, PageActions&) { w.routes().push<AppIconPage>(w.env()); });
   ASSERT_TRUE(icons);
   EXPECT_GT(colours(*icons), 20u);
   auto sponsor = shoot(
-      "sponsor", [](PagesWiring&, PageActions& a) { a.openDonatePage(); }, "zh_CN.UTF-8", 5);
+      "pages-sponsor", [](PagesWiring&, PageActions& a) { a.openDonatePage(); }, "zh_CN.UTF-8", 5);
   ASSERT_TRUE(sponsor);
   EXPECT_GT(colours(*sponsor), 20u);
 }
@@ -180,8 +191,36 @@ namespace {
 TEST(PagesScreenshot, DazizOderWholePageWhenTheDisplayIsTall) {
   if (!std::getenv("VELLOCREST_TALL_DISPLAY")) GTEST_SKIP() << "needs a display 2000 high";
   auto image = shoot(
-      "daziz-oder-tall", [](PagesWiring& w, PageActions&) { w.routes().push<DazizOderPage>(w.env()); },
+      "pages-daziz-oder-tall", [](PagesWiring& w, PageActions&) { w.routes().push<DazizOderPage>(w.env()); },
       "ja_JP.UTF-8", 8, 1950);
   ASSERT_TRUE(image);
+}
+
+// Every page in the three languages at 1600, 1280 and 800 wide (1950 high with
+// VELLOCREST_TALL_DISPLAY), to look at after a change of layout; VELLOCREST_SHOT_DIR keeps them.
+TEST(PagesScreenshot, EveryPageInEveryLanguageAtThreeWidths) {
+  if (!std::getenv("VELLOCREST_PAGE_SWEEP")) GTEST_SKIP() << "set VELLOCREST_PAGE_SWEEP to take them";
+  struct Page {
+    const char* name;
+    std::function<void(PagesWiring&, PageActions&)> open;
+  };
+  const Page pages[] = {
+      {"daziz-oder", [](PagesWiring& w, PageActions&) { w.routes().push<DazizOderPage>(w.env()); }},
+      {"videos", [](PagesWiring& w, PageActions&) { w.routes().push<VideoPage>(w.env()); }},
+      {"website", [](PagesWiring& w, PageActions&) { w.routes().push<WebsitePage>(w.env()); }},
+      {"widget", [](PagesWiring& w, PageActions&) { w.routes().push<AppWidgetPage>(w.env()); }},
+      {"app-icon", [](PagesWiring& w, PageActions&) { w.routes().push<AppIconPage>(w.env()); }},
+      {"sponsor", [](PagesWiring&, PageActions& a) { a.openDonatePage(); }},
+  };
+  const std::pair<const char*, const char*> locales[] = {
+      {"en", "en_US.UTF-8"}, {"zh", "zh_CN.UTF-8"}, {"ja", "ja_JP.UTF-8"}};
+  for (const Page& page : pages)
+    for (const auto& [tag, locale] : locales)
+      for (int width : {1600, 1280, 800}) {
+        const int height = std::getenv("VELLOCREST_TALL_DISPLAY") ? 1950 : 1000;
+        const std::string name = "pages-" + std::string(page.name) + "-" + tag + "-" + std::to_string(width);
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(shoot(name, page.open, locale, 20, height, width));
+      }
 }
 }  // namespace

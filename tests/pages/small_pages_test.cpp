@@ -2,7 +2,10 @@
 // the translations of the pages' table keys.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <imgui.h>
+#include <imgui_internal.h>
 
+#include <cfloat>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -105,6 +108,37 @@ TEST_F(WidgetPageTest, AClickOnARowChoosesIt) {
   openPickerAndPress(ImGuiKey_COUNT);
   ASSERT_TRUE(h.click("Asia"));
   EXPECT_EQ(p.server().id, "os_asia");
+}
+
+// The help button leads its label with a question mark in a circle, 24 across, in white: the box
+// of the white strokes drawn between the button's left edge and its label.
+TEST_F(WidgetPageTest, TheHelpButtonShowsItsIconBeforeTheLabel) {
+  fake.settings.cookieHelpUrl = "https://site/cookie.html";
+  open();
+  const std::string label = tr("How to obtain cookie");
+  const std::vector<UiItem> buttons = h.items(label);
+  ASSERT_EQ(buttons.size(), 1u);
+  const ImRect button = buttons[0].rect;
+  const UiText* caption = nullptr;
+  for (const UiText& t : h.texts())
+    if (t.text == label) caption = &t;
+  ASSERT_NE(caption, nullptr);
+  ImGui::SetCurrentContext(h.context());
+  const ImDrawData* data = ImGui::GetDrawData();
+  ASSERT_NE(data, nullptr);
+  ImRect icon(FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX);
+  for (int l = 0; l < data->CmdListsCount; ++l) {
+    for (const ImDrawVert& v : data->CmdLists[l]->VtxBuffer) {
+      // The strokes' opaque vertices (their fringes fade to clear).
+      if (v.col != IM_COL32_WHITE || !button.Contains(v.pos) || v.pos.x >= caption->pos.x) continue;
+      icon.Add(v.pos);
+    }
+  }
+  ASSERT_LT(icon.Min.x, icon.Max.x) << "no icon drawn";
+  // The ring's stroke centre is 0.85 of the half size out: 20.4 across, plus the stroke's width.
+  EXPECT_NEAR(icon.GetWidth(), 22.4f, 1.5f);
+  EXPECT_NEAR(icon.GetHeight(), 22.4f, 1.5f);
+  EXPECT_NEAR(icon.GetCenter().y, button.GetCenter().y, 1.0f);
 }
 
 TEST(ServerPreference, AnythingButZeroToFiveIsTheFirstServer) {

@@ -12,6 +12,7 @@
 #include "app/headless_ui.h"
 #include "app/pages_wiring.h"
 #include "pages/website_page.h"
+#include "support/drawn_glyphs.h"
 #include "support/fake_services.h"
 #include "support/http_test_server.h"
 
@@ -109,6 +110,31 @@ TEST_F(VideoPageTest, CardsShowTheirBuildPartsOnlyWithABuildLink) {
   click("Open Build");
   click("Open Video");
   EXPECT_THAT(fake.urls.launched(), ElementsAre("https://site/build.html?id=7", "https://v.example/a"));
+}
+
+// Each card's buttons show their labels inside them in every frame, also once their glyphs are
+// copied from an earlier frame: read back from the triangles the window draws.
+TEST_F(VideoPageTest, EveryCardsButtonsShowTheirLabels) {
+  videos = {video(1, "https://site/build.html?id=7", "with its build"),
+            video(2, "https://site/build.html?id=8", std::nullopt), video(3, std::nullopt, std::nullopt)};
+  open();
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    h.frame();
+    const ImDrawData* data = ImGui::GetDrawData();
+    const auto shownIn = [&](const UiItem& button) {
+      std::string drawn;
+      for (int l = 0; l < data->CmdListsCount; ++l)
+        drawn += drawnGlyphsIn(*data->CmdLists[l], *ImGui::GetIO().Fonts, button.rect);
+      return drawn;
+    };
+    const auto videoButtons = h.items("Open Video");
+    const auto buildButtons = h.items("Open Build");
+    ASSERT_EQ(videoButtons.size(), 3u);
+    ASSERT_EQ(buildButtons.size(), 2u);
+    for (const UiItem& b : videoButtons) EXPECT_EQ(shownIn(b), "OpenVideo");
+    for (const UiItem& b : buildButtons) EXPECT_EQ(shownIn(b), "OpenBuild");
+  }
 }
 
 // A link that is no web address gets a disabled button, whatever the launcher would say of it.

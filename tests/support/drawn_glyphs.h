@@ -37,6 +37,39 @@ inline std::string drawnGlyphs(const ImDrawList& dl, const ImFontAtlas& atlas, i
   return out;
 }
 
+// The glyphs a draw list draws inside `region` (by each glyph's top left corner), read through its
+// index buffer as the renderer reads it: what shows there, wherever the vertices lie in the buffer.
+inline std::string drawnGlyphsIn(const ImDrawList& dl, const ImFontAtlas& atlas, const ImRect& region) {
+  std::map<std::pair<float, float>, const ImFontGlyph*> byCorner;
+  for (const ImFont* font : atlas.Fonts)
+    for (const ImFontGlyph& g : font->Glyphs)
+      if (g.Visible) byCorner.emplace(std::pair{g.U0, g.V0}, &g);
+  std::string out;
+  for (const ImDrawCmd& cmd : dl.CmdBuffer) {
+    const ImDrawIdx* idx = dl.IdxBuffer.Data + cmd.IdxOffset;
+    const ImDrawVert* vtx = dl.VtxBuffer.Data + cmd.VtxOffset;
+    for (unsigned i = 0; i + 5 < cmd.ElemCount;) {
+      const ImDrawVert& v0 = vtx[idx[i]];
+      const ImDrawVert& v1 = vtx[idx[i + 1]];
+      const ImDrawVert& v2 = vtx[idx[i + 2]];
+      const ImDrawVert& v3 = vtx[idx[i + 5]];
+      const auto it = byCorner.find({v0.uv.x, v0.uv.y});
+      const ImFontGlyph* g = it == byCorner.end() ? nullptr : it->second;
+      if (g && v1.uv.x == g->U1 && v1.uv.y == g->V0 && v2.uv.x == g->U1 && v2.uv.y == g->V1 &&
+          v3.uv.x == g->U0 && v3.uv.y == g->V1) {
+        if (region.Contains(v0.pos)) {
+          char utf8[5];
+          out += ImTextCharToUtf8(utf8, g->Codepoint);
+        }
+        i += 6;
+      } else {
+        i += 3;
+      }
+    }
+  }
+  return out;
+}
+
 // How many glyphs of the frame drawn last stand for a character their font lacked: ImGui draws a
 // missing character as the font's fallback glyph, U+FFFD in every font of the atlas.
 inline int drawnMissingGlyphs(const ImDrawData& drawn, const ImFontAtlas& atlas) {

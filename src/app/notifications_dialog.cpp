@@ -46,7 +46,7 @@ void drawHeadline(ImVec2 bar, ImVec2 barSize, std::string_view headline) {
   const float x = bar.x + std::max(pad, (barSize.x - widest) / 2);
   // Each line stands in the middle of its line box.
   float y = bar.y + std::max(0.0f, (barSize.y - lineHeight * static_cast<float>(lines.size())) / 2) +
-            (lineHeight - px(kHeadlineSize)) / 2;
+            leadingAbove(kHeadlineSize, kHeadlineLineHeight);
   ImGui::PushClipRect(bar, ImVec2(bar.x + barSize.x, bar.y + barSize.y), true);
   for (const std::string& line : lines) {
     drawText(ImVec2(x, y), line, kHeadlineSize, kWhite);
@@ -99,8 +99,8 @@ void NotificationsDialog::draw(Ui& ui, CalcState& state, PageState&) {
   // Server text: its characters may be in no translation table.
   const std::string_view shown = utf8Prefix(state.notificationhistory, kHistoryShownBytes);
   needGlyphs(shown);
-  std::string history = wrapToWidth(shown, width - 2 * pad - style.ScrollbarSize - style.ItemInnerSpacing.x,
-                                    kBodyText);
+  std::string history =
+      wrapToWidth(shown, width - 2 * pad - style.ScrollbarSize - style.ItemInnerSpacing.x, kBodyText);
   if (shown.size() < state.notificationhistory.size()) history += "…";
   ImGui::InputTextMultiline("##notificationhistory", history.data(), history.size() + 1, ImVec2(width, bodyH),
                             ImGuiInputTextFlags_ReadOnly);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -70,9 +71,12 @@ TEST(DrawerTexts, ALongHeadlineTakesAFewLinesOfItsEntry) {
     }
     ASSERT_TRUE(subtitle.has_value());
     EXPECT_TRUE(subtitle->text.ends_with("…")) << subtitle->text;
+    // The cut text is handed over in its lines, and wraps no further at the entry's width.
+    EXPECT_EQ(std::count(subtitle->text.begin(), subtitle->text.end(), '\n'), 2) << "three lines";
+    const SizedFontUse use = fontAtSize(12.0f);
     const float height =
-        ImGui::GetFont()
-            ->CalcTextSizeA(subtitle->size, FLT_MAX, subtitle->wrapWidth, subtitle->text.c_str(),
+        use.font
+            ->CalcTextSizeA(use.fontSize, FLT_MAX, subtitle->wrapWidth, subtitle->text.c_str(),
                             subtitle->text.c_str() + subtitle->text.size())
             .y;
     EXPECT_NEAR(height, 3 * subtitle->size, 0.5f) << "three lines";

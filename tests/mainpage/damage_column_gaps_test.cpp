@@ -88,7 +88,8 @@ TEST(DamageColumnGaps, TheSkillBlockStandsTenUnderTheQilinLineOrTwentyUnderTheTi
   ASSERT_TRUE(title && qilin);
   EXPECT_FLOAT_EQ(qilin->em, 15.0f);
   EXPECT_NEAR(lineTop(*qilin, 1.1f) - lineBottom(*title, 0.0f), 10.0f, 0.5f);
-  const UiItem* qilinRow = rowOf(rig.h.items("##row"), *qilin);
+  const std::vector<UiItem> rows = rig.h.items("##row");
+  const UiItem* qilinRow = rowOf(rows, *qilin);
   ASSERT_TRUE(qilinRow);
   EXPECT_NEAR(lineTop(*qilin, 1.1f), qilinRow->rect.Min.y, 0.01f) << "the text in the middle of its line";
   std::optional<UiItem> bar;

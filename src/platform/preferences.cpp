@@ -17,24 +17,24 @@ namespace vc {
 
 namespace fs = std::filesystem;
 
-fs::path configDirectory() {
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
-    return fs::path(xdg) / "vellocrest";
-  }
+namespace {
+// The program's folder in an XDG base directory: `$xdgVar/vellocrest`, else `~/homeFallback/vellocrest`;
+// a relative setting is ignored, as the XDG rules say.
+fs::path xdgDirectory(const char* xdgVar, const char* homeFallback) {
+  if (const char* xdg = std::getenv(xdgVar); xdg && xdg[0] == '/') return fs::path(xdg) / "vellocrest";
   if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
-    return fs::path(home) / ".config" / "vellocrest";
+    return fs::path(home) / homeFallback / "vellocrest";
   }
   return {};
 }
+}  // namespace
+
+fs::path configDirectory() {
+  return xdgDirectory("XDG_CONFIG_HOME", ".config");
+}
 
 fs::path cacheDirectory() {
-  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/') {
-    return fs::path(xdg) / "vellocrest";
-  }
-  if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
-    return fs::path(home) / ".cache" / "vellocrest";
-  }
-  return {};
+  return xdgDirectory("XDG_CACHE_HOME", ".cache");
 }
 
 std::optional<std::string> MemoryPreferences::getString(const std::string& key) const {

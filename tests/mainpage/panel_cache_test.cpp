@@ -335,6 +335,7 @@ TEST_F(ScrolledColumns, ArrowKeysPassTheSegmentsBy) {
 
 TEST_F(ScrolledColumns, ASegmentEasesOnWhenItsBarComesToScroll) {
   passEveryFrame = false;
+  width = 800;  // wide enough for the whole ATK legend
   h.setFrameTime(1.0f);
   h.frame();
   h.setFrameTime(0.05f);

@@ -14,8 +14,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -334,6 +336,64 @@ TEST(RedrawAllocations, SettledScreensDrawEveryCharacter) {
       const ImDrawData* drawn = ImGui::GetDrawData();
       ASSERT_NE(drawn, nullptr);
       EXPECT_EQ(drawnMissingGlyphs(*drawn, *ImGui::GetIO().Fonts), 0);
+    }
+  }
+}
+
+// Every glyph a settled screen draws is drawn from a font rasterised at its size, or within a pixel
+// of it: no text is a smaller bitmap scaled up (soft) or a larger one scaled down.
+TEST(RedrawAllocations, SettledScreensDrawEveryGlyphAtItsOwnSize) {
+  for (const Screen& screen : kScreens) {
+    for (const char* language : {"en", "zh-CN", "ja"}) {
+      const std::string what = std::string(screen.name) + ", " + language;
+      SCOPED_TRACE(what);
+      std::unique_ptr<ScreenRig> rig = screen.open();
+      ASSERT_EQ(rig->missing, "");
+      ASSERT_TRUE(rig->localization().setLocale(language));
+      for (int i = 0; i < 4; ++i) {
+        rig->harness().frame();
+        rig->betweenFrames();
+      }
+      ImGui::SetCurrentContext(rig->harness().context());
+      const UiFonts& fonts = rig->harness().fonts();
+      std::map<const ImFont*, int> emOf{{fonts.font, fonts.em}, {fonts.bold, fonts.em}};
+      for (const SizedFont& f : fonts.sized) emOf[f.font] = f.em;
+      struct Source {
+        const ImFontGlyph* glyph;
+        int em;
+      };
+      std::map<std::pair<float, float>, Source> byCorner;
+      for (const auto& [font, em] : emOf) {
+        if (!font) continue;
+        for (const ImFontGlyph& g : font->Glyphs)
+          if (g.Visible) byCorner.emplace(std::pair{g.U0, g.V0}, Source{&g, em});
+      }
+      const ImDrawData* drawn = ImGui::GetDrawData();
+      ASSERT_NE(drawn, nullptr);
+      int glyphs = 0, offSize = 0;
+      std::string example;
+      for (int l = 0; l < drawn->CmdListsCount; ++l) {
+        const ImVector<ImDrawVert>& v = drawn->CmdLists[l]->VtxBuffer;
+        for (int i = 0; i + 3 < v.Size; ++i) {
+          const auto it = byCorner.find({v[i].uv.x, v[i].uv.y});
+          if (it == byCorner.end()) continue;
+          const ImFontGlyph& g = *it->second.glyph;
+          if (v[i + 2].uv.x != g.U1 || v[i + 2].uv.y != g.V1) continue;  // not this glyph's quad
+          ++glyphs;
+          const float scale = (v[i + 2].pos.y - v[i].pos.y) / (g.Y1 - g.Y0);
+          if (std::abs(scale - 1.0f) * static_cast<float>(it->second.em) > 1.01f) {
+            ++offSize;
+            if (example.empty()) {
+              char utf8[5];
+              example = std::string(ImTextCharToUtf8(utf8, g.Codepoint)) + " of the font of em " +
+                        std::to_string(it->second.em) + " drawn at " + std::to_string(scale) + " x";
+            }
+          }
+          i += 3;
+        }
+      }
+      EXPECT_GT(glyphs, 100);
+      EXPECT_EQ(offSize, 0) << "of " << glyphs << " glyphs, e.g. " << example;
     }
   }
 }

@@ -16,9 +16,8 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "platform/localization.h"
 
@@ -108,8 +107,11 @@ std::optional<FontFace> FontconfigLocator::find(const std::string& pattern, char
 }
 
 namespace {
-// The fontconfig patterns of the four faces; a weight is added to a pattern.
-constexpr std::string_view kLatinPattern = "sans-serif";
+// The fontconfig patterns of the four faces; a weight is added to a pattern. The Latin face is DejaVu
+// Sans (the sizes are laid out for its metrics), else the sans-serif face for English, whatever the
+// system's language: under a Chinese or Japanese locale plain "sans-serif" answers with the CJK face,
+// whose Latin letters have another line box and look.
+constexpr std::string_view kLatinPattern = "DejaVu Sans,sans-serif:lang=en";
 constexpr std::string_view kBoldWeight = ":weight=bold";
 std::string cjkPattern(const std::string& language) {
   return "sans-serif:lang=" + language;
@@ -158,7 +160,8 @@ class MappedFiles {
     const float nearest = lineBoxPixels(m, em);
     const FT_Face ft = read(face);
     if (!ft || ft->units_per_EM <= 0 || FT_Load_Char(ft, 'H', FT_LOAD_NO_SCALE) != 0) return nearest;
-    const float capPerEm = static_cast<float>(ft->glyph->metrics.height) / static_cast<float>(ft->units_per_EM);
+    const float capPerEm =
+        static_cast<float>(ft->glyph->metrics.height) / static_cast<float>(ft->units_per_EM);
     const float wanted = capPerEm * em;
     float best = nearest;
     float bestMiss = std::fabs(drawnCap(ft, nearest) - wanted);
@@ -180,8 +183,8 @@ class MappedFiles {
     if (!added) return it->second;
     MappedFile& file = open(face.path);
     if (!library_ || !file.data() ||
-        FT_New_Memory_Face(library_, static_cast<const FT_Byte*>(file.data()), static_cast<FT_Long>(file.size()),
-                           face.index, &it->second) != 0)
+        FT_New_Memory_Face(library_, static_cast<const FT_Byte*>(file.data()),
+                           static_cast<FT_Long>(file.size()), face.index, &it->second) != 0)
       it->second = nullptr;
     return it->second;
   }
@@ -214,7 +217,8 @@ struct WeightFaces {
 // Adds one font to the atlas: the Latin face and the CJK face merged into it, both with an em of `em`
 // pixels, with the glyphs of `ranges`. A face that cannot be read is reset in `faces`; without a Latin
 // face ImGui's built-in font stands in.
-ImFont* addUiFont(ImFontAtlas& atlas, MappedFiles& files, float em, const ImWchar* ranges, WeightFaces& faces) {
+ImFont* addUiFont(ImFontAtlas& atlas, MappedFiles& files, float em, const ImWchar* ranges,
+                  WeightFaces& faces) {
   ImFont* font = nullptr;
   if (faces.latin) {
     ImFontConfig cfg;
@@ -316,7 +320,8 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
   for (const SizedFontSpec& spec : options.sizes) {
     sizedRanges.push_back(glyphRanges(kAsciiRanges, spec.glyphs));
     WeightFaces faces = spec.bold ? heavyFaces() : WeightFaces{out.latin, out.cjk};
-    ImFont* font = addUiFont(atlas, files, static_cast<float>(std::max(1, spec.em)), sizedRanges.back().Data, faces);
+    ImFont* font =
+        addUiFont(atlas, files, static_cast<float>(std::max(1, spec.em)), sizedRanges.back().Data, faces);
     if (spec.bold) keepHeavy(faces);
     out.sized.push_back({spec.em, spec.bold, font});
   }
@@ -399,7 +404,7 @@ KnownFaces::KnownFaces(const UiFonts& fonts)
     : latin_(fonts.latin), cjk_(fonts.cjk), latinBold_(fonts.latinBold), cjkBold_(fonts.cjkBold) {}
 
 std::optional<FontFace> KnownFaces::find(const std::string& pattern, char32_t) {
-  const bool cjk = pattern.find(":lang=") != std::string::npos;
+  const bool cjk = pattern != kLatinPattern && pattern != bold(kLatinPattern);
   if (pattern.ends_with(kBoldWeight)) return cjk ? cjkBold_ : latinBold_;
   return cjk ? cjk_ : latin_;
 }

@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 using namespace vc;
 
@@ -67,6 +68,29 @@ TEST(UiFontWeights, TheInstalledBoldFacesDrawTheBoldWeight) {
     EXPECT_NE(*f.fonts.latinBold, *f.fonts.latin);
     EXPECT_NE(*f.fonts.cjkBold, *f.fonts.cjk);
     expectBolder(f);
+  }
+}
+
+// fontconfig takes the system's language from the environment once per process: a Japanese desktop
+// is tried in a process of its own. Its Latin letters still come from the Latin face, not from the
+// CJK face that fontconfig prefers for plain "sans-serif" there.
+TEST(UiFontFacesDeathTest, TheLatinFaceIsTheSameUnderAChineseOrJapaneseLocale) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const char* locale : {"ja_JP.UTF-8", "zh_CN.UTF-8"}) {
+    SCOPED_TRACE(locale);
+    EXPECT_EXIT(
+        {
+          for (const char* var : {"LC_ALL", "LC_CTYPE", "LANG"}) setenv(var, locale, 1);
+          unsetenv("FC_LANG");
+          FontconfigLocator locator;
+          LoadedFonts f;
+          loadSample(f, locator, "ja");
+          const bool apart = f.fonts.latin && f.fonts.cjk && !(*f.fonts.latin == *f.fonts.cjk) &&
+                             f.fonts.latinBold && f.fonts.cjkBold &&
+                             !(*f.fonts.latinBold == *f.fonts.cjkBold);
+          std::exit(apart ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
   }
 }
 
@@ -144,7 +168,8 @@ TEST(FontNeeds, AKeptRecordGivesTheNextStartTheSameFonts) {
     return s;
   };
   std::string many = R"({"bold":false,"cjk":"zh-cn","glyphs":"","size":14,"fonts":[)";
-  for (int i = 1; i <= 65; ++i) many += std::string(i > 1 ? "," : "") + R"({"em":)" + std::to_string(i) + R"(,"bold":false,"glyphs":""})";
+  for (int i = 1; i <= 65; ++i)
+    many += std::string(i > 1 ? "," : "") + R"({"em":)" + std::to_string(i) + R"(,"bold":false,"glyphs":""})";
   many += "]}";
   const Case kRefused[] = {
       {"another desktop scale", valid, 28},

@@ -135,6 +135,13 @@ TEST(SponsorPage, ClosingItRebuildsTheMainPageOnce) {
     app.step();
   };
   app.step();
+  // Each page once first: a new atlas (a page's first text of a size) has the page built again too.
+  for (const auto& open :
+       {actions.openDazizOder, actions.openAppIconPage, actions.openWebsitePage, actions.openDonatePage}) {
+    open();
+    app.step();
+    closeTop();
+  }
   unsigned long before = rebuilds();
   for (const auto& open : {actions.openDazizOder, actions.openAppIconPage, actions.openWebsitePage}) {
     open();

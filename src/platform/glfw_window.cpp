@@ -253,9 +253,22 @@ class GlfwWindow final : public Window {
 
   void newFrame() override {
     SystemLibraryAllocations systemAllocations;
-    // The backend makes its objects at the first frame, an RGBA copy of the font atlas among them.
-    ImGui_ImplOpenGL3_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
+    if (!fontTexture_) {
+      // The backend makes its objects at its first frame, an RGBA copy of the font atlas among them
+      // (four bytes a pixel, megabytes to convert and upload, dropped at once for the one-byte
+      // texture below): it is shown a one-pixel atlas instead.
+      ImFontAtlas placeholder;
+      placeholder.TexPixelsAlpha8 = static_cast<unsigned char*>(IM_ALLOC(1));
+      placeholder.TexPixelsAlpha8[0] = 0;
+      placeholder.TexWidth = placeholder.TexHeight = 1;
+      ImFontAtlas* const atlas = io.Fonts;
+      io.Fonts = &placeholder;
+      ImGui_ImplOpenGL3_NewFrame();
+      io.Fonts = atlas;
+    } else {
+      ImGui_ImplOpenGL3_NewFrame();
+    }
     io.DisplaySize = ImVec2(static_cast<float>(width_), static_cast<float>(height_));
     if (width_ > 0 && height_ > 0) {
       io.DisplayFramebufferScale =

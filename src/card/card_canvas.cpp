@@ -212,7 +212,9 @@ TextBlock::TextBlock(CardCanvas& canvas, std::string_view text, TextStyle style)
   }
   layout_ = gfx().pango_layout_new(canvas.pango());
   PangoFontDescription* fd = gfx().pango_font_description_new();
-  gfx().pango_font_description_set_family_static(fd, "sans-serif");
+  // Latin text in the interface's Latin face under any system language (plain "sans-serif" is the CJK
+  // face under a Chinese locale); other scripts fall back to the faces for the language.
+  gfx().pango_font_description_set_family_static(fd, "DejaVu Sans,sans-serif");
   gfx().pango_font_description_set_weight(fd, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   gfx().pango_font_description_set_absolute_size(fd, style.size * PANGO_SCALE);
   gfx().pango_layout_set_font_description(layout_, fd);

@@ -3,6 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+
 #include "card/card_damage_lines.h"
 #include "card/card_tags.h"
 #include "card_fixture.h"
@@ -64,5 +69,39 @@ TEST(CardTranslations, ChineseAndJapaneseCardsHaveNoUnknownGlyphs) {
       EXPECT_GT(texts, 40);
       EXPECT_EQ(card.text("rating.title"), tr("Rank"));
     }
+  }
+}
+
+// Latin letters and digits are set in the same face in every language: a Chinese card's "C0", "R1"
+// and numbers are as wide as an English card's, not narrower CJK-face Latin.
+TEST(CardTranslations, LatinTextIsSetInTheSameFaceInEveryLanguage) {
+  const auto widths = [](const char* locale) {
+    MemoryPreferences prefs;
+    Localization l(prefs);
+    l.start("en_US.UTF-8");
+    EXPECT_TRUE(l.setLocale(locale));
+    ActiveLocalization active(l);
+    CalcState s;
+    s = passedState(s);
+    std::map<std::string, std::pair<std::string, double>> out;
+    for (const CardItem& i : paint(s, testLook(locale)).items) {
+      const bool latin = !i.text.empty() && std::all_of(i.text.begin(), i.text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80;
+      });
+      if (i.kind == CardItemKind::text && latin) out[i.region] = {i.text, i.w};
+    }
+    return out;
+  };
+  const auto english = widths("en");
+  for (const char* locale : {"zh-CN", "ja"}) {
+    SCOPED_TRACE(locale);
+    int compared = 0;
+    for (const auto& [region, item] : widths(locale)) {
+      const auto it = english.find(region);
+      if (it == english.end() || it->second.first != item.first) continue;
+      ++compared;
+      EXPECT_NEAR(item.second, it->second.second, 0.01) << region << ": " << item.first;
+    }
+    EXPECT_GT(compared, 10);
   }
 }

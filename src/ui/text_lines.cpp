@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/log_text.h"
+#include "ui/line_breaks.h"
 #include "ui/widgets.h"
 
 namespace vc {
@@ -15,38 +16,10 @@ namespace {
 constexpr std::size_t kLaidOutBytesPerLine = 1024;
 }  // namespace
 
-std::string wrapToWidth(std::string_view text, float width, float size) {
-  const SizedFontUse use = fontAtSize(size);
-  ImFont* font = use.font;
-  const float scale = use.fontSize / font->FontSize;
-  std::string out;
-  out.reserve(text.size() + text.size() / 16);
-  const char* s = text.data();
-  const char* const end = s + text.size();
-  while (true) {
-    const char* eol = std::find(s, end, '\n');
-    while (s < eol) {
-      const char* brk = font->CalcWordWrapPositionA(scale, s, eol, width);
-      if (brk <= s) {  // not even one character fits: take one anyway
-        brk = s + 1;
-        while (brk < eol && (static_cast<unsigned char>(*brk) & 0xC0) == 0x80) ++brk;
-      }
-      out.append(s, brk);
-      s = brk;
-      while (s < eol && (*s == ' ' || *s == '\t')) ++s;
-      if (s < eol) out += '\n';
-    }
-    if (eol == end) break;
-    out += '\n';
-    s = eol + 1;
-  }
-  return out;
-}
-
 TextLines cutToLines(std::string_view text, float size, float width, int maxLines) {
   const auto fit = static_cast<std::size_t>(std::max(maxLines, 1));
   const std::string_view laidOut = utf8Prefix(text, kLaidOutBytesPerLine * fit);
-  const std::string wrapped = wrapToWidth(laidOut, width, size);
+  const std::string wrapped = breakLines(laidOut, width, size);
   TextLines out;
   std::string_view rest = wrapped;
   while (out.lines.size() < fit) {

@@ -8,13 +8,8 @@
 
 namespace vc {
 
-// `text` broken into lines at `width` window pixels, in the current weight at the logical size
-// `size`: at a blank where the line has one, else where it is full (a word longer than a line, CJK
-// text). The text's own line ends stay; blanks at a break go.
-std::string wrapToWidth(std::string_view text, float width, float size);
-
 struct TextLines {
-  std::vector<std::string> lines;  // wrapped as wrapToWidth does, never empty
+  std::vector<std::string> lines;  // broken as breakLines breaks them, never empty
   bool cut = false;                // some of the text is left out: the last line ends in "…"
 };
 

@@ -12,7 +12,7 @@ struct PageState;
 class PageContext;
 
 // The scale sliders: 1 to 10 in 9 stops.
-inline constexpr SliderSpec kScaleSlider{1, 10, 9};
+inline constexpr SliderRange kScaleSlider{1, 10, 9};
 
 // `placeCreditAnchor` marks the credit line as the "More functions" target.
 void drawActionColumn(PageContext& ctx, CalcState& state, PageState& page,

@@ -186,7 +186,7 @@ void drawWordLines(const WordLines& lines, std::string_view text, ImVec2 pos, fl
 
 void inputSlider(PageContext& ctx, CalcState& s, const InputSlider& slider, float width,
                  std::uint32_t color) {
-  const SliderSpec range{slider.min, slider.max, slider.divisions};
+  const SliderRange range{slider.min, slider.max, slider.divisions};
   // Named after its variable, so sliders that share a caption ("Lv") stay apart.
   const ShortText id = ShortText("##") << slider.name;
   if (auto v = stopSlider(id.c_str(), range, s.*slider.value, width,

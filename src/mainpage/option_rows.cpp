@@ -86,7 +86,7 @@ std::string tooltipText(const OptionRow& row, const CalcState& s) {
   return labelText(row.label, s);
 }
 
-SliderSpec sliderRange(const OptionRow& row, const CalcState& s) {
+SliderRange sliderRange(const OptionRow& row, const CalcState& s) {
   return row.rangeSwitch && s.*row.rangeSwitch ? row.altRange : row.range;
 }
 

@@ -141,9 +141,9 @@ struct OptionRow {
   int maxDigits = 0;                          // integer field
 
   IntItems items{};                        // choice chips, dropdown
-  SliderSpec range{};                      // slider
+  SliderRange range{};                     // slider
   bool CalcState::*rangeSwitch = nullptr;  // slider: while this switch is on the range is altRange
-  SliderSpec altRange{};
+  SliderRange altRange{};
   LabelPiece valueLabel{};  // slider: its value indicator when not the stored count (empty text: count)
 
   void (*linkedChip)(CalcState&, bool reported) = nullptr;    // linked setter of a chip
@@ -185,7 +185,7 @@ struct OptionRow {
     r.linkedSlider = writes;
     return r;
   }
-  constexpr OptionRow rangeWhile(bool CalcState::*on, SliderSpec alt) const {
+  constexpr OptionRow rangeWhile(bool CalcState::*on, SliderRange alt) const {
     OptionRow r = *this;
     r.rangeSwitch = on;
     r.altRange = alt;
@@ -275,7 +275,7 @@ constexpr OptionRow choiceChips(std::string_view name, int CalcState::*count, In
   r.handler = handler;
   return r;
 }
-constexpr OptionRow slider(Label caption, std::string_view name, int CalcState::*count, SliderSpec range) {
+constexpr OptionRow slider(Label caption, std::string_view name, int CalcState::*count, SliderRange range) {
   OptionRow r = baseRow(RowKind::Slider, name, caption);
   r.count = count;
   r.range = range;
@@ -316,7 +316,7 @@ bool rowShown(const OptionRow& row, const CalcState& s);
 bool chipSelected(const OptionRow& row, const CalcState& s);
 std::string tooltipText(const OptionRow& row, const CalcState& s);
 // The slider's range as the state has it now.
-SliderSpec sliderRange(const OptionRow& row, const CalcState& s);
+SliderRange sliderRange(const OptionRow& row, const CalcState& s);
 std::string sliderValueText(const OptionRow& row, const CalcState& s);
 
 // ---- What a row's handler writes ----------------------------------------------------------------

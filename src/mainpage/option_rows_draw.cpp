@@ -175,7 +175,7 @@ void buildLine(BuiltRows& b, std::span<const OptionRow* const> rows, const CalcS
           it.captionHeight = wrappedTextSize(it.text, kCaptionSize, avail).y;
         }
         if (row->valueLabel.kind == PieceKind::Value) {
-          const SliderSpec range = sliderRange(*row, s);
+          const SliderRange range = sliderRange(*row, s);
           const int values[] = {s.*row->count, range.min, range.max};
           for (std::size_t i = 0; i < it.valueTexts.size(); ++i)
             it.valueTexts[i] = {values[i], sliderValueAt(*row, s, values[i])};

@@ -210,7 +210,7 @@ void drawResistanceRow(Shown& shown) {
 // together where they do not fit, the slider kept to a pixel per stop; the caption on a line of its
 // own where it would go below the least size.
 void placeCaption(Shown::Caption& c, const InputSlider& sl, float avail) {
-  const SliderSpec range{sl.min, sl.max, sl.divisions};
+  const SliderRange range{sl.min, sl.max, sl.divisions};
   const float gap = px(kCaptionGap);
   const float natural = reservedCaptionWidth(c.room, c.digits, c.naturalSize);
   const float sliderNatural = std::max(px(kSliderWidth), stopSliderMinWidth(range));

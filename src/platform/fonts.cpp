@@ -317,13 +317,13 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
   std::vector<ImVector<ImWchar>> sizedRanges;
   sizedRanges.reserve(options.sizes.size());
   out.sized.reserve(options.sizes.size());
-  for (const SizedFontSpec& spec : options.sizes) {
-    sizedRanges.push_back(glyphRanges(kAsciiRanges, spec.glyphs));
-    WeightFaces faces = spec.bold ? heavyFaces() : WeightFaces{out.latin, out.cjk};
+  for (const SizedFontNeed& need : options.sizes) {
+    sizedRanges.push_back(glyphRanges(kAsciiRanges, need.glyphs));
+    WeightFaces faces = need.bold ? heavyFaces() : WeightFaces{out.latin, out.cjk};
     ImFont* font =
-        addUiFont(atlas, files, static_cast<float>(std::max(1, spec.em)), sizedRanges.back().Data, faces);
-    if (spec.bold) keepHeavy(faces);
-    out.sized.push_back({spec.em, spec.bold, font});
+        addUiFont(atlas, files, static_cast<float>(std::max(1, need.em)), sizedRanges.back().Data, faces);
+    if (need.bold) keepHeavy(faces);
+    out.sized.push_back({need.em, need.bold, font});
   }
   atlas.Build();
   // The font files are let go (on return). A rebuild maps them again.
@@ -351,8 +351,8 @@ bool validUtf8(std::string_view s) {
 
 std::string fontNeedsText(const FontOptions& options) {
   nlohmann::json fonts = nlohmann::json::array();
-  for (const SizedFontSpec& spec : options.sizes) {
-    fonts.push_back({{"em", spec.em}, {"bold", spec.bold}, {"glyphs", spec.glyphs}});
+  for (const SizedFontNeed& need : options.sizes) {
+    fonts.push_back({{"em", need.em}, {"bold", need.bold}, {"glyphs", need.glyphs}});
   }
   const nlohmann::json j = {{"size", static_cast<int>(std::lround(options.sizePixels))},
                             {"cjk", options.cjkLanguage},
@@ -379,7 +379,7 @@ bool readFontNeeds(std::string_view text, FontOptions& options) {
       fonts == j.end() || !fonts->is_array() || fonts->size() > kMaxKeptFonts)
     return false;
   std::size_t bytes = glyphs->size();
-  std::vector<SizedFontSpec> sizes;
+  std::vector<SizedFontNeed> sizes;
   for (const nlohmann::json& f : *fonts) {
     if (!f.is_object()) return false;
     const auto em = f.find("em");

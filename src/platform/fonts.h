@@ -47,11 +47,11 @@ inline constexpr int kMaxFontEm = 256;
 // One more font of the atlas beside the default ones: text of one size (its em in pixels) and weight,
 // rasterised at that size, with the printable ASCII characters and `glyphs` (UTF-8; the characters
 // met in text drawn at that size).
-struct SizedFontSpec {
+struct SizedFontNeed {
   int em = 0;
   bool bold = false;
   std::string glyphs;
-  bool operator==(const SizedFontSpec&) const = default;
+  bool operator==(const SizedFontNeed&) const = default;
 };
 
 struct FontOptions {
@@ -69,7 +69,7 @@ struct FontOptions {
   // later needs no lookup.
   bool bold = true;
   // The fonts of other sizes and weights.
-  std::vector<SizedFontSpec> sizes;
+  std::vector<SizedFontNeed> sizes;
 };
 
 // What a face's em is in its line box: FreeType sizes a face by its whole line box (ascender minus

@@ -13,7 +13,7 @@
 
 namespace vc {
 
-int sliderStopValue(const SliderSpec& s, int k) {
+int sliderStopValue(const SliderRange& s, int k) {
   const int d = s.stops();
   if (d <= 0) return s.min;
   k = std::clamp(k, 0, d);
@@ -21,14 +21,14 @@ int sliderStopValue(const SliderSpec& s, int k) {
   return s.min + static_cast<int>(static_cast<long long>(k) * span / d);
 }
 
-int sliderStopForValue(const SliderSpec& s, int value) {
+int sliderStopForValue(const SliderRange& s, int value) {
   const int d = s.stops();
   if (d <= 0 || s.max == s.min) return 0;
   const double t = static_cast<double>(value - s.min) / (s.max - s.min);
   return std::clamp(static_cast<int>(std::lround(t * d)), 0, d);
 }
 
-int sliderStopAt(const SliderSpec& s, double t) {
+int sliderStopAt(const SliderRange& s, double t) {
   const int d = s.stops();
   if (d <= 0) return 0;
   const double at = std::clamp(t, 0.0, 1.0) * d;
@@ -129,7 +129,7 @@ class IntegerText {
 // The room a slider keeps for its integer value labels: the widest of its value and both ends. Some
 // twenty sliders ask every frame with the same few values, so the rooms are kept by everything they
 // are measured from (range, value, font and size).
-float integerLabelRoom(const SliderSpec& range, int value) {
+float integerLabelRoom(const SliderRange& range, int value) {
   ImFont* font = ImGui::GetFont();
   struct Key {
     int min = 0, max = 0, value = 0;
@@ -172,16 +172,16 @@ float integerLabelRoom(const SliderSpec& range, int value) {
 
 }  // namespace
 
-float stopSliderLabelRoom(const SliderSpec& range) {
+float stopSliderLabelRoom(const SliderRange& range) {
   return integerLabelRoom(range, range.min);
 }
 
-float stopSliderMinWidth(const SliderSpec& range) {
+float stopSliderMinWidth(const SliderRange& range) {
   // The thumb's centre runs between its radius in from either end.
   return px(2 * kThumb) + static_cast<float>(range.stops()) + 1.0f + stopSliderLabelRoom(range);
 }
 
-std::optional<int> stopSlider(WidgetId id, const SliderSpec& range, int value, float width,
+std::optional<int> stopSlider(WidgetId id, const SliderRange& range, int value, float width,
                               const SliderColors& colors, const SliderValueText& valueText) {
   const int d = range.stops();
   // Room for the widest value label, so the track keeps its length while the thumb moves.
@@ -228,7 +228,7 @@ std::optional<int> stopSlider(WidgetId id, const SliderSpec& range, int value, f
   return result;
 }
 
-std::optional<double> realSlider(WidgetId id, const RealSliderSpec& range, double value,
+std::optional<double> realSlider(WidgetId id, const RealSliderRange& range, double value,
                                  std::string_view valueLabel, float width, const SliderColors& colors,
                                  std::string_view widestLabel) {
   const float labelW =

@@ -70,11 +70,11 @@ struct SharedAtlas {
 void UiContext::loadSharedFonts(FontLocator& locator, const FontOptions& options) {
   // Building an atlas is by far the dearest part of a test's set-up; contexts with equal options
   // (and the same kind of locator) share one for the life of the process.
-  std::string key = std::to_string(options.sizePixels) + '|' + options.cjkLanguage + '|' + options.extraText + '|' +
-                    (options.translationGlyphs ? 't' : '-') + (options.bold ? 'b' : '-') + '|' +
+  std::string key = std::to_string(options.sizePixels) + '|' + options.cjkLanguage + '|' + options.extraText +
+                    '|' + (options.translationGlyphs ? 't' : '-') + (options.bold ? 'b' : '-') + '|' +
                     typeid(locator).name();
-  for (const SizedFontSpec& spec : options.sizes) {
-    key += '|' + std::to_string(spec.em) + (spec.bold ? 'b' : 'r') + spec.glyphs;
+  for (const SizedFontNeed& need : options.sizes) {
+    key += '|' + std::to_string(need.em) + (need.bold ? 'b' : 'r') + need.glyphs;
   }
   static std::map<std::string, SharedAtlas> cache;
   auto it = cache.find(key);
@@ -240,7 +240,7 @@ bool UiContext::rebuildFontsIfNeeded() {
   if (!missing_.empty()) options.extraText = sortedChars(options.extraText + missing_);
   missing_.clear();
   for (const auto& [key, glyphs] : wantedSizes_) {
-    auto it = std::find_if(options.sizes.begin(), options.sizes.end(), [&key](const SizedFontSpec& s) {
+    auto it = std::find_if(options.sizes.begin(), options.sizes.end(), [&key](const SizedFontNeed& s) {
       return s.em == key.first && s.bold == key.second;
     });
     if (it == options.sizes.end()) {
@@ -250,7 +250,7 @@ bool UiContext::rebuildFontsIfNeeded() {
     }
   }
   wantedSizes_.clear();
-  std::sort(options.sizes.begin(), options.sizes.end(), [](const SizedFontSpec& a, const SizedFontSpec& b) {
+  std::sort(options.sizes.begin(), options.sizes.end(), [](const SizedFontNeed& a, const SizedFontNeed& b) {
     return std::pair(a.em, a.bold) < std::pair(b.em, b.bold);
   });
   if (boldWanted_) options.bold = true;

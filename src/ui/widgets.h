@@ -359,7 +359,7 @@ inline constexpr float kSliderHeight = 24.0f;
 
 // A slider from min to max; with divisions d > 0 it stops at d + 1 points, without (0) at every
 // integer of its range.
-struct SliderSpec {
+struct SliderRange {
   int min = 0;
   int max = 1;
   int divisions = 0;
@@ -368,13 +368,13 @@ struct SliderSpec {
 
 // The value a slider stores at stop k: min + floor(k * (max - min) / d), in integers, so no
 // rounding of a real can move a stop onto the integer below it.
-int sliderStopValue(const SliderSpec& s, int k);
+int sliderStopValue(const SliderRange& s, int k);
 // The stop a stored value stands at (the nearest one; values off the grid come from imports).
-int sliderStopForValue(const SliderSpec& s, int value);
+int sliderStopForValue(const SliderRange& s, int value);
 // The stop of a thumb at `t` along the track (0 left end, 1 right end): with divisions the nearest
 // one; without, the position's real value truncated toward zero, so 57.9 stores 57 and the maximum
 // needs the thumb at the very end.
-int sliderStopAt(const SliderSpec& s, double t);
+int sliderStopAt(const SliderRange& s, double t);
 
 // The contrast ratio of two opaque colours (1 to 21), from their relative luminance.
 double contrastRatio(std::uint32_t a, std::uint32_t b);
@@ -396,25 +396,25 @@ using SliderValueText = std::function<std::string(int value)>;
 
 // The room a slider without a value text keeps beside its track for its value label (window pixels):
 // a slider `width` wide has a track width - this long.
-float stopSliderLabelRoom(const SliderSpec& range);
+float stopSliderLabelRoom(const SliderRange& range);
 
 // The least width (window pixels, the value label's room included) at which a slider has a pixel of
 // track for each of its stops, so a click reaches every one.
-float stopSliderMinWidth(const SliderSpec& range);
+float stopSliderMinWidth(const SliderRange& range);
 
 // Draws the slider standing at `value` with the value as its label; the stored value of the stop
 // the user moved it to, when that differs from `value`.
-std::optional<int> stopSlider(WidgetId id, const SliderSpec& range, int value, float width,
+std::optional<int> stopSlider(WidgetId id, const SliderRange& range, int value, float width,
                               const SliderColors& colors = {}, const SliderValueText& valueText = {});
 
 // A continuous slider from min to max standing at `value`, with `valueLabel` beside it (room is kept
 // for `widestLabel` too, so the track keeps its length while the label changes). Returns the real
 // position the user moved it to; the caller converts it (truncates, rounds) and stores it.
-struct RealSliderSpec {
+struct RealSliderRange {
   double min = 0;
   double max = 1;
 };
-std::optional<double> realSlider(WidgetId id, const RealSliderSpec& range, double value,
+std::optional<double> realSlider(WidgetId id, const RealSliderRange& range, double value,
                                  std::string_view valueLabel, float width, const SliderColors& colors = {},
                                  std::string_view widestLabel = {});
 

@@ -493,12 +493,12 @@ TEST(FrameLoop, TheFirstScreensFontsAreHandedOverOnceWhenTheLoopFirstIdles) {
   EXPECT_GE(w.idleReleases(), 2) << "idle again after the later screen's fonts came";
   ASSERT_EQ(handed.size(), 1u);
   const auto has = [](const FontOptions& o, int em) {
-    return std::any_of(o.sizes.begin(), o.sizes.end(), [em](const SizedFontSpec& s) { return s.em == em; });
+    return std::any_of(o.sizes.begin(), o.sizes.end(), [em](const SizedFontNeed& s) { return s.em == em; });
   };
   EXPECT_TRUE(has(handed[0], 29));
   EXPECT_FALSE(has(handed[0], 31));
   const auto at29 = std::find_if(handed[0].sizes.begin(), handed[0].sizes.end(),
-                                 [](const SizedFontSpec& s) { return s.em == 29; });
+                                 [](const SizedFontNeed& s) { return s.em == 29; });
   EXPECT_EQ(at29->glyphs, "伤害");
 }
 

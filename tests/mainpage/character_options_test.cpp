@@ -155,7 +155,7 @@ TEST(CharacterTables, EveryControlWritesExactlyItsOwnVariables) {
         }
         break;
       case RowKind::Slider: {
-        const SliderSpec range = sliderRange(*r, fresh);
+        const SliderRange range = sliderRange(*r, fresh);
         for (int k = 0; k <= range.stops(); ++k) {
           if (r->handler == HandlerKind::LinkedSetter) break;
           CalcState s;
@@ -332,7 +332,7 @@ TEST(CharacterTables, SlidersStopWhereTheirRangesSay) {
     SCOPED_TRACE(c.name);
     CalcState s;
     c.setup(s);
-    const SliderSpec range = sliderRange(row(c.name), s);
+    const SliderRange range = sliderRange(row(c.name), s);
     ASSERT_EQ(range.stops() + 1, static_cast<int>(c.stored.size()));
     for (int k = 0; k <= range.stops(); ++k)
       EXPECT_EQ(sliderStopValue(range, k), c.stored[k]) << "stop " << k;

@@ -119,7 +119,7 @@ TEST(CharacterTile, EveryControlClickedWritesExactlyItsVariables) {
             break;
           }
           case RowKind::Slider: {
-            const SliderSpec range = sliderRange(r, rig.state);
+            const SliderRange range = sliderRange(r, rig.state);
             if (rig.state.*r.count == range.max) break;  // already at the end: no change to see
             check(
                 r, controlLabel(r, rig.state),

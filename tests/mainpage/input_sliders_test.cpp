@@ -155,7 +155,7 @@ TEST(CharacterInputs, TheNamePlateFollowsTheSelectedCharacter) {
 
 struct SliderCase {
   std::string id;
-  SliderSpec range;
+  SliderRange range;
 };
 
 // Every slider of the input side, from the tables the panels draw.

@@ -13,7 +13,7 @@ namespace {
 // Every slider of the page and what it stores at each stop.
 struct Case {
   const char* name;
-  SliderSpec range;
+  SliderRange range;
   std::vector<int> stored;  // value at stop 0, 1, ... d
   // Thumbs let go between stops: where (0 left end, 1 right end) and what that stores.
   std::vector<std::pair<double, int>> released = {};
@@ -68,7 +68,7 @@ TEST(SliderStops, EverySliderStoresItsGridValues) {
 }
 
 TEST(SliderStops, StopsOutsideTheRangeClampAndOffGridValuesStandNearest) {
-  const SliderSpec level{1, 90, 9};
+  const SliderRange level{1, 90, 9};
   EXPECT_EQ(sliderStopValue(level, -3), 1);
   EXPECT_EQ(sliderStopValue(level, 12), 90);
   // An imported level of 84 stands at the 80 stop's neighbour nearest to it.

@@ -631,7 +631,7 @@ TEST(SliderContrast, EveryThemeKeepsTracksAndThumbsVisible) {
       ImGui::SetNextWindowSize({400, 100});
       ImGui::PushStyleColor(ImGuiCol_WindowBg, toImColor(kWhite));
       ImGui::Begin("panel", nullptr, ImGuiWindowFlags_NoDecoration);
-      stopSlider("##lv", SliderSpec{1, 90, 89}, 40, 300, SliderColors{color, withOpacity(color, 0.3f)});
+      stopSlider("##lv", SliderRange{1, 90, 89}, 40, 300, SliderColors{color, withOpacity(color, 0.3f)});
       ImGui::End();
       ImGui::PopStyleColor();
     });
@@ -653,7 +653,7 @@ TEST(Widgets, ASlidersTrackLeavesRoomForItsWidestLabelAtEachScale) {
       ImGui::SetNextWindowPos({0, 0});
       ImGui::SetNextWindowSize({1000, 200});
       ImGui::Begin("panel", nullptr, ImGuiWindowFlags_NoDecoration);
-      stopSlider("##lv", SliderSpec{1, 90, 89}, value, px(300.0f));
+      stopSlider("##lv", SliderRange{1, 90, 89}, value, px(300.0f));
       ImGui::End();
     });
     for (int v : {40, 12345, 40}) {

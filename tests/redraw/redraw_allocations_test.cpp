@@ -264,6 +264,24 @@ const char* const kLanguages[] = {"en", "zh-CN"};
 // until the screen has settled: long enough for every bar to have grown in.
 constexpr int kSettleWakeUps = 60;
 constexpr int kCountedWakeUps = 3;
+// Enough for the atlas to take in every size and character a screen draws.
+constexpr int kShortSettleWakeUps = 4;
+
+// A screen opened and switched to `language`, then woken `wakeUps` times; what kept it from showing
+// what the checks need is in its `missing`.
+std::unique_ptr<ScreenRig> openSettled(const Screen& screen, const char* language, int wakeUps) {
+  std::unique_ptr<ScreenRig> rig = screen.open();
+  if (!rig->missing.empty()) return rig;
+  if (!rig->localization().setLocale(language)) {
+    rig->missing += std::string("no language ") + language + "; ";
+    return rig;
+  }
+  for (int i = 0; i < wakeUps; ++i) {
+    rig->harness().frame();
+    rig->betweenFrames();
+  }
+  return rig;
+}
 
 struct Counted {
   std::uint64_t allocations = 0;
@@ -301,13 +319,8 @@ TEST(RedrawAllocations, SettledScreensRedrawWithoutAllocating) {
     for (const char* language : kLanguages) {
       const std::string what = std::string(screen.name) + ", " + language;
       SCOPED_TRACE(what);
-      std::unique_ptr<ScreenRig> rig = screen.open();
+      const std::unique_ptr<ScreenRig> rig = openSettled(screen, language, kSettleWakeUps);
       ASSERT_EQ(rig->missing, "");
-      ASSERT_TRUE(rig->localization().setLocale(language));
-      for (int i = 0; i < kSettleWakeUps; ++i) {
-        rig->harness().frame();
-        rig->betweenFrames();
-      }
       const Counted c = countRedraws(*rig);
       ASSERT_GT(c.frames, 0);
       EXPECT_EQ(c.allocations, 0u) << what << ": " << c.allocations << " heap allocations in " << c.frames
@@ -325,13 +338,8 @@ TEST(RedrawAllocations, SettledScreensDrawEveryCharacter) {
     for (const char* language : {"en", "zh-CN", "ja"}) {
       const std::string what = std::string(screen.name) + ", " + language;
       SCOPED_TRACE(what);
-      std::unique_ptr<ScreenRig> rig = screen.open();
+      const std::unique_ptr<ScreenRig> rig = openSettled(screen, language, kShortSettleWakeUps);
       ASSERT_EQ(rig->missing, "");
-      ASSERT_TRUE(rig->localization().setLocale(language));
-      for (int i = 0; i < 4; ++i) {
-        rig->harness().frame();
-        rig->betweenFrames();
-      }
       ImGui::SetCurrentContext(rig->harness().context());
       const ImDrawData* drawn = ImGui::GetDrawData();
       ASSERT_NE(drawn, nullptr);
@@ -347,13 +355,8 @@ TEST(RedrawAllocations, SettledScreensDrawEveryGlyphAtItsOwnSize) {
     for (const char* language : {"en", "zh-CN", "ja"}) {
       const std::string what = std::string(screen.name) + ", " + language;
       SCOPED_TRACE(what);
-      std::unique_ptr<ScreenRig> rig = screen.open();
+      const std::unique_ptr<ScreenRig> rig = openSettled(screen, language, kShortSettleWakeUps);
       ASSERT_EQ(rig->missing, "");
-      ASSERT_TRUE(rig->localization().setLocale(language));
-      for (int i = 0; i < 4; ++i) {
-        rig->harness().frame();
-        rig->betweenFrames();
-      }
       ImGui::SetCurrentContext(rig->harness().context());
       const UiFonts& fonts = rig->harness().fonts();
       std::map<const ImFont*, int> emOf{{fonts.font, fonts.em}, {fonts.bold, fonts.em}};

@@ -211,3 +211,33 @@ TEST(Localization, NoEnglishTextReadsAsAKey) {
   }
   EXPECT_GT(checked, 500) << "every English table was read";
 }
+
+// A Latin word in a Chinese or Japanese text is an English name or phrase left behind ("Viridescent
+// Venerer：敌人…", "Black Wing1：暴击率"), unless it is one of the words these languages write in
+// Latin letters: the program's own names and the usual abbreviations. A {placeholder} is no word.
+TEST(Localization, ChineseAndJapaneseKeepOnlyTheirOwnLatinWords) {
+  const std::map<std::string, std::set<std::string>> kLatinWords = {
+      {"zh", {"Vellocrest", "Daziz", "Oder", "UID", "UTF", "Cookie", "https"}},
+      {"ja", {"Vellocrest", "Daziz", "Oder", "UID", "UTF", "Cookie", "https", "HP", "Lv", "ver", "Wiki", "Web"}},
+  };
+  static const std::regex kWord("[A-Za-z]{2,}");
+  static const std::regex kPlaceholder(R"(\{[a-z]+\})");
+  int checked = 0;
+  for (std::size_t i = 0; i < kEmbeddedLangCount; ++i) {
+    const auto& lang = kEmbeddedLangs[i];
+    const auto allowed = kLatinWords.find(lang.code);
+    if (allowed == kLatinWords.end()) continue;
+    const auto j = nlohmann::json::parse(lang.json, nullptr, /*allow_exceptions=*/false);
+    ASSERT_TRUE(j.is_object()) << lang.code << "/" << lang.area;
+    for (const auto& [key, v] : j.items()) {
+      ++checked;
+      const std::string text = std::regex_replace(v.get<std::string>(), kPlaceholder, "");
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), kWord); it != std::sregex_iterator(); ++it) {
+        EXPECT_TRUE(allowed->second.count(it->str()))
+            << "langs/" << lang.code << "/" << lang.area << ".json: \"" << key << "\" keeps \"" << it->str()
+            << "\": \"" << text << "\"";
+      }
+    }
+  }
+  EXPECT_GT(checked, 1000) << "the Chinese and Japanese tables were read";
+}

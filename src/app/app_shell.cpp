@@ -11,6 +11,7 @@
 #include "platform/storage_messages.h"
 #include "platform/url_launcher.h"
 #include "ui/page_state.h"
+#include "ui/snack_bars.h"
 #include "ui/theme_style.h"
 
 namespace vc {
@@ -87,7 +88,7 @@ void AppShell::connect(PageActions& hooks, Ui& ui) {
   hooks.showPanelAnalysis = [&ui] { _showSimpleDialogC(ui.dialogs()); };
   // An opener that started and then failed (no browser) says so as a refused launch does.
   services_.urls.onFailure([&ui](const std::string& url) {
-    ui.snackBars().show({launchFailedText(url), 0xFFF44336, 4.0, true});
+    linkFailedSnackBar(ui.snackBars(), launchFailedText(url));
   });
 }
 

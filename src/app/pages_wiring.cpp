@@ -33,7 +33,9 @@ PagesEnv pagesEnv(Services& services) {
     drawSetPicture(dl, min, max, key);
   };
   env.drawSplash = [](ImDrawList* dl, ImVec2 min, ImVec2 max, ImVec2 faceMin, ImVec2 faceMax,
-                      std::string_view key) { drawCharacterSplash(dl, min, max, faceMin, faceMax, key); };
+                      std::uint32_t background, std::string_view key) {
+    drawCharacterSplash(dl, min, max, faceMin, faceMax, background, key);
+  };
   env.hasWeaponImage = [](std::string_view key) {
     return hasWeapon(key) ||
            std::find(kWeaponTypeKeys.begin(), kWeaponTypeKeys.end(), key) != kWeaponTypeKeys.end();

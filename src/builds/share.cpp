@@ -201,11 +201,7 @@ void ShareLinkDialog::draw(Ui& ui, CalcState&, PageState&) {
   itemGap(kGap);
 
   if (dialogButton("open", tr("Open Link"), Icon::Link, primary, width)) {
-    if (!urls_.canLaunch(link_) || !urls_.launch(link_)) {
-      std::fprintf(stderr, "share: could not launch the build's page\n");
-      ui.snackBars().show(
-          {std::string(tr("Could not launch")) + " " + link_, kErrorRed, kOneDaySeconds, true});
-    }
+    openLink(ui.snackBars(), &urls_, link_, kOneDaySeconds);
   }
   itemGap(kGap);
   if (dialogButton("copy", tr("Copy Link"), Icon::Copy, primary, width)) {

@@ -7,6 +7,7 @@
 #include "engine/tables_game.h"
 #include "engine/weapon_catalogue.h"
 #include "ui/stand_ins.h"
+#include "ui/widgets.h"
 
 namespace vc {
 
@@ -80,7 +81,7 @@ void typeGlyph(CardCanvas& c, double cx, double cy, double s, std::string_view t
 }  // namespace
 
 void paintSplashArt(CardCanvas& c, const std::string& region, double x, double y, double w, double h,
-                    std::string_view character) {
+                    std::uint32_t background, std::string_view character) {
   cairo_t* cr = c.cr();
   gfx().cairo_new_path(cr);
   const CharacterInfo* info = findCharacter(character);
@@ -90,8 +91,9 @@ void paintSplashArt(CardCanvas& c, const std::string& region, double x, double y
     gfx().cairo_pattern_add_color_stop_rgba(g, at, ((argb >> 16) & 0xFF) / 255.0,
                                             ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0, a);
   };
-  stop(0, sw.shade(300), 0.35);
-  stop(1, sw.shade(100), 0.75);
+  constexpr double kTopOpacity = 0.35, kFootOpacity = 0.75;
+  stop(0, sw.shade(300), kTopOpacity);
+  stop(1, sw.shade(100), kFootOpacity);
   gfx().cairo_set_source(cr, g);
   gfx().cairo_rectangle(cr, x, y, w, h);
   gfx().cairo_fill(cr);
@@ -99,16 +101,31 @@ void paintSplashArt(CardCanvas& c, const std::string& region, double x, double y
   // The emblem right of the constellation and level texts, the name under it.
   const double r = std::min(w, h) * 0.32;
   const double cx = x + w * 0.55, cy = y + h * 0.47;
-  c.setColor((sw.shade(300) & 0x00FFFFFF) | 0x66000000);
+  const std::uint32_t disc = (sw.shade(300) & 0x00FFFFFF) | 0x66000000;
+  c.setColor(disc);
   gfx().cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
   gfx().cairo_fill(cr);
   c.setColor((sw.shade(500) & 0x00FFFFFF) | 0x66000000);
   gfx().cairo_set_line_width(cr, 3);
   gfx().cairo_arc(cr, cx, cy, r * 0.8, 0, 2 * M_PI);
   gfx().cairo_stroke(cr);
+  // The initials stand out from the disc as it shows where they lie: over the gradient (each stop's
+  // colour and opacity blend from top to foot) over the background, from the initials' top to foot.
   const StandInText text = characterStandIn(character);
-  centredText(c, region + ".initials", text.initials, r, cx, cy, r * 1.6,
-              (sw.shade(700) & 0x00FFFFFF) | 0x80000000);
+  const auto discAt = [&](double py) {
+    const double t = std::clamp((py - y) / h, 0.0, 1.0);
+    std::uint32_t shade = 0;
+    for (int shift : {16, 8, 0}) {
+      const double a = (sw.shade(300) >> shift & 0xFF) * (1 - t) + (sw.shade(100) >> shift & 0xFF) * t;
+      shade |= static_cast<std::uint32_t>(a + 0.5) << shift;
+    }
+    const float opacity = static_cast<float>(kTopOpacity * (1 - t) + kFootOpacity * t);
+    return blendOver(disc, blendOver(withOpacity(shade, opacity), background | 0xFF000000u));
+  };
+  const double half = r * 0.6;  // half the initials' line at size r
+  const std::uint32_t ink =
+      inkOn({discAt(cy - half), discAt(cy), discAt(cy + half)}, sw.shade(700), kPictureTextContrast);
+  centredText(c, region + ".initials", text.initials, r, cx, cy, r * 1.6, ink);
   if (text.known)
     centredText(c, region + ".name", text.name, h * 0.08, x + w / 2, y + h * 0.89, w * 0.9, kCardWhite);
 }
@@ -148,7 +165,8 @@ void paintSetArt(CardCanvas& c, const std::string& region, double x, double y, d
   gfx().cairo_set_line_width(cr, std::max(1.5, r / 15));
   gfx().cairo_arc(cr, cx, cy, r * 1.12, 0, 2 * M_PI);
   gfx().cairo_stroke(cr);
-  centredText(c, region + ".initials", text.initials, r * 0.9, cx, cy, r * 1.6, kCardWhite);
+  centredText(c, region + ".initials", text.initials, r * 0.9, cx, cy, r * 1.6,
+              inkOn({sw.shade(400)}, sw.shade(900), kPictureTextContrast));
   centredText(c, region + ".name", text.name, std::min(w, h) * 0.1, cx, y + h * 0.87, w * 0.92, kCardWhite);
 }
 

@@ -14,8 +14,9 @@ namespace vc {
 // Each fills the box (x, y, w, h) of the current frame, starting from an empty path. The texts of the
 // character, weapon and set pictures are those of their stand-ins (ui/stand_ins.h), recorded under
 // `region` followed by ".name" and ".initials".
+// The splash art is drawn on the opaque `background`.
 void paintSplashArt(CardCanvas& c, const std::string& region, double x, double y, double w, double h,
-                    std::string_view character);
+                    std::uint32_t background, std::string_view character);
 void paintWeaponArt(CardCanvas& c, const std::string& region, double x, double y, double w, double h,
                     std::string_view weapon);
 void paintSetArt(CardCanvas& c, const std::string& region, double x, double y, double w, double h,

@@ -530,7 +530,7 @@ std::vector<CardItem> paintCard(cairo_t* cr, const CalcState& s, const CardLook&
   gfx().cairo_save(cr);
   c.roundedRect(10, 10, 400, 400, 10);
   gfx().cairo_clip(cr);
-  paintSplashArt(c, "splash.art", 10, 10, 400, 400, s.character);
+  paintSplashArt(c, "splash.art", 10, 10, 400, 400, look.onError, s.character);
   gfx().cairo_restore(cr);
   picture(c, "splash.art", s.character, 10, 10, 400, 400);
   text(c, "constellation", "C" + std::to_string(s.Constellation), big, 20, 10);

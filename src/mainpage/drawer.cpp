@@ -10,9 +10,9 @@
 #include "engine/tables_game.h"
 #include "mainpage/main_page.h"
 #include "platform/localization.h"
-#include "platform/url_launcher.h"
 #include "ui/character_art.h"
 #include "ui/overlays.h"
+#include "ui/snack_bars.h"
 #include "ui/text_lines.h"
 #include "ui/widgets.h"
 
@@ -197,9 +197,7 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
     }
     if (drawTile(t, false, theme)) {
       const std::string url = env_.homePageUrl.empty() ? std::string() : std::string(tr(env_.homePageUrl));
-      if (!env_.urls || !env_.urls->launch(url)) {
-        ctx.snacks.show({launchRefusedText(env_.urls, url), 0xFFF44336, 4.0, true});
-      }
+      openLink(ctx.snacks, env_.urls, url);
     }
   }
   // 4. Videos only while the Simplified Chinese table is in force.

@@ -313,7 +313,7 @@ void MainPage::drawColumn(int index, PageContext& ctx, CalcState& state, PageSta
   const float contentH = st->GetFloat(heightKey, 0.0f);
   if (index == 0) {
     const ImVec2 min = ImGui::GetWindowPos();
-    drawCharacterSplash(ImGui::GetWindowDrawList(), min, min + ImGui::GetWindowSize(), state.character);
+    drawCharacterSplash(ImGui::GetWindowDrawList(), min, min + ImGui::GetWindowSize(), bg, state.character);
     // Centred: push the content down by half the room it leaves.
     if (contentH > 0 && contentH < height) ImGui::SetCursorPosY((height - contentH) * 0.5f);
   }

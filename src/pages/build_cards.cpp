@@ -188,7 +188,7 @@ CardAction drawBuildCard(CardKind kind, const CardFace& face, const PagesEnv& en
     const float bandTop = y + consH + numH;
     const float bandRight = kind == CardKind::Verified ? origin.x + px(235) : max.x - pad;
     dl->PushClipRect(origin, max, true);
-    env.drawSplash(dl, origin, max, {x, bandTop}, {bandRight, bandTop + px(140 - 40)}, face.character);
+    env.drawSplash(dl, origin, max, {x, bandTop}, {bandRight, bandTop + px(140 - 40)}, tcolor, face.character);
     dl->PopClipRect();
   }
   {

@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "platform/storage_messages.h"
 #include "ui/font_weight.h"
+#include "ui/snack_bars.h"
 #include "ui/themes.h"
 #include "ui/ui.h"
 #include "ui/widgets.h"
@@ -157,7 +158,7 @@ void DazizOderPage::act(Ui& ui, CardAction action, const CardFace& face) {
       return;
     case CardAction::OpenLink:
       if (!s.settings.buildPageUrl.empty())
-        openLink(s.urls, std::string(tr(s.settings.buildPageUrl)) + face.id);
+        openLink(ui.snackBars(), &s.urls, std::string(tr(s.settings.buildPageUrl)) + face.id);
       return;
     case CardAction::DeletePanel: {
       // The face goes with the list it points into: take what the delete needs first.

@@ -7,8 +7,10 @@
 #include "pages/page_widgets.h"
 #include "platform/app_icon_channel.h"
 #include "platform/localization.h"
+#include "platform/log_text.h"
 #include "platform/review.h"
 #include "platform/services.h"
+#include "platform/url_launcher.h"
 #include "ui/font_weight.h"
 #include "ui/snack_bars.h"
 #include "ui/theme_style.h"
@@ -115,8 +117,16 @@ void DonatePage::draw(Ui& ui) {
     ImGui::SetCursorPosX(x + (columnW - side) / 2);
     const ImVec2 min = ImGui::GetCursorScreenPos();
     IdScope scope("emblem");
-    if (ImGui::InvisibleButton("emblem", {side, side}) && !requestReview())
-      ui.snackBars().show({tr("The app's store page is not configured."), SnackBar().background, 4.0, true});
+    if (ImGui::InvisibleButton("emblem", {side, side}) && !requestReview()) {
+      // None configured is a note; an address the launcher refuses is a failed link.
+      const std::string& store = review_.storeListingUrl();
+      if (store.empty()) {
+        ui.snackBars().show({tr("The app's store page is not configured."), SnackBar().background, 4.0, true});
+      } else {
+        logLine("Could not launch " + printable(store));
+        linkFailedSnackBar(ui.snackBars(), launchRefusedText(&env_.services->urls, store));
+      }
+    }
     if (ImGui::IsItemHovered())
       ImGui::GetWindowDrawList()->AddCircleFilled({min.x + side / 2, min.y + side / 2}, side * 0.6f,
                                                   toImColor(0x22FFFFFF), 48);
@@ -145,7 +155,7 @@ void DonatePage::draw(Ui& ui) {
     ImGui::SetCursorPosX(x + (columnW - bw) / 2);
     if (outlinedButton("sponsor", label, {bw, textLineHeight(kSponsorButtonText) + px(24)},
                        kSponsorButtonText, kWhite, !url.empty()))
-      openLink(env_.services->urls, tr(url));
+      openLink(ui.snackBars(), &env_.services->urls, tr(url));
   }
   if (url.empty()) {
     ImGui::Dummy({0, px(8)});

@@ -6,9 +6,7 @@
 #include "pages/route.h"
 #include "platform/http.h"
 #include "platform/localization.h"
-#include "platform/log_text.h"
 #include "platform/png.h"
-#include "platform/url_launcher.h"
 #include "ui/theme_style.h"
 #include "ui/ui.h"
 
@@ -175,15 +173,6 @@ std::optional<int> pager(WidgetId id, int page, int pageCount, float width, std:
     if (canNext && ImGui::IsKeyPressed(ImGuiKey_PageDown, false)) to = page + 1;
   }
   return to;
-}
-
-bool openLink(UrlLauncher& urls, const std::string& url) {
-  if (!isHttpUrl(url) || !urls.canLaunch(url)) {
-    logLine("Could not launch " + printable(url));
-    return false;
-  }
-  urls.launch(url);
-  return true;
 }
 
 std::string failedLoadReason(const HttpResponse& r) {

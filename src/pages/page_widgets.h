@@ -15,7 +15,6 @@
 namespace vc {
 
 class Ui;
-class UrlLauncher;
 class PageRequests;
 struct HttpResponse;
 
@@ -48,10 +47,6 @@ bool outlinedButton(WidgetId id, std::string_view label, ImVec2 size, float text
 // page count (PageUp/PageDown do the same while no text field has focus). Returns the page to show.
 std::optional<int> pager(WidgetId id, int page, int pageCount, float width, std::uint32_t color,
                          bool keyboard = true);
-
-// Opens an outside address: only http(s), only when the launcher says it can. False (and one line
-// on stderr naming the address, made printable) otherwise.
-bool openLink(UrlLauncher& urls, const std::string& url);
 
 // What follows "Failed to load" on a list that failed: the status, or why no reply came in plain
 // words ("(no answer within 30 s)"); empty for a reply that came but could not be read.

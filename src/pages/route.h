@@ -45,10 +45,10 @@ class PageRequests {
 // (weapon, artifact set, character art), which the application hands over.
 struct PagesEnv {
   using DrawPicture = std::function<void(ImDrawList*, ImVec2 min, ImVec2 max, std::string_view key)>;
-  // The character art fills [min, max] and names the character inside [faceMin, faceMax], the part
-  // of it the card leaves in view.
+  // The character art fills [min, max], drawn on the opaque `background`, and names the character
+  // inside [faceMin, faceMax], the part of it the card leaves in view.
   using DrawSplash = std::function<void(ImDrawList*, ImVec2 min, ImVec2 max, ImVec2 faceMin, ImVec2 faceMax,
-                                        std::string_view key)>;
+                                        std::uint32_t background, std::string_view key)>;
   Services* services = nullptr;
   CredentialStore* credentials = nullptr;  // the widget's cookie
   AppWidgetChannel* widget = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/localization.h"
 #include "platform/log_text.h"
 #include "platform/services.h"
+#include "ui/snack_bars.h"
 #include "ui/theme_style.h"
 #include "ui/themes.h"
 #include "ui/ui.h"
@@ -137,7 +138,7 @@ void VideoPage::drawCard(Ui& ui, const DVideo& v, std::size_t index, float width
   const auto link = [&](const char* id, const char* label, Icon icon, const std::optional<std::string>& url) {
     const bool usable = url && isHttpUrl(*url);
     if (filledButton(id, tr(label), icon, primary, {inner, px(kButtonHeight)}, usable) && usable)
-      openLink(env_.services->urls, *url);
+      openLink(ui.snackBars(), &env_.services->urls, *url);
   };
   next(px(kSmallGap));
   link("openvideo", "Open Video", Icon::Movie, v.videolink);

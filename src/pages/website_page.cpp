@@ -9,6 +9,7 @@
 #include "platform/localization.h"
 #include "platform/services.h"
 #include "ui/font_weight.h"
+#include "ui/snack_bars.h"
 #include "ui/theme_style.h"
 #include "ui/themes.h"
 #include "ui/ui.h"
@@ -119,11 +120,12 @@ void WebsitePage::draw(Ui& ui) {
   }
   ImGui::Dummy({0, px(24)});
   ImGui::SetCursorPosX(std::max(0.0f, (avail.x - buttonW) / 2));
-  // The sites open without asking the launcher first; an address that is not http(s) is no link.
+  // The sites open without asking the launcher first; an address that is not http(s) is no link, and
+  // one no browser could be started for says so.
   {
     const TextWeight bold(FontWeight::Bold);
     if (outlinedButton("open", name, {buttonW, buttonH}, kSiteNameText, primary, isHttpUrl(site)))
-      env_.services->urls.launch(site);
+      openLink(ui.snackBars(), &env_.services->urls, site);
   }
   if (siteNote) {
     ImGui::Dummy({0, px(12)});

@@ -9,6 +9,7 @@
 #include "platform/localization.h"
 #include "platform/services.h"
 #include "platform/storage_messages.h"
+#include "ui/snack_bars.h"
 #include "ui/theme_style.h"
 #include "ui/themes.h"
 #include "ui/ui.h"
@@ -260,7 +261,7 @@ void AppWidgetPage::draw(Ui& ui) {
   const std::string& help = env_.services->settings.cookieHelpUrl;
   if (filledButton("help", tr("How to obtain cookie"), Icon::Help, primary,
                    {ImGui::GetContentRegionAvail().x, px(48)}, !help.empty(), kHelpIcon)) {
-    openLink(env_.services->urls, tr(help));
+    openLink(ui.snackBars(), &env_.services->urls, tr(help));
   }
   // A greyed button says why.
   if (help.empty()) {

@@ -14,6 +14,8 @@ class ReviewService {
   virtual void requestReview() = 0;
   // Opens the store page; false when there is none to open.
   virtual bool openStoreListing() = 0;
+  // The store page's address (a setting); empty when none is configured.
+  virtual const std::string& storeListingUrl() const = 0;
 };
 
 // The desktop: no prompt; the store page is opened in the browser when it is a web address.
@@ -24,6 +26,7 @@ class DesktopReviewService final : public ReviewService {
   bool isAvailable() const override { return false; }
   void requestReview() override {}
   bool openStoreListing() override;
+  const std::string& storeListingUrl() const override { return storeListingUrl_; }
 
  private:
   UrlLauncher& urls_;
@@ -39,7 +42,9 @@ class RecordingReviewService final : public ReviewService {
     ++storeOpens;
     return true;
   }
+  const std::string& storeListingUrl() const override { return storeUrl; }
   void setAvailable(bool a) { available_ = a; }
+  std::string storeUrl;
   int requests = 0;
   int storeOpens = 0;
 

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/log_text.h"
+
 namespace vc {
 
 std::optional<std::string> processEnv(const char* name) {
@@ -17,12 +19,21 @@ Settings loadSettings(const std::filesystem::path& file, const EnvLookup& env) {
   Settings s;
   std::error_code ec;
   if (!file.empty() && std::filesystem::exists(file, ec)) {
-    std::ifstream in(file, std::ios::binary);
+    // Only a plain file is read: a folder or a pipe in its place is no settings file (and a pipe
+    // would hold up the start).
+    const bool plain = std::filesystem::is_regular_file(file, ec);
+    std::ifstream in;
+    if (plain) in.open(file, std::ios::binary);
     std::ostringstream buf;
-    buf << in.rdbuf();
+    if (in.is_open()) buf << in.rdbuf();
     const auto j = nlohmann::json::parse(buf.str(), nullptr, /*allow_exceptions=*/false);
-    if (!in || !j.is_object()) {
-      std::fprintf(stderr, "settings file %s unreadable, using defaults\n", file.c_str());
+    // Why the file is ignored, in the console's one line; never a word of what it holds.
+    const char* problem = !in.is_open()      ? "cannot be read"
+                          : j.is_discarded() ? "is not valid JSON"
+                          : !j.is_object()   ? "is not a JSON object"
+                                             : nullptr;
+    if (problem) {
+      std::fprintf(stderr, "settings file %s %s, using defaults\n", printable(file.string()).c_str(), problem);
     } else {
       for (const auto& src : kSettingSources) {
         auto it = j.find(src.fileKey);

@@ -71,8 +71,9 @@ using EnvLookup = std::function<std::optional<std::string>(const char* name)>;
 // The process environment.
 std::optional<std::string> processEnv(const char* name);
 
-// Reads the settings file (missing: all defaults; unreadable: defaults and one line on stderr
-// that never shows the file's content), then applies the environment overrides. An override that
+// Reads the settings file (missing: all defaults; one that cannot be read, is not JSON or holds no
+// JSON object: defaults and one line on stderr that says which and never shows the file's content),
+// then applies the environment overrides. An override that
 // is set but empty clears the setting.
 Settings loadSettings(const std::filesystem::path& file, const EnvLookup& env = processEnv);
 

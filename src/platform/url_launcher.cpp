@@ -101,7 +101,7 @@ bool RecordingUrlLauncher::canLaunch(const std::string& url) const {
 }
 
 bool RecordingUrlLauncher::launch(const std::string& url) {
-  if (!canLaunch(url)) return false;
+  if (!canLaunch(url) || failToStart_) return false;
   launched_.push_back(url);
   if (failLater_) starting_.push_back(url);
   return true;

@@ -63,11 +63,14 @@ class RecordingUrlLauncher final : public UrlLauncher {
   const std::vector<std::string>& launched() const { return launched_; }
   // The next launches start but then fail, as with no browser installed.
   void failLater(bool fail) { failLater_ = fail; }
+  // The next launches do not start, as with no opener program.
+  void failToStart(bool fail) { failToStart_ = fail; }
   void poll() override;
   bool busy() const override { return !starting_.empty(); }
 
  private:
   bool failLater_ = false;
+  bool failToStart_ = false;
   std::vector<std::string> starting_;
   std::vector<std::string> launched_;
 };

@@ -94,7 +94,8 @@ void drawElementEmblem(ImDrawList* dl, ImVec2 centre, float radius, std::string_
     dl->AddCircleFilled(centre, radius, toImColor(sw.shade(500)), 48);
     dl->AddCircle(centre, radius * 0.82f, toImColor(withOpacity(kWhite, 0.6f)), 48,
                   std::max(1.5f, radius / 20));
-    centredText(dl, centre, radius * 1.1f, radius * 1.5f, text, toImColor(kWhite));
+    centredText(dl, centre, radius * 1.1f, radius * 1.5f, text,
+                toImColor(inkOn({sw.shade(500)}, sw.shade(900), kPictureTextContrast)));
   });
 }
 
@@ -148,7 +149,8 @@ void drawSetPicture(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view set
   drawCachedShape(dl, key, [&] {
     dl->AddCircleFilled(c, r, toImColor(sw.shade(400)), 40);
     dl->AddCircle(c, r * 1.12f, toImColor(sw.shade(700)), 40, std::max(1.5f, r / 15));
-    centredText(dl, c, r * 0.9f, r * 1.6f, text.initials, toImColor(kWhite));
+    centredText(dl, c, r * 0.9f, r * 1.6f, text.initials,
+                toImColor(inkOn({sw.shade(400)}, sw.shade(900), kPictureTextContrast)));
     centredText(dl, {c.x, min.y + h * 0.87f}, std::min(w, h) * 0.1f, w * 0.92f, text.name,
                 toImColor(sw.shade(900)));
   });

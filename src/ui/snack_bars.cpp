@@ -5,11 +5,24 @@
 #include <utility>
 
 #include "platform/localization.h"
+#include "platform/log_text.h"
+#include "platform/url_launcher.h"
 
 namespace vc {
 
 void copiedsnackbar(SnackBarQueue& snacks) {
   snacks.show({tr("Copied to your clipboard !"), SnackBar().background, kCopiedSeconds, false});
+}
+
+void linkFailedSnackBar(SnackBarQueue& snacks, std::string text, double seconds) {
+  snacks.show({std::move(text), 0xFFF44336, seconds, true});
+}
+
+bool openLink(SnackBarQueue& snacks, UrlLauncher* urls, const std::string& url, double seconds) {
+  if (urls && urls->launch(url)) return true;
+  logLine("Could not launch " + printable(url));
+  linkFailedSnackBar(snacks, launchRefusedText(urls, url), seconds);
+  return false;
 }
 
 namespace {

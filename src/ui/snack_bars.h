@@ -16,6 +16,8 @@
 
 namespace vc {
 
+class UrlLauncher;
+
 using SnackBarId = std::uint64_t;
 
 // How long a bar of a day is shown, at least, before a later bar takes its place: time to read it.
@@ -71,5 +73,12 @@ class SnackBarQueue {
 // clipboard !", 4 s, no action and no "×".
 inline constexpr double kCopiedSeconds = 4.0;
 void copiedsnackbar(SnackBarQueue& snacks);
+
+// Opens a link the player asked for. One the launcher refuses (no address, not a web address) or
+// cannot hand to a browser is named on the console and told in a red bar with why
+// (launchRefusedText), for `seconds`; false then.
+bool openLink(SnackBarQueue& snacks, UrlLauncher* urls, const std::string& url, double seconds = 4.0);
+// The red bar of a link that did not open, with the text that says why.
+void linkFailedSnackBar(SnackBarQueue& snacks, std::string text, double seconds = 4.0);
 
 }  // namespace vc

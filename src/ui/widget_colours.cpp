@@ -56,4 +56,24 @@ std::uint32_t withContrast(std::uint32_t argb, std::uint32_t background, double 
   return c;
 }
 
+std::uint32_t blendOver(std::uint32_t over, std::uint32_t under) {
+  const float a = static_cast<float>(over >> 24) / 255.0f;
+  std::uint32_t out = 0xFF000000u;
+  for (int shift : {16, 8, 0}) {
+    const float o = static_cast<float>(over >> shift & 0xFF), u = static_cast<float>(under >> shift & 0xFF);
+    out |= static_cast<std::uint32_t>(o * a + u * (1 - a) + 0.5f) << shift;
+  }
+  return out;
+}
+
+std::uint32_t inkOn(std::initializer_list<std::uint32_t> grounds, std::uint32_t dark, double ratio) {
+  if (std::all_of(grounds.begin(), grounds.end(),
+                  [&](std::uint32_t g) { return contrastRatio(kWhite, g) >= ratio; }))
+    return kWhite;
+  const auto darkest = std::min_element(grounds.begin(), grounds.end(), [](std::uint32_t a, std::uint32_t b) {
+    return luminance(a) < luminance(b);
+  });
+  return darkest == grounds.end() ? kWhite : withContrast(dark, *darkest, ratio);
+}
+
 }  // namespace vc

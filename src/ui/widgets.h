@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -380,6 +381,14 @@ int sliderStopAt(const SliderRange& s, double t);
 double contrastRatio(std::uint32_t a, std::uint32_t b);
 // `argb` darkened in steps, keeping its hue, until it stands out from `background` by `ratio`.
 std::uint32_t withContrast(std::uint32_t argb, std::uint32_t background, double ratio);
+// `over` at its own opacity laid on the opaque `under`: the opaque colour that shows.
+std::uint32_t blendOver(std::uint32_t over, std::uint32_t under);
+// The colour of a text whose parts stand on each of `grounds` (opaque: what shows where it is
+// drawn): white where it stands out from every one by `ratio`, else `dark` darkened until it stands
+// out so from the darkest of them.
+std::uint32_t inkOn(std::initializer_list<std::uint32_t> grounds, std::uint32_t dark, double ratio);
+// How far the initials of a drawn stand-in (a character, a set, an element) stand out from their disc.
+inline constexpr double kPictureTextContrast = 3.0;
 // What a slider draws on a light panel: the thumb and the filled track stand out by at least 3:1
 // (the rest of the track by a visible margin) whatever pale theme colour was asked for.
 inline constexpr double kSliderContrast = 3.0;

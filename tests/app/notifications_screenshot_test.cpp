@@ -1,18 +1,13 @@
 // The notifications dialog over the page in the real window under the test display, with a headline
-// and a body in the language of each table, 1600 and 800 wide: notifications-1600.png,
+// and a body in the language of each table, 1600 and 800 wide: notifications.png,
 // notifications-ja-800.png ... in VELLOCREST_SHOT_DIR when set.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/notifications_dialog.h"
-#include "mainpage/main_page.h"
-#include "platform/localization.h"
-#include "platform/preferences.h"
 #include "platform/settings.h"
-#include "platform/url_launcher.h"
 #include "support/screenshot_app.h"
-#include "ui/themes.h"
 
 using namespace vc;
 
@@ -28,42 +23,17 @@ struct Shot {
 class NotificationsScreenshot : public ::testing::TestWithParam<Shot> {};
 
 TEST_P(NotificationsScreenshot, DrawsTheDialogOverThePage) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the suite runs under xvfb-run";
+  if (!haveTestDisplay()) GTEST_SKIP() << "no display; the suite runs under xvfb-run";
   const Shot& shot = GetParam();
-  const std::string lang = std::string(shot.locale).substr(0, 2);
-  const std::filesystem::path png =
-      shotDir() / ("notifications" + (lang == "en" ? std::string() : "-" + lang) + "-" +
-                   std::to_string(shot.width) + ".png");
-
-  MemoryPreferences prefs;
-  Localization l10n(prefs);
-  l10n.start(shot.locale);
-  ActiveLocalization active(l10n);
-  ThemeSwitcher themes(prefs);
-  RecordingUrlLauncher urls;
+  ShotApp window({shotPath("notifications", shot.locale, shot.width), shot.locale, shot.width, shot.height});
+  ASSERT_TRUE(window.opened());
   Settings settings;
   settings.contentServiceUrl = "https://content.test";
-
-  std::unique_ptr<App> appPtr = openScreenshotApp(png, shot.width, shot.height);
-  ASSERT_TRUE(appPtr);
-  App& app = *appPtr;
-  app.ui().attach(&themes, &l10n);
-  PageEnvironment env;
-  env.themeId = [&] { return themes.themeId(); };
-  env.setThemeId = [&](int id) { themes.setThemeId(id); };
-  env.urls = &urls;
-  MainPage page(std::move(env));
-  app.setPage([&](Ui& u, CalcState& s, PageState& p) { page.draw(u, s, p); });
-  app.state().notificationemergency = shot.headline;
-  app.state().notificationhistory = shot.history;
-  _showSimpleDialogN(app.ui().dialogs(), settings);
-  ASSERT_EQ(app.run(), 0);
-
-  const std::optional<Image> image = readImage(png.string());
-  ASSERT_TRUE(image);
-  EXPECT_EQ(image->width, shot.width);
-  EXPECT_EQ(app.ui().dialogs().size(), 1u) << "the dialog stays open until a click outside it";
-  EXPECT_GT(sampledColours(*image), 20u);
+  window.app().state().notificationemergency = shot.headline;
+  window.app().state().notificationhistory = shot.history;
+  _showSimpleDialogN(window.app().ui().dialogs(), settings);
+  ASSERT_TRUE(window.run());
+  EXPECT_EQ(window.app().ui().dialogs().size(), 1u) << "the dialog stays open until a click outside it";
 }
 
 constexpr const char* kEn = "Server maintenance tonight from 22:00 to 23:30";

@@ -4,17 +4,12 @@
 // directory.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "builds/share.h"
-#include "mainpage/main_page.h"
 #include "platform/clipboard.h"
-#include "platform/localization.h"
-#include "platform/preferences.h"
-#include "platform/url_launcher.h"
 #include "support/screenshot_app.h"
-#include "ui/themes.h"
+#include "ui/snack_bars.h"
 
 using namespace vc;
 
@@ -27,42 +22,18 @@ struct Shot {
 
 class ShareLinkScreenshot : public ::testing::TestWithParam<Shot> {};
 
+// share-link.png (English, 1600: the README's), share-link-zh.png, share-link-ja-800.png ...
 TEST_P(ShareLinkScreenshot, DrawsTheDialogOverThePage) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the suite runs under xvfb-run";
+  if (!haveTestDisplay()) GTEST_SKIP() << "no display; the suite runs under xvfb-run";
   const Shot& shot = GetParam();
-  const std::string lang = std::string(shot.locale).substr(0, 2);
-  // share-link-1600.png, share-link-zh-1600.png ...
-  const std::filesystem::path png = shotDir() / ("share-link" + (lang == "en" ? std::string() : "-" + lang) +
-                                                 "-" + std::to_string(shot.width) + ".png");
-
-  MemoryPreferences prefs;
-  Localization l10n(prefs);
-  l10n.start(shot.locale);
-  ActiveLocalization active(l10n);
-  ThemeSwitcher themes(prefs);
-  RecordingUrlLauncher urls;
+  ShotApp window({shotPath("share-link", shot.locale, shot.width), shot.locale, shot.width, shot.height});
+  ASSERT_TRUE(window.opened());
   MemoryClipboard clipboard;
-
-  std::unique_ptr<App> appPtr = openScreenshotApp(png, shot.width, shot.height);
-  ASSERT_TRUE(appPtr);
-  App& app = *appPtr;
-  app.ui().attach(&themes, &l10n);
-  PageEnvironment env;
-  env.themeId = [&] { return themes.themeId(); };
-  env.setThemeId = [&](int id) { themes.setThemeId(id); };
-  env.urls = &urls;
-  MainPage page(std::move(env));
-  app.setPage([&](Ui& u, CalcState& s, PageState& p) { page.draw(u, s, p); });
-  app.ui().dialogs().push<ShareLinkDialog>("https://vellocrest.example/build.html?id=1234567", clipboard,
-                                           urls);
-  copiedsnackbar(app.ui().snackBars());
-  ASSERT_EQ(app.run(), 0);
-
-  const std::optional<Image> image = readImage(png.string());
-  ASSERT_TRUE(image);
-  EXPECT_EQ(image->width, shot.width);
-  EXPECT_EQ(app.ui().dialogs().size(), 1u) << "the dialog stays open until a click outside it";
-  EXPECT_GT(sampledColours(*image), 20u);
+  window.app().ui().dialogs().push<ShareLinkDialog>("https://vellocrest.example/build.html?id=1234567", clipboard,
+                                                    window.urls());
+  copiedsnackbar(window.app().ui().snackBars());
+  ASSERT_TRUE(window.run());
+  EXPECT_EQ(window.app().ui().dialogs().size(), 1u) << "the dialog stays open until a click outside it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShareLinkScreenshot,

@@ -357,7 +357,7 @@ TEST_F(ShareLinkDialogTest, ALinkTheLauncherCannotOpenShowsTheRedBar) {
   EXPECT_TRUE(urls.launched().empty());
   const SnackBar* bar = h.ui().snackBars().current();
   ASSERT_NE(bar, nullptr);
-  EXPECT_EQ(bar->text, "Could not launch file:///tmp/build.html?id=42");
+  EXPECT_EQ(bar->text, "Could not launch file:///tmp/build.html?id=42: not a web address");
   EXPECT_EQ(bar->background, kErrorRed);
   EXPECT_EQ(h.ui().dialogs().size(), 1u);
 }

@@ -3,17 +3,13 @@
 // test's temporary directory.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "builds/uid_dialog.h"
-#include "mainpage/main_page.h"
-#include "platform/localization.h"
 #include "platform/review.h"
 #include "support/fake_services.h"
 #include "support/screenshot_app.h"
-#include "ui/themes.h"
 
 using namespace vc;
 using Json = nlohmann::ordered_json;
@@ -48,45 +44,23 @@ struct Shot {
 
 class UidImportScreenshot : public ::testing::TestWithParam<Shot> {};
 
+// uid-import.png (English, 1600: the README's), uid-import-ja.png, uid-import-zh-800.png ...
 TEST_P(UidImportScreenshot, DrawsTheDialogWithItsCards) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the suite runs under xvfb-run";
+  if (!haveTestDisplay()) GTEST_SKIP() << "no display; the suite runs under xvfb-run";
   const Shot& shot = GetParam();
-  // uid-import.png (English, 1600, the README's), uid-import-ja.png, uid-import-zh-800.png ...
-  const std::string lang = std::string(shot.locale).substr(0, 2);
-  const std::filesystem::path png =
-      shotDir() / ("uid-import" + (lang == "en" ? std::string() : "-" + lang) +
-                   (shot.width == 1600 ? std::string() : "-" + std::to_string(shot.width)) + ".png");
-
+  ShotApp window({shotPath("uid-import", shot.locale, shot.width), shot.locale, shot.width, shot.height});
+  ASSERT_TRUE(window.opened());
   MemoryPreferences prefs;
-  Localization l10n(prefs);
-  l10n.start(shot.locale);
-  ActiveLocalization active(l10n);
-  ThemeSwitcher themes(prefs);
   FakeServices fake(prefs);
   RecordingReviewService review;
   UidSession session;
   session.record = fiveCharacters();
   session.cards = filluidcharacters(*session.record);
-
-  std::unique_ptr<App> appPtr = openScreenshotApp(png, shot.width, shot.height);
-  ASSERT_TRUE(appPtr);
-  App& app = *appPtr;
-  app.ui().attach(&themes, &l10n);
-  PageEnvironment env;
-  env.themeId = [&] { return themes.themeId(); };
-  env.setThemeId = [&](int id) { themes.setThemeId(id); };
-  env.urls = &fake.urls;
-  MainPage page(std::move(env));
-  app.setPage([&](Ui& u, CalcState& s, PageState& p) { page.draw(u, s, p); });
+  App& app = window.app();
   app.state().uid = "812345678";
-  app.ui().dialogs().push<UidImportDialog>(UidDialogContext{session, fake.services, review, {}, {}},
-                                           app.state(), app.page());
-  ASSERT_EQ(app.run(), 0);
-
-  const std::optional<Image> image = readImage(png.string());
-  ASSERT_TRUE(image);
-  EXPECT_EQ(image->width, shot.width);
-  EXPECT_GT(sampledColours(*image), 20u);
+  app.ui().dialogs().push<UidImportDialog>(UidDialogContext{session, fake.services, review, {}, {}}, app.state(),
+                                           app.page());
+  ASSERT_TRUE(window.run());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, UidImportScreenshot,

@@ -4,49 +4,43 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
-#include "app/app.h"
 #include "card/card_dialog.h"
 #include "card_fixture.h"
-#include "platform/fonts.h"
-#include "platform/glfw_window.h"
-#include "platform/png.h"
 #include "support/fake_services.h"
-#include "support/test_window.h"
-#include "ui/ui_context.h"
+#include "support/screenshot_app.h"
 
 using namespace vc;
 
-TEST(CardScreenshot, DialogShowsTheCardOverThePage) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
-  const std::string png = ::testing::TempDir() + "vellocrest-card.png";
-  std::filesystem::remove(png);
+namespace {
 
+// The fakes, with textures a window can draw.
+struct CardServices {
   MemoryPreferences prefs;
-  FakeServices fake(prefs);
+  FakeServices fake{prefs};
   GlTextures textures;
   Services services{fake.prefs, fake.settings,  fake.http,  fake.clock,     fake.timers,
                     fake.urls,  fake.clipboard, fake.files, fake.wallClock, textures};
+};
 
-  auto ui = std::make_unique<UiContext>();
-  WindowResult opened = openTestWindow(1600, 1100);
-  ASSERT_TRUE(opened.window) << opened.error;
-  FontconfigLocator fonts;
-  ui->loadFonts(fonts, FontOptions{});
-  AppOptions options;
-  options.screenshotPath = png;
-  options.screenshotFrames = 6;
-  {
-    App app(std::move(ui), std::move(opened.window), options);
-    app.state() = passedState();
-    app.state().cardnote = "Spiral Abyss run";
-    app.page().cardNoteController.text = "Spiral Abyss run";
-    app.setPage([](Ui&, CalcState&, PageState&) {});
-    app.ui().dialogs().push<CardDialog>(services);
-    ASSERT_EQ(app.run(), 0);
-  }
+}  // namespace
 
-  const std::optional<Image> image = readImage(png);
+TEST(CardScreenshot, DialogShowsTheCardOverThePage) {
+  if (!haveTestDisplay()) GTEST_SKIP() << "no display; scripts/test.sh provides one";
+  ShotSpec spec{std::filesystem::path(::testing::TempDir()) / "vellocrest-card.png"};
+  spec.height = 1100;
+  spec.frames = 6;
+  spec.mainPage = false;
+  CardServices card;  // outlives the dialog that draws with its textures
+  ShotApp window(spec);
+  ASSERT_TRUE(window.opened());
+  App& app = window.app();
+  app.state() = passedState();
+  app.state().cardnote = "Spiral Abyss run";
+  app.page().cardNoteController.text = "Spiral Abyss run";
+  app.ui().dialogs().push<CardDialog>(card.services);
+  const std::optional<Image> image = window.run();
   ASSERT_TRUE(image);
   // The card's fill (the theme's on-error colour of ganyu) covers a large part of the window.
   const CardLook look = cardLook(themeForId(0), "en", "");
@@ -57,7 +51,7 @@ TEST(CardScreenshot, DialogShowsTheCardOverThePage) {
   }
   EXPECT_GT(cardPixels, 1090u * 800u / 10);
   if (const char* keep = std::getenv("VELLOCREST_KEEP_SCREENSHOT"))
-    std::filesystem::copy_file(png, keep, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(spec.png, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 namespace {
@@ -70,46 +64,18 @@ struct Shot {
 class CardDialogScreenshot : public ::testing::TestWithParam<Shot> {};
 
 // The dialog around the card, in each language, 1600 and 800 wide (the card scrolls sideways there):
-// card-dialog-1600.png, card-dialog-zh-800.png ... in VELLOCREST_SHOT_DIR when set.
+// card-dialog.png, card-dialog-zh-800.png ... in VELLOCREST_SHOT_DIR when set.
 TEST_P(CardDialogScreenshot, DrawsTheDialogAroundTheCard) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
+  if (!haveTestDisplay()) GTEST_SKIP() << "no display; scripts/test.sh provides one";
   const Shot& shot = GetParam();
-  const std::string lang = std::string(shot.locale).substr(0, 2);
-  const char* dir = std::getenv("VELLOCREST_SHOT_DIR");
-  const std::filesystem::path png = std::filesystem::path(dir ? dir : ::testing::TempDir()) /
-                                    ("card-dialog" + (lang == "en" ? std::string() : "-" + lang) + "-" +
-                                     std::to_string(shot.width) + ".png");
-  std::filesystem::remove(png);
-
-  MemoryPreferences prefs;
-  Localization l10n(prefs);
-  l10n.start(shot.locale);
-  ActiveLocalization active(l10n);
-  ThemeSwitcher themes(prefs);
-  FakeServices fake(prefs);
-  GlTextures textures;
-  Services services{fake.prefs, fake.settings,  fake.http,  fake.clock,     fake.timers,
-                    fake.urls,  fake.clipboard, fake.files, fake.wallClock, textures};
-
-  auto ui = std::make_unique<UiContext>();
-  WindowResult opened = openTestWindow(shot.width, shot.height);
-  ASSERT_TRUE(opened.window) << opened.error;
-  FontconfigLocator fonts;
-  ui->loadFonts(fonts, FontOptions{});
-  AppOptions options;
-  options.screenshotPath = png.string();
-  options.screenshotFrames = 8;
-  {
-    App app(std::move(ui), std::move(opened.window), options);
-    app.ui().attach(&themes, &l10n);
-    app.state() = passedState();
-    app.setPage([](Ui&, CalcState&, PageState&) {});
-    app.ui().dialogs().push<CardDialog>(services);
-    ASSERT_EQ(app.run(), 0);
-  }
-  const std::optional<Image> image = readImage(png.string());
-  ASSERT_TRUE(image);
-  EXPECT_EQ(image->width, shot.width);
+  ShotSpec spec{shotPath("card-dialog", shot.locale, shot.width), shot.locale, shot.width, shot.height};
+  spec.mainPage = false;
+  CardServices card;
+  ShotApp window(spec);
+  ASSERT_TRUE(window.opened());
+  window.app().state() = passedState();
+  window.app().ui().dialogs().push<CardDialog>(card.services);
+  ASSERT_TRUE(window.run());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CardDialogScreenshot,

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "card_fixture.h"
+#include "engine/artifact_sets.h"
+#include "engine/tables_game.h"
 #include "support/stand_in_cases.h"
 
 using namespace vc;
@@ -49,5 +51,31 @@ TEST(CardStandIns, PicturesShowTheNamesAndInitialsOfTheMainPage) {
         }
       }
     }
+  }
+}
+
+// The initials stand out at least 3:1 from the disc they lie on, read from the painted pixels: the
+// splash art of every theme's character on that theme's card, and every set's picture.
+TEST(CardStandIns, InitialsReadOnTheirDiscs) {
+  MemoryPreferences prefs;
+  Localization l(prefs);
+  l.start("en_US.UTF-8");
+  ActiveLocalization active(l);
+  for (int id = 0; id < kThemeCount; ++id) {
+    const std::string character(themeidtocharacter(id));
+    SCOPED_TRACE(character);
+    const PaintedCard card = paint(passedState(plainCharacter(character)), cardLook(themeForId(id), "en", ""));
+    const CardItem* initials = card.find("splash.art.initials");
+    ASSERT_NE(initials, nullptr);
+    EXPECT_GE(lowestTextContrast(card, *initials), kPictureTextContrast);
+  }
+  for (const SetListRow& set : artifactSetList()) {
+    SCOPED_TRACE(set.key);
+    CalcState s = passedState();
+    s.artifactAselect = set.key;
+    const PaintedCard card = paint(s);
+    const CardItem* initials = card.find("setA.art.initials");
+    ASSERT_NE(initials, nullptr);
+    EXPECT_GE(lowestTextContrast(card, *initials), kPictureTextContrast);
   }
 }

@@ -4,18 +4,15 @@
 // (VELLOCREST_SHOT_DIR=docs): gear-weapon-picker.png, gear-set-picker.png, gear-substat-editor.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/gear_hooks.h"
 #include "engine/calcstate.h"
 #include "engine/tables_game.h"
-#include "mainpage/main_page.h"
-#include "platform/localization.h"
-#include "platform/preferences.h"
-#include "platform/url_launcher.h"
 #include "support/screenshot_app.h"
-#include "ui/themes.h"
 
 namespace vc {
 namespace {
@@ -53,47 +50,19 @@ struct GearShotAt {
 class GearScreenshot : public ::testing::TestWithParam<GearShotAt> {};
 
 TEST_P(GearScreenshot, DrawsTheDialogOverThePage) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
+  if (!haveTestDisplay()) GTEST_SKIP() << "no display; scripts/test.sh provides one";
   const GearShotAt& shot = GetParam();
   const GearShot& dialog = kDialogs[shot.dialog];
   // gear-set-picker.png (English, 1600), gear-set-picker-ja-800.png ...
-  const std::string lang = std::string(shot.locale).substr(0, 2);
-  const bool readme = lang == "en" && shot.width == 1600;
-  const std::filesystem::path png =
-      shotDir() /
-      (std::string(dialog.file) +
-       (readme ? std::string() : (lang == "en" ? "" : "-" + lang) + "-" + std::to_string(shot.width)) +
-       ".png");
-
-  MemoryPreferences prefs;
-  Localization l10n(prefs);
-  l10n.start(shot.locale);
-  ActiveLocalization active(l10n);
-  ThemeSwitcher themes(prefs);
-  themes.setThemeId(findCharacter(dialog.character)->color);
-  RecordingUrlLauncher urls;
-
-  std::unique_ptr<App> appPtr = openScreenshotApp(png, shot.width, shot.height);
-  ASSERT_TRUE(appPtr);
-  App& app = *appPtr;
-  app.ui().attach(&themes, &l10n);
-  PageEnvironment env;
-  env.themeId = [&] { return themes.themeId(); };
-  env.setThemeId = [&](int id) { themes.setThemeId(id); };
-  env.urls = &urls;
-  MainPage page(std::move(env));
-  connectGearEditors(page.hooks(), app.ui().dialogs());
-  if (dialog.setup) dialog.setup(app.state());
-  dialog.open(page.hooks());
-  app.setPage([&](Ui& u, CalcState& s, PageState& p) { page.draw(u, s, p); });
-  ASSERT_EQ(app.run(), 0);
-
-  const std::optional<Image> image = readImage(png.string());
-  ASSERT_TRUE(image);
-  EXPECT_EQ(image->width, shot.width);
-  EXPECT_EQ(image->height, shot.height);
-  EXPECT_FALSE(app.ui().dialogs().empty()) << "the dialog stays open";
-  EXPECT_GT(sampledColours(*image), 20u);
+  ShotSpec spec{shotPath(dialog.file, shot.locale, shot.width), shot.locale, shot.width, shot.height};
+  spec.themeId = findCharacter(dialog.character)->color;
+  ShotApp window(spec);
+  ASSERT_TRUE(window.opened());
+  connectGearEditors(window.page().hooks(), window.app().ui().dialogs());
+  if (dialog.setup) dialog.setup(window.app().state());
+  dialog.open(window.page().hooks());
+  ASSERT_TRUE(window.run());
+  EXPECT_FALSE(window.app().ui().dialogs().empty()) << "the dialog stays open";
 }
 
 std::vector<GearShotAt> allShots() {

@@ -4,41 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <set>
+#include <string>
 
 #include "app/app.h"
 #include "engine/buildcalc.h"
 #include "engine/weapon_catalogue.h"
 #include "mainpage/page_context.h"
 #include "mainpage/panels.h"
-#include "platform/fonts.h"
-#include "platform/glfw_window.h"
-#include "platform/localization.h"
-#include "platform/png.h"
-#include "platform/preferences.h"
-#include "support/page_screenshot.h"
+#include "support/screenshot_app.h"
+#include "ui/theme_style.h"
 
 namespace vc {
 namespace {
 
 // `bottom`: scrolled to the end of the panel, where the Usual Buffs tile ends.
-void shoot(const char* locale, const std::string& png, bool bottom = false) {
-  std::filesystem::remove(png);
-  MemoryPreferences prefs;
-  Localization l10n(prefs);
-  l10n.start(locale);
-  ActiveLocalization active(l10n);
-
-  auto ui = std::make_unique<UiContext>();
-  WindowResult opened = openTestWindow(1600, 1000);
-  ASSERT_TRUE(opened.window) << "error: " << opened.error;
-  FontconfigLocator fonts;
-  ui->loadFonts(fonts, FontOptions{});
-  AppOptions options;
-  options.screenshotPath = png;
-  options.screenshotFrames = 6;
-  App app(std::move(ui), std::move(opened.window), options);
+void shoot(const char* locale, const std::string& name, bool bottom = false) {
+  ShotSpec spec{shotDir() / name, locale};
+  spec.frames = 6;
+  spec.mainPage = false;
+  ShotApp shot(spec);
+  ASSERT_TRUE(shot.opened());
+  App& app = shot.app();
   CalcState& s = app.state();
   weaponstatcontrol(s, "khaj");
   s.keepweaponOn = true;  // the first stat pass keeps it rather than installing ganyu's own
@@ -66,17 +52,15 @@ void shoot(const char* locale, const std::string& png, bool bottom = false) {
     ImGui::End();
     ImGui::PopStyleColor();
   });
-  ASSERT_EQ(app.run(), 0);
-
-  expectWindowPicture(png);
+  EXPECT_TRUE(shot.run());
 }
 
 TEST(GearTilesScreenshot, WeaponArtifactAndUsualBuffsTilesInEachLanguage) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
-  shoot("en_US.UTF-8", screenshotPath("options-gear.png"));
-  shoot("en_US.UTF-8", screenshotPath("options-gear-buffs.png"), true);
-  shoot("zh_CN.UTF-8", screenshotPath("options-gear-zh.png"));
-  shoot("ja_JP.UTF-8", screenshotPath("options-gear-ja.png"));
+  shoot("en_US.UTF-8", "options-gear.png");
+  shoot("en_US.UTF-8", "options-gear-buffs.png", true);
+  shoot("zh_CN.UTF-8", "options-gear-zh.png");
+  shoot("ja_JP.UTF-8", "options-gear-ja.png");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The page drawn by the real window under the test display (scripts/test.sh runs the suite inside
 // xvfb-run): 1600 x 1000, and something is on it.
-#include "support/page_screenshot.h"
-
 #include <gtest/gtest.h>
+
+#include "support/screenshot_app.h"
 
 using namespace vc;
 
@@ -10,9 +10,13 @@ namespace {
 
 TEST(PageScreenshot, DrawsThePageAt1600By1000) {
   if (!haveTestDisplay()) GTEST_SKIP() << "no display; scripts/test.sh provides one";
-  takePageShot({"vellocrest-page.png", 20 /* nahida */, 6, {}, [](App& app) {
-                  EXPECT_EQ(app.state().character, "nahida");
-                }});
+  ShotSpec spec{shotDir() / "vellocrest-page.png"};
+  spec.themeId = 20;  // nahida
+  spec.frames = 6;
+  ShotApp shot(spec);
+  ASSERT_TRUE(shot.opened());
+  ASSERT_TRUE(shot.run());
+  EXPECT_EQ(shot.app().state().character, "nahida");
 }
 
 }  // namespace

@@ -5,12 +5,16 @@
 
 #include "app/headless_ui.h"
 #include "app/pages_wiring.h"
+#include "engine/tables_game.h"
 #include "pages/build_cards.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
+#include "support/drawn_colours.h"
 #include "support/drawn_glyphs.h"
 #include "support/fake_services.h"
 #include "support/stand_in_cases.h"
+#include "ui/stand_ins.h"
+#include "ui/widgets.h"
 
 using namespace vc;
 using ::testing::HasSubstr;
@@ -31,6 +35,7 @@ class BuildCardArt : public ::testing::Test {
       ImGui::SetCursorScreenPos({40, 40});
       drawBuildCard(CardKind::Saved, face, env);
       drawn = drawnGlyphs(*dl, *ImGui::GetIO().Fonts, v0);
+      glyphs = drawnGlyphQuads(*dl, *ImGui::GetIO().Fonts, v0);
       ImGui::End();
     });
   }
@@ -49,6 +54,7 @@ class BuildCardArt : public ::testing::Test {
   HeadlessUi h;
   CardFace face;
   std::string drawn;
+  std::vector<DrawnGlyph> glyphs;  // in drawing order: the art's initials first
 };
 
 SBuild savedBuild(std::string character) {
@@ -88,6 +94,23 @@ TEST_F(BuildCardArt, CardsOfTwoCharactersDiffer) {
   EXPECT_THAT(xiao, HasSubstr("Xiao"));
   EXPECT_THAT(xingqiu, HasSubstr("Xingqiu"));
   EXPECT_NE(xiao, xingqiu);
+}
+
+// "HT" on Hu Tao's red card: the art's initials stand out at least 3:1 from its translucent disc as
+// it shows on the card of every theme's character.
+TEST_F(BuildCardArt, TheInitialsReadOnTheArtsDiscOfEveryCharacter) {
+  for (int id = 0; id < kThemeCount; ++id) {
+    const std::string character(themeidtocharacter(id));
+    SCOPED_TRACE(character);
+    draw(savedBuild(character));
+    const std::string initials = withoutBlanks(characterStandIn(character).initials);
+    ASSERT_EQ(drawn.substr(0, initials.size()), initials) << "the art's initials come first";
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < initials.size(); ++i) count += (initials[i] & 0xC0) != 0x80;
+    const std::vector<DrawnGlyph> art(glyphs.begin(), glyphs.begin() + static_cast<long>(count));
+    ImGui::SetCurrentContext(h.context());
+    EXPECT_GE(lowestGlyphContrast(*ImGui::GetDrawData(), art, kWhite), kPictureTextContrast);
+  }
 }
 
 }  // namespace

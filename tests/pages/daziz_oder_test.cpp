@@ -310,6 +310,19 @@ TEST_F(DazizOderTest, OpenLinkOpensTheBuildsPage) {
   EXPECT_THAT(fake.urls.launched(), ::testing::ElementsAre("https://site/build.html?id=2"));
 }
 
+// A build-page address the launcher refuses opens nothing; a red bar names the link and says why.
+TEST_F(DazizOderTest, OpenLinkWithAnAddressThatCannotBeOpenedSaysSo) {
+  fake.settings.buildPageUrl = "javascript:alert(1)//";
+  open();
+  ::testing::internal::CaptureStderr();
+  clickNth("Open Link", 1);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(fake.urls.launched().empty());
+  const SnackBar* bar = h.ui().snackBars().current();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->text, "Could not launch javascript:alert(1)//2: not a web address");
+}
+
 TEST_F(DazizOderTest, WithoutAServiceAddressNothingIsAsked) {
   fake.settings.contentServiceUrl.clear();
   DazizOderPage& page = open();

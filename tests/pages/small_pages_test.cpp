@@ -21,6 +21,8 @@
 #include "platform/app_icon_channel.h"
 #include "platform/localization.h"
 #include "platform/png.h"
+#include "platform/review.h"
+#include "platform/settings.h"
 #include "support/fake_services.h"
 #include "support/temp_dir.h"
 
@@ -351,6 +353,76 @@ TEST(DonatePageTest, TheEmblemAndTheButtonSayWhatIsNotConfigured) {
     }
     ASSERT_TRUE(h.click("Close"));
     EXPECT_TRUE(routes.empty());
+  }
+}
+
+// ---- Configured addresses ----------------------------------------------------------------------
+
+// Every page button that opens an address from the settings: one the launcher refuses (or cannot
+// hand to a browser) opens nothing, and a red bar names it and says why; the console has its line.
+TEST(ConfiguredLinks, AnAddressThatCannotBeOpenedIsToldInARedBar) {
+  enum class Page { Widget, Donate, Website };
+  struct Case {
+    const char* where;
+    std::string Settings::*setting;
+    Page page;
+    const char* button;
+    const char* address;
+    bool noOpener;
+    const char* bar;
+  };
+  const Case kCases[] = {
+      {"cookie help", &Settings::cookieHelpUrl, Page::Widget, "How to obtain cookie", "javascript:alert(1)",
+       false, "Could not launch javascript:alert(1): not a web address"},
+      {"sponsor page", &Settings::sponsorPageUrl, Page::Donate, "Open Sponsor page", "javascript:alert(1)",
+       false, "Could not launch javascript:alert(1): not a web address"},
+      {"store page", &Settings::storeListingUrl, Page::Donate, "emblem", "javascript:alert(1)", false,
+       "Could not launch javascript:alert(1): not a web address"},
+      {"store page, no opener", &Settings::storeListingUrl, Page::Donate, "emblem", "https://store.example/app",
+       true, "Could not launch https://store.example/app: no program to open web pages was found"},
+      {"outside site, no opener", &Settings::wikiSiteUrl, Page::Website, "Amber project", "https://wiki.example/",
+       true, "Could not launch https://wiki.example/: no program to open web pages was found"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.where);
+    MemoryPreferences prefs;
+    FakeServices fake(prefs);
+    fake.settings.*c.setting = c.address;
+    fake.urls.failToStart(c.noOpener);
+    MemoryCredentialStore store;
+    RecordingAppWidgetChannel channel;
+    channel.listening = false;
+    PagesEnv env = pagesEnv(fake.services);
+    env.credentials = &store;
+    env.widget = &channel;
+    DesktopReviewService review(fake.urls, fake.settings.storeListingUrl);
+    PageRoutes routes;
+    HeadlessUi h;
+    h.setDraw([&](Ui& ui) { routes.draw(ui); });
+    switch (c.page) {
+      case Page::Widget:
+        routes.push<AppWidgetPage>(env);
+        break;
+      case Page::Donate:
+        routes.push<DonatePage>(env, review);
+        break;
+      case Page::Website:
+        routes.push<WebsitePage>(env);
+        break;
+    }
+    h.frame();
+    h.frame();
+    ::testing::internal::CaptureStderr();
+    const bool clicked = h.click(c.button);
+    const std::string console = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(clicked);
+    EXPECT_THAT(fake.urls.launched(), IsEmpty());
+    const SnackBar* bar = h.ui().snackBars().current();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->text, c.bar);
+    EXPECT_EQ(bar->background, 0xFFF44336u);
+    EXPECT_THAT(console, HasSubstr(std::string("Could not launch ") + c.address + "\n"));
+    EXPECT_EQ(routes.size(), 1u) << "the page stays";
   }
 }
 

@@ -206,17 +206,6 @@ TEST_F(VideoPageTest, AFailedListSaysSoAndRetries) {
   EXPECT_EQ(listRequests(), 2u);
 }
 
-// An address from the service that cannot be opened reaches the console as printable text: its
-// escape sequences and line breaks cannot rewrite the terminal or forge a line.
-TEST(OpenLink, NamesAnAddressItCannotOpenInPrintableText) {
-  RecordingUrlLauncher urls;
-  ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(openLink(urls, "https://v.example/\x1b[2J\nforged line"));
-  const std::string console = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(console, "Could not launch https://v.example/\\x1B[2J\\x0Aforged line\n");
-  EXPECT_TRUE(urls.launched().empty());
-}
-
 TEST(VideoGrid, FitsAsManyCellsOf320AsTheRowHolds) {
   EXPECT_EQ(VideoPage::columnsFor(319), 1);
   EXPECT_EQ(VideoPage::columnsFor(641), 2);

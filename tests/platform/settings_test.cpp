@@ -47,17 +47,39 @@ TEST(Settings, TheHiddenModeWordHasADefaultThatAnEmptyOverrideTurnsOff) {
   EXPECT_EQ(loadSettings({}, envFrom({{"VELLOCREST_HIDDEN_MODE_WORD", ""}})).hiddenModeWord, "");
 }
 
-TEST(Settings, MissingOrBrokenFileGivesDefaults) {
+// A file the program cannot use gives the defaults (the environment still applies) and one line on
+// the console that says what is wrong with it, never what it holds.
+TEST(Settings, AFileThatIsNoSettingsObjectGivesDefaultsAndSaysWhy) {
   TempDir dir;
   EXPECT_EQ(loadSettings(dir.path() / "none.json", envFrom({})).contentServiceUrl, "");
-  const auto file = dir.path() / "settings.json";
-  std::ofstream(file) << "{ not json";
-  testing::internal::CaptureStderr();
-  const Settings s = loadSettings(file, envFrom({{"VELLOCREST_UPLOAD_TOKEN", "tok-123"}}));
-  const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(s.uploadToken, "tok-123");
-  EXPECT_EQ(err.find("not json"), std::string::npos) << "the file's content is never echoed";
-  EXPECT_EQ(err.find("tok-123"), std::string::npos);
+  struct Case {
+    const char* content;  // null: a folder in the file's place
+    const char* said;
+  };
+  const Case kCases[] = {
+      {"{ not json", "is not valid JSON"},
+      {"", "is not valid JSON"},
+      {"[1,2,3]", "is not a JSON object"},
+      {R"("contentServiceUrl")", "is not a JSON object"},
+      {"null", "is not a JSON object"},
+      {nullptr, "cannot be read"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.content ? c.content : "a folder");
+    const auto file = dir.path() / "settings.json";
+    std::filesystem::remove_all(file);
+    if (c.content) {
+      std::ofstream(file) << c.content;
+    } else {
+      std::filesystem::create_directory(file);
+    }
+    testing::internal::CaptureStderr();
+    const Settings s = loadSettings(file, envFrom({{"VELLOCREST_UPLOAD_TOKEN", "tok-123"}}));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(s.uploadToken, "tok-123");
+    EXPECT_EQ(s.hiddenModeWord, "zqx");
+    EXPECT_EQ(err, "settings file " + file.string() + " " + c.said + ", using defaults\n");
+  }
 }
 
 TEST(Settings, EverySettingHasItsOwnKeyAndVariable) {

@@ -6,25 +6,18 @@
 #include <imgui_internal.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <set>
 #include <utility>
+
+#include "support/drawn_glyphs.h"
+#include "ui/widgets.h"
 
 namespace vc {
 
 // 0xAARRGGBB from ImGui's 0xAABBGGRR.
 inline std::uint32_t argbOf(ImU32 c) {
   return (c & 0xFF00FF00u) | (c & 0xFFu) << 16 | (c >> 16 & 0xFFu);
-}
-
-// `over` at its alpha over the opaque `under`.
-inline std::uint32_t blendOver(std::uint32_t over, std::uint32_t under) {
-  const float a = static_cast<float>(over >> 24) / 255.0f;
-  std::uint32_t out = 0xFF000000u;
-  for (int shift : {16, 8, 0}) {
-    const float o = static_cast<float>(over >> shift & 0xFF), u = static_cast<float>(under >> shift & 0xFF);
-    out |= static_cast<std::uint32_t>(o * a + u * (1 - a) + 0.5f) << shift;
-  }
-  return out;
 }
 
 namespace detail {
@@ -76,6 +69,23 @@ inline std::uint32_t paintedAt(const ImDrawData& data, ImVec2 p, std::uint32_t b
     shown = blendOver(colour, shown);
   });
   return shown;
+}
+
+// The least contrast between `glyphs` and what the solid fills of `data` paint under them, over
+// `background`: each glyph's colour laid on what shows at nine points of its quad, against that.
+inline double lowestGlyphContrast(const ImDrawData& data, const std::vector<DrawnGlyph>& glyphs,
+                                  std::uint32_t background) {
+  double lowest = 21.0;
+  for (const DrawnGlyph& g : glyphs) {
+    for (float u : {0.25f, 0.5f, 0.75f}) {
+      for (float v : {0.25f, 0.5f, 0.75f}) {
+        const ImVec2 p(g.rect.Min.x + u * g.rect.GetWidth(), g.rect.Min.y + v * g.rect.GetHeight());
+        const std::uint32_t ground = paintedAt(data, p, background);
+        lowest = std::min(lowest, contrastRatio(blendOver(argbOf(g.col), ground), ground));
+      }
+    }
+  }
+  return lowest;
 }
 
 // The colours (0xAARRGGBB) of the glyphs drawn with a corner inside `rect` and not clipped away. A

@@ -13,26 +13,43 @@
 
 namespace vc {
 
-// Texts of every size and weight: the glyphs of all the atlas's fonts.
-inline std::string drawnGlyphs(const ImDrawList& dl, const ImFontAtlas& atlas, int from = 0, int to = -1) {
+// A glyph as drawn: its character, its quad on the screen and its colour (ImGui's 0xAABBGGRR).
+struct DrawnGlyph {
+  unsigned codepoint = 0;
+  ImRect rect;
+  ImU32 col = 0;
+};
+
+// The glyphs of vertices [from, to), in drawing order; texts of every size and weight: the glyphs of
+// all the atlas's fonts.
+inline std::vector<DrawnGlyph> drawnGlyphQuads(const ImDrawList& dl, const ImFontAtlas& atlas, int from = 0,
+                                               int to = -1) {
   std::map<std::pair<float, float>, const ImFontGlyph*> byCorner;
   for (const ImFont* font : atlas.Fonts)
     for (const ImFontGlyph& g : font->Glyphs)
       if (g.Visible) byCorner.emplace(std::pair{g.U0, g.V0}, &g);
   if (to < 0) to = dl.VtxBuffer.Size;
-  std::string out;
+  std::vector<DrawnGlyph> out;
   for (int i = from; i + 3 < to;) {
     const ImDrawVert* v = &dl.VtxBuffer[i];
     const auto it = byCorner.find({v[0].uv.x, v[0].uv.y});
     const ImFontGlyph* g = it == byCorner.end() ? nullptr : it->second;
     if (g && v[1].uv.x == g->U1 && v[1].uv.y == g->V0 && v[2].uv.x == g->U1 && v[2].uv.y == g->V1 &&
         v[3].uv.x == g->U0 && v[3].uv.y == g->V1) {
-      char utf8[5];
-      out += ImTextCharToUtf8(utf8, g->Codepoint);
+      out.push_back({g->Codepoint, ImRect(v[0].pos, v[2].pos), v[0].col});
       i += 4;
     } else {
       ++i;
     }
+  }
+  return out;
+}
+
+inline std::string drawnGlyphs(const ImDrawList& dl, const ImFontAtlas& atlas, int from = 0, int to = -1) {
+  std::string out;
+  for (const DrawnGlyph& g : drawnGlyphQuads(dl, atlas, from, to)) {
+    char utf8[5];
+    out += ImTextCharToUtf8(utf8, g.codepoint);
   }
   return out;
 }

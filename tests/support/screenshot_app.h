@@ -1,23 +1,34 @@
 #pragma once
 // Screenshot tests: the application in a real window under the test display (the suite runs inside
-// xvfb-run) that writes its frame to a PNG and stops, and where such images go.
+// xvfb-run) that writes its last frame to a PNG and stops, and where such images go.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "app/app.h"
+#include "mainpage/main_page.h"
 #include "platform/fonts.h"
 #include "platform/glfw_window.h"
+#include "platform/localization.h"
 #include "platform/png.h"
+#include "platform/preferences.h"
+#include "platform/url_launcher.h"
 #include "support/test_window.h"
+#include "ui/themes.h"
 #include "ui/ui_context.h"
 
 namespace vc {
+
+inline bool haveTestDisplay() {
+  return std::getenv("DISPLAY") != nullptr;
+}
 
 // VELLOCREST_SHOT_DIR when set, else the test's temporary directory.
 inline std::filesystem::path shotDir() {
@@ -25,21 +36,15 @@ inline std::filesystem::path shotDir() {
   return dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
 }
 
-// An App in a window of this size with the application's fonts that draws `frames` frames, writes the
-// last one to `png` and returns from run(); null (and a test failure) when no window opens.
-inline std::unique_ptr<App> openScreenshotApp(const std::filesystem::path& png, int width, int height,
-                                              int frames = 8) {
-  std::filesystem::remove(png);
-  auto ui = std::make_unique<UiContext>();
-  WindowResult opened = openTestWindow(width, height);
-  EXPECT_TRUE(opened.window) << opened.error;
-  if (!opened.window) return nullptr;
-  FontconfigLocator fonts;
-  ui->loadFonts(fonts, FontOptions{});
-  AppOptions options;
-  options.screenshotPath = png.string();
-  options.screenshotFrames = frames;
-  return std::make_unique<App>(std::move(ui), std::move(opened.window), options);
+// The picture of a screen in a language and a width: "<name>[-zh|-ja][-<width>].png" in shotDir(),
+// English and 1600 left out of the name (the README's pictures are the English ones at 1600):
+// share-link.png, share-link-ja.png, share-link-zh-800.png ...
+inline std::filesystem::path shotPath(std::string_view name, std::string_view locale, int width) {
+  const std::string_view lang = locale.substr(0, 2);
+  std::string file(name);
+  if (lang != "en") file += "-" + std::string(lang);
+  if (width != 1600) file += "-" + std::to_string(width);
+  return shotDir() / (file + ".png");
 }
 
 // How many colours every seventh pixel shows: a blank or failed frame has very few.
@@ -51,5 +56,77 @@ inline std::size_t sampledColours(const Image& image) {
   }
   return colours.size();
 }
+
+struct ShotSpec {
+  std::filesystem::path png;
+  const char* locale = "en_US.UTF-8";
+  int width = 1600;
+  int height = 1000;
+  int themeId = 0;  // the theme, and so the main page's character
+  int frames = 8;   // the picture is the last of them
+  bool mainPage = true;
+};
+
+// The application on the test display in a language and a theme, with the application's fonts and
+// the main page behind (unless the spec leaves it out). A test sets the state up and opens what it
+// shows, then run() writes the picture.
+class ShotApp {
+ public:
+  explicit ShotApp(const ShotSpec& spec) : spec_(spec), l10n_(prefs_), active_((l10n_.start(spec.locale), l10n_)) {
+    themes_.setThemeId(spec.themeId);
+    std::filesystem::remove(spec.png);
+    auto ui = std::make_unique<UiContext>();  // the window binds its backends to this context
+    WindowResult opened = openTestWindow(spec.width, spec.height);
+    EXPECT_TRUE(opened.window) << opened.error;
+    if (!opened.window) return;
+    FontconfigLocator fonts;
+    ui->loadFonts(fonts, FontOptions{});
+    AppOptions options;
+    options.screenshotPath = spec.png.string();
+    options.screenshotFrames = spec.frames;
+    app_ = std::make_unique<App>(std::move(ui), std::move(opened.window), options);
+    app_->ui().attach(&themes_, &l10n_);
+    if (!spec.mainPage) {
+      app_->setPage([](Ui&, CalcState&, PageState&) {});
+      return;
+    }
+    PageEnvironment env;
+    env.themeId = [this] { return themes_.themeId(); };
+    env.setThemeId = [this](int id) { themes_.setThemeId(id); };
+    env.urls = &urls_;
+    page_ = std::make_unique<MainPage>(std::move(env));
+    app_->setPage([this](Ui& u, CalcState& s, PageState& p) { page_->draw(u, s, p); });
+  }
+
+  // False (and a test failure) when no window opened.
+  bool opened() const { return app_ != nullptr; }
+  App& app() { return *app_; }
+  MainPage& page() { return *page_; }
+  RecordingUrlLauncher& urls() { return urls_; }
+  Localization& l10n() { return l10n_; }
+
+  // Runs the frames and returns the picture written: the window's size and more than `minColours`
+  // colours (not blank); none (and a test failure) when it was not written.
+  std::optional<Image> run(std::size_t minColours = 20) {
+    EXPECT_EQ(app_->run(), 0);
+    std::optional<Image> image = readImage(spec_.png.string());
+    EXPECT_TRUE(image) << spec_.png;
+    if (!image) return std::nullopt;
+    EXPECT_EQ(image->width, spec_.width);
+    EXPECT_EQ(image->height, spec_.height);
+    EXPECT_GT(sampledColours(*image), minColours);
+    return image;
+  }
+
+ private:
+  ShotSpec spec_;
+  MemoryPreferences prefs_;
+  Localization l10n_;
+  ActiveLocalization active_;
+  ThemeSwitcher themes_{prefs_};
+  RecordingUrlLauncher urls_;
+  std::unique_ptr<MainPage> page_;  // outlives the app that draws it
+  std::unique_ptr<App> app_;
+};
 
 }  // namespace vc

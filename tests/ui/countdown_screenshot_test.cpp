@@ -14,8 +14,7 @@ using namespace vc;
 namespace {
 
 TEST(CountdownScreenshot, IdleShrinkingAndCollapsed) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the suite runs under xvfb-run";
-  const std::filesystem::path png = shotDir() / "countdown-button.png";
+  if (!haveTestDisplay()) GTEST_SKIP() << "no display; the suite runs under xvfb-run";
 
   // Each button stands still at its own moment of the animation: its clock moves only here.
   FakeClock idleClock, halfClock, endClock;
@@ -28,10 +27,14 @@ TEST(CountdownScreenshot, IdleShrinkingAndCollapsed) {
   halfClock.advance(std::chrono::milliseconds(200));
   endClock.advance(std::chrono::milliseconds(450));
 
-  std::unique_ptr<App> appPtr = openScreenshotApp(png, 400, 220, 6);
-  ASSERT_TRUE(appPtr);
-  App& app = *appPtr;
-  app.setPage([&](Ui& u, CalcState&, PageState&) {
+  ShotSpec spec{shotDir() / "countdown-button.png"};
+  spec.width = 400;
+  spec.height = 220;
+  spec.frames = 6;
+  spec.mainPage = false;
+  ShotApp window(spec);
+  ASSERT_TRUE(window.opened());
+  window.app().setPage([&](Ui& u, CalcState&, PageState&) {
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
     ImGui::Begin("countdown", nullptr, ImGuiWindowFlags_NoDecoration);
@@ -43,10 +46,7 @@ TEST(CountdownScreenshot, IdleShrinkingAndCollapsed) {
     collapsed.draw(u, "collapsed", "import", 0xFF2196F3);
     ImGui::End();
   });
-  ASSERT_EQ(app.run(), 0);
-  const std::optional<Image> image = readImage(png.string());
-  ASSERT_TRUE(image);
-  EXPECT_GT(sampledColours(*image), 3u);
+  EXPECT_TRUE(window.run(3));
 }
 
 }  // namespace

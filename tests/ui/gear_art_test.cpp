@@ -126,8 +126,8 @@ TEST(GearArt, PicturesShowTheirStandInsText) {
         break;
       case StandInKind::Character:
         read([&] { drawCharacterIcon(dl, {50, 50}, 40, key); });
-        read([&] { drawCharacterSplash(dl, {100, 0}, {400, 400}, key); });
-        read([&] { drawCharacterSplash(dl, {400, 0}, {700, 400}, {410, 80}, {690, 180}, key); });
+        read([&] { drawCharacterSplash(dl, {100, 0}, {400, 400}, kWhite, key); });
+        read([&] { drawCharacterSplash(dl, {400, 0}, {700, 400}, {410, 80}, {690, 180}, kWhite, key); });
         break;
     }
     ImGui::End();

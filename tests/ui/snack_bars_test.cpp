@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/headless_ui.h"
+#include "platform/url_launcher.h"
 #include "ui/ui.h"
 
 using namespace vc;
@@ -277,3 +278,54 @@ TEST_F(SnackBarsTest, ATopicsBarsGoTogetherAndTheOthersStay) {
 }
 
 }  // namespace
+
+// An address that cannot be opened reaches the console and the bar as printable text: its escape
+// sequences and line breaks cannot rewrite the terminal or forge a line.
+TEST(OpenLink, NamesAnAddressItCannotOpenInPrintableText) {
+  RecordingUrlLauncher urls;
+  SnackBarQueue bars;
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(openLink(bars, &urls, "https://v.example/\x1b[2J\nforged line"));
+  const std::string console = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(console, "Could not launch https://v.example/\\x1B[2J\\x0Aforged line\n");
+  EXPECT_TRUE(urls.launched().empty());
+  ASSERT_NE(bars.current(), nullptr);
+  EXPECT_EQ(bars.current()->text, "Could not launch https://v.example/\\x1B[2J\\x0Aforged line: not a web address");
+}
+
+// A link that opens shows nothing; one the launcher refuses, or whose opener does not start, shows
+// the red bar that says why, for the time the caller gives.
+TEST(OpenLink, AFailedLinkIsARedBarThatSaysWhy) {
+  struct Case {
+    const char* url;
+    bool noOpener;
+    const char* bar;  // null: opened, no bar
+  };
+  const Case kCases[] = {
+      {"https://example.test/", false, nullptr},
+      {"javascript:alert(1)", false, "Could not launch javascript:alert(1): not a web address"},
+      {"", false, "Could not launch: no address is configured"},
+      {"https://example.test/", true, "Could not launch https://example.test/: no program to open web pages was found"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.url);
+    RecordingUrlLauncher urls;
+    urls.failToStart(c.noOpener);
+    SnackBarQueue bars;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(openLink(bars, &urls, c.url, 30.0), c.bar == nullptr);
+    const std::string console = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(urls.launched().size(), c.bar ? 0u : 1u);
+    if (!c.bar) {
+      EXPECT_EQ(bars.current(), nullptr);
+      EXPECT_EQ(console, "");
+      continue;
+    }
+    ASSERT_NE(bars.current(), nullptr);
+    EXPECT_EQ(bars.current()->text, c.bar);
+    EXPECT_EQ(bars.current()->background, 0xFFF44336u);
+    EXPECT_EQ(bars.current()->seconds, 30.0);
+    EXPECT_TRUE(bars.current()->closeAction);
+    EXPECT_EQ(console, "Could not launch " + std::string(c.url) + "\n");
+  }
+}

@@ -158,7 +158,7 @@ void DazizOderPage::act(Ui& ui, CardAction action, const CardFace& face) {
       return;
     case CardAction::OpenLink:
       if (!s.settings.buildPageUrl.empty())
-        openLink(ui.snackBars(), &s.urls, std::string(tr(s.settings.buildPageUrl)) + face.id);
+        openLinkQuietly(&s.urls, std::string(tr(s.settings.buildPageUrl)) + face.id);
       return;
     case CardAction::DeletePanel: {
       // The face goes with the list it points into: take what the delete needs first.

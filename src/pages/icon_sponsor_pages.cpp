@@ -155,7 +155,7 @@ void DonatePage::draw(Ui& ui) {
     ImGui::SetCursorPosX(x + (columnW - bw) / 2);
     if (outlinedButton("sponsor", label, {bw, textLineHeight(kSponsorButtonText) + px(24)},
                        kSponsorButtonText, kWhite, !url.empty()))
-      openLink(ui.snackBars(), &env_.services->urls, tr(url));
+      openLinkQuietly(&env_.services->urls, tr(url));
   }
   if (url.empty()) {
     ImGui::Dummy({0, px(8)});

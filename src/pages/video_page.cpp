@@ -138,7 +138,7 @@ void VideoPage::drawCard(Ui& ui, const DVideo& v, std::size_t index, float width
   const auto link = [&](const char* id, const char* label, Icon icon, const std::optional<std::string>& url) {
     const bool usable = url && isHttpUrl(*url);
     if (filledButton(id, tr(label), icon, primary, {inner, px(kButtonHeight)}, usable) && usable)
-      openLink(ui.snackBars(), &env_.services->urls, *url);
+      openLinkQuietly(&env_.services->urls, *url);
   };
   next(px(kSmallGap));
   link("openvideo", "Open Video", Icon::Movie, v.videolink);

@@ -120,12 +120,12 @@ void WebsitePage::draw(Ui& ui) {
   }
   ImGui::Dummy({0, px(24)});
   ImGui::SetCursorPosX(std::max(0.0f, (avail.x - buttonW) / 2));
-  // The sites open without asking the launcher first; an address that is not http(s) is no link, and
-  // one no browser could be started for says so.
+  // The sites open without asking the launcher first; an address that is not http(s) is no link. A
+  // site that does not open is told on the console only.
   {
     const TextWeight bold(FontWeight::Bold);
     if (outlinedButton("open", name, {buttonW, buttonH}, kSiteNameText, primary, isHttpUrl(site)))
-      openLink(ui.snackBars(), &env_.services->urls, site);
+      openLinkQuietly(&env_.services->urls, site);
   }
   if (siteNote) {
     ImGui::Dummy({0, px(12)});

@@ -261,7 +261,7 @@ void AppWidgetPage::draw(Ui& ui) {
   const std::string& help = env_.services->settings.cookieHelpUrl;
   if (filledButton("help", tr("How to obtain cookie"), Icon::Help, primary,
                    {ImGui::GetContentRegionAvail().x, px(48)}, !help.empty(), kHelpIcon)) {
-    openLink(ui.snackBars(), &env_.services->urls, tr(help));
+    openLinkQuietly(&env_.services->urls, tr(help));
   }
   // A greyed button says why.
   if (help.empty()) {

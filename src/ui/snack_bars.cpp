@@ -18,9 +18,14 @@ void linkFailedSnackBar(SnackBarQueue& snacks, std::string text, double seconds)
   snacks.show({std::move(text), 0xFFF44336, seconds, true});
 }
 
-bool openLink(SnackBarQueue& snacks, UrlLauncher* urls, const std::string& url, double seconds) {
+bool openLinkQuietly(UrlLauncher* urls, const std::string& url) {
   if (urls && urls->launch(url)) return true;
   logLine("Could not launch " + printable(url));
+  return false;
+}
+
+bool openLink(SnackBarQueue& snacks, UrlLauncher* urls, const std::string& url, double seconds) {
+  if (openLinkQuietly(urls, url)) return true;
   linkFailedSnackBar(snacks, launchRefusedText(urls, url), seconds);
   return false;
 }

@@ -78,6 +78,9 @@ void copiedsnackbar(SnackBarQueue& snacks);
 // cannot hand to a browser is named on the console and told in a red bar with why
 // (launchRefusedText), for `seconds`; false then.
 bool openLink(SnackBarQueue& snacks, UrlLauncher* urls, const std::string& url, double seconds = 4.0);
+// Opens a link whose failure goes to the console only (the companion pages' links, which tell the
+// player nothing): false then.
+bool openLinkQuietly(UrlLauncher* urls, const std::string& url);
 // The red bar of a link that did not open, with the text that says why.
 void linkFailedSnackBar(SnackBarQueue& snacks, std::string text, double seconds = 4.0);
 

@@ -360,7 +360,10 @@ TEST(DonatePageTest, TheEmblemAndTheButtonSayWhatIsNotConfigured) {
 
 // Every page button that opens an address from the settings: one the launcher refuses (or cannot
 // hand to a browser) opens nothing, and a red bar names it and says why; the console has its line.
-TEST(ConfiguredLinks, AnAddressThatCannotBeOpenedIsToldInARedBar) {
+// A configured address the launcher refuses opens nothing and is named on the console; the store
+// page, whose button already answers in a bar, says there why. The pages' own links tell the player
+// nothing more.
+TEST(ConfiguredLinks, AnAddressThatCannotBeOpenedIsNamedOnTheConsoleAndTheStorePageSaysWhy) {
   enum class Page { Widget, Donate, Website };
   struct Case {
     const char* where;
@@ -373,15 +376,15 @@ TEST(ConfiguredLinks, AnAddressThatCannotBeOpenedIsToldInARedBar) {
   };
   const Case kCases[] = {
       {"cookie help", &Settings::cookieHelpUrl, Page::Widget, "How to obtain cookie", "javascript:alert(1)",
-       false, "Could not launch javascript:alert(1): not a web address"},
+       false, nullptr},
       {"sponsor page", &Settings::sponsorPageUrl, Page::Donate, "Open Sponsor page", "javascript:alert(1)",
-       false, "Could not launch javascript:alert(1): not a web address"},
+       false, nullptr},
       {"store page", &Settings::storeListingUrl, Page::Donate, "emblem", "javascript:alert(1)", false,
        "Could not launch javascript:alert(1): not a web address"},
       {"store page, no opener", &Settings::storeListingUrl, Page::Donate, "emblem", "https://store.example/app",
        true, "Could not launch https://store.example/app: no program to open web pages was found"},
       {"outside site, no opener", &Settings::wikiSiteUrl, Page::Website, "Amber project", "https://wiki.example/",
-       true, "Could not launch https://wiki.example/: no program to open web pages was found"},
+       true, nullptr},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.where);
@@ -418,9 +421,13 @@ TEST(ConfiguredLinks, AnAddressThatCannotBeOpenedIsToldInARedBar) {
     ASSERT_TRUE(clicked);
     EXPECT_THAT(fake.urls.launched(), IsEmpty());
     const SnackBar* bar = h.ui().snackBars().current();
-    ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->text, c.bar);
-    EXPECT_EQ(bar->background, 0xFFF44336u);
+    if (!c.bar) {
+      EXPECT_EQ(bar, nullptr) << bar->text;
+    } else {
+      ASSERT_NE(bar, nullptr);
+      EXPECT_EQ(bar->text, c.bar);
+      EXPECT_EQ(bar->background, 0xFFF44336u);
+    }
     EXPECT_THAT(console, HasSubstr(std::string("Could not launch ") + c.address + "\n"));
     EXPECT_EQ(routes.size(), 1u) << "the page stays";
   }

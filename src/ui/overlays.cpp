@@ -16,13 +16,12 @@ namespace {
 // Kept in the window's own storage, so it holds for that window of that context only.
 const ImGuiID kBarsOverKey = ImHashStr("snackbars-over");
 
-// The lowest modal dialog open now: a snack bar stays behind it, under its dimming.
-ImGuiWindow* lowestModal() {
+// The lowest popup open now, modal or not (a dialog, a picker, a dropdown's list): a snack bar stays
+// behind it, under a dialog's dimming, and never covers what the user opened to choose from.
+ImGuiWindow* lowestPopup() {
   const ImGuiContext& g = *ImGui::GetCurrentContext();
   for (const ImGuiPopupData& p : g.OpenPopupStack) {
-    if (p.Window && (p.Window->Flags & ImGuiWindowFlags_Modal) &&
-        !p.Window->StateStorage.GetBool(kBarsOverKey))
-      return p.Window;
+    if (p.Window && !p.Window->StateStorage.GetBool(kBarsOverKey)) return p.Window;
   }
   return nullptr;
 }
@@ -73,8 +72,8 @@ SnackPress drawSnackBar(const SnackBar& bar) {
                                       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
                                       ImGuiWindowFlags_AlwaysAutoResize;
   ImGui::Begin("##snackbar", nullptr, kFlags);
-  if (ImGuiWindow* modal = lowestModal()) {
-    ImGui::BringWindowToDisplayBehind(ImGui::GetCurrentWindow(), modal);
+  if (ImGuiWindow* popup = lowestPopup()) {
+    ImGui::BringWindowToDisplayBehind(ImGui::GetCurrentWindow(), popup);
   } else {
     ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
   }

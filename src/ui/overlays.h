@@ -46,8 +46,8 @@ inline constexpr int kSnackBarMaxLines = 3;
 // a text of any length (outside text: a reply, a pasted record), and so does drawing what it gives.
 std::string fitTextLines(std::string_view text, float wrapWidth, int maxLines);
 
-// Draws one bar over the page, behind any open modal dialog (and its dimming); draw it after the
-// dialogs, so one opened in the same frame is already behind.
+// Draws one bar over the page, behind any open dialog (and its dimming), picker or list; draw it
+// after them, so one opened in the same frame is already behind.
 SnackPress drawSnackBar(const SnackBar& bar);
 // Called inside a modal popup that belongs to the page (the drawer): snack bars are drawn over it
 // and its dimming, as over the page.

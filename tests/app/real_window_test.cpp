@@ -33,6 +33,7 @@
 #include "mainpage/main_page.h"
 #include "pages/route.h"
 #include "pages/website_page.h"
+#include "pages/widget_page.h"
 #include "platform/clipboard.h"
 #include "platform/credential_store.h"
 #include "platform/localization.h"
@@ -65,6 +66,7 @@ struct Presented {
   float dimRatio = 0;
   std::optional<std::uint32_t> bar;  // the background of the snack bar shown
   std::optional<int> websiteTab;     // the tab the toolbox page shows, while it is the top page
+  std::optional<int> widgetServer;   // the server the widget set-up page has chosen, while it is the top page
 };
 
 // The real window, watched: the loop runs it on the test's main thread, the input thread waits on
@@ -300,13 +302,16 @@ class RealWindow : public ::testing::Test {
     builds_ = std::make_unique<BuildWiring>(*app_, page_->hooks(), realTime_);
     card_ = std::make_unique<CardWiring>(app_->ui(), app_->state(), page_->hooks(), fake_.services);
     app_->setPage([this](Ui& ui, CalcState& state, PageState& page) { page_->draw(ui, state, page); });
-    pages_ = std::make_unique<PagesWiring>(*app_, page_->hooks(), fake_.services,
-                                           std::make_unique<MemoryCredentialStore>());
+    auto credentials = std::make_unique<MemoryCredentialStore>();
+    credentials_ = credentials.get();
+    pages_ = std::make_unique<PagesWiring>(*app_, page_->hooks(), fake_.services, std::move(credentials));
     input_->setWindow(handle_);
     window_->notePresented = [this](Presented& p) {
       if (const SnackBar* bar = app_->ui().snackBars().current()) p.bar = bar->background;
       if (const auto* site = dynamic_cast<const WebsitePage*>(pages_->routes().top()))
         p.websiteTab = site->tab();
+      if (const auto* widget = dynamic_cast<const AppWidgetPage*>(pages_->routes().top()))
+        p.widgetServer = widget->serverIndex;
     };
   }
 
@@ -397,6 +402,7 @@ class RealWindow : public ::testing::Test {
   std::unique_ptr<BuildWiring> builds_;
   std::unique_ptr<CardWiring> card_;
   std::unique_ptr<PagesWiring> pages_;
+  MemoryCredentialStore* credentials_ = nullptr;  // the pages' secret store
   int themeId_ = 0;
 };
 
@@ -698,6 +704,49 @@ TEST_F(RealWindow, ASnackBarStaysUnderADialogsBarrier) {
       << "the bar shows " << text(barShows) << ", under the barrier it is " << text(dimmed);
   EXPECT_TRUE(near(overlapShows, dialogBackground))
       << "where the dialog lies over the bar the window shows " << text(overlapShows);
+}
+
+// The widget set-up page saved where no secret store answers: the red bar it raises lies over the
+// lower rows of the server picker opened after it. The picker is drawn over the bar, and a row
+// there is chosen with a click.
+TEST_F(RealWindow, ThePickerOpenedOverABarIsDrawnAboveItAndTakesTheClick) {
+  credentials_->unavailable = true;
+  pages_->routes().push<AppWidgetPage>(pages_->env());
+  std::vector<std::string> order;
+  std::optional<ImRect> bar;
+  std::optional<UiItem> row;
+  std::optional<Rgb> overlap;
+  std::optional<int> chosen;
+  run([&] {
+    ASSERT_TRUE(tapItem("Save"));
+    ASSERT_TRUE(window_->presented().bar) << "saving raised no bar";
+    ASSERT_TRUE(tapItem(std::string(serverlist[0].name)));
+    const Presented p = window_->presented();
+    for (const auto& w : p.windows) order.push_back(w.name);
+    bar = windowRect(p, "##snackbar");
+    ASSERT_TRUE(bar);
+    // The picker's row that lies across the bar's middle.
+    for (const auto& server : serverlist) {
+      const auto it = findItem(p, server.name);
+      if (it && it->window != "##snackbar" && it->rect.Contains(bar->GetCenter())) row = it;
+    }
+    ASSERT_TRUE(row) << "no row of the picker under the bar";
+    overlap = input_->pixel(static_cast<int>(bar->Min.x) + 10, static_cast<int>(bar->GetCenter().y));
+    ASSERT_TRUE(tap(row));
+    chosen = window_->presented().widgetServer;
+  });
+  const auto at = [&](std::string_view prefix) {
+    const auto it =
+        std::find_if(order.begin(), order.end(), [&](const std::string& n) { return n.starts_with(prefix); });
+    return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+  };
+  ASSERT_TRUE(bar && row);
+  EXPECT_GT(at("##Popup_"), at("##snackbar")) << "the bar is drawn over the picker";
+  EXPECT_TRUE(near(overlap, rgbOf(kWhite)))
+      << "where the picker lies over the bar the window shows " << text(overlap);
+  const auto index = std::find_if(serverlist.begin(), serverlist.end(),
+                                  [&](const SolmereServer& s) { return s.name == row->shownLabel(); });
+  EXPECT_EQ(chosen, static_cast<int>(index - serverlist.begin())) << "the click on " << row->shownLabel();
 }
 
 // A click that lands straight on another tab while the pointer rests on one, as a touch screen, a

@@ -59,7 +59,7 @@ void letSnackBarsOver() {
   ImGui::GetCurrentWindow()->StateStorage.SetBool(kBarsOverKey, true);
 }
 
-SnackPress drawSnackBar(const SnackBar& bar) {
+DrawnSnackBar drawSnackBar(const SnackBar& bar) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   const float width = std::min(vp->WorkSize.x - px(24.0f), px(720.0f));
   ImGui::SetNextWindowPos({vp->WorkPos.x + vp->WorkSize.x * 0.5f, vp->WorkPos.y + vp->WorkSize.y - px(12.0f)},
@@ -103,10 +103,13 @@ SnackPress drawSnackBar(const SnackBar& bar) {
     if (ImGui::Button("×##snackclose")) pressed = SnackPress::Close;
   }
   ImGui::PopStyleColor(2);
+  // A bar first drawn is measured in a frame that does not show it.
+  const float reach =
+      ImGui::GetCurrentWindow()->Hidden ? 0.0f : vp->WorkPos.y + vp->WorkSize.y - ImGui::GetWindowPos().y;
   ImGui::End();
   ImGui::PopStyleVar(2);
   ImGui::PopStyleColor();
-  return pressed;
+  return {pressed, reach};
 }
 
 bool beginDialog(const char* id, float width) {

@@ -749,6 +749,77 @@ TEST_F(RealWindow, ThePickerOpenedOverABarIsDrawnAboveItAndTakesTheClick) {
   EXPECT_EQ(chosen, static_cast<int>(index - serverlist.begin())) << "the click on " << row->shownLabel();
 }
 
+// The item of a speed-dial entry, by its key, in any language.
+std::optional<UiItem> dialEntry(const Presented& p, std::string_view key) {
+  for (const UiItem& it : p.items) {
+    if (it.label.ends_with(std::string("###dial.") + std::string(key)) && !it.clipped) return it;
+  }
+  return std::nullopt;
+}
+
+// A paste that fails raises a red bar of a day. The speed-dial button stands above it at every width,
+// and opens the dial; each entry of the open dial lies inside the window and clear of the bar, and
+// the farthest one opens its dialog. Closed, the bar takes the button back down to its corner. In
+// each language of the interface, whose labels widen the dial.
+class RealWindowDial : public RealWindow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RealWindowDial, TheButtonStandsAboveTheBarAndEveryEntryOfTheOpenDialCanBePressed) {
+  app_->shell()->localization().setLocale(GetParam());
+  fake_.clipboard.setText("not a build record");
+  constexpr int kShortHeight = 600;
+  constexpr float kMargin = 16;
+  std::vector<std::string> failures;
+  float restedAt = 0;
+  run([&] {
+    ASSERT_TRUE(tapItem("Speed dial##dial"));
+    ASSERT_TRUE(tap(dialEntry(window_->presented(), "Paste Build")));
+    ASSERT_TRUE(window_->presented().bar) << "the paste raised no bar";
+    for (const int width : {1600, 1280, 800}) {
+      const std::string at = std::to_string(width) + " x " + std::to_string(kShortHeight) + ": ";
+      ASSERT_TRUE(resizeTo(width, kShortHeight));
+      Presented p = window_->presented();
+      const auto bar = windowRect(p, "##snackbar");
+      const auto button = findItem(p, "Speed dial##dial");
+      ASSERT_TRUE(bar && button) << at << "no bar, or no button";
+      if (button->rect.Max.y > bar->Min.y - kMargin + 0.5f)
+        failures.push_back(at + "the button " + describe(button->rect) + " is not above the bar " +
+                           describe(*bar));
+      if (!tap(button) || !dialEntry(window_->presented(), "Character Damage Card")) {
+        failures.push_back(at + "a click on the button opened no dial");
+        continue;
+      }
+      p = window_->presented();
+      const ImRect window({0, 0}, {static_cast<float>(width), static_cast<float>(kShortHeight)});
+      int entries = 0;
+      for (const UiItem& it : p.items) {
+        if (it.label.find("###dial.") == std::string::npos || it.clipped) continue;
+        ++entries;
+        if (!window.Contains(it.rect))
+          failures.push_back(at + it.label + " runs off the window " + describe(it.rect));
+        if (it.rect.Overlaps(*bar))
+          failures.push_back(at + it.label + " lies under the bar " + describe(it.rect));
+      }
+      if (entries != (width < 1200 ? 10 : 5))
+        failures.push_back(at + std::to_string(entries) + " entries in view");
+      if (!tap(dialEntry(p, "Import from uid")) || !windowRect(window_->presented(), "##dialog0"))
+        failures.push_back(at + "the farthest entry opened no dialog");
+      act([&] { input_->tap("Escape"); });
+    }
+    ASSERT_TRUE(tapItem("×"));
+    if (windowRect(window_->presented(), "##snackbar")) failures.push_back("the bar did not close");
+    if (const auto button = findItem(window_->presented(), "Speed dial##dial")) restedAt = button->rect.Max.y;
+  });
+  EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+  EXPECT_FLOAT_EQ(restedAt, kShortHeight - kMargin) << "the button is back in its corner";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RealWindowDial, ::testing::Values("en", "zh-CN", "ja"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
+
 // A click that lands straight on another tab while the pointer rests on one, as a touch screen, a
 // pen, a remote desktop or a macro tool clicks: the move and the press reach the window together.
 // A tab counts as hovered only when nothing else was hovered the frame before, so a press that

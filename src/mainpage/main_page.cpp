@@ -35,9 +35,12 @@ constexpr float kPillHeight = 28.0f;
 constexpr float kPillRadius = 10.0f;
 constexpr float kPillInset = 4.0f;
 constexpr float kBadgeText = 15.0f;
-// The speed-dial button: its size, and its distance from the window's bottom right corner.
+// The speed-dial button: its size, and its distance from the window's bottom right corner and from
+// the snack bar under it; the open dial's rows, and the gap between them where the window has room.
 constexpr float kDialButton = 56.0f;
 constexpr float kDialMargin = 16.0f;
+constexpr float kDialRow = 44.0f;
+constexpr float kDialGap = 10.0f;
 constexpr double kScrollSeconds = 0.4;
 
 constexpr ImGuiWindowFlags kFixedWindow =
@@ -487,6 +490,21 @@ void MainPage::runDialAction(DialAction a, PageContext& ctx, CalcState& state) {
   if (pageScroll_ || (page_ && page_->scrollController.target)) ctx.ui.requestAnimationFrame();
 }
 
+float MainPage::dialLift(Ui& ui, float target) {
+  const double now = ImGui::GetTime();
+  const double p = std::clamp((now - dialLift_.start) / kSnackBarMotionSeconds, 0.0, 1.0);
+  // The material toolkit's standard curve: quick off the mark, settling gently.
+  const float shown = dialLift_.from + (dialLift_.to - dialLift_.from) *
+                                           static_cast<float>(cubicBezier(0.4, 0.0, 0.2, 1.0, p));
+  if (target != dialLift_.to) {
+    dialLift_ = {shown, target, now};  // from where it stands now
+    ui.requestAnimationFrame();
+  } else if (p < 1.0) {
+    ui.requestAnimationFrame();
+  }
+  return shown;
+}
+
 void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   std::vector<DialEntry>& entries = dialShown_;
@@ -497,22 +515,38 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
     for (const auto& e : entries) labelW = std::max(labelW, textWidth(tr(e.label.data()), kBodyText));
   }
   const float rowW = labelW + px(24.0f + 12.0f + 44.0f);
+  // The button stands above the snack bar shown, rising and falling with it.
+  const ImVec2 corner = vp->WorkPos + vp->WorkSize - px(ImVec2(kDialMargin, kDialMargin)) -
+                        ImVec2(0, dialLift(ctx.ui, ctx.ui.snackBars().shownReach()));
+  // The entries have the room from the window's top margin down to the button: in a short window
+  // the gaps between them close, and where even that is too little, they scroll.
+  const float rows = dialOpen_ ? static_cast<float>(entries.size()) : 0.0f;
+  const float room = std::max(0.0f, corner.y - px(kDialButton + kDialMargin) - vp->WorkPos.y);
+  const float gap = rows > 0 ? std::clamp(room / rows - px(kDialRow), 0.0f, px(kDialGap)) : px(kDialGap);
+  const float listH = rows * (px(kDialRow) + gap) - gap;
+  const float shownH = std::min(listH, std::max(room - gap, 1.0f));  // a child of height 0 fills its window
+  const bool scrolls = shownH < listH - 0.5f;
+  const float scrollbar = scrolls ? ImGui::GetStyle().ScrollbarSize : 0.0f;
   // The window's size is set, not measured from last frame's content: the button then sits at the
   // bottom right in the very frame the menu folds, instead of where the open menu's top was.
-  const float rows = dialOpen_ ? static_cast<float>(entries.size()) : 0.0f;
-  const ImVec2 size(dialOpen_ ? std::max(rowW + px(6.0f), px(kDialButton)) : px(kDialButton),
-                    rows * px(44.0f + 10.0f) + px(kDialButton));
-  ImGui::SetNextWindowPos(vp->WorkPos + vp->WorkSize - px(ImVec2(kDialMargin, kDialMargin)), ImGuiCond_Always,
-                          {1, 1});
+  const ImVec2 size(dialOpen_ ? std::max(rowW + px(6.0f) + scrollbar, px(kDialButton)) : px(kDialButton),
+                    dialOpen_ ? shownH + gap + px(kDialButton) : px(kDialButton));
+  ImGui::SetNextWindowPos(corner, ImGuiCond_Always, {1, 1});
   ImGui::SetNextWindowSize(size, ImGuiCond_Always);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, px(ImVec2(0, 10)));
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0, gap});
   ImGui::Begin("##speeddial", nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   std::optional<DialAction> chosen;
   if (dialOpen_) {
+    ImGui::BeginChild("entries", {size.x, shownH}, false,
+                      ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NavFlattened |
+                          (scrolls ? ImGuiWindowFlags_None : ImGuiWindowFlags_NoScrollbar));
+    // A list that scrolls opens on the entries nearest the button.
+    if (ImGui::IsWindowAppearing()) ImGui::SetScrollY(listH);
+    dl = ImGui::GetWindowDrawList();
     // Opening upward: the first entry sits nearest the button.
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
       const char* label = tr(it->label.data());
@@ -534,6 +568,8 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
       dl->AddCircleFilled(circle, px(21.0f), toImColor(ctx.theme.secondary));
       drawIcon(dl, dialIcon(it->action), circle, px(20.0f), kBlack);
     }
+    ImGui::EndChild();
+    dl = ImGui::GetWindowDrawList();
   }
   // The button itself, at the bottom right.
   const float fullW = ImGui::GetWindowContentRegionMax().x;

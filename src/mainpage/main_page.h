@@ -75,6 +75,11 @@ class MainPage {
     float from = 0, to = 0;
     double start = -1;  // set at the first frame that runs it
   };
+  // The speed-dial button's rise above the snack bar, in screen pixels.
+  struct Lift {
+    float from = 0, to = 0;
+    double start = -1e9;
+  };
   struct AnchorPlace {
     int column = -1;
     float columnTop = 0;  // page content y of the column's top
@@ -89,6 +94,9 @@ class MainPage {
   void placeAnchor(Anchor a);
   void drawDrawer(PageContext& ctx, CalcState& state);
   void drawSpeedDial(PageContext& ctx, CalcState& state);
+  // How far the button stands raised now: it eases to `target`, the room the snack bar shown takes,
+  // as the bar comes and goes, asking for frames only while it moves.
+  float dialLift(Ui& ui, float target);
   void runDialAction(DialAction a, PageContext& ctx, CalcState& state);
   void watchSwipe(const ImVec2& gridMin, const ImVec2& gridMax);
 
@@ -101,6 +109,7 @@ class MainPage {
   unsigned long seenRebuildRequests_ = 0;
   bool drawerOpen_ = false;
   bool dialOpen_ = false;
+  Lift dialLift_;
   PageState* page_ = nullptr;  // while a frame is drawn
   bool panning_ = false;
   int settleFrames_ = 0;

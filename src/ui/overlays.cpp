@@ -16,13 +16,12 @@ namespace {
 // Kept in the window's own storage, so it holds for that window of that context only.
 const ImGuiID kBarsOverKey = ImHashStr("snackbars-over");
 
-// The lowest modal dialog open now: a snack bar stays behind it, under its dimming.
-ImGuiWindow* lowestModal() {
+// The lowest popup open now, modal or not (a dialog, a picker, a dropdown's list): a snack bar stays
+// behind it, under a dialog's dimming, and never covers what the user opened to choose from.
+ImGuiWindow* lowestPopup() {
   const ImGuiContext& g = *ImGui::GetCurrentContext();
   for (const ImGuiPopupData& p : g.OpenPopupStack) {
-    if (p.Window && (p.Window->Flags & ImGuiWindowFlags_Modal) &&
-        !p.Window->StateStorage.GetBool(kBarsOverKey))
-      return p.Window;
+    if (p.Window && !p.Window->StateStorage.GetBool(kBarsOverKey)) return p.Window;
   }
   return nullptr;
 }
@@ -60,7 +59,7 @@ void letSnackBarsOver() {
   ImGui::GetCurrentWindow()->StateStorage.SetBool(kBarsOverKey, true);
 }
 
-SnackPress drawSnackBar(const SnackBar& bar) {
+DrawnSnackBar drawSnackBar(const SnackBar& bar) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   const float width = std::min(vp->WorkSize.x - px(24.0f), px(720.0f));
   ImGui::SetNextWindowPos({vp->WorkPos.x + vp->WorkSize.x * 0.5f, vp->WorkPos.y + vp->WorkSize.y - px(12.0f)},
@@ -73,8 +72,8 @@ SnackPress drawSnackBar(const SnackBar& bar) {
                                       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
                                       ImGuiWindowFlags_AlwaysAutoResize;
   ImGui::Begin("##snackbar", nullptr, kFlags);
-  if (ImGuiWindow* modal = lowestModal()) {
-    ImGui::BringWindowToDisplayBehind(ImGui::GetCurrentWindow(), modal);
+  if (ImGuiWindow* popup = lowestPopup()) {
+    ImGui::BringWindowToDisplayBehind(ImGui::GetCurrentWindow(), popup);
   } else {
     ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
   }
@@ -104,10 +103,13 @@ SnackPress drawSnackBar(const SnackBar& bar) {
     if (ImGui::Button("×##snackclose")) pressed = SnackPress::Close;
   }
   ImGui::PopStyleColor(2);
+  // A bar first drawn is measured in a frame that does not show it.
+  const float reach =
+      ImGui::GetCurrentWindow()->Hidden ? 0.0f : vp->WorkPos.y + vp->WorkSize.y - ImGui::GetWindowPos().y;
   ImGui::End();
   ImGui::PopStyleVar(2);
   ImGui::PopStyleColor();
-  return pressed;
+  return {pressed, reach};
 }
 
 bool beginDialog(const char* id, float width) {

@@ -38,6 +38,13 @@ struct SnackBar {
 // What was pressed on a snack bar in this frame.
 enum class SnackPress { None, Action, Close };
 
+// A bar as drawn in this frame: what was pressed on it, and how far up from the window's bottom edge
+// it reaches (its margin below included), in screen pixels.
+struct DrawnSnackBar {
+  SnackPress pressed = SnackPress::None;
+  float reach = 0;
+};
+
 // A bar shows at most this many lines of its text.
 inline constexpr int kSnackBarMaxLines = 3;
 
@@ -46,9 +53,9 @@ inline constexpr int kSnackBarMaxLines = 3;
 // a text of any length (outside text: a reply, a pasted record), and so does drawing what it gives.
 std::string fitTextLines(std::string_view text, float wrapWidth, int maxLines);
 
-// Draws one bar over the page, behind any open modal dialog (and its dimming); draw it after the
-// dialogs, so one opened in the same frame is already behind.
-SnackPress drawSnackBar(const SnackBar& bar);
+// Draws one bar over the page, behind any open dialog (and its dimming), picker or list; draw it
+// after them, so one opened in the same frame is already behind.
+DrawnSnackBar drawSnackBar(const SnackBar& bar);
 // Called inside a modal popup that belongs to the page (the drawer): snack bars are drawn over it
 // and its dimming, as over the page.
 void letSnackBarsOver();

@@ -120,9 +120,11 @@ void SnackBarQueue::draw(double now) {
   while (!bars_.empty() && shownAt_ && timed(bars_.front().bar) && now - *shownAt_ >= frontSeconds()) {
     dropFront();
   }
+  reach_ = 0;
   if (bars_.empty()) return;
   if (!shownAt_) shownAt_ = now;
-  switch (drawSnackBar(bars_.front().bar)) {
+  const DrawnSnackBar drawn = drawSnackBar(bars_.front().bar);
+  switch (drawn.pressed) {
     case SnackPress::None:
       break;
     case SnackPress::Action: {
@@ -137,6 +139,8 @@ void SnackBarQueue::draw(double now) {
       dropFront();
       break;
   }
+  // A bar closed now with none to follow leaves its room free at once; one that follows takes it.
+  if (!bars_.empty()) reach_ = drawn.reach;
 }
 
 }  // namespace vc

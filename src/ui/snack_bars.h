@@ -22,6 +22,9 @@ using SnackBarId = std::uint64_t;
 
 // How long a bar of a day is shown, at least, before a later bar takes its place: time to read it.
 inline constexpr double kGiveWaySeconds = 2.0;
+// The time a material snack bar takes to come in or to go. The bar itself appears and goes at once;
+// what makes room for it (the floating button above it) moves over this time.
+inline constexpr double kSnackBarMotionSeconds = 0.25;
 
 class SnackBarQueue {
  public:
@@ -47,6 +50,10 @@ class SnackBarQueue {
   std::size_t size() const { return bars_.size(); }
   // When the bar in front appeared (ImGui's time); none while it waits for its first frame.
   std::optional<double> shownSince() const { return shownAt_; }
+  // How far up from the window's bottom edge the bar drawn in the last frame reaches, in screen
+  // pixels; 0 when none was drawn, or it was closed in that frame with none to follow. What stands
+  // in the window's bottom corner (the floating button) keeps above it.
+  float shownReach() const { return reach_; }
 
   // For the frame loop: seconds from `now` until the shown bar's time is up (0 when a bar waits to
   // appear); none when nothing is timed, so an idle window sleeps.
@@ -67,6 +74,7 @@ class SnackBarQueue {
   SnackBarId nextId_ = 1;
   std::optional<double> shownAt_;  // when the front bar first appeared
   bool restart_ = false;           // the front bar was asked for again: its time starts over
+  float reach_ = 0;
 };
 
 // The grey bar after a copy to the clipboard, the same wherever the copy was made: "Copied to your

@@ -35,7 +35,10 @@ void Ui::drawOverlays(CalcState& state, PageState& page) {
   dialogs_.draw(*this, state, page);
   // After the dialogs, so a dialog opened or closed in this frame is known: the bar goes behind
   // the lowest one, under its barrier, in this very frame.
+  const float reach = snackBars_.shownReach();
   snackBars_.draw(ImGui::GetTime());
+  // What keeps clear of the bar (the floating button), drawn before it, follows in the next frame.
+  if (snackBars_.shownReach() != reach) requestAnimationFrame();
 }
 
 }  // namespace vc

@@ -33,6 +33,7 @@
 #include "mainpage/main_page.h"
 #include "pages/route.h"
 #include "pages/website_page.h"
+#include "pages/widget_page.h"
 #include "platform/clipboard.h"
 #include "platform/credential_store.h"
 #include "platform/localization.h"
@@ -65,6 +66,7 @@ struct Presented {
   float dimRatio = 0;
   std::optional<std::uint32_t> bar;  // the background of the snack bar shown
   std::optional<int> websiteTab;     // the tab the toolbox page shows, while it is the top page
+  std::optional<int> widgetServer;   // the server the widget set-up page has chosen, while it is the top page
 };
 
 // The real window, watched: the loop runs it on the test's main thread, the input thread waits on
@@ -300,13 +302,16 @@ class RealWindow : public ::testing::Test {
     builds_ = std::make_unique<BuildWiring>(*app_, page_->hooks(), realTime_);
     card_ = std::make_unique<CardWiring>(app_->ui(), app_->state(), page_->hooks(), fake_.services);
     app_->setPage([this](Ui& ui, CalcState& state, PageState& page) { page_->draw(ui, state, page); });
-    pages_ = std::make_unique<PagesWiring>(*app_, page_->hooks(), fake_.services,
-                                           std::make_unique<MemoryCredentialStore>());
+    auto credentials = std::make_unique<MemoryCredentialStore>();
+    credentials_ = credentials.get();
+    pages_ = std::make_unique<PagesWiring>(*app_, page_->hooks(), fake_.services, std::move(credentials));
     input_->setWindow(handle_);
     window_->notePresented = [this](Presented& p) {
       if (const SnackBar* bar = app_->ui().snackBars().current()) p.bar = bar->background;
       if (const auto* site = dynamic_cast<const WebsitePage*>(pages_->routes().top()))
         p.websiteTab = site->tab();
+      if (const auto* widget = dynamic_cast<const AppWidgetPage*>(pages_->routes().top()))
+        p.widgetServer = widget->serverIndex;
     };
   }
 
@@ -397,6 +402,7 @@ class RealWindow : public ::testing::Test {
   std::unique_ptr<BuildWiring> builds_;
   std::unique_ptr<CardWiring> card_;
   std::unique_ptr<PagesWiring> pages_;
+  MemoryCredentialStore* credentials_ = nullptr;  // the pages' secret store
   int themeId_ = 0;
 };
 
@@ -699,6 +705,120 @@ TEST_F(RealWindow, ASnackBarStaysUnderADialogsBarrier) {
   EXPECT_TRUE(near(overlapShows, dialogBackground))
       << "where the dialog lies over the bar the window shows " << text(overlapShows);
 }
+
+// The widget set-up page saved where no secret store answers: the red bar it raises lies over the
+// lower rows of the server picker opened after it. The picker is drawn over the bar, and a row
+// there is chosen with a click.
+TEST_F(RealWindow, ThePickerOpenedOverABarIsDrawnAboveItAndTakesTheClick) {
+  credentials_->unavailable = true;
+  pages_->routes().push<AppWidgetPage>(pages_->env());
+  std::vector<std::string> order;
+  std::optional<ImRect> bar;
+  std::optional<UiItem> row;
+  std::optional<Rgb> overlap;
+  std::optional<int> chosen;
+  run([&] {
+    ASSERT_TRUE(tapItem("Save"));
+    ASSERT_TRUE(window_->presented().bar) << "saving raised no bar";
+    ASSERT_TRUE(tapItem(std::string(serverlist[0].name)));
+    const Presented p = window_->presented();
+    for (const auto& w : p.windows) order.push_back(w.name);
+    bar = windowRect(p, "##snackbar");
+    ASSERT_TRUE(bar);
+    // The picker's row that lies across the bar's middle.
+    for (const auto& server : serverlist) {
+      const auto it = findItem(p, server.name);
+      if (it && it->window != "##snackbar" && it->rect.Contains(bar->GetCenter())) row = it;
+    }
+    ASSERT_TRUE(row) << "no row of the picker under the bar";
+    overlap = input_->pixel(static_cast<int>(bar->Min.x) + 10, static_cast<int>(bar->GetCenter().y));
+    ASSERT_TRUE(tap(row));
+    chosen = window_->presented().widgetServer;
+  });
+  const auto at = [&](std::string_view prefix) {
+    const auto it =
+        std::find_if(order.begin(), order.end(), [&](const std::string& n) { return n.starts_with(prefix); });
+    return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+  };
+  ASSERT_TRUE(bar && row);
+  EXPECT_GT(at("##Popup_"), at("##snackbar")) << "the bar is drawn over the picker";
+  EXPECT_TRUE(near(overlap, rgbOf(kWhite)))
+      << "where the picker lies over the bar the window shows " << text(overlap);
+  const auto index = std::find_if(serverlist.begin(), serverlist.end(),
+                                  [&](const SolmereServer& s) { return s.name == row->shownLabel(); });
+  EXPECT_EQ(chosen, static_cast<int>(index - serverlist.begin())) << "the click on " << row->shownLabel();
+}
+
+// The item of a speed-dial entry, by its key, in any language.
+std::optional<UiItem> dialEntry(const Presented& p, std::string_view key) {
+  for (const UiItem& it : p.items) {
+    if (it.label.ends_with(std::string("###dial.") + std::string(key)) && !it.clipped) return it;
+  }
+  return std::nullopt;
+}
+
+// A paste that fails raises a red bar of a day. The speed-dial button stands above it at every width,
+// and opens the dial; each entry of the open dial lies inside the window and clear of the bar, and
+// the farthest one opens its dialog. Closed, the bar takes the button back down to its corner. In
+// each language of the interface, whose labels widen the dial.
+class RealWindowDial : public RealWindow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RealWindowDial, TheButtonStandsAboveTheBarAndEveryEntryOfTheOpenDialCanBePressed) {
+  app_->shell()->localization().setLocale(GetParam());
+  fake_.clipboard.setText("not a build record");
+  constexpr int kShortHeight = 600;
+  constexpr float kMargin = 16;
+  std::vector<std::string> failures;
+  float restedAt = 0;
+  run([&] {
+    ASSERT_TRUE(tapItem("Speed dial##dial"));
+    ASSERT_TRUE(tap(dialEntry(window_->presented(), "Paste Build")));
+    ASSERT_TRUE(window_->presented().bar) << "the paste raised no bar";
+    for (const int width : {1600, 1280, 800}) {
+      const std::string at = std::to_string(width) + " x " + std::to_string(kShortHeight) + ": ";
+      ASSERT_TRUE(resizeTo(width, kShortHeight));
+      Presented p = window_->presented();
+      const auto bar = windowRect(p, "##snackbar");
+      const auto button = findItem(p, "Speed dial##dial");
+      ASSERT_TRUE(bar && button) << at << "no bar, or no button";
+      if (button->rect.Max.y > bar->Min.y - kMargin + 0.5f)
+        failures.push_back(at + "the button " + describe(button->rect) + " is not above the bar " +
+                           describe(*bar));
+      if (!tap(button) || !dialEntry(window_->presented(), "Character Damage Card")) {
+        failures.push_back(at + "a click on the button opened no dial");
+        continue;
+      }
+      p = window_->presented();
+      const ImRect window({0, 0}, {static_cast<float>(width), static_cast<float>(kShortHeight)});
+      int entries = 0;
+      for (const UiItem& it : p.items) {
+        if (it.label.find("###dial.") == std::string::npos || it.clipped) continue;
+        ++entries;
+        if (!window.Contains(it.rect))
+          failures.push_back(at + it.label + " runs off the window " + describe(it.rect));
+        if (it.rect.Overlaps(*bar))
+          failures.push_back(at + it.label + " lies under the bar " + describe(it.rect));
+      }
+      if (entries != (width < 1200 ? 10 : 5))
+        failures.push_back(at + std::to_string(entries) + " entries in view");
+      if (!tap(dialEntry(p, "Import from uid")) || !windowRect(window_->presented(), "##dialog0"))
+        failures.push_back(at + "the farthest entry opened no dialog");
+      act([&] { input_->tap("Escape"); });
+    }
+    ASSERT_TRUE(tapItem("×"));
+    if (windowRect(window_->presented(), "##snackbar")) failures.push_back("the bar did not close");
+    if (const auto button = findItem(window_->presented(), "Speed dial##dial")) restedAt = button->rect.Max.y;
+  });
+  EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+  EXPECT_FLOAT_EQ(restedAt, kShortHeight - kMargin) << "the button is back in its corner";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RealWindowDial, ::testing::Values("en", "zh-CN", "ja"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 // A click that lands straight on another tab while the pointer rests on one, as a touch screen, a
 // pen, a remote desktop or a macro tool clicks: the move and the press reach the window together.

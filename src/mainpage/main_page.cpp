@@ -114,6 +114,8 @@ void MainPage::drawAppBar(PageContext& ctx, CalcState& state) {
   ImGui::PushStyleColor(ImGuiCol_WindowBg, toImColor(ctx.theme.secondary));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
   ImGui::Begin("##appbar", nullptr, kFixedWindow | ImGuiWindowFlags_NoScrollbar);
+  // Drawn after the body, read before it.
+  setKeyboardWindowRank(-1);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   // Shadow under the bar.
   dl->AddRectFilledMultiColor({vp->WorkPos.x, vp->WorkPos.y + barH - px(3.0f)},
@@ -510,6 +512,8 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
   ImGui::Begin("##speeddial", nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing);
+  // After the action strip, the last of the page.
+  setKeyboardWindowRank(1);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   std::optional<DialAction> chosen;
   if (dialOpen_) {
@@ -559,8 +563,8 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
   if (chosen) {
     dialOpen_ = false;
     runDialAction(*chosen, ctx, state);
-  } else if (dialOpen_ && !hoveredDial && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
-    // A tap elsewhere folds the menu.
+  } else if (dialOpen_ && ((!hoveredDial && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) || takeEscape(0))) {
+    // A tap elsewhere, or Escape, folds the menu.
     dialOpen_ = false;
   }
 }

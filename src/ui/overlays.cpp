@@ -73,6 +73,7 @@ SnackPress drawSnackBar(const SnackBar& bar) {
                                       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
                                       ImGuiWindowFlags_AlwaysAutoResize;
   ImGui::Begin("##snackbar", nullptr, kFlags);
+  setKeyboardWindowRank(2);  // read after the page and its speed dial
   if (ImGuiWindow* modal = lowestModal()) {
     ImGui::BringWindowToDisplayBehind(ImGui::GetCurrentWindow(), modal);
   } else {
@@ -136,7 +137,7 @@ bool beginDialog(const char* id, float width) {
       !ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByPopup |
                               ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) &&
       !ImGui::IsAnyItemActive();
-  if (topmost && (outside || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))) {
+  if ((topmost && outside) || takeEscapeHere()) {
     ImGui::CloseCurrentPopup();
     ImGui::EndPopup();
     return false;

@@ -204,7 +204,8 @@ void App::drawStep() {
   const bool now = frameUi_.animationRequested();
   const std::optional<double> step = frameUi_.animationStep();
   frameUi_.takeAnimationRequest();
-  if (rebuild || now || forInput || ui_->fontsWanted()) pendingFrames_ = std::max(pendingFrames_, 1);
+  if (rebuild || now || forInput || ui_->fontsWanted() || ui_->keyboard().frameWanted())
+    pendingFrames_ = std::max(pendingFrames_, 1);
   // Counted from the start of the frame that asked, as the animation counted.
   stepDue_.reset();
   if (step) stepDue_ = lastFrameStart_ + *step;

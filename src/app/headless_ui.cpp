@@ -86,7 +86,7 @@ void HeadlessUi::drawOne() {
 bool HeadlessUi::takeFrameRequest() {
   const bool rebuild = page_ && page_->takeRebuildRequest();
   if (rebuild) rebuildSeen_ = true;
-  return ui_.takeAnimationRequest() || rebuild || ctx_->fontsWanted();
+  return ui_.takeAnimationRequest() || rebuild || ctx_->fontsWanted() || ctx_->keyboard().frameWanted();
 }
 
 void HeadlessUi::frame() {

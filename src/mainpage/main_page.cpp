@@ -523,6 +523,8 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
       const ImVec2 pos = ImGui::GetCursorScreenPos();
       const ShortText id = ShortText(label) << "###dial." << it->label;  // keyed by the entry
       if (ImGui::InvisibleButton(id.c_str(), {rowW + px(6.0f), px(44.0f)})) chosen = it->action;
+      keepOwnFocusLook();  // the label's box and the disc take the ring, not the whole row
+      const bool focused = itemShowsFocus();
       const bool hovered = ImGui::IsItemHovered();
       const float lw = textWidth(label, kBodyText);
       const ImVec2 circle(pos.x + rowW - px(22.0f - 6.0f), pos.y + px(22.0f));
@@ -537,6 +539,10 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
       dl->AddCircleFilled(circle + px(ImVec2(0, 2)), px(21.0f), toImColor(0x33000000));
       dl->AddCircleFilled(circle, px(21.0f), toImColor(ctx.theme.secondary));
       drawIcon(dl, dialIcon(it->action), circle, px(20.0f), kBlack);
+      if (focused) {
+        drawFocusRing(dl, {boxMin, {boxRight, pos.y + px(36.0f)}}, px(6.0f));
+        drawFocusRingCircle(dl, circle, px(21.0f));
+      }
     }
   }
   // The button itself, at the bottom right.
@@ -547,6 +553,8 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
     dialOpen_ = !dialOpen_;
     settleFrames_ = 2;
   }
+  keepOwnFocusLook();
+  const bool dialFocused = itemShowsFocus();
   const ImVec2 c = pos + px(ImVec2(28, 28));
   ShapeKey key;
   key << c << px(ImVec2(0, 3)) << px(28.0f) << ctx.theme.secondary;
@@ -555,6 +563,7 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
     dl->AddCircleFilled(c, px(28.0f), toImColor(ctx.theme.secondary));
   });
   drawIcon(dl, dialOpen_ ? Icon::Close : Icon::Plus, c, px(22.0f), kBlack);
+  if (dialFocused) drawFocusRingCircle(dl, c, px(28.0f));
   const bool hoveredDial =
       ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
   ImGui::End();

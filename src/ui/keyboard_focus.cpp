@@ -53,6 +53,7 @@ ImRect KeyboardFocus::Stop::rect() const {
 
 void KeyboardFocus::beforeNewFrame() {
   ImGuiContext& g = *GImGui;
+  frameWanted_ = false;
   ImGuiIO& io = g.IO;
   editing_ = editingText(g);
   listOnTop_ = listOnTop(g);
@@ -60,15 +61,20 @@ void KeyboardFocus::beforeNewFrame() {
   // The window hands keys over at their ImGuiKey value; a key ImGui is not to see maps to a slot
   // no key is ever reported in (ImGui wants the navigation keys mapped to something).
   constexpr int kNowhere = IM_ARRAYSIZE(io.KeysDown) - 1;
-  for (int k = 0; k < ImGuiKey_COUNT; ++k) io.KeyMap[k] = k;
-  io.KeyMap[ImGuiKey_Tab] = kNowhere;
-  io.KeyMap[ImGuiKey_Space] = kNowhere;
-  if (!editing_) {
-    for (ImGuiKey k : {ImGuiKey_LeftArrow, ImGuiKey_RightArrow, ImGuiKey_UpArrow, ImGuiKey_DownArrow,
-                       ImGuiKey_Enter, ImGuiKey_KeyPadEnter})
-      io.KeyMap[k] = kNowhere;
-  }
-  if (!editing_ && !listOnTop_) io.KeyMap[ImGuiKey_Escape] = kNowhere;
+  const auto hide = [&](ImGuiKey k, bool hidden) {
+    // A key held down since it was hidden stays hidden until it is let go: else ImGui would take
+    // the press that started editing a field for a second one, which ends the editing.
+    if (!hidden && hidden_[static_cast<std::size_t>(k)] && io.KeysDown[k]) hidden = true;
+    hidden_[static_cast<std::size_t>(k)] = hidden;
+    io.KeyMap[k] = hidden ? kNowhere : k;
+  };
+  for (int k = 0; k < ImGuiKey_COUNT; ++k) hide(k, false);
+  hide(ImGuiKey_Tab, true);
+  hide(ImGuiKey_Space, true);
+  for (ImGuiKey k : {ImGuiKey_LeftArrow, ImGuiKey_RightArrow, ImGuiKey_UpArrow, ImGuiKey_DownArrow, ImGuiKey_Enter,
+                     ImGuiKey_KeyPadEnter})
+    hide(k, !editing_);
+  hide(ImGuiKey_Escape, !editing_ && !listOnTop_);
 }
 
 void KeyboardFocus::afterNewFrame() {
@@ -154,19 +160,37 @@ void KeyboardFocus::stepTab(bool backward) {
   // Until the user has put the focus somewhere, whatever ImGui focused on its own does not count.
   int from = chosen_ ? findStop(GImGui->NavId) : -1;
   if (n == 0) return;
-  if (from < 0) {
+  if (from < 0 && pending_.window && lastIndex_ >= 0 && lastIndex_ < n) {
+    from = lastIndex_;  // still on the way into a window that was out of view
+  } else if (from < 0) {
     // The focused control went (a tile closed, a dialog with it): go on from where it stood.
     const bool stood = chosen_ && lastIndex_ >= 0 && lastIndex_ < n &&
                        stops_[static_cast<std::size_t>(lastIndex_)].layer == layer;
     from = stood ? lastIndex_ - (backward ? 0 : 1) : (backward ? n : -1);
   }
+  stepTabFrom(from, backward);
+}
+
+void KeyboardFocus::stepTabFrom(int from, bool backward) {
+  const int layer = GImGui->OpenPopupStack.Size;
+  const int n = static_cast<int>(stops_.size());
   const int step = backward ? -1 : 1;
-  for (int k = 1; k <= n + 1; ++k) {
+  pending_ = {};
+  for (int k = 1; k <= n; ++k) {
     const int i = (((from + step * k) % n) + n) % n;
-    if (stops_[static_cast<std::size_t>(i)].layer == layer) {
-      moveTo(stops_[static_cast<std::size_t>(i)], true);
+    Stop& s = stops_[static_cast<std::size_t>(i)];
+    if (s.layer != layer) continue;
+    if (!s.placeholder) {
+      moveTo(s, true);
       return;
     }
+    // A window out of view that ImGui has never laid out: scroll it into view; its first control
+    // (its last, going back) takes the focus once it is drawn.
+    ImGui::ScrollToRectEx(s.window, s.rect(), ImGuiScrollFlags_KeepVisibleEdgeX | ImGuiScrollFlags_KeepVisibleEdgeY);
+    pending_ = {s.target, backward, 0};
+    lastIndex_ = i;
+    visible_ = chosen_ = true;
+    return;
   }
 }
 
@@ -189,35 +213,39 @@ void KeyboardFocus::stepArrow(ImGuiDir dir) {
   const Stop& from = stops_[static_cast<std::size_t>(cur)];
   const std::uint8_t axis = (dir == ImGuiDir_Left || dir == ImGuiDir_Right) ? kHorizontalKeys : kVerticalKeys;
   if (from.keptArrows & axis) return;  // the control moves its own value
-  // Scored as ImGui scores its own moves, but over every window of the layer: the box distance
-  // first (with vertical distances measured between the boxes' middle parts, so items touching on
-  // a line stay in the line), then the centres'.
+  // The direction a control lies in is ImGui's: from the gaps between the boxes (the vertical one
+  // taken between their middle parts, so items touching on a line stay in the line), else from the
+  // centres. Among those in the asked direction the nearest wins, a step aside counting twice a
+  // step ahead: Down from a button goes to the one under it, not to a shorter one beside that.
   const ImRect a = from.rect();
+  const bool vertical = dir == ImGuiDir_Up || dir == ImGuiDir_Down;
   const Stop* best = nullptr;
-  float bestBox = FLT_MAX, bestCentre = FLT_MAX;
+  float bestScore = FLT_MAX, bestCentre = FLT_MAX;
   for (const Stop& s : stops_) {
-    if (&s == &from || s.layer != layer) continue;
+    if (&s == &from || s.layer != layer || s.placeholder) continue;
     const ImRect b = s.rect();
-    float dbx = intervalGap(b.Min.x, b.Max.x, a.Min.x, a.Max.x);
-    const float dby = intervalGap(ImLerp(b.Min.y, b.Max.y, 0.2f), ImLerp(b.Min.y, b.Max.y, 0.8f),
-                                  ImLerp(a.Min.y, a.Max.y, 0.2f), ImLerp(a.Min.y, a.Max.y, 0.8f));
-    if (dby != 0.0f && dbx != 0.0f) dbx = dbx / 1000.0f + (dbx > 0.0f ? 1.0f : -1.0f);
-    const float box = std::fabs(dbx) + std::fabs(dby);
+    const float gapX = intervalGap(b.Min.x, b.Max.x, a.Min.x, a.Max.x);
+    const float gapY = intervalGap(ImLerp(b.Min.y, b.Max.y, 0.2f), ImLerp(b.Min.y, b.Max.y, 0.8f),
+                                   ImLerp(a.Min.y, a.Max.y, 0.2f), ImLerp(a.Min.y, a.Max.y, 0.8f));
     const float dcx = (b.Min.x + b.Max.x) - (a.Min.x + a.Max.x);
     const float dcy = (b.Min.y + b.Max.y) - (a.Min.y + a.Max.y);
-    const float centre = std::fabs(dcx) + std::fabs(dcy);
     ImGuiDir q;
-    if (dbx != 0.0f || dby != 0.0f) {
-      q = quadrant(dbx, dby);
+    if (gapX != 0.0f || gapY != 0.0f) {
+      // Apart on both axes: the vertical gap decides unless the items are side by side.
+      const float dx = gapY != 0.0f && gapX != 0.0f ? gapX / 1000.0f + (gapX > 0.0f ? 1.0f : -1.0f) : gapX;
+      q = quadrant(dx, gapY);
     } else if (dcx != 0.0f || dcy != 0.0f) {
       q = quadrant(dcx, dcy);
     } else {
       continue;  // the same box: no direction leads there
     }
     if (q != dir) continue;
-    if (box < bestBox || (box == bestBox && centre < bestCentre)) {
+    const float ahead = std::fabs(vertical ? gapY : gapX), aside = std::fabs(vertical ? gapX : gapY);
+    const float score = ahead + 2.0f * aside;
+    const float centre = std::fabs(dcx) + std::fabs(dcy);
+    if (score < bestScore || (score == bestScore && centre < bestCentre)) {
       best = &s;
-      bestBox = box;
+      bestScore = score;
       bestCentre = centre;
     }
   }
@@ -284,6 +312,24 @@ void KeyboardFocus::endFrame() {
   for (const Stop& s : stops_) {
     if (s.window->LastFrameActive == g.FrameCount && s.window->SkipItems) kept_.push_back(s);
   }
+  // A skipped window that was never laid out (it has been out of view from the start) stands in
+  // the order as one place, which Tab scrolls into view before going into it.
+  for (ImGuiWindow* w : g.Windows) {
+    if (!(w->Flags & ImGuiWindowFlags_ChildWindow) || w->LastFrameActive != g.FrameCount || !w->SkipItems)
+      continue;
+    ImGuiWindow* parent = w->ParentWindow;
+    if (!parent || parent->SkipItems || parent->IsFallbackWindow) continue;
+    if (std::any_of(kept_.begin(), kept_.end(), [&](const Stop& k) { return k.window == w; })) continue;
+    Stop p;
+    p.id = w->ChildId;
+    p.window = parent;
+    p.rel = {w->Pos - parent->Pos, w->Pos + w->Size - parent->Pos};
+    p.layer = popupDepth(w->RootWindow);
+    p.rank = rankOf(w->RootWindow);
+    p.placeholder = true;
+    p.target = w;
+    kept_.push_back(p);
+  }
   for (const Stop& k : kept_) {
     const float top = k.rect().Min.y;
     auto at = std::find_if(next_.begin(), next_.begin() + static_cast<std::ptrdiff_t>(live), [&](const Stop& s) {
@@ -295,26 +341,95 @@ void KeyboardFocus::endFrame() {
   stops_.swap(next_);
   next_.clear();
   ranks_.clear();
+  if (pending_.window) enterPending();
   if (!visible_ || g.NavId == 0) return;
   const int i = findStop(g.NavId);
   if (i < 0) return;
   const Stop& s = stops_[static_cast<std::size_t>(i)];
   lastIndex_ = i;
   // Only a control drawn in this frame: one of a skipped window is out of view.
-  if (!s.ownLook && s.window->LastFrameActive == g.FrameCount && !s.window->SkipItems) drawRing(s);
+  if (!s.ownLook && !s.placeholder && s.window->LastFrameActive == g.FrameCount && !s.window->SkipItems)
+    drawRing(s);
+}
+
+int KeyboardFocus::popupDepth(const ImGuiWindow* root) const {
+  const ImGuiContext& g = *GImGui;
+  for (int i = 0; i < g.OpenPopupStack.Size; ++i) {
+    if (g.OpenPopupStack[i].Window == root) return i + 1;
+  }
+  return 0;
+}
+
+void KeyboardFocus::enterPending() {
+  const auto inside = [&](const ImGuiWindow* w) {
+    for (; w; w = w->ParentWindow)
+      if (w == pending_.window) return true;
+    return false;
+  };
+  const int n = static_cast<int>(stops_.size());
+  for (int k = 0; k < n; ++k) {
+    const int i = pending_.backward ? n - 1 - k : k;
+    const Stop& s = stops_[static_cast<std::size_t>(i)];
+    if (s.placeholder || !inside(s.window) || s.window->SkipItems) continue;
+    pending_ = {};
+    ImGuiContext& g = *GImGui;
+    if (g.ActiveId != 0 && g.ActiveId != s.id) ImGui::ClearActiveID();
+    ImGui::FocusWindow(s.window);
+    ImGui::SetFocusID(s.id, s.window);
+    g.NavDisableHighlight = false;
+    g.NavDisableMouseHover = true;
+    lastIndex_ = i;
+    frameWanted_ = true;  // its ring
+    return;
+  }
+  // Laid out and still no control of it (or never shown): Tab goes past it.
+  if (++pending_.frames > 2) {
+    const ImGuiWindow* w = pending_.window;
+    const bool backward = pending_.backward;
+    pending_ = {};
+    for (int i = 0; i < n; ++i) {
+      if (stops_[static_cast<std::size_t>(i)].placeholder && stops_[static_cast<std::size_t>(i)].target == w) {
+        stepTabFrom(i, backward);
+        return;
+      }
+    }
+  } else {
+    frameWanted_ = true;
+  }
 }
 
 void KeyboardFocus::drawRing(const Stop& stop) const {
   ImGuiWindow* w = stop.window;
   ImDrawList* dl = w->DrawList;
-  const float t = px(kRingWidth);
-  ImRect r = stop.rect();
-  r.Expand(px(kRingGap) + t * 0.5f);
-  dl->PushClipRect(w->InnerClipRect.Min, w->InnerClipRect.Max, false);
-  const float round = px(kRingRounding);
-  dl->AddRect(r.Min - ImVec2(t, t), r.Max + ImVec2(t, t), toImColor(kRingOuter), round + t, 0, t);
-  dl->AddRect(r.Min, r.Max, toImColor(kRingInner), round, 0, t);
+  const ImRect& clip = w->InnerClipRect;
+  dl->PushClipRect(clip.Min, clip.Max, false);
+  drawFocusRing(dl, stop.rect(), px(kRingRounding), &clip);
   dl->PopClipRect();
+}
+
+void drawFocusRing(ImDrawList* dl, ImRect box, float rounding, const ImRect* within) {
+  const float t = px(kRingWidth);
+  box.Expand(px(kRingGap) + t * 0.5f);
+  if (within) {
+    // A control as wide as its window (a drawer entry) gets its ring inside the window's edge.
+    const float in = t * 1.5f;
+    box.Min = ImMax(box.Min, within->Min + ImVec2(in, in));
+    box.Max = ImMin(box.Max, within->Max - ImVec2(in, in));
+  }
+  dl->AddRect(box.Min - ImVec2(t, t), box.Max + ImVec2(t, t), toImColor(kRingOuter), rounding + t, 0, t);
+  dl->AddRect(box.Min, box.Max, toImColor(kRingInner), rounding, 0, t);
+}
+
+void drawFocusRingCircle(ImDrawList* dl, ImVec2 centre, float radius) {
+  const float t = px(kRingWidth);
+  const float r = radius + px(kRingGap) + t * 0.5f;
+  dl->AddCircle(centre, r + t, toImColor(kRingOuter), 0, t);
+  dl->AddCircle(centre, r, toImColor(kRingInner), 0, t);
+}
+
+bool itemShowsFocus() {
+  const KeyboardFocus* k = currentKeyboardFocus();
+  return k && k->ringShown() && ImGui::IsItemFocused();
 }
 
 bool KeyboardFocus::takeEscape(int popupLevel) {
@@ -356,6 +471,12 @@ bool takeEscapeHere() {
 
 bool focusActivated(ImGuiID id) {
   return id != 0 && GImGui->NavActivateId == id;
+}
+
+bool enterInTextField() {
+  const KeyboardFocus* k = currentKeyboardFocus();
+  const bool editing = k ? k->editing() : GImGui->ActiveIdPreviousFrame == GImGui->InputTextState.ID;
+  return editing && (keyPressed(ImGuiKey_Enter) || keyPressed(ImGuiKey_KeyPadEnter));
 }
 
 bool keyPressed(ImGuiKey key, bool repeat) {

@@ -13,6 +13,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,10 @@ class KeyboardFocus {
     int rank = 0;         // its root window's place in the reading order
     bool textField = false;
     bool ownLook = false;  // draws its own focus look: no ring
+    // A window out of view that was never laid out, standing for its controls (`window` is its
+    // parent, `rel` its place there).
+    bool placeholder = false;
+    ImGuiWindow* target = nullptr;
     std::uint8_t keptArrows = 0;  // bit 0 Left/Right, bit 1 Up/Down: keys the control uses itself
     ImRect rect() const;  // in screen pixels, at the window's current position
   };
@@ -60,17 +65,24 @@ class KeyboardFocus {
   bool takeEscape(int popupLevel);
   // Whether a ring shows the focus: the keyboard moved it, and no click came since.
   bool ringShown() const { return visible_; }
+  // A text field was being edited when the frame began (its keys were ImGui's).
+  bool editing() const { return editing_; }
   // Popups open when the frame began.
   int popupsAtFrameStart() const { return popupsAtStart_; }
   // The controls the last frame drew, in reading order (those of skipped windows included).
   const std::vector<Stop>& stops() const { return stops_; }
   // The focused control's ID (ImGui's NavId), 0 when none.
   ImGuiID focusedId() const;
+  // The focus is on its way into a window that comes into view: one more frame, please.
+  bool frameWanted() const { return frameWanted_; }
 
  private:
   int findStop(ImGuiID id) const;
   void moveTo(const Stop& stop, bool tabbed);
   void stepTab(bool backward);
+  void stepTabFrom(int from, bool backward);
+  void enterPending();
+  int popupDepth(const ImGuiWindow* root) const;
   void stepArrow(ImGuiDir dir);
   void drawRing(const Stop& stop) const;
   int rankOf(const ImGuiWindow* root) const;
@@ -86,6 +98,14 @@ class KeyboardFocus {
   int popupsAtStart_ = 0;
   bool escapeTaken_ = false;
   int lastIndex_ = -1;  // where the focused control stood
+  struct Pending {
+    ImGuiWindow* window = nullptr;
+    bool backward = false;
+    int frames = 0;
+  };
+  Pending pending_;  // a window Tab scrolled into view, to go into when it is drawn
+  bool frameWanted_ = false;
+  std::array<bool, ImGuiKey_COUNT> hidden_{};  // keys ImGui did not see in the last frame
 };
 
 // For the widgets: the current UiContext's KeyboardFocus (nothing happens in a bare ImGui context).
@@ -101,6 +121,15 @@ bool takeEscapeHere();
 // Enter or Space pressed on the control `id` in this frame (the kit's own items that do not go
 // through ImGui's buttons).
 bool focusActivated(ImGuiID id);
+// Whether the item just added has the focus and the ring shows (for a control with its own look).
+bool itemShowsFocus();
+// The focus ring, for controls that draw their own (keepOwnFocusLook): around a box (window
+// pixels, the ring standing just outside it), or around a circle.
+// `within`: a rectangle the ring is to stay inside of.
+void drawFocusRing(ImDrawList* dl, ImRect box, float rounding, const ImRect* within = nullptr);
+void drawFocusRingCircle(ImDrawList* dl, ImVec2 centre, float radius);
+// Enter pressed in this frame in a text field being edited (which it ends), not on another control.
+bool enterInTextField();
 // Raw key presses, whoever ImGui lets see the key this frame.
 bool keyPressed(ImGuiKey key, bool repeat = false);
 

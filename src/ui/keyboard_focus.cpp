@@ -104,9 +104,11 @@ void KeyboardFocus::afterNewFrame() {
       }
     }
   }
-  const bool press = keyPressed(ImGuiKey_Enter) || keyPressed(ImGuiKey_KeyPadEnter) || keyPressed(ImGuiKey_Space);
-  if (press && !editing_ && g.ActiveId == 0) {
-    const int i = findStop(g.NavId);
+  const bool enter = keyPressed(ImGuiKey_Enter) || keyPressed(ImGuiKey_KeyPadEnter);
+  const int focus = chosen_ || g.NavId != 0 ? findStop(g.NavId) : -1;
+  enterOnField_ = enter && (editing_ || (focus >= 0 && stops_[static_cast<std::size_t>(focus)].textField));
+  if ((enter || keyPressed(ImGuiKey_Space)) && !editing_ && g.ActiveId == 0) {
+    const int i = focus;
     if (i >= 0) {
       const Stop& s = stops_[static_cast<std::size_t>(i)];
       // What ImGui does on its own keys: a text field starts editing, anything else is pressed.
@@ -303,7 +305,12 @@ void KeyboardFocus::keepOwnLook() {
 void KeyboardFocus::endFrame() {
   ImGuiContext& g = *GImGui;
   for (Stop& s : next_) s.rank = rankOf(s.window->RootWindow);
-  std::stable_sort(next_.begin(), next_.end(), [](const Stop& a, const Stop& b) { return a.rank < b.rank; });
+  // In rank order, keeping the drawing order within a rank: an insertion sort, which allocates
+  // nothing (a redraw must not) and is quick on stops that are nearly in order already.
+  const auto byRank = [](const Stop& a, const Stop& b) { return a.rank < b.rank; };
+  for (auto it = next_.begin(); it != next_.end(); ++it) {
+    std::rotate(std::upper_bound(next_.begin(), it, *it, byRank), it, it + 1);
+  }
   // A window ImGui skipped this frame (scrolled out of view) drew no items, but its controls are
   // still there to be reached: they keep their place, before the first control of the same root
   // window that stands below them.
@@ -474,9 +481,9 @@ bool focusActivated(ImGuiID id) {
 }
 
 bool enterInTextField() {
-  const KeyboardFocus* k = currentKeyboardFocus();
-  const bool editing = k ? k->editing() : GImGui->ActiveIdPreviousFrame == GImGui->InputTextState.ID;
-  return editing && (keyPressed(ImGuiKey_Enter) || keyPressed(ImGuiKey_KeyPadEnter));
+  if (const KeyboardFocus* k = currentKeyboardFocus()) return k->enterOnField();
+  return GImGui->ActiveIdPreviousFrame == GImGui->InputTextState.ID &&
+         (keyPressed(ImGuiKey_Enter) || keyPressed(ImGuiKey_KeyPadEnter));
 }
 
 bool keyPressed(ImGuiKey key, bool repeat) {

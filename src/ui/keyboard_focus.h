@@ -67,6 +67,8 @@ class KeyboardFocus {
   bool ringShown() const { return visible_; }
   // A text field was being edited when the frame began (its keys were ImGui's).
   bool editing() const { return editing_; }
+  // Enter pressed in this frame on a text field, edited or only focused.
+  bool enterOnField() const { return enterOnField_; }
   // Popups open when the frame began.
   int popupsAtFrameStart() const { return popupsAtStart_; }
   // The controls the last frame drew, in reading order (those of skipped windows included).
@@ -94,6 +96,7 @@ class KeyboardFocus {
   bool visible_ = false;
   bool chosen_ = false;  // the user has focused something (a key or a click)
   bool editing_ = false;  // a text field was being edited when the frame began
+  bool enterOnField_ = false;
   bool listOnTop_ = false;
   int popupsAtStart_ = 0;
   bool escapeTaken_ = false;
@@ -128,7 +131,8 @@ bool itemShowsFocus();
 // `within`: a rectangle the ring is to stay inside of.
 void drawFocusRing(ImDrawList* dl, ImRect box, float rounding, const ImRect* within = nullptr);
 void drawFocusRingCircle(ImDrawList* dl, ImVec2 centre, float radius);
-// Enter pressed in this frame in a text field being edited (which it ends), not on another control.
+// Enter pressed in this frame on a text field (being edited, which it ends, or only focused), not on
+// another control: what submits a one-field form.
 bool enterInTextField();
 // Raw key presses, whoever ImGui lets see the key this frame.
 bool keyPressed(ImGuiKey key, bool repeat = false);

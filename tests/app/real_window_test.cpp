@@ -189,6 +189,20 @@ std::optional<UiItem> focusedItem(const Presented& p) {
   return std::nullopt;
 }
 
+// Whether the item shows whole in the part of its window that is in view (ImGui never counts the
+// focused item as clipped, so its rectangle is compared with its window's).
+bool wholeInView(const Presented& p, const UiItem& it) {
+  for (const auto* list : {&p.windows, &p.children}) {
+    for (const auto& w : *list) {
+      if (w.name != it.window) continue;
+      const ImRect shown(ImMax(w.clip.Min, ImVec2(0, 0)), ImMin(w.clip.Max, p.display));
+      return it.rect.Min.x >= shown.Min.x - 1 && it.rect.Min.y >= shown.Min.y - 1 &&
+             it.rect.Max.x <= shown.Max.x + 1 && it.rect.Max.y <= shown.Max.y + 1;
+    }
+  }
+  return false;
+}
+
 std::optional<ImRect> windowRect(const Presented& p, std::string_view name) {
   for (const auto& w : p.windows)
     if (w.name == name) return w.rect;
@@ -964,8 +978,8 @@ TEST_F(RealWindow, TabMovesTheFocusAtEveryPressThroughEveryColumnTheActionsAndTh
       ASSERT_TRUE(press("Tab"));
       const Presented p = window_->presented();
       const std::optional<UiItem> it = focusedItem(p);
-      steps.push_back({p.focus, it ? it->window : "", it ? std::string(it->shownLabel()) : "", it ? it->clipped : true,
-                       p.ring});
+      steps.push_back({p.focus, it ? it->window : "", it ? std::string(it->shownLabel()) : "",
+                       !it || !wholeInView(p, *it), p.ring});
       if (steps.size() > 1 && steps.back().focus == steps.front().focus) break;
     }
     // Shift+Tab goes back the same way.

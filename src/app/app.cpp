@@ -141,10 +141,14 @@ bool App::drawFrame(std::optional<Image>* capture) {
     // The old atlas is freed: handed back at the next idle, as start-up's was.
     settled_ = false;
   }
+  KeyboardFocus& keys = ui_->keyboard();
+  keys.beforeNewFrame();
   ImGui::NewFrame();
+  keys.afterNewFrame();
   const std::uint64_t popupsBefore = openPopupsSignature(*ImGui::GetCurrentContext());
   if (pageDraw_) pageDraw_(frameUi_, state_, page_);
   frameUi_.drawOverlays(state_, page_);
+  keys.endFrame();
   ImGui::Render();
   const bool popupsChanged = openPopupsSignature(*ImGui::GetCurrentContext()) != popupsBefore;
   // A frame that met text the atlas lacks (a size, a weight, characters), which the atlas adds before
@@ -200,7 +204,8 @@ void App::drawStep() {
   const bool now = frameUi_.animationRequested();
   const std::optional<double> step = frameUi_.animationStep();
   frameUi_.takeAnimationRequest();
-  if (rebuild || now || forInput || ui_->fontsWanted()) pendingFrames_ = std::max(pendingFrames_, 1);
+  if (rebuild || now || forInput || ui_->fontsWanted() || ui_->keyboard().frameWanted())
+    pendingFrames_ = std::max(pendingFrames_, 1);
   // Counted from the start of the frame that asked, as the animation counted.
   stepDue_.reset();
   if (step) stepDue_ = lastFrameStart_ + *step;

@@ -64,7 +64,10 @@ void HeadlessUi::drawOne() {
   for (ImWchar c : io.InputQueueCharacters) ctx_->noteChar(c);
   ctx_->rebuildFontsIfNeeded();
   recorder_->clear();
+  KeyboardFocus& keys = ctx_->keyboard();
+  keys.beforeNewFrame();
   ImGui::NewFrame();
+  keys.afterNewFrame();
   if (draw_) draw_(ui_);
   if (state_ && page_) {
     ui_.drawOverlays(*state_, *page_);
@@ -76,13 +79,14 @@ void HeadlessUi::drawOne() {
       warnedNoState_ = true;
     }
   }
+  keys.endFrame();
   ImGui::Render();
 }
 
 bool HeadlessUi::takeFrameRequest() {
   const bool rebuild = page_ && page_->takeRebuildRequest();
   if (rebuild) rebuildSeen_ = true;
-  return ui_.takeAnimationRequest() || rebuild || ctx_->fontsWanted();
+  return ui_.takeAnimationRequest() || rebuild || ctx_->fontsWanted() || ctx_->keyboard().frameWanted();
 }
 
 void HeadlessUi::frame() {

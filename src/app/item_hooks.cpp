@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "ui/keyboard_focus.h"
 #include "ui/widgets.h"
 
 using namespace vc;
@@ -66,6 +67,10 @@ bool __wrap__ZN5ImGui7ItemAddERK6ImRectjPS1_i(const ImRect& bb, ImGuiID id, cons
                                               int extraFlags) {
   bool visible = __real__ZN5ImGui7ItemAddERK6ImRectjPS1_i(bb, id, navBb, extraFlags);
   if (ItemRecorder* r = recorder()) r->onItem(bb, id, visible);
+  // Every control the keyboard can reach goes through here, the kit's and ImGui's own alike.
+  if (id != 0) {
+    if (KeyboardFocus* k = currentKeyboardFocus()) k->noteItem(id);
+  }
   return visible;
 }
 

@@ -74,9 +74,9 @@ void UidImportDialog::draw(Ui& ui, CalcState& state, PageState& page) {
   }
   itemGap(kGap);
 
-  // The import button; Enter in the field taps it too.
+  // The import button; Enter in the field taps it too (Enter on another control presses that one).
   // One lookup per press: a held key repeats, and each repeat would send a request.
-  const bool enter = ImGui::IsItemDeactivatedAfterEdit() || ImGui::IsKeyPressed(ImGuiKey_Enter, false);
+  const bool enter = enterInTextField();
   const bool tapped = button_.draw(ui, "uid-import", tr("import"), theme.scheme.primary);
   if (tapped || enter) {
     uidlookup({state, ctx_.session, ctx_.services, ui.snackBars(), ctx_.review},

@@ -37,11 +37,6 @@ void rowLabel(ImVec2 topLeft, float boxWidth, float rowHeight, float scale, std:
   drawWrappedText({topLeft.x, topLeft.y + (rowHeight - shown.y) / 2}, text, size, boxWidth);
 }
 
-bool enterPressed() {
-  return ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
-         ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false);
-}
-
 }  // namespace
 
 float gearDialogWidth(float contentWidth) {
@@ -78,7 +73,7 @@ std::optional<std::size_t> pickerList(std::string_view title, std::span<const Pi
     // The shown name is the button's label; its ID comes from the key alone.
     const std::string id = label + "###" + std::string(item.key);
     if (ImGui::InvisibleButton(id.c_str(), row)) picked = i;
-    if (ImGui::IsItemFocused() && enterPressed()) picked = i;
+    keepOwnFocusLook();  // the blue outline below
     const bool hovered = ImGui::IsItemHovered();
     const bool focused = ImGui::IsItemFocused() && !GImGui->NavDisableHighlight;
     if (hovered || focused) {

@@ -151,10 +151,9 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
   letSnackBarsOver();
   const ImGuiContext& g = *ImGui::GetCurrentContext();
   const bool topmost = g.OpenPopupStack.Size <= g.BeginPopupStack.Size;
-  if (topmost && ((ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
-                   !ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows |
-                                           ImGuiHoveredFlags_AllowWhenBlockedByActiveItem)) ||
-                  ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))) {
+  if ((topmost && ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
+       !ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByActiveItem)) ||
+      takeEscapeHere()) {
     ImGui::CloseCurrentPopup();
     ImGui::EndPopup();
     drawerOpen_ = false;

@@ -117,6 +117,8 @@ void MainPage::drawAppBar(PageContext& ctx, CalcState& state) {
   ImGui::PushStyleColor(ImGuiCol_WindowBg, toImColor(ctx.theme.secondary));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
   ImGui::Begin("##appbar", nullptr, kFixedWindow | ImGuiWindowFlags_NoScrollbar);
+  // Drawn after the body, read before it.
+  setKeyboardWindowRank(-1);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   // Shadow under the bar.
   dl->AddRectFilledMultiColor({vp->WorkPos.x, vp->WorkPos.y + barH - px(3.0f)},
@@ -538,6 +540,8 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
   ImGui::Begin("##speeddial", nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing);
+  // After the action strip, the last of the page.
+  setKeyboardWindowRank(1);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   std::optional<DialAction> chosen;
   if (dialOpen_) {
@@ -553,6 +557,8 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
       const ImVec2 pos = ImGui::GetCursorScreenPos();
       const ShortText id = ShortText(label) << "###dial." << it->label;  // keyed by the entry
       if (ImGui::InvisibleButton(id.c_str(), {rowW + px(6.0f), px(44.0f)})) chosen = it->action;
+      keepOwnFocusLook();  // the label's box and the disc take the ring, not the whole row
+      const bool focused = itemShowsFocus();
       const bool hovered = ImGui::IsItemHovered();
       const float lw = textWidth(label, kBodyText);
       const ImVec2 circle(pos.x + rowW - px(22.0f - 6.0f), pos.y + px(22.0f));
@@ -567,6 +573,10 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
       dl->AddCircleFilled(circle + px(ImVec2(0, 2)), px(21.0f), toImColor(0x33000000));
       dl->AddCircleFilled(circle, px(21.0f), toImColor(ctx.theme.secondary));
       drawIcon(dl, dialIcon(it->action), circle, px(20.0f), kBlack);
+      if (focused) {
+        drawFocusRing(dl, {boxMin, {boxRight, pos.y + px(36.0f)}}, px(6.0f));
+        drawFocusRingCircle(dl, circle, px(21.0f));
+      }
     }
     ImGui::EndChild();
     dl = ImGui::GetWindowDrawList();
@@ -579,6 +589,8 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
     dialOpen_ = !dialOpen_;
     settleFrames_ = 2;
   }
+  keepOwnFocusLook();
+  const bool dialFocused = itemShowsFocus();
   const ImVec2 c = pos + px(ImVec2(28, 28));
   ShapeKey key;
   key << c << px(ImVec2(0, 3)) << px(28.0f) << ctx.theme.secondary;
@@ -587,6 +599,7 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
     dl->AddCircleFilled(c, px(28.0f), toImColor(ctx.theme.secondary));
   });
   drawIcon(dl, dialOpen_ ? Icon::Close : Icon::Plus, c, px(22.0f), kBlack);
+  if (dialFocused) drawFocusRingCircle(dl, c, px(28.0f));
   const bool hoveredDial =
       ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
   ImGui::End();
@@ -595,8 +608,8 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
   if (chosen) {
     dialOpen_ = false;
     runDialAction(*chosen, ctx, state);
-  } else if (dialOpen_ && !hoveredDial && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
-    // A tap elsewhere folds the menu.
+  } else if (dialOpen_ && ((!hoveredDial && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) || takeEscape(0))) {
+    // A tap elsewhere, or Escape, folds the menu.
     dialOpen_ = false;
   }
 }

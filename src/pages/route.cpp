@@ -61,7 +61,7 @@ bool backKeyPressed(Ui& ui, bool popupWasOpen) {
   const ImGuiIO& io = ImGui::GetIO();
   if (ImGui::IsMouseClicked(3)) return true;  // the mouse's back button
   if (io.WantTextInput) return false;
-  if (ImGui::IsKeyPressed(ImGuiKey_Escape, false)) return true;
+  if (takeEscape(0)) return true;
   return io.KeyAlt && ImGui::IsKeyPressed(ImGuiKey_LeftArrow, false);
 }
 

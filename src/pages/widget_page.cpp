@@ -215,7 +215,7 @@ void AppWidgetPage::drawPicker(Ui& ui) {
   pickerOpen_ = open;
   if (!open) return;
   const ImGuiIO& io = ImGui::GetIO();
-  if (ImGui::IsKeyPressed(ImGuiKey_Escape, false)) ImGui::CloseCurrentPopup();
+  if (takeEscapeHere()) ImGui::CloseCurrentPopup();
   if (ImGui::IsWindowHovered() && io.MouseWheel != 0) choose(wheelRow_ + (io.MouseWheel < 0 ? 1 : -1));
   if (ImGui::IsKeyPressed(ImGuiKey_DownArrow)) choose(wheelRow_ + 1);
   if (ImGui::IsKeyPressed(ImGuiKey_UpArrow)) choose(wheelRow_ - 1);
@@ -235,6 +235,12 @@ void AppWidgetPage::drawPicker(Ui& ui) {
     ImGui::SetCursorScreenPos({pos.x, y - row / 2});
     IdScope scope{WidgetId(i)};
     if (ImGui::InvisibleButton(name.c_str(), {size.x, row})) choose(i);
+    // Up and Down turn the wheel, and the focus stays on the row it stops at, which the band shows.
+    keepArrowKeys(false);
+    keepOwnFocusLook();
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    if (selected && GImGui->NavWindow == window && GImGui->NavId != ImGui::GetItemID())
+      ImGui::SetFocusID(ImGui::GetItemID(), window);
     const float w = textWidth(name, text);
     const float fade = std::max(0.25f, 1.0f - std::abs(static_cast<float>(i - wheelRow_)) * 0.3f);
     drawText({pos.x + (size.x - w) / 2, y - textLineHeight(text) / 2}, name, text, withOpacity(kBlack, fade));

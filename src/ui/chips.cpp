@@ -47,14 +47,8 @@ bool chip(WidgetId id, std::string_view label, bool selected, const ChipColors& 
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   IdScope scope(id);
   // The shown label goes first so the chip can be found by its text; "###" keeps it out of the ID.
-  bool pressed = ImGui::InvisibleButton(labelWithId(label, "###chip"), size);
-  // Space or Enter taps the chip that has the keyboard focus (a click also gives it the focus).
-  if (ImGui::IsItemFocused() && ImGui::GetActiveID() == 0 &&
-      (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Space), false) ||
-       ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
-       ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false))) {
-    pressed = true;
-  }
+  // Space or Enter on the focused chip presses it as a click does (the keyboard focus).
+  const bool pressed = ImGui::InvisibleButton(labelWithId(label, "###chip"), size);
   const bool hovered = ImGui::IsItemHovered();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   std::uint32_t fill = selected ? colors.selected : colors.background;

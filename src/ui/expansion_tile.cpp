@@ -98,13 +98,7 @@ bool beginExpansionTileWith(WidgetId id, TileStart start, std::string_view label
       ImGui::SetFocusID(rowId, window);
     }
   }
-  const bool focused = g.NavId == rowId && g.NavWindow == window;
-  if (focused && g.ActiveId == 0 &&
-      (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Space), false) ||
-       ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
-       ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false))) {
-    toggle = true;
-  }
+  if (focusActivated(rowId)) toggle = true;
   if (toggle) open = open == 2 ? 1 : 2;
   st->SetInt(keys.open, open);
   if (ui) ui->memory().SetInt(memoryKey, open);

@@ -210,6 +210,9 @@ bool numberField(WidgetId id, std::string_view label, std::string& text, std::si
                               ImGuiInputTextFlags_CallbackResize | ImGuiInputTextFlags_CallbackCharFilter |
                                   ImGuiInputTextFlags_CallbackEdit,
                               fieldCallback, &edit);
+    // The ring goes round the whole box, label included.
+    keepOwnFocusLook();
+    if (itemShowsFocus()) drawFocusRing(dl, {pos, {pos.x + width, pos.y + h}}, rounding);
   }
   typed.reset();
   ImGui::PopStyleColor(4);

@@ -72,6 +72,7 @@ DrawnSnackBar drawSnackBar(const SnackBar& bar) {
                                       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
                                       ImGuiWindowFlags_AlwaysAutoResize;
   ImGui::Begin("##snackbar", nullptr, kFlags);
+  setKeyboardWindowRank(2);  // read after the page and its speed dial
   if (ImGuiWindow* popup = lowestPopup()) {
     ImGui::BringWindowToDisplayBehind(ImGui::GetCurrentWindow(), popup);
   } else {
@@ -138,7 +139,7 @@ bool beginDialog(const char* id, float width) {
       !ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByPopup |
                               ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) &&
       !ImGui::IsAnyItemActive();
-  if (topmost && (outside || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))) {
+  if ((topmost && outside) || takeEscapeHere()) {
     ImGui::CloseCurrentPopup();
     ImGui::EndPopup();
     return false;

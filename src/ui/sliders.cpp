@@ -53,10 +53,11 @@ struct Track {
   }
 };
 
-// -1 for Left, 1 for Right pressed this frame, else 0.
+// -1 for Left, 1 for Right pressed this frame (held: repeated) on the focused slider, else 0.
 int keyStep() {
-  if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_LeftArrow))) return -1;
-  if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_RightArrow))) return 1;
+  if (!ImGui::IsItemFocused()) return 0;
+  if (keyPressed(ImGuiKey_LeftArrow, true)) return -1;
+  if (keyPressed(ImGuiKey_RightArrow, true)) return 1;
   return 0;
 }
 
@@ -66,7 +67,10 @@ Track sliderTrack(float trackW) {
   const float h = px(kSliderHeight), r = px(kThumb);
   // Unlabelled: the harness finds it by the slider's ID.
   ImGui::InvisibleButton("", {trackW, h});
-  t.active = ImGui::IsItemActive();
+  // Left and Right move the focused slider; Enter or Space do nothing to it (they would "hold"
+  // the track for a frame, and the thumb would jump to the pointer).
+  keepArrowKeys(true);
+  t.active = ImGui::IsItemActive() && GImGui->ActiveIdSource == ImGuiInputSource_Mouse;
   t.hovered = ImGui::IsItemHovered();
   t.x0 = t.pos.x + r;
   t.x1 = t.pos.x + trackW - r;
@@ -204,11 +208,10 @@ std::optional<int> stopSlider(WidgetId id, const SliderRange& range, int value, 
     shownK = sliderStopAt(range, t.mouseT());
     const int v = sliderStopValue(range, shownK);
     if (v != value) result = v;
-  } else if (d > 0 && ImGui::IsItemFocused()) {
+  } else if (d > 0) {
     if (const int dir = keyStep()) {
-      // Left and Right move the value, not the focus: to the next stop that stores another value
-      // (a slider with more stops than values would otherwise never leave its value).
-      ImGui::NavMoveRequestCancel();
+      // To the next stop that stores another value (a slider with more stops than values would
+      // otherwise never leave its value).
       for (int k = shownK + dir; k >= 0 && k <= d; k += dir) {
         if (sliderStopValue(range, k) != value) {
           shownK = k;
@@ -244,6 +247,13 @@ std::optional<double> realSlider(WidgetId id, const RealSliderRange& range, doub
     // The ends are exact, so the right end gives the maximum itself.
     const double v = at >= 1.0 ? range.max : range.min + at * span;
     if (v != value) result = v;
+  } else if (const int dir = keyStep(); dir != 0 && span > 0) {
+    // One whole unit per key, from the whole number the value stands at (what the caller stores).
+    const double v = std::clamp(std::trunc(value) + dir, range.min, range.max);
+    if (v != value) {
+      result = v;
+      at = (v - range.min) / span;
+    }
   }
   paintSlider(t, trackW, static_cast<float>(at), 0, 0, colors, valueLabel, labelW);
   return result;

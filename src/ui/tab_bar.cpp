@@ -25,12 +25,6 @@ constexpr std::uint32_t kHoverShade = 0x14FFFFFF;    // white at 8 %, also under
 constexpr std::uint32_t kPressedShade = 0x29FFFFFF;  // white at 16 %
 constexpr float kFocusRing = 2.0f;
 
-bool chooseKeyPressed() {
-  return ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Space), false) ||
-         ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
-         ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false);
-}
-
 // The labels' line height: a label's line is as high as its font's, whatever its glyphs.
 float labelLineHeight(std::span<const std::string_view> labels) {
   float h = 0;
@@ -111,9 +105,9 @@ std::optional<int> tabBar(WidgetId id, std::span<const std::string_view> labels,
     const IdScope tab{WidgetId(index)};
     ImGui::SetCursorScreenPos(min);
     // The label goes first so the tab can be found by its text; "###" keeps it out of the ID.
-    bool pressed = ImGui::InvisibleButton(labelWithId(labels[i], "###tab"), {tabW[i], height});
+    const bool pressed = ImGui::InvisibleButton(labelWithId(labels[i], "###tab"), {tabW[i], height});
+    keepOwnFocusLook();  // the white ring below, which reads on the bar's colour
     const bool focused = ImGui::IsItemFocused();
-    if (focused && ImGui::GetActiveID() == 0 && chooseKeyPressed()) pressed = true;
     if (pressed) chosen = index;
     if (focused) nowFocused = index;
     if ((index == selected && selectionMoved) || (focused && index != lastFocused))

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/fonts.h"
+#include "ui/keyboard_focus.h"
 
 struct ImGuiContext;
 #include <imgui.h>
@@ -83,6 +84,8 @@ class UiContext {
   // Counts the atlas's builds: whatever was drawn from glyphs of an earlier one is drawn anew.
   unsigned fontGeneration() const { return generation_; }
   ImGuiContext* context() const { return ctx_; }
+  // Tab, the arrows, Enter, Space and Escape across the windows of a screen.
+  KeyboardFocus& keyboard() { return keyboard_; }
 
   static constexpr int kMaxEm = kMaxFontEm;
 
@@ -107,6 +110,7 @@ class UiContext {
   std::unordered_set<std::uint64_t> tried_;
   std::string missing_;  // UTF-8: characters the default fonts lack
   ImGuiStorage memory_;
+  KeyboardFocus keyboard_;
 };
 
 // The scale of the UiContext whose ImGui context is current (1 for a bare ImGui context).

@@ -65,6 +65,8 @@ struct Presented {
   ImVec4 popupBg, dimBg;
   float dimRatio = 0;
   std::optional<std::uint32_t> bar;  // the background of the snack bar shown
+  ImGuiID focus = 0;                 // the control the keyboard's focus is on
+  bool ring = false;                 // and whether its ring shows
   std::optional<int> websiteTab;     // the tab the toolbox page shows, while it is the top page
   std::optional<int> widgetServer;   // the server the widget set-up page has chosen, while it is the top page
 };
@@ -117,6 +119,8 @@ class WatchedWindow final : public Window {
     p.popupBg = g.Style.Colors[ImGuiCol_PopupBg];
     p.dimBg = g.Style.Colors[ImGuiCol_ModalWindowDimBg];
     p.dimRatio = g.DimBgRatio;
+    p.focus = g.NavId;
+    if (const KeyboardFocus* k = currentKeyboardFocus()) p.ring = k->ringShown();
     if (notePresented) notePresented(p);
     std::lock_guard lock(mutex_);
     presented_ = std::move(p);
@@ -177,6 +181,27 @@ bool showsCompanionPage(const Presented& p) {
     if (w.name.size() > 6 && w.name.compare(0, 6, "##page") == 0 &&
         std::isdigit(static_cast<unsigned char>(w.name[6])))
       return true;
+  return false;
+}
+
+// The item the keyboard's focus is on, as the frame drew it.
+std::optional<UiItem> focusedItem(const Presented& p) {
+  for (const UiItem& it : p.items)
+    if (it.id == p.focus && p.focus != 0) return it;
+  return std::nullopt;
+}
+
+// Whether the item shows whole in the part of its window that is in view (ImGui never counts the
+// focused item as clipped, so its rectangle is compared with its window's).
+bool wholeInView(const Presented& p, const UiItem& it) {
+  for (const auto* list : {&p.windows, &p.children}) {
+    for (const auto& w : *list) {
+      if (w.name != it.window) continue;
+      const ImRect shown(ImMax(w.clip.Min, ImVec2(0, 0)), ImMin(w.clip.Max, p.display));
+      return it.rect.Min.x >= shown.Min.x - 1 && it.rect.Min.y >= shown.Min.y - 1 &&
+             it.rect.Max.x <= shown.Max.x + 1 && it.rect.Max.y <= shown.Max.y + 1;
+    }
+  }
   return false;
 }
 
@@ -367,6 +392,24 @@ class RealWindow : public ::testing::Test {
     const std::optional<UiItem> it = findItem(window_->presented(), label, window);
     if (!it) return false;
     return act([&] { input_->move(static_cast<int>(it->center().x), static_cast<int>(it->center().y)); });
+  }
+
+  // Presses and releases a key (with a modifier held, if one is named) and waits for the loop.
+  bool press(const char* keysym, const char* modifier = nullptr) {
+    return act([&] {
+      if (modifier) input_->key(modifier, true);
+      input_->tap(keysym);
+      if (modifier) input_->key(modifier, false);
+    });
+  }
+  // Tab until the focus is on a control whose shown label starts with `label`; its item.
+  std::optional<UiItem> tabTo(std::string_view label, int most = 200) {
+    for (int i = 0; i < most; ++i) {
+      if (!press("Tab")) return std::nullopt;
+      const std::optional<UiItem> it = focusedItem(window_->presented());
+      if (it && it->shownLabel().substr(0, label.size()) == label) return it;
+    }
+    return std::nullopt;
   }
 
   // Resizes the window and waits until the loop has drawn it at its new size.
@@ -1029,3 +1072,128 @@ TEST_F(RealWindow, ThePageWidenedAfterScrollingDownShowsItsEnd) {
 }
 
 }  // namespace
+
+// ---- The keyboard through the window --------------------------------------------------------
+
+TEST_F(RealWindow, TabMovesTheFocusAtEveryPressThroughEveryColumnTheActionsAndTheSpeedDial) {
+  struct Step {
+    ImGuiID focus;
+    std::string window;
+    std::string label;
+    bool clipped;
+    bool ring;
+  };
+  std::vector<Step> steps;
+  std::vector<ImGuiID> back;
+  std::vector<std::string> columns;  // the four columns' windows, left to right
+  run([&] {
+    const Presented first = window_->presented();
+    std::vector<Presented::Shown> cols;
+    for (const auto& c : first.children)
+      if (c.name.rfind("##page/column", 0) == 0) cols.push_back(c);
+    std::sort(cols.begin(), cols.end(), [](const auto& a, const auto& b) { return a.rect.Min.x < b.rect.Min.x; });
+    for (const auto& c : cols) columns.push_back(c.name);
+    // Until the focus comes round to where it started.
+    for (int i = 0; i < 300; ++i) {
+      ASSERT_TRUE(press("Tab"));
+      const Presented p = window_->presented();
+      const std::optional<UiItem> it = focusedItem(p);
+      steps.push_back({p.focus, it ? it->window : "", it ? std::string(it->shownLabel()) : "",
+                       !it || !wholeInView(p, *it), p.ring});
+      if (steps.size() > 1 && steps.back().focus == steps.front().focus) break;
+    }
+    // Shift+Tab goes back the same way.
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_TRUE(press("Tab", "Shift_L"));
+      back.push_back(window_->presented().focus);
+    }
+  });
+  ASSERT_EQ(columns.size(), 4u) << "four columns side by side at 1600 wide";
+  ASSERT_GT(steps.size(), 20u);
+  EXPECT_EQ(steps.back().focus, steps.front().focus) << "Tab comes round to the first control again";
+  std::vector<bool> columnReached(4, false);
+  bool actions = false, dial = false, appBar = false;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& s = steps[i];
+    SCOPED_TRACE("press " + std::to_string(i + 1) + ": " + s.label + " in " + s.window);
+    if (i > 0) EXPECT_NE(s.focus, steps[i - 1].focus) << "the focus moved";
+    EXPECT_NE(s.focus, 0u);
+    EXPECT_FALSE(s.clipped) << "the focused control is in view";
+    EXPECT_TRUE(s.ring);
+    for (std::size_t c = 0; c < columns.size(); ++c)
+      if (s.window.rfind(columns[c], 0) == 0) columnReached[c] = true;
+    if (s.label == "Import Data" || s.label == "Save Build") actions = true;
+    if (s.window == "##speeddial") dial = true;
+    if (s.window == "##appbar") appBar = true;
+  }
+  for (std::size_t c = 0; c < 4; ++c) EXPECT_TRUE(columnReached[c]) << "column " << c + 1;
+  EXPECT_TRUE(actions) << "the action strip";
+  EXPECT_TRUE(dial) << "the speed-dial button";
+  EXPECT_TRUE(appBar) << "the drawer's button";
+  // From the first control again: back to the last, and the one before it.
+  const std::size_t n = steps.size() - 1;  // the last step is the first control again
+  ASSERT_GE(n, 3u);
+  EXPECT_EQ(back[0], steps[n - 1].focus);
+  EXPECT_EQ(back[1], steps[n - 2].focus);
+  EXPECT_EQ(back[2], steps[n - 3].focus);
+}
+
+TEST_F(RealWindow, EnterOnAFocusedTileTitleOpensTheTile) {
+  std::size_t before = 0, after = 0;
+  bool found = false;
+  run([&] {
+    const std::optional<UiItem> title = tabTo("Usual Buffs");
+    ASSERT_TRUE(title) << "Tab reaches the tile's title";
+    found = true;
+    before = window_->presented().items.size();
+    ASSERT_TRUE(press("Return"));
+    after = window_->presented().items.size();
+  });
+  ASSERT_TRUE(found);
+  // Its resonance, party and weapon-buff controls come onto the page.
+  EXPECT_GT(after, before + 20) << before << " items before, " << after << " after";
+}
+
+TEST_F(RealWindow, SpaceOnAFocusedChipTogglesItsSwitch) {
+  double critBefore = 0, critAfter = 0;
+  bool on = false;
+  run([&] {
+    ASSERT_TRUE(tabTo("Undivided Heart")) << "Tab reaches the chip";
+    critBefore = app_->state().allCRpercent;
+    ASSERT_TRUE(press("space"));
+    on = app_->state().ganyuundividedheartOn;
+    critAfter = app_->state().allCRpercent;
+  });
+  EXPECT_TRUE(on);
+  EXPECT_DOUBLE_EQ(critAfter, critBefore + 20.0) << "the CRIT Rate it feeds";
+}
+
+TEST_F(RealWindow, EnterOnTheWeaponCardOpensThePickerAndEscapeClosesIt) {
+  bool opened = false, closed = false, focusBack = false;
+  run([&] {
+    const std::optional<UiItem> card = tabTo("weapon");
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(press("Return"));
+    opened = showsWindow(window_->presented(), "##dialog0");
+    ASSERT_TRUE(press("Escape"));
+    const Presented p = window_->presented();
+    closed = !showsWindow(p, "##dialog0");
+    focusBack = p.focus == card->id;
+  });
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(focusBack) << "the focus is back on the card";
+}
+
+TEST_F(RealWindow, EscapeClosesTheOpenSpeedDial) {
+  bool open = false, closed = false;
+  run([&] {
+    ASSERT_TRUE(press("Tab", "Shift_L")) << "back from the start: the speed-dial button, the page's last";
+    ASSERT_TRUE(press("Return"));
+    open = findItem(window_->presented(), "Reset Buffs").has_value();
+    ASSERT_TRUE(press("Escape"));
+    closed = !findItem(window_->presented(), "Reset Buffs").has_value();
+  });
+  EXPECT_TRUE(open);
+  EXPECT_TRUE(closed);
+}

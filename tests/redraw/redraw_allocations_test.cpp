@@ -194,6 +194,21 @@ std::unique_ptr<ScreenRig> everyOptionsTileOpen() {
   return rig;
 }
 
+// The keyboard's focus on an option chip, its ring drawn round it: Tab pressed until it gets there.
+std::unique_ptr<ScreenRig> keyboardFocusOnAChip() {
+  auto rig = std::make_unique<MainPageRig>();
+  HeadlessUi& h = rig->page.h;
+  const auto onAChip = [&] {
+    for (const UiItem& it : h.allItems()) {
+      if (it.id == h.context()->NavId) return it.label.ends_with("###chip");
+    }
+    return false;
+  };
+  for (int i = 0; i < 200 && !onAChip(); ++i) h.pressKey(ImGuiKey_Tab);
+  if (!onAChip()) rig->missing += "Tab reached no chip; ";
+  return rig;
+}
+
 // The shared-builds page with saved builds of several characters (and the custom one), and the
 // verified and shared strips filled by the content service's replies.
 struct DazizOderRig : ScreenRig {
@@ -256,6 +271,7 @@ const Screen kScreens[] = {
     {"main page, busy build", busyMainPage},
     {"main page, every Options tile open", everyOptionsTileOpen},
     {"main page, the drawer open with a long notice", drawerWithALongNotice},
+    {"main page, the keyboard's focus on a chip", keyboardFocusOnAChip},
     {"Daziz Oder, saved builds", [] { return std::unique_ptr<ScreenRig>(std::make_unique<DazizOderRig>()); }},
 };
 const char* const kLanguages[] = {"en", "zh-CN"};

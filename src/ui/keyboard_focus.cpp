@@ -1,0 +1,493 @@
+#define IMGUI_DEFINE_MATH_OPERATORS
+#include "ui/keyboard_focus.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "ui/ui_context.h"
+#include "ui/widgets.h"
+
+namespace vc {
+
+namespace {
+
+constexpr std::uint8_t kHorizontalKeys = 1;
+constexpr std::uint8_t kVerticalKeys = 2;
+
+// The ring: a dark line inside a light one, so it reads on the pale panels and on the dark art alike.
+constexpr std::uint32_t kRingInner = 0xFF202124;
+constexpr std::uint32_t kRingOuter = 0xF2FFFFFF;
+constexpr float kRingWidth = 2.0f;
+constexpr float kRingGap = 1.0f;
+constexpr float kRingRounding = 6.0f;
+
+bool editingText(const ImGuiContext& g) {
+  return g.ActiveId != 0 && g.InputTextState.ID == g.ActiveId;
+}
+
+// A dropdown's list or a menu: a popup that is not modal, which ImGui's own Escape closes.
+bool listOnTop(const ImGuiContext& g) {
+  if (g.OpenPopupStack.Size == 0) return false;
+  const ImGuiWindow* w = g.OpenPopupStack.back().Window;
+  return w && !(w->Flags & ImGuiWindowFlags_Modal);
+}
+
+// How far the interval [a0, a1] lies past [b0, b1] (negative: before it), 0 where they overlap.
+float intervalGap(float a0, float a1, float b0, float b1) {
+  if (a1 < b0) return a1 - b0;
+  if (b1 < a0) return a0 - b1;
+  return 0.0f;
+}
+
+ImGuiDir quadrant(float dx, float dy) {
+  if (std::fabs(dx) > std::fabs(dy)) return dx > 0 ? ImGuiDir_Right : ImGuiDir_Left;
+  return dy > 0 ? ImGuiDir_Down : ImGuiDir_Up;
+}
+
+}  // namespace
+
+ImRect KeyboardFocus::Stop::rect() const {
+  return {rel.Min + window->Pos, rel.Max + window->Pos};
+}
+
+void KeyboardFocus::beforeNewFrame() {
+  ImGuiContext& g = *GImGui;
+  frameWanted_ = false;
+  ImGuiIO& io = g.IO;
+  editing_ = editingText(g);
+  listOnTop_ = listOnTop(g);
+  popupsAtStart_ = g.OpenPopupStack.Size;
+  // The window hands keys over at their ImGuiKey value; a key ImGui is not to see maps to a slot
+  // no key is ever reported in (ImGui wants the navigation keys mapped to something).
+  constexpr int kNowhere = IM_ARRAYSIZE(io.KeysDown) - 1;
+  const auto hide = [&](ImGuiKey k, bool hidden) {
+    // A key held down since it was hidden stays hidden until it is let go: else ImGui would take
+    // the press that started editing a field for a second one, which ends the editing.
+    if (!hidden && hidden_[static_cast<std::size_t>(k)] && io.KeysDown[k]) hidden = true;
+    hidden_[static_cast<std::size_t>(k)] = hidden;
+    io.KeyMap[k] = hidden ? kNowhere : k;
+  };
+  for (int k = 0; k < ImGuiKey_COUNT; ++k) hide(k, false);
+  hide(ImGuiKey_Tab, true);
+  hide(ImGuiKey_Space, true);
+  for (ImGuiKey k : {ImGuiKey_LeftArrow, ImGuiKey_RightArrow, ImGuiKey_UpArrow, ImGuiKey_DownArrow, ImGuiKey_Enter,
+                     ImGuiKey_KeyPadEnter})
+    hide(k, !editing_);
+  hide(ImGuiKey_Escape, !editing_ && !listOnTop_);
+}
+
+void KeyboardFocus::afterNewFrame() {
+  ImGuiContext& g = *GImGui;
+  const ImGuiIO& io = g.IO;
+  escapeTaken_ = false;
+  for (bool clicked : io.MouseClicked) {
+    if (!clicked) continue;
+    // A click focuses what it presses, and the keys go on from there, but with no ring.
+    visible_ = false;
+    chosen_ = true;
+  }
+  if (keyPressed(ImGuiKey_Tab, true) && !io.KeyCtrl && !io.KeyAlt) {
+    stepTab(io.KeyShift);
+  } else if (!editing_ && !io.KeyCtrl && !io.KeyAlt && !io.KeySuper) {
+    constexpr struct {
+      ImGuiKey key;
+      ImGuiDir dir;
+    } kArrows[] = {{ImGuiKey_LeftArrow, ImGuiDir_Left},
+                   {ImGuiKey_RightArrow, ImGuiDir_Right},
+                   {ImGuiKey_UpArrow, ImGuiDir_Up},
+                   {ImGuiKey_DownArrow, ImGuiDir_Down}};
+    for (const auto& a : kArrows) {
+      if (keyPressed(a.key, true)) {
+        stepArrow(a.dir);
+        break;
+      }
+    }
+  }
+  const bool enter = keyPressed(ImGuiKey_Enter) || keyPressed(ImGuiKey_KeyPadEnter);
+  const int focus = chosen_ || g.NavId != 0 ? findStop(g.NavId) : -1;
+  enterOnField_ = enter && (editing_ || (focus >= 0 && stops_[static_cast<std::size_t>(focus)].textField));
+  if ((enter || keyPressed(ImGuiKey_Space)) && !editing_ && g.ActiveId == 0) {
+    const int i = focus;
+    if (i >= 0) {
+      const Stop& s = stops_[static_cast<std::size_t>(i)];
+      // What ImGui does on its own keys: a text field starts editing, anything else is pressed.
+      if (s.textField) {
+        g.NavActivateInputId = s.id;
+        g.NavActivateFlags = ImGuiActivateFlags_PreferInput;
+      } else {
+        g.NavActivateId = g.NavActivateDownId = g.NavActivatePressedId = s.id;
+        g.NavActivateFlags = ImGuiActivateFlags_None;
+      }
+      visible_ = true;
+    }
+  }
+  if (visible_) g.NavDisableHighlight = false;
+}
+
+int KeyboardFocus::findStop(ImGuiID id) const {
+  if (id == 0) return -1;
+  const int layer = GImGui->OpenPopupStack.Size;
+  for (std::size_t i = 0; i < stops_.size(); ++i) {
+    if (stops_[i].id == id && stops_[i].layer == layer) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void KeyboardFocus::moveTo(const Stop& stop, bool tabbed) {
+  ImGuiContext& g = *GImGui;
+  ImGuiWindow* w = stop.window;
+  // Leaving a text field ends its editing, as a click elsewhere does.
+  if (g.ActiveId != 0 && g.ActiveId != stop.id) ImGui::ClearActiveID();
+  ImGui::FocusWindow(w);
+  ImGui::SetFocusID(stop.id, w);
+  w->NavRectRel[0] = stop.rel;
+  g.NavDisableHighlight = false;
+  g.NavDisableMouseHover = true;
+  g.NavMousePosDirty = false;
+  ImGui::ScrollToRectEx(w, stop.rect(), ImGuiScrollFlags_KeepVisibleEdgeX | ImGuiScrollFlags_KeepVisibleEdgeY);
+  // Tab into a text field starts editing it, its text selected, as in any desktop form.
+  if (tabbed && stop.textField) {
+    g.NavActivateInputId = stop.id;
+    g.NavActivateFlags = ImGuiActivateFlags_PreferInput;
+  }
+  lastIndex_ = static_cast<int>(&stop - stops_.data());
+  visible_ = true;
+  chosen_ = true;
+}
+
+void KeyboardFocus::stepTab(bool backward) {
+  const int layer = GImGui->OpenPopupStack.Size;
+  const int n = static_cast<int>(stops_.size());
+  // Until the user has put the focus somewhere, whatever ImGui focused on its own does not count.
+  int from = chosen_ ? findStop(GImGui->NavId) : -1;
+  if (n == 0) return;
+  if (from < 0 && pending_.window && lastIndex_ >= 0 && lastIndex_ < n) {
+    from = lastIndex_;  // still on the way into a window that was out of view
+  } else if (from < 0) {
+    // The focused control went (a tile closed, a dialog with it): go on from where it stood.
+    const bool stood = chosen_ && lastIndex_ >= 0 && lastIndex_ < n &&
+                       stops_[static_cast<std::size_t>(lastIndex_)].layer == layer;
+    from = stood ? lastIndex_ - (backward ? 0 : 1) : (backward ? n : -1);
+  }
+  stepTabFrom(from, backward);
+}
+
+void KeyboardFocus::stepTabFrom(int from, bool backward) {
+  const int layer = GImGui->OpenPopupStack.Size;
+  const int n = static_cast<int>(stops_.size());
+  const int step = backward ? -1 : 1;
+  pending_ = {};
+  for (int k = 1; k <= n; ++k) {
+    const int i = (((from + step * k) % n) + n) % n;
+    Stop& s = stops_[static_cast<std::size_t>(i)];
+    if (s.layer != layer) continue;
+    if (!s.placeholder) {
+      moveTo(s, true);
+      return;
+    }
+    // A window out of view that ImGui has never laid out: scroll it into view; its first control
+    // (its last, going back) takes the focus once it is drawn.
+    ImGui::ScrollToRectEx(s.window, s.rect(), ImGuiScrollFlags_KeepVisibleEdgeX | ImGuiScrollFlags_KeepVisibleEdgeY);
+    pending_ = {s.target, backward, 0};
+    lastIndex_ = i;
+    visible_ = chosen_ = true;
+    return;
+  }
+}
+
+void KeyboardFocus::stepArrow(ImGuiDir dir) {
+  const int layer = GImGui->OpenPopupStack.Size;
+  const int cur = chosen_ ? findStop(GImGui->NavId) : -1;
+  if (cur < 0) {
+    // Nothing focused yet: the first control (or the last, going back).
+    const bool back = dir == ImGuiDir_Left || dir == ImGuiDir_Up;
+    const int n = static_cast<int>(stops_.size());
+    for (int k = 0; k < n; ++k) {
+      const Stop& s = stops_[static_cast<std::size_t>(back ? n - 1 - k : k)];
+      if (s.layer == layer) {
+        moveTo(s, false);
+        return;
+      }
+    }
+    return;
+  }
+  const Stop& from = stops_[static_cast<std::size_t>(cur)];
+  const std::uint8_t axis = (dir == ImGuiDir_Left || dir == ImGuiDir_Right) ? kHorizontalKeys : kVerticalKeys;
+  if (from.keptArrows & axis) return;  // the control moves its own value
+  // The direction a control lies in is ImGui's: from the gaps between the boxes (the vertical one
+  // taken between their middle parts, so items touching on a line stay in the line), else from the
+  // centres. Among those in the asked direction the nearest wins, a step aside counting twice a
+  // step ahead: Down from a button goes to the one under it, not to a shorter one beside that.
+  const ImRect a = from.rect();
+  const bool vertical = dir == ImGuiDir_Up || dir == ImGuiDir_Down;
+  const Stop* best = nullptr;
+  float bestScore = FLT_MAX, bestCentre = FLT_MAX;
+  for (const Stop& s : stops_) {
+    if (&s == &from || s.layer != layer || s.placeholder) continue;
+    const ImRect b = s.rect();
+    const float gapX = intervalGap(b.Min.x, b.Max.x, a.Min.x, a.Max.x);
+    const float gapY = intervalGap(ImLerp(b.Min.y, b.Max.y, 0.2f), ImLerp(b.Min.y, b.Max.y, 0.8f),
+                                   ImLerp(a.Min.y, a.Max.y, 0.2f), ImLerp(a.Min.y, a.Max.y, 0.8f));
+    const float dcx = (b.Min.x + b.Max.x) - (a.Min.x + a.Max.x);
+    const float dcy = (b.Min.y + b.Max.y) - (a.Min.y + a.Max.y);
+    ImGuiDir q;
+    if (gapX != 0.0f || gapY != 0.0f) {
+      // Apart on both axes: the vertical gap decides unless the items are side by side.
+      const float dx = gapY != 0.0f && gapX != 0.0f ? gapX / 1000.0f + (gapX > 0.0f ? 1.0f : -1.0f) : gapX;
+      q = quadrant(dx, gapY);
+    } else if (dcx != 0.0f || dcy != 0.0f) {
+      q = quadrant(dcx, dcy);
+    } else {
+      continue;  // the same box: no direction leads there
+    }
+    if (q != dir) continue;
+    const float ahead = std::fabs(vertical ? gapY : gapX), aside = std::fabs(vertical ? gapX : gapY);
+    const float score = ahead + 2.0f * aside;
+    const float centre = std::fabs(dcx) + std::fabs(dcy);
+    if (score < bestScore || (score == bestScore && centre < bestCentre)) {
+      best = &s;
+      bestScore = score;
+      bestCentre = centre;
+    }
+  }
+  if (best) moveTo(*best, false);
+}
+
+void KeyboardFocus::noteItem(ImGuiID id) {
+  ImGuiContext& g = *GImGui;
+  if (id == 0 || g.LastItemData.ID != id) return;
+  if (g.LastItemData.InFlags & (ImGuiItemFlags_NoNav | ImGuiItemFlags_Disabled | ImGuiItemFlags_NoTabStop)) return;
+  ImGuiWindow* w = g.CurrentWindow;
+  // Title-bar buttons, and anything of the window ImGui keeps for items drawn outside any.
+  if (w->IsFallbackWindow || w->DC.NavLayerCurrent != ImGuiNavLayer_Main) return;
+  // The item a child window leaves in its parent is the child, not a control.
+  for (const ImGuiWindow* child : w->DC.ChildWindows) {
+    if (child->ChildId == id) return;
+  }
+  Stop s;
+  s.id = id;
+  s.window = w;
+  const ImRect& r = g.LastItemData.NavRect;
+  s.rel = {r.Min - w->Pos, r.Max - w->Pos};
+  s.layer = g.BeginPopupStack.Size;
+  s.textField = (g.LastItemData.InFlags & ImGuiItemFlags_Inputable) != 0;
+  next_.push_back(s);
+}
+
+void KeyboardFocus::setWindowRank(int rank) {
+  ImGuiWindow* root = GImGui->CurrentWindow->RootWindow;
+  for (auto& r : ranks_) {
+    if (r.first == root) {
+      r.second = rank;
+      return;
+    }
+  }
+  ranks_.emplace_back(root, rank);
+}
+
+int KeyboardFocus::rankOf(const ImGuiWindow* root) const {
+  for (const auto& r : ranks_) {
+    if (r.first == root) return r.second;
+  }
+  return 0;
+}
+
+void KeyboardFocus::keepArrows(bool horizontal) {
+  if (!next_.empty() && next_.back().id == GImGui->LastItemData.ID)
+    next_.back().keptArrows |= horizontal ? kHorizontalKeys : kVerticalKeys;
+}
+
+void KeyboardFocus::keepOwnLook() {
+  if (!next_.empty() && next_.back().id == GImGui->LastItemData.ID) next_.back().ownLook = true;
+}
+
+void KeyboardFocus::endFrame() {
+  ImGuiContext& g = *GImGui;
+  for (Stop& s : next_) s.rank = rankOf(s.window->RootWindow);
+  // In rank order, keeping the drawing order within a rank: an insertion sort, which allocates
+  // nothing (a redraw must not) and is quick on stops that are nearly in order already.
+  const auto byRank = [](const Stop& a, const Stop& b) { return a.rank < b.rank; };
+  for (auto it = next_.begin(); it != next_.end(); ++it) {
+    std::rotate(std::upper_bound(next_.begin(), it, *it, byRank), it, it + 1);
+  }
+  // A window ImGui skipped this frame (scrolled out of view) drew no items, but its controls are
+  // still there to be reached: they keep their place, before the first control of the same root
+  // window that stands below them.
+  const std::size_t live = next_.size();
+  kept_.clear();
+  for (const Stop& s : stops_) {
+    if (s.window->LastFrameActive == g.FrameCount && s.window->SkipItems) kept_.push_back(s);
+  }
+  // A skipped window that was never laid out (it has been out of view from the start) stands in
+  // the order as one place, which Tab scrolls into view before going into it.
+  for (ImGuiWindow* w : g.Windows) {
+    if (!(w->Flags & ImGuiWindowFlags_ChildWindow) || w->LastFrameActive != g.FrameCount || !w->SkipItems)
+      continue;
+    ImGuiWindow* parent = w->ParentWindow;
+    if (!parent || parent->SkipItems || parent->IsFallbackWindow) continue;
+    if (std::any_of(kept_.begin(), kept_.end(), [&](const Stop& k) { return k.window == w; })) continue;
+    Stop p;
+    p.id = w->ChildId;
+    p.window = parent;
+    p.rel = {w->Pos - parent->Pos, w->Pos + w->Size - parent->Pos};
+    p.layer = popupDepth(w->RootWindow);
+    p.rank = rankOf(w->RootWindow);
+    p.placeholder = true;
+    p.target = w;
+    kept_.push_back(p);
+  }
+  for (const Stop& k : kept_) {
+    const float top = k.rect().Min.y;
+    auto at = std::find_if(next_.begin(), next_.begin() + static_cast<std::ptrdiff_t>(live), [&](const Stop& s) {
+      return s.rank > k.rank ||
+             (s.rank == k.rank && s.window->RootWindow == k.window->RootWindow && s.rect().Min.y > top);
+    });
+    next_.insert(at, k);
+  }
+  stops_.swap(next_);
+  next_.clear();
+  ranks_.clear();
+  if (pending_.window) enterPending();
+  if (!visible_ || g.NavId == 0) return;
+  const int i = findStop(g.NavId);
+  if (i < 0) return;
+  const Stop& s = stops_[static_cast<std::size_t>(i)];
+  lastIndex_ = i;
+  // Only a control drawn in this frame: one of a skipped window is out of view.
+  if (!s.ownLook && !s.placeholder && s.window->LastFrameActive == g.FrameCount && !s.window->SkipItems)
+    drawRing(s);
+}
+
+int KeyboardFocus::popupDepth(const ImGuiWindow* root) const {
+  const ImGuiContext& g = *GImGui;
+  for (int i = 0; i < g.OpenPopupStack.Size; ++i) {
+    if (g.OpenPopupStack[i].Window == root) return i + 1;
+  }
+  return 0;
+}
+
+void KeyboardFocus::enterPending() {
+  const auto inside = [&](const ImGuiWindow* w) {
+    for (; w; w = w->ParentWindow)
+      if (w == pending_.window) return true;
+    return false;
+  };
+  const int n = static_cast<int>(stops_.size());
+  for (int k = 0; k < n; ++k) {
+    const int i = pending_.backward ? n - 1 - k : k;
+    const Stop& s = stops_[static_cast<std::size_t>(i)];
+    if (s.placeholder || !inside(s.window) || s.window->SkipItems) continue;
+    pending_ = {};
+    ImGuiContext& g = *GImGui;
+    if (g.ActiveId != 0 && g.ActiveId != s.id) ImGui::ClearActiveID();
+    ImGui::FocusWindow(s.window);
+    ImGui::SetFocusID(s.id, s.window);
+    g.NavDisableHighlight = false;
+    g.NavDisableMouseHover = true;
+    lastIndex_ = i;
+    frameWanted_ = true;  // its ring
+    return;
+  }
+  // Laid out and still no control of it (or never shown): Tab goes past it.
+  if (++pending_.frames > 2) {
+    const ImGuiWindow* w = pending_.window;
+    const bool backward = pending_.backward;
+    pending_ = {};
+    for (int i = 0; i < n; ++i) {
+      if (stops_[static_cast<std::size_t>(i)].placeholder && stops_[static_cast<std::size_t>(i)].target == w) {
+        stepTabFrom(i, backward);
+        return;
+      }
+    }
+  } else {
+    frameWanted_ = true;
+  }
+}
+
+void KeyboardFocus::drawRing(const Stop& stop) const {
+  ImGuiWindow* w = stop.window;
+  ImDrawList* dl = w->DrawList;
+  const ImRect& clip = w->InnerClipRect;
+  dl->PushClipRect(clip.Min, clip.Max, false);
+  drawFocusRing(dl, stop.rect(), px(kRingRounding), &clip);
+  dl->PopClipRect();
+}
+
+void drawFocusRing(ImDrawList* dl, ImRect box, float rounding, const ImRect* within) {
+  const float t = px(kRingWidth);
+  box.Expand(px(kRingGap) + t * 0.5f);
+  if (within) {
+    // A control as wide as its window (a drawer entry) gets its ring inside the window's edge.
+    const float in = t * 1.5f;
+    box.Min = ImMax(box.Min, within->Min + ImVec2(in, in));
+    box.Max = ImMin(box.Max, within->Max - ImVec2(in, in));
+  }
+  dl->AddRect(box.Min - ImVec2(t, t), box.Max + ImVec2(t, t), toImColor(kRingOuter), rounding + t, 0, t);
+  dl->AddRect(box.Min, box.Max, toImColor(kRingInner), rounding, 0, t);
+}
+
+void drawFocusRingCircle(ImDrawList* dl, ImVec2 centre, float radius) {
+  const float t = px(kRingWidth);
+  const float r = radius + px(kRingGap) + t * 0.5f;
+  dl->AddCircle(centre, r + t, toImColor(kRingOuter), 0, t);
+  dl->AddCircle(centre, r, toImColor(kRingInner), 0, t);
+}
+
+bool itemShowsFocus() {
+  const KeyboardFocus* k = currentKeyboardFocus();
+  return k && k->ringShown() && ImGui::IsItemFocused();
+}
+
+bool KeyboardFocus::takeEscape(int popupLevel) {
+  if (escapeTaken_ || listOnTop_ || popupLevel != popupsAtStart_) return false;
+  if (!keyPressed(ImGuiKey_Escape)) return false;
+  escapeTaken_ = true;
+  return true;
+}
+
+ImGuiID KeyboardFocus::focusedId() const {
+  return GImGui ? GImGui->NavId : 0;
+}
+
+KeyboardFocus* currentKeyboardFocus() {
+  UiContext* ui = currentUiContext();
+  return ui ? &ui->keyboard() : nullptr;
+}
+
+void keepArrowKeys(bool horizontal) {
+  if (KeyboardFocus* k = currentKeyboardFocus()) k->keepArrows(horizontal);
+}
+
+void keepOwnFocusLook() {
+  if (KeyboardFocus* k = currentKeyboardFocus()) k->keepOwnLook();
+}
+
+void setKeyboardWindowRank(int rank) {
+  if (KeyboardFocus* k = currentKeyboardFocus()) k->setWindowRank(rank);
+}
+
+bool takeEscape(int popupLevel) {
+  if (KeyboardFocus* k = currentKeyboardFocus()) return k->takeEscape(popupLevel);
+  return keyPressed(ImGuiKey_Escape);
+}
+
+bool takeEscapeHere() {
+  return takeEscape(GImGui->BeginPopupStack.Size);
+}
+
+bool focusActivated(ImGuiID id) {
+  return id != 0 && GImGui->NavActivateId == id;
+}
+
+bool enterInTextField() {
+  if (const KeyboardFocus* k = currentKeyboardFocus()) return k->enterOnField();
+  return GImGui->ActiveIdPreviousFrame == GImGui->InputTextState.ID &&
+         (keyPressed(ImGuiKey_Enter) || keyPressed(ImGuiKey_KeyPadEnter));
+}
+
+bool keyPressed(ImGuiKey key, bool repeat) {
+  return ImGui::IsKeyPressed(key, repeat);
+}
+
+}  // namespace vc

@@ -1,0 +1,140 @@
+#pragma once
+// The keyboard's focus across every window of a screen: Tab and Shift+Tab step through the controls
+// in reading order and wrap at the ends; the arrows move to the nearest control in their direction,
+// across columns and windows; Enter and Space press the focused control; Escape goes to the topmost
+// layer open when the frame began (an open list, a dialog, the drawer, the page). ImGui 1.86 tabs
+// only between text fields of one window and moves with the arrows only inside one window, so the
+// controls are collected here as ImGui adds them and the keys are routed before ImGui sees them.
+//
+// One instance per UiContext; the frame loop calls beforeNewFrame(), afterNewFrame() around
+// ImGui::NewFrame() and endFrame() before ImGui::Render(). Every item ImGui adds with an ID that
+// takes navigation is a control (noteItem, from the program's hook on ImGui's ItemAdd); items of
+// a window that ImGui skipped this frame (scrolled out of view) keep their place from before.
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace vc {
+
+class KeyboardFocus {
+ public:
+  // A control as the last frame drew it.
+  struct Stop {
+    ImGuiID id = 0;
+    ImGuiWindow* window = nullptr;
+    ImRect rel;           // relative to the window's position, which moves with its parents' scroll
+    int layer = 0;        // the popups (dialogs, lists, the drawer) open around it
+    int rank = 0;         // its root window's place in the reading order
+    bool textField = false;
+    bool ownLook = false;  // draws its own focus look: no ring
+    // A window out of view that was never laid out, standing for its controls (`window` is its
+    // parent, `rel` its place there).
+    bool placeholder = false;
+    ImGuiWindow* target = nullptr;
+    std::uint8_t keptArrows = 0;  // bit 0 Left/Right, bit 1 Up/Down: keys the control uses itself
+    ImRect rect() const;  // in screen pixels, at the window's current position
+  };
+
+  // Before ImGui::NewFrame(): which keys ImGui sees this frame. ImGui gets Tab, Space, Enter and
+  // the arrows only while a text field is being edited (its caret and its Enter), and Escape only
+  // while editing or while a non-modal popup (a dropdown's list, a menu) is on top, which ImGui closes.
+  void beforeNewFrame();
+  // After ImGui::NewFrame(): Tab, the arrows, Enter and Space of this frame, against the controls
+  // the last frame drew.
+  void afterNewFrame();
+  // Before ImGui::Render(): the frame's controls become the ones the next keys move between, and
+  // the focused one gets its ring while the keyboard is in use.
+  void endFrame();
+
+  // From the hook on ImGui::ItemAdd, right after it: the item just added (ImGui's LastItemData).
+  void noteItem(ImGuiID id);
+
+  // The root window drawn now comes `rank` later in the reading order than rank 0 (negative:
+  // earlier). Windows are read in rank order, items in the order they are drawn.
+  void setWindowRank(int rank);
+  // The control just added uses Left/Right (horizontal) or Up/Down itself while focused.
+  void keepArrows(bool horizontal);
+  // The control just added draws its own focus look.
+  void keepOwnLook();
+
+  // Escape pressed in this frame, for the layer that holds `popupLevel` popups around it (0: the
+  // page; a dialog: its depth). Only the layer that was topmost when the frame began takes it, once.
+  bool takeEscape(int popupLevel);
+  // Whether a ring shows the focus: the keyboard moved it, and no click came since.
+  bool ringShown() const { return visible_; }
+  // A text field was being edited when the frame began (its keys were ImGui's).
+  bool editing() const { return editing_; }
+  // Enter pressed in this frame on a text field, edited or only focused.
+  bool enterOnField() const { return enterOnField_; }
+  // Popups open when the frame began.
+  int popupsAtFrameStart() const { return popupsAtStart_; }
+  // The controls the last frame drew, in reading order (those of skipped windows included).
+  const std::vector<Stop>& stops() const { return stops_; }
+  // The focused control's ID (ImGui's NavId), 0 when none.
+  ImGuiID focusedId() const;
+  // The focus is on its way into a window that comes into view: one more frame, please.
+  bool frameWanted() const { return frameWanted_; }
+
+ private:
+  int findStop(ImGuiID id) const;
+  void moveTo(const Stop& stop, bool tabbed);
+  void stepTab(bool backward);
+  void stepTabFrom(int from, bool backward);
+  void enterPending();
+  int popupDepth(const ImGuiWindow* root) const;
+  void stepArrow(ImGuiDir dir);
+  void drawRing(const Stop& stop) const;
+  int rankOf(const ImGuiWindow* root) const;
+
+  std::vector<Stop> stops_;  // last frame's, in reading order
+  std::vector<Stop> next_;   // this frame's, as they come
+  std::vector<Stop> kept_;   // scratch for skipped windows' stops
+  std::vector<std::pair<ImGuiWindow*, int>> ranks_;
+  bool visible_ = false;
+  bool chosen_ = false;  // the user has focused something (a key or a click)
+  bool editing_ = false;  // a text field was being edited when the frame began
+  bool enterOnField_ = false;
+  bool listOnTop_ = false;
+  int popupsAtStart_ = 0;
+  bool escapeTaken_ = false;
+  int lastIndex_ = -1;  // where the focused control stood
+  struct Pending {
+    ImGuiWindow* window = nullptr;
+    bool backward = false;
+    int frames = 0;
+  };
+  Pending pending_;  // a window Tab scrolled into view, to go into when it is drawn
+  bool frameWanted_ = false;
+  std::array<bool, ImGuiKey_COUNT> hidden_{};  // keys ImGui did not see in the last frame
+};
+
+// For the widgets: the current UiContext's KeyboardFocus (nothing happens in a bare ImGui context).
+KeyboardFocus* currentKeyboardFocus();
+void keepArrowKeys(bool horizontal);
+void keepOwnFocusLook();
+void setKeyboardWindowRank(int rank);
+// Escape for the layer holding `popupLevel` popups (see KeyboardFocus::takeEscape); with no
+// UiContext, a plain Escape press.
+bool takeEscape(int popupLevel);
+// The same for the popup being drawn now (its depth) or, outside any popup, the page.
+bool takeEscapeHere();
+// Enter or Space pressed on the control `id` in this frame (the kit's own items that do not go
+// through ImGui's buttons).
+bool focusActivated(ImGuiID id);
+// Whether the item just added has the focus and the ring shows (for a control with its own look).
+bool itemShowsFocus();
+// The focus ring, for controls that draw their own (keepOwnFocusLook): around a box (window
+// pixels, the ring standing just outside it), or around a circle.
+// `within`: a rectangle the ring is to stay inside of.
+void drawFocusRing(ImDrawList* dl, ImRect box, float rounding, const ImRect* within = nullptr);
+void drawFocusRingCircle(ImDrawList* dl, ImVec2 centre, float radius);
+// Enter pressed in this frame on a text field (being edited, which it ends, or only focused), not on
+// another control: what submits a one-field form.
+bool enterInTextField();
+// Raw key presses, whoever ImGui lets see the key this frame.
+bool keyPressed(ImGuiKey key, bool repeat = false);
+
+}  // namespace vc

@@ -374,7 +374,8 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
   sizedRanges.reserve(options.sizes.size());
   out.sized.reserve(options.sizes.size());
   for (const SizedFontNeed& need : options.sizes) {
-    sizedRanges.push_back(glyphRanges(need.em <= kAsciiUpFrontMaxEm ? kAsciiRanges : kFallbackRange, need.glyphs));
+    sizedRanges.push_back(
+        glyphRanges(need.em <= kAsciiUpFrontMaxEm ? kAsciiRanges : kFallbackRange, need.glyphs));
     WeightFaces faces = need.bold ? heavyFaces() : WeightFaces{out.latin, out.cjk};
     ImFont* font =
         addUiFont(atlas, files, static_cast<float>(std::max(1, need.em)), sizedRanges.back().Data, faces);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -111,8 +112,9 @@ std::string readSmallFile(const std::filesystem::path& file, std::string& out, s
   } else if (static_cast<std::uintmax_t>(st.st_size) > limit) {
     error = tooLarge;
   } else {
-    // One byte beyond the limit tells a file that grew since fstat.
-    std::string bytes(limit + 1, '\0');
+    // Room for the file as fstat saw it and one byte more, which tells a file that grew since: it
+    // is read on up to one byte beyond the limit. (A buffer of the limit would stay with the text.)
+    std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
     std::size_t got = 0;
     while (got < bytes.size()) {
       const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
@@ -123,6 +125,7 @@ std::string readSmallFile(const std::filesystem::path& file, std::string& out, s
       }
       if (n == 0) break;
       got += static_cast<std::size_t>(n);
+      if (got == bytes.size() && got <= limit) bytes.resize(std::min(limit + 1, 2 * got));
     }
     if (error.empty() && got > limit) error = tooLarge;
     if (error.empty()) {

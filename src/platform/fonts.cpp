@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -246,6 +247,58 @@ ImFont* addUiFont(ImFontAtlas& atlas, MappedFiles& files, float em, const ImWcha
   return font;
 }
 
+// ImGui finds a font's glyphs and their advances through two tables indexed by code point up to its
+// highest one (six bytes a code point); a character past a table's end is answered with the fallback
+// glyph (U+FFFD, which every font holds) and its advance. So the tables need not reach that far:
+// - U+FFFD itself needs no entry: both tables end before it. (It took 384 KiB in every font.)
+// - CJK glyphs all advance one em: the advance table ends after the last glyph that advances
+//   otherwise than the highest one, and the fallback glyph takes that advance (it is drawn only for a
+//   character the font lacks). Past its Latin characters a font with Chinese ones keeps the glyph
+//   table alone, 2 bytes a code point where it took 6.
+// Missing characters measure as they draw either way: with the fallback glyph's advance.
+template <class T>
+void shortenTo(ImVector<T>& v, int size) {
+  if (size >= v.Size) return;
+  ImVector<T> kept;
+  kept.reserve(size);
+  kept.resize(size);
+  std::memcpy(kept.Data, v.Data, static_cast<std::size_t>(size) * sizeof(T));
+  v.swap(kept);
+}
+
+// An advance table this much shorter is worth another advance for the fallback glyph.
+constexpr int kMinAdvancesCut = 1024;
+
+void shortenLookupTables(ImFont& font) {
+  constexpr ImWchar kNoGlyph = static_cast<ImWchar>(-1);
+  if (!font.FallbackGlyph || font.IndexAdvanceX.Size != font.IndexLookup.Size) return;
+  const int fallback = font.FallbackChar;
+  const auto glyphAt = [&font, fallback](int c) -> const ImFontGlyph* {
+    const ImWchar i = font.IndexLookup[c];
+    return c == fallback || i == kNoGlyph ? nullptr : &font.Glyphs[i];
+  };
+  int highest = font.IndexLookup.Size - 1;
+  while (highest >= 0 && !glyphAt(highest)) --highest;
+  if (highest < 0) return;
+  // Past the last glyph that advances otherwise than the highest, every glyph advances alike.
+  const float runAdvance = glyphAt(highest)->AdvanceX;
+  int lastOther = highest - 1;
+  while (lastOther >= 0 && (!glyphAt(lastOther) || glyphAt(lastOther)->AdvanceX == runAdvance)) --lastOther;
+  int advances = highest + 1;
+  // Only U+FFFD's advance is free to change: a fallback such as "?" is text too.
+  if (fallback == IM_UNICODE_CODEPOINT_INVALID && advances - (lastOther + 1) >= kMinAdvancesCut) {
+    advances = lastOther + 1;
+    ImFontGlyph& fallbackGlyph = font.Glyphs[static_cast<int>(font.FallbackGlyph - font.Glyphs.Data)];
+    fallbackGlyph.AdvanceX = runAdvance;
+    font.FallbackAdvanceX = runAdvance;
+    for (int c = 0; c < advances; ++c) {
+      if (c == fallback || font.IndexLookup[c] == kNoGlyph) font.IndexAdvanceX[c] = runAdvance;
+    }
+  }
+  shortenTo(font.IndexAdvanceX, advances);
+  shortenTo(font.IndexLookup, highest + 1);
+}
+
 // Glyph ranges as ImGui takes them, from the characters of a text and fixed ranges.
 ImVector<ImWchar> glyphRanges(const ImWchar* fixed, std::string_view text) {
   ImFontGlyphRangesBuilder builder;
@@ -266,6 +319,8 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
   out = UiFonts{};
   atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
   atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
+  // As tall as the glyphs need, not the next power of two (up to half the texture unused).
+  atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
 
   // The default fonts: one set of ranges for every face, each rasterising the glyphs it has, the CJK
   // faces only those the Latin ones lack. Both weights hold the same characters, so text drawn in
@@ -310,15 +365,17 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
     keepHeavy(heavy);
   }
 
-  // The other sizes: printable ASCII and the characters met at that size. Their ranges are read
-  // when the atlas is built. U+FFFD is what ImGui draws for a character a font lacks: a mark that
-  // cannot pass for text, where "?" could.
+  // The other sizes: the characters met at that size, and printable ASCII where that costs little.
+  // Their ranges are read when the atlas is built. U+FFFD is what ImGui draws for a character a font
+  // lacks: a mark that cannot pass for text, where "?" could.
   static const ImWchar kAsciiRanges[] = {0x0020, 0x007E, 0xFFFD, 0xFFFD, 0};
+  static const ImWchar kFallbackRange[] = {0xFFFD, 0xFFFD, 0};
   std::vector<ImVector<ImWchar>> sizedRanges;
   sizedRanges.reserve(options.sizes.size());
   out.sized.reserve(options.sizes.size());
   for (const SizedFontNeed& need : options.sizes) {
-    sizedRanges.push_back(glyphRanges(kAsciiRanges, need.glyphs));
+    sizedRanges.push_back(
+        glyphRanges(need.em <= kAsciiUpFrontMaxEm ? kAsciiRanges : kFallbackRange, need.glyphs));
     WeightFaces faces = need.bold ? heavyFaces() : WeightFaces{out.latin, out.cjk};
     ImFont* font =
         addUiFont(atlas, files, static_cast<float>(std::max(1, need.em)), sizedRanges.back().Data, faces);
@@ -326,8 +383,14 @@ void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& op
     out.sized.push_back({need.em, need.bold, font});
   }
   atlas.Build();
+  for (ImFont* font : atlas.Fonts) shortenLookupTables(*font);
   // The font files are let go (on return). A rebuild maps them again.
   atlas.ClearInputData();
+}
+
+bool fontHolds(const ImFont& font, unsigned int c) {
+  if (c > IM_UNICODE_CODEPOINT_MAX) return false;
+  return font.FindGlyphNoFallback(static_cast<ImWchar>(c)) || (c == font.FallbackChar && font.FallbackGlyph);
 }
 
 namespace {

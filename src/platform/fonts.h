@@ -44,9 +44,14 @@ class FontconfigLocator final : public FontLocator {
 // The largest em the atlas rasterises; larger text is that font scaled up.
 inline constexpr int kMaxFontEm = 256;
 
+// The largest em whose font holds every printable ASCII character up front. Past it the characters
+// come in as text draws them, as all others do: a picture's initials at 115 pixels would otherwise
+// rasterise some 95 glyphs of a hundred pixels, megabytes of atlas for two letters.
+inline constexpr int kAsciiUpFrontMaxEm = 64;
+
 // One more font of the atlas beside the default ones: text of one size (its em in pixels) and weight,
-// rasterised at that size, with the printable ASCII characters and `glyphs` (UTF-8; the characters
-// met in text drawn at that size).
+// rasterised at that size, with `glyphs` (UTF-8; the characters met in text drawn at that size) and,
+// up to an em of kAsciiUpFrontMaxEm, the printable ASCII characters.
 struct SizedFontNeed {
   int em = 0;
   bool bold = false;
@@ -107,10 +112,15 @@ float lineBoxPixels(const FaceMetrics& metrics, float em);
 
 // Adds the UI fonts to `atlas` (each the Latin face with the CJK face merged into it, both at the same
 // em) and builds the atlas with the FreeType rasteriser. Only the glyphs needed are rasterised: in the
-// default fonts (regular and, when asked for, bold) Latin-1 and `extraText`; in each sized font printable
-// ASCII and its own glyphs; in every font U+FFFD, which stands in for a character the font lacks. A
-// missing face is not fatal; it is reported through the result.
+// default fonts (regular and, when asked for, bold) Latin-1 and `extraText`; in each sized font its own
+// glyphs (and printable ASCII up to kAsciiUpFrontMaxEm); in every font U+FFFD, which stands in for a
+// character the font lacks (fontHolds). A missing face is not fatal; it is reported through the result.
 void loadUiFonts(ImFontAtlas& atlas, FontLocator& locator, const FontOptions& options, UiFonts& out);
+
+// Whether `font` draws the character `c` as itself (and not the fallback glyph standing in for it).
+// ImGui's FindGlyphNoFallback does not answer the fallback character: the atlas keeps it out of the
+// font's lookup tables (which would otherwise reach U+FFFD in every font).
+bool fontHolds(const ImFont& font, unsigned int c);
 
 // What a run's first screen needed of the atlas beyond the default fonts (the sizes, weights and
 // characters its text asked for), kept as text (JSON) for the next start, whose atlas is then built

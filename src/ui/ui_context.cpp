@@ -159,13 +159,15 @@ std::string& UiContext::missingFor(const FontChoice& font) {
 }
 
 namespace {
-// Decodes UTF-8 as ImGui does, calling `each` with every character past ASCII that a font can hold.
+// Decodes UTF-8 as ImGui does, calling `each` with every character past ASCII that a font can hold,
+// and with printable ASCII too when `ascii`.
 template <class Each>
-void eachWideChar(std::string_view utf8, Each&& each) {
+void eachChar(std::string_view utf8, bool ascii, Each&& each) {
   const char* p = utf8.data();
   const char* end = p + utf8.size();
   while (p < end) {
-    if (static_cast<unsigned char>(*p) < 0x80) {
+    if (const auto byte = static_cast<unsigned char>(*p); byte < 0x80) {
+      if (ascii && byte >= 0x20 && byte < 0x7F) each(byte);
       ++p;
       continue;
     }
@@ -190,7 +192,7 @@ void appendUtf8(std::string& out, unsigned int c) {
 // The characters of a text once each, in code-point order: equal sets give equal options.
 std::string sortedChars(std::string_view utf8) {
   std::set<unsigned int> chars;
-  eachWideChar(utf8, [&chars](unsigned int c) { chars.insert(c); });
+  eachChar(utf8, true, [&chars](unsigned int c) { chars.insert(c); });
   std::string out;
   for (unsigned int c : chars) appendUtf8(out, c);
   return out;
@@ -201,8 +203,9 @@ void UiContext::noteText(std::string_view utf8, const FontChoice& font) {
   if (!loaded_ || !fonts_.font) return;
   const ImFont* atlasFont = byEm_[font.bold ? 1 : 0][static_cast<std::size_t>(font.em)];
   if (!atlasFont && font.em == fonts_.em) atlasFont = fonts_.font;  // bold coming: the same glyphs
-  eachWideChar(utf8, [&](unsigned int c) {
-    if (atlasFont && atlasFont->FindGlyphNoFallback(static_cast<ImWchar>(c))) return;
+  // Large sizes hold only the ASCII characters met in them, like any others.
+  eachChar(utf8, font.em > kAsciiUpFrontMaxEm, [&](unsigned int c) {
+    if (atlasFont && fontHolds(*atlasFont, c)) return;
     if (!tried_.insert(triedKey(font.em, font.bold, c)).second) return;
     appendUtf8(missingFor(font), c);
   });

@@ -175,6 +175,25 @@ TEST(FileDialogs, AFileOverOneMebibyteIsRefused) {
   EXPECT_EQ(contents.size(), kMaxOpenBytes);
 }
 
+// What is read takes memory for the file, not for the limit; a file longer than it said when opened
+// (as those of /proc say none) is still read whole up to the limit, and refused past it.
+TEST(FileDialogs, ASmallFileReadHoldsMemoryForItsOwnSize) {
+  TempDir dir;
+  const auto small = dir.path() / "small.json";
+  std::ofstream(small) << R"({"size":14})";
+  std::string contents;
+  ASSERT_EQ(readSmallFile(small, contents, 1 << 20), "");
+  EXPECT_EQ(contents, R"({"size":14})");
+  EXPECT_LT(contents.capacity(), 4096u);
+
+  ASSERT_EQ(readSmallFile("/proc/self/status", contents, 1 << 20), "");
+  EXPECT_THAT(contents, HasSubstr("VmRSS:"));
+  EXPECT_THAT(contents, testing::EndsWith("\n"));
+  std::string untouched = "kept";
+  EXPECT_THAT(readSmallFile("/proc/self/status", untouched, 64), HasSubstr("is larger than 64 bytes"));
+  EXPECT_EQ(untouched, "kept");
+}
+
 // A message shown in a bar names the file by an excerpt of its name: a path can be thousands of
 // bytes long, and a name can hold line breaks and escape sequences.
 TEST(FileDialogs, MessagesNameTheFileByAShortExcerpt) {

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
+#include <cfloat>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 using namespace vc;
 
@@ -192,6 +196,113 @@ TEST(FontNeeds, AKeptRecordGivesTheNextStartTheSameFonts) {
     EXPECT_FALSE(readFontNeeds(c.text, o));
     EXPECT_TRUE(o.sizes.empty());
     EXPECT_EQ(o.extraText, "A");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Characters no installed face has: a reserved Greek code point and an unassigned special.
+constexpr ImWchar kNoFaceHas[] = {0x0378, 0xFFF0};
+
+// ImGui finds glyphs and advances through tables indexed by code point; a character past a table's
+// end is answered with the fallback glyph. The atlas ends each font's tables early, which must not
+// change what any character draws or measures: measured (CalcTextSize) as it draws (the advance of
+// the glyph drawn, the fallback for one the font lacks).
+TEST(UiFontTables, EveryCharacterMeasuresAsItDrawsWithShortTables) {
+  FontconfigLocator locator;
+  ImFontAtlas atlas;
+  UiFonts fonts;
+  FontOptions options;
+  options.extraText = "伤害：";
+  options.sizes = {{20, false, ""}, {20, true, "暴击伤害"}, {90, false, "Ga"}};
+  loadUiFonts(atlas, locator, options, fonts);
+  ASSERT_TRUE(fonts.cjk) << "scripts/install-deps.sh installs Noto CJK";
+  ASSERT_EQ(fonts.sized.size(), 3u);
+  for (const ImFont* font : atlas.Fonts) {
+    SCOPED_TRACE(font->FontSize);
+    ASSERT_NE(font->FallbackGlyph, nullptr);
+    EXPECT_EQ(font->FallbackChar, 0xFFFD);
+    EXPECT_TRUE(fontHolds(*font, 0xFFFD));
+    EXPECT_EQ(font->FindGlyph(0xFFFD), font->FallbackGlyph);
+    EXPECT_EQ(font->FallbackAdvanceX, font->FallbackGlyph->AdvanceX);
+    std::string all;
+    float drawn = 0;
+    for (const ImFontGlyph& g : font->Glyphs) {
+      if (g.Codepoint == '\t') continue;
+      char utf8[5] = {};
+      ImTextCharToUtf8(utf8, g.Codepoint);
+      all += utf8;
+      drawn += g.AdvanceX;
+      EXPECT_EQ(font->GetCharAdvance(static_cast<ImWchar>(g.Codepoint)), g.AdvanceX) << g.Codepoint;
+      EXPECT_TRUE(fontHolds(*font, g.Codepoint)) << g.Codepoint;
+    }
+    for (ImWchar c : kNoFaceHas) {
+      EXPECT_FALSE(fontHolds(*font, c));
+      EXPECT_EQ(font->FindGlyph(c), font->FallbackGlyph);
+      EXPECT_EQ(font->GetCharAdvance(c), font->FallbackGlyph->AdvanceX);
+      char utf8[5] = {};
+      ImTextCharToUtf8(utf8, c);
+      all += utf8;
+      drawn += font->FallbackGlyph->AdvanceX;
+    }
+    EXPECT_FLOAT_EQ(font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, all.c_str()).x, drawn);
+  }
+  // The tables' lengths, six bytes a code point: no entry for U+FFFD, so a Latin font's end at its
+  // highest character; a font with Chinese characters keeps the advances no further than its Latin
+  // ones (the Chinese ones all one em, the fallback's), only the glyph table reaches them.
+  const auto byEm = [&fonts](int em, bool bold) {
+    for (const SizedFont& f : fonts.sized)
+      if (f.em == em && f.bold == bold) return f.font;
+    return static_cast<ImFont*>(nullptr);
+  };
+  const ImFont* latin = byEm(20, false);
+  ASSERT_NE(latin, nullptr);
+  EXPECT_EQ(latin->IndexLookup.Size, 0x7F);
+  EXPECT_LE(latin->IndexAdvanceX.Size, 0x7F);
+  for (const ImFont* chinese : {byEm(20, true), fonts.font}) {
+    ASSERT_NE(chinese, nullptr);
+    EXPECT_GT(chinese->IndexLookup.Size, 0x5BB3) << "害";
+    EXPECT_LT(chinese->IndexAdvanceX.Size, 0x3000);
+  }
+}
+
+// Past an em of kAsciiUpFrontMaxEm a font holds the characters met in it alone: its printable ASCII
+// would be glyphs of a hundred pixels each.
+TEST(UiFontTables, LargeSizesHoldOnlyTheCharactersMetInThem) {
+  FontconfigLocator locator;
+  ImFontAtlas atlas;
+  UiFonts fonts;
+  FontOptions options;
+  options.sizes = {{kAsciiUpFrontMaxEm, false, ""}, {kAsciiUpFrontMaxEm + 1, false, "Ga"}};
+  loadUiFonts(atlas, locator, options, fonts);
+  ASSERT_EQ(fonts.sized.size(), 2u);
+  const ImFont& upTo = *fonts.sized[0].font;
+  const ImFont& past = *fonts.sized[1].font;
+  for (ImWchar c = 0x20; c < 0x7F; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_TRUE(fontHolds(upTo, c));
+    EXPECT_EQ(fontHolds(past, c), c == 'G' || c == 'a');
+  }
+}
+
+// Once the atlas is built, the font files are let go: nothing of them stays mapped or referenced.
+TEST(UiFontTables, AFinishedBuildHoldsNoFontFile) {
+  FontconfigLocator locator;
+  ImFontAtlas atlas;
+  UiFonts fonts;
+  FontOptions options;
+  options.extraText = "伤害";
+  options.sizes = {{20, false, "暴击"}};
+  loadUiFonts(atlas, locator, options, fonts);
+  ASSERT_TRUE(fonts.latin && fonts.cjk);
+  EXPECT_TRUE(atlas.ConfigData.empty());
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    EXPECT_EQ(line.find(fonts.latin->path), std::string::npos) << line;
+    EXPECT_EQ(line.find(fonts.cjk->path), std::string::npos) << line;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/fonts.h"
 #include "ui/ui_context.h"
 
 using namespace vc;
@@ -149,4 +150,41 @@ TEST(GlfwWindowEvents, ReleasingIdleMemoryLeavesThePictureAndTheNextFrame) {
   const std::optional<Image> next = w.capture();
   ASSERT_TRUE(next);
   EXPECT_EQ(next->rgba, drawn->rgba);
+}
+
+// The atlas's pixels are needed in memory only until they are on the GPU: gone after the first
+// frame's upload, and after the upload of a rebuilt atlas.
+TEST(GlfwWindowEvents, TheAtlasPixelsLeaveMemoryOnceUploaded) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
+  UiContext ui;
+  FontconfigLocator fonts;
+  ui.loadFonts(fonts, FontOptions{});
+  WindowResult opened = openGlfwWindow("atlas", 200, 100);
+  ASSERT_TRUE(opened.window) << opened.error;
+  Window& w = *opened.window;
+  const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+  auto frame = [&] {
+    w.newFrame();
+    ImGui::NewFrame();
+    ImGui::Begin("atlas");
+    ImGui::TextUnformatted("drawn");
+    ImGui::End();
+    ImGui::Render();
+    w.render(ImGui::GetDrawData());
+    w.present();
+  };
+  EXPECT_NE(atlas.TexPixelsAlpha8, nullptr) << "built, not yet uploaded";
+  frame();
+  EXPECT_EQ(atlas.TexPixelsAlpha8, nullptr);
+  EXPECT_EQ(atlas.TexPixelsRGBA32, nullptr);
+  EXPECT_NE(atlas.TexID, nullptr);
+
+  FontOptions more;
+  more.sizes = {{30, false, ""}};
+  ui.loadFonts(fonts, more);
+  ASSERT_NE(atlas.TexPixelsAlpha8, nullptr);
+  w.fontsChanged();
+  EXPECT_EQ(atlas.TexPixelsAlpha8, nullptr);
+  EXPECT_EQ(atlas.TexPixelsRGBA32, nullptr);
+  frame();
 }

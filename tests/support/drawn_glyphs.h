@@ -92,7 +92,8 @@ inline std::string drawnGlyphsIn(const ImDrawList& dl, const ImFontAtlas& atlas,
 inline int drawnMissingGlyphs(const ImDrawData& drawn, const ImFontAtlas& atlas) {
   std::vector<ImVec2> marks;
   for (const ImFont* font : atlas.Fonts)
-    if (const ImFontGlyph* g = font->FindGlyphNoFallback(0xFFFD)) marks.push_back({g->U0, g->V0});
+    if (const ImFontGlyph* g = font->FallbackGlyph; g && font->FallbackChar == 0xFFFD)
+      marks.push_back({g->U0, g->V0});
   int count = 0;
   for (int l = 0; l < drawn.CmdListsCount; ++l) {
     for (const ImDrawVert& v : drawn.CmdLists[l]->VtxBuffer) {

@@ -11,6 +11,7 @@
 
 #include "app/headless_ui.h"
 #include "ui/font_weight.h"
+#include "ui/ui_context.h"
 #include "ui/widgets.h"
 
 using namespace vc;
@@ -51,6 +52,7 @@ struct Sample {
 // frame lets the atlas add all their sizes at once.
 std::vector<Measured> measureAll(HeadlessUi& h, const std::vector<Sample>& samples) {
   std::vector<Measured> out(samples.size());
+  h.setDisplaySize({900, 8000});  // every sample on the display, none clipped
   h.setDraw([&](Ui&) {
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize({900, 8000});
@@ -85,7 +87,8 @@ constexpr Language kLanguages[] = {
     {"zh-CN", "zh-cn", "国"},
     {"ja", "ja", "あ"},
 };
-constexpr float kSizes[] = {10, 15, 20, 30, 40, 50};
+// 100: past kAsciiUpFrontMaxEm, where even ASCII comes in as text draws it.
+constexpr float kSizes[] = {10, 15, 20, 30, 40, 50, 100};
 constexpr FontWeight kWeights[] = {FontWeight::Regular, FontWeight::Bold};
 
 TEST(TextSizes, TheEmIsTheSizeInEveryScriptAndWeight) {
@@ -115,9 +118,10 @@ TEST(TextSizes, TheEmIsTheSizeInEveryScriptAndWeight) {
       const std::vector<Quad>& quads = measured[i].quads;
       ASSERT_EQ(quads.size(), s.text == "H" ? 1u : 2u);
       const Quad& q = quads[0];
-      // Drawn one texel a pixel: rasterised at this size, not scaled from another.
+      // Drawn one texel a pixel: rasterised at this size, not scaled from another. (The atlas is
+      // only as tall as its glyphs: a texel's V is no exact binary fraction.)
       EXPECT_FLOAT_EQ(q.max.x - q.min.x, texels(q).x);
-      EXPECT_FLOAT_EQ(q.max.y - q.min.y, texels(q).y);
+      EXPECT_NEAR(q.max.y - q.min.y, texels(q).y, 0.001f);
       if (s.text == "H") {
         EXPECT_NEAR(q.max.y - q.min.y, kCapPerEm * s.size, 1.0f) << "cap height";
       } else {
@@ -188,6 +192,18 @@ TEST(TextSizes, ASizeEntersTheAtlasWhenTextFirstAsksForIt) {
   }
   EXPECT_EQ(font->FindGlyphNoFallback(u'龘'), nullptr) << "and not others";
   ASSERT_EQ(m.quads.size(), h.fonts().cjk ? 2u : 1u);
+}
+
+// U+FFFD is in every font, the mark drawn for a character the font lacks: a text that holds it is
+// drawn without asking the atlas for anything, in the default size or another.
+TEST(TextSizes, AReplacementCharacterInTextAsksTheAtlasForNothing) {
+  HeadlessUi h;
+  measureAll(h, {{"a", 14, FontWeight::Regular}, {"a", 21, FontWeight::Regular}});
+  const unsigned built = currentUiContext()->fontGeneration();
+  const std::vector<Measured> measured =
+      measureAll(h, {{"a\uFFFDb", 14, FontWeight::Regular}, {"a\uFFFDb", 21, FontWeight::Regular}});
+  EXPECT_EQ(currentUiContext()->fontGeneration(), built);
+  for (const Measured& m : measured) EXPECT_EQ(m.quads.size(), 3u);
 }
 
 }  // namespace

@@ -13,4 +13,22 @@ namespace vc {
 // stay.
 std::string breakLines(std::string_view text, float width, float size);
 
+// The same rule, one line at a time and without copying, for texts drawn line by line.
+struct LineRule {
+  // The byte offset of a blank of the text at which no line breaks (npos: none): a caption keeps its
+  // value with its label word.
+  std::size_t keep = std::string_view::npos;
+  // A word longer than a whole line is cut where the line is full; else it stands whole on its line,
+  // wider than the line, for a caller that chose a size at which every word fits.
+  bool cutWords = true;
+};
+struct LineSpan {
+  std::size_t end = 0;   // the line is the text's first `end` bytes
+  std::size_t next = 0;  // where the next line starts: the blanks at the break skipped
+};
+// The first line of `text` (a text without line ends) in `width` at `size`.
+LineSpan firstLine(std::string_view text, float width, float size, const LineRule& rule = {});
+// The widest piece of `text` at `size` that the rule never breaks (window pixels).
+float widestUnbroken(std::string_view text, float size, const LineRule& rule = {});
+
 }  // namespace vc

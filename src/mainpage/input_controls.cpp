@@ -102,19 +102,6 @@ float sliderCaptionWidth(const InputSlider& slider, float size) {
 }
 
 namespace {
-// The largest whole em, `size` at most, at which every piece of `text` that the rule does not break
-// fits `width`.
-float fitPieces(std::string_view text, float size, float width, const LineRule& rule) {
-  const float widest = widestUnbroken(text, size, rule);
-  if (widest <= width) return size;
-  const float step = 1.0f / uiScale();
-  float fitted = fittedTextSize(size * width / widest);
-  while (fitted > step && widestUnbroken(text, fitted, rule) > width) fitted = fittedTextSize(fitted - step);
-  while (fitted + step < size && widestUnbroken(text, fittedTextSize(fitted + step), rule) <= width)
-    fitted = fittedTextSize(fitted + step);
-  return std::max(fitted, step);
-}
-
 // The text's lines at `size` in `width`; more than kMaxLines share the last line.
 void fillLines(WordLines& out, std::string_view text, float width, const LineRule& rule) {
   out.count = 0;
@@ -140,7 +127,7 @@ WordLines breakWords(std::string_view text, float size, float lineHeight, float 
   // Lines break by the interface's one rule, at the size: smaller only where a piece it never breaks
   // (a Latin word) is wider than the whole width.
   LineRule rule{std::string_view::npos, false};
-  out.size = fitPieces(text, size, width, rule);
+  out.size = fitUnbroken(text, size, width, rule);
   // The value stays with its label word where the two fit together; else it takes a line of its own.
   if (keepLastTwo) {
     LineRule glued = rule;

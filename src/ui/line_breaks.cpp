@@ -25,7 +25,7 @@ bool isBlank(unsigned c) {
 // Characters a line may not start with (closing marks, small kana) or end with (opening marks).
 bool opensNoLine(unsigned c) {
   static constexpr char32_t kNoStart[] =
-      U"、。，．・：；？！）」』】〕〉》〗’”ー…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ）］｝％!),.:;?]"
+      U"、。，．・：；？！）」』】〕〉》〗’”ー…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ）］｝％!%),.:;?]"
       U"}";
   return std::char_traits<char32_t>::find(kNoStart, std::size(kNoStart) - 1, c) != nullptr;
 }
@@ -142,6 +142,17 @@ float widestUnbroken(std::string_view text, float size, const LineRule& rule) {
     prev = c;
   }
   return widest;
+}
+
+float fitUnbroken(std::string_view text, float size, float width, const LineRule& rule) {
+  const float widest = widestUnbroken(text, size, rule);
+  if (widest <= width) return size;
+  const float step = 1.0f / uiScale();
+  float fitted = fittedTextSize(size * width / widest);
+  while (fitted > step && widestUnbroken(text, fitted, rule) > width) fitted = fittedTextSize(fitted - step);
+  while (fitted + step < size && widestUnbroken(text, fittedTextSize(fitted + step), rule) <= width)
+    fitted = fittedTextSize(fitted + step);
+  return std::max(fitted, step);
 }
 
 }  // namespace vc

@@ -1,6 +1,7 @@
 // Lines broken where a reader expects them, for text drawn in lines of a given width.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -30,5 +31,23 @@ struct LineSpan {
 LineSpan firstLine(std::string_view text, float width, float size, const LineRule& rule = {});
 // The widest piece of `text` at `size` that the rule never breaks (window pixels).
 float widestUnbroken(std::string_view text, float size, const LineRule& rule = {});
+// The largest whole em, `size` at most, at which every piece of `text` that the rule never breaks
+// fits `width`: where the text may shrink instead of breaking, a Latin word alone wider than its box.
+float fitUnbroken(std::string_view text, float size, float width, const LineRule& rule = {});
+
+// Calls `line(std::string_view)` for each line of `text` (a text without line ends) in `width` at
+// `size`, in order; as many as the text needs, at least one.
+template <class Line>
+void forEachLine(std::string_view text, float width, float size, const LineRule& rule, Line line) {
+  std::size_t at = 0;
+  do {
+    LineRule here = rule;
+    if (rule.keep != std::string_view::npos)
+      here.keep = rule.keep >= at ? rule.keep - at : std::string_view::npos;
+    const LineSpan span = firstLine(text.substr(at), width, size, here);
+    line(text.substr(at, span.end));
+    at += std::max<std::size_t>(span.next, 1);
+  } while (at < text.size());
+}
 
 }  // namespace vc

@@ -444,8 +444,8 @@ bool integerField(WidgetId id, std::string_view label, std::string& text, std::s
 bool decimalField(WidgetId id, std::string_view label, std::string& text, float width, float textSize = 0);
 
 // A field's label floats small at the top of its box: at kFieldLabelSize where it fits the box, else
-// at a smaller whole size down to kFieldLabelFloor, else on more lines at that size (wrapped at `wrap`
-// window pixels). `height`: the lines' height.
+// at a smaller whole size down to kFieldLabelFloor, else on more lines at that size, broken by the
+// interface's line-breaking rule in `wrap` window pixels. `height`: the lines' height.
 inline constexpr float kFieldLabelSize = 11.0f;
 inline constexpr float kFieldLabelFloor = 9.0f;
 struct FieldLabelFit {

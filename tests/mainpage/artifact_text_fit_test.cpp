@@ -19,46 +19,6 @@ namespace {
 
 constexpr const char* kFitLocales[] = {"en", "zh-CN", "ja"};
 
-// The widest run of Latin letters, digits and signs of `text` at `size`: a piece that is never broken.
-float widestLatinRun(std::string_view text, float size) {
-  float widest = 0;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && text[i] != ' ' && static_cast<unsigned char>(text[i]) < 0x80) continue;
-    widest = std::max(widest, textWidth(text.substr(start, i - start), size));
-    start = i + 1;
-  }
-  return widest;
-}
-
-// The texts drawn last with their top left inside `r`, in drawing order.
-std::vector<UiText> textsIn(const HeadlessUi& h, const ImRect& r) {
-  std::vector<UiText> out;
-  for (const UiText& t : h.texts()) {
-    if (t.pos.x >= r.Min.x - 0.5f && t.pos.x < r.Max.x && t.pos.y >= r.Min.y - 1.0f && t.pos.y < r.Max.y)
-      out.push_back(t);
-  }
-  return out;
-}
-
-// `lines`, drawn one under another, are the whole of `text` broken at blanks (dropped) or between
-// Chinese and Japanese characters, no line opening with a closing mark.
-void expectLinesMake(std::string_view text, const std::vector<UiText>& lines) {
-  std::string joined;
-  float y = -1e9f;
-  for (const UiText& t : lines) {
-    EXPECT_GT(t.pos.y, y) << "\"" << t.text << "\" under the line before";
-    y = t.pos.y;
-    // ImGui's own wrapping knows nothing of Chinese and Japanese lines ("%" or "ー" would open one).
-    EXPECT_EQ(t.wrapWidth, 0.0f) << "\"" << t.text << "\" is broken by the interface's rule";
-    EXPECT_FALSE(t.text.starts_with(":") || t.text.starts_with("%") || t.text.starts_with("\xE3\x83\xBC"))
-        << "\"" << t.text << "\" opens with a closing mark";
-    if (!joined.empty() && text.substr(joined.size()).starts_with(" ")) joined += " ";
-    joined += t.text;
-  }
-  EXPECT_EQ(joined, text);
-}
-
 // Every main stat a piece can take shows whole in its closed box, inside the box and clear of its
 // arrow: at its size (10 at least) on more lines where one line does not hold it, smaller only where a
 // Latin word alone is wider than the box; in English, Chinese and Japanese.

@@ -210,19 +210,6 @@ TEST(InputPanelsLayout, NoTextMeetsASliderAndEverySliderHasAPixelPerStop) {
   }
 }
 
-// The widest run of Latin letters, digits and signs in `text` at `size`: the one piece that is never
-// broken, neither at a blank nor between Chinese or Japanese characters.
-float widestLatinWord(std::string_view text, float size) {
-  float widest = 0;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && text[i] != ' ' && static_cast<unsigned char>(text[i]) < 0x80) continue;
-    widest = std::max(widest, textWidth(text.substr(start, i - start), size));
-    start = i + 1;
-  }
-  return widest;
-}
-
 // How many lines the interface's rule breaks `text` into in `width` at `size`.
 int ruleLines(std::string_view text, float width, float size) {
   const std::string broken = breakLines(text, width, size);
@@ -235,7 +222,7 @@ int ruleLines(std::string_view text, float width, float size) {
 void expectWrappedSize(std::string_view text, float em, float stated, float room, float height,
                        float lineHeight = 1.1f) {
   const auto fits = [&](float size) {
-    return widestLatinWord(text, size) <= room + 0.5f &&
+    return widestLatinRun(text, size) <= room + 0.5f &&
            static_cast<float>(ruleLines(text, room, size)) * size * lineHeight <= height + 0.5f;
   };
   if (fits(stated)) {
@@ -248,19 +235,10 @@ void expectWrappedSize(std::string_view text, float em, float stated, float room
   EXPECT_FALSE(fits(em + 1.0f)) << text << " at " << em + 1.0f;
 }
 
-// The lines a text was drawn in, in order: each inside `room`, none starting with a closing mark, and
-// together the whole text (the blanks at a break dropped).
+// The lines a text was drawn in, in order: each inside `room`, and together the whole text.
 void expectLinesOf(std::string_view text, const std::vector<UiText>& lines, float room) {
-  std::string joined;
-  for (const UiText& t : lines) {
-    SCOPED_TRACE(t.text);
-    EXPECT_LE(textRect(t).GetWidth(), room + 0.5f);
-    EXPECT_FALSE(t.text.starts_with(":") || t.text.starts_with("\xEF\xBC\x9A"))
-        << "a closing mark opens a line";
-    if (!joined.empty() && text.substr(joined.size()).starts_with(" ")) joined += " ";
-    joined += t.text;
-  }
-  EXPECT_EQ(joined, text);
+  for (const UiText& t : lines) EXPECT_LE(textRect(t).GetWidth(), room + 0.5f) << t.text;
+  expectLinesMake(text, lines);
 }
 
 // The name plate and the slider box of column 1: the name at size 40 and every caption at 20, broken

@@ -470,8 +470,10 @@ struct DropdownLook {
                         // scaled down to fit); the open list keeps the items' sizes
 };
 
-// Shows the item whose code is `current` at the item's size; the code of the item chosen. A label
-// too long for the box is drawn smaller, down to a least size, then on two lines.
+// Shows the item whose code is `current` at the item's size (a least size at the smallest); the code
+// of the item chosen. A label too long for the box takes more lines, broken by the interface's
+// line-breaking rule, and is drawn smaller only where a Latin word alone is wider than the box or
+// the lines are taller than it.
 std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, int current, float width,
                             const DropdownLook& look = {});
 

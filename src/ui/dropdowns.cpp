@@ -64,12 +64,13 @@ std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, in
   if (shown) {
     // Never below the least size, which the items' own sizes in a scaled-down row may be. Too wide
     // for the box, the label takes more lines by the interface's line-breaking rule; smaller only where
-    // a Latin word alone is wider than the box, or where the lines are taller than it.
+    // a Latin word alone is wider than the box, or where the lines are taller than it (down to the
+    // least size).
     size = std::max(size, kDropdownMinText);
     wrap = textWidth(shown->label, size) > room + 0.5f;
     if (wrap) {
       size = fitUnbroken(shown->label, size, room, kLabelLines);
-      while (size > 1.0f && labelHeight(shown->label, size, room) > frameH)
+      while (size > kDropdownMinText && labelHeight(shown->label, size, room) > frameH)
         size = fittedTextSize(size - 1.0f / uiScale());
     }
     const float h = wrap ? labelHeight(shown->label, size, room) : textLineHeight(size);

@@ -20,8 +20,8 @@ namespace {
 constexpr const char* kFitLocales[] = {"en", "zh-CN", "ja"};
 
 // Every main stat a piece can take shows whole in its closed box, inside the box and clear of its
-// arrow: at its size (10 at least) on more lines where one line does not hold it, smaller only where a
-// Latin word alone is wider than the box; in English, Chinese and Japanese.
+// arrow: at its size as scaled with the row (10 at least), on more lines where one line does not hold
+// it, smaller only where a Latin word alone is wider than the box; in English, Chinese and Japanese.
 TEST(ArtifactTexts, MainStatBoxesShowTheWholeLabel) {
   for (const char* locale : kFitLocales) {
     for (float width : {800.0f, 1280.0f, 1600.0f, 1920.0f}) {
@@ -48,10 +48,17 @@ TEST(ArtifactTexts, MainStatBoxesShowTheWholeLabel) {
           const std::vector<UiText> lines = textsIn(rig.h, box->rect);
           ASSERT_FALSE(lines.empty());
           expectLinesMake(label, lines);
+          // The item's size (15 for the first three, 10 for the rest) as scaled with its row, 10 at
+          // the least.
+          const float scale = box->rect.GetWidth() / px(110.0f);
+          const float own = std::max(std::floor((it.code <= 3 ? 15.0f : 10.0f) * scale + 1e-3f), 10.0f);
           for (const UiText& t : lines) {
             SCOPED_TRACE(t.text);
-            if (widestLatinRun(label, 10.0f) <= room) {
-              EXPECT_GE(t.em, px(10.0f) - 0.01f);
+            if (widestLatinRun(label, own) <= room) {
+              EXPECT_EQ(t.em, own) << "at its size, on more lines";
+            } else {
+              EXPECT_LT(t.em, own);
+              EXPECT_LE(widestLatinRun(label, t.em), room + 0.5f);
             }
             EXPECT_EQ(t.em, lines[0].em) << "one size for all its lines";
             EXPECT_LE(textRect(t).Max.x, box->rect.Max.x - px(14.0f) + 0.5f) << "clear of the arrow";

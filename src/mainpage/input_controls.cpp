@@ -10,6 +10,7 @@
 #include "mainpage/panel_cache.h"
 #include "platform/localization.h"
 #include "ui/handlers.h"
+#include "ui/line_breaks.h"
 #include "ui/widgets.h"
 
 namespace vc {
@@ -101,34 +102,20 @@ float sliderCaptionWidth(const InputSlider& slider, float size) {
 }
 
 namespace {
-// Where the word that starts at `i` ends: at the next space, or past it where `glued` is the space that
-// joins the last two words.
-std::size_t wordEnd(std::string_view text, std::size_t i, std::size_t glued) {
-  std::size_t end = std::min(text.find(' ', i), text.size());
-  if (end == glued) end = std::min(text.find(' ', end + 1), text.size());
-  return end;
-}
-
-// The words of `text` greedily filled into lines of `width` at `size`.
-void fillLines(WordLines& out, std::string_view text, float size, float width, std::size_t glued) {
+// The text's lines at `size` in `width`; more than kMaxLines share the last line.
+void fillLines(WordLines& out, std::string_view text, float width, const LineRule& rule) {
   out.count = 0;
-  const float space = textWidth(" ", size);
-  std::size_t lineStart = 0;
-  float lineW = 0;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const std::size_t end = wordEnd(text, i, glued);
-    const float w = textWidth(text.substr(i, end - i), size);
-    if (i > lineStart && lineW + space + w > width && out.count + 1 < WordLines::kMaxLines) {
-      out.lines[static_cast<std::size_t>(out.count++)] = text.substr(lineStart, i - 1 - lineStart);
-      lineStart = i;
-      lineW = w;
-    } else {
-      lineW += (i > lineStart ? space : 0.0f) + w;
-    }
-    i = end + 1;
+  std::size_t at = 0;
+  while (at < text.size() && out.count + 1 < WordLines::kMaxLines) {
+    LineRule here = rule;
+    if (here.keep != std::string_view::npos)
+      here.keep = here.keep >= at ? here.keep - at : std::string_view::npos;
+    const LineSpan line = firstLine(text.substr(at), width, out.size, here);
+    if (line.next >= text.size() - at) break;
+    out.lines[static_cast<std::size_t>(out.count++)] = text.substr(at, line.end);
+    at += line.next;
   }
-  out.lines[static_cast<std::size_t>(out.count++)] = text.substr(lineStart);
+  out.lines[static_cast<std::size_t>(out.count++)] = text.substr(at);
 }
 }  // namespace
 
@@ -137,26 +124,21 @@ WordLines breakWords(std::string_view text, float size, float lineHeight, float 
   WordLines out;
   out.lineHeight = lineHeight;
   width = std::max(width, 1.0f);
-  const std::size_t glued = keepLastTwo ? text.rfind(' ') : std::string_view::npos;
-  // The piece that cannot be broken which is widest at the size: the size is what fits it.
-  float widestWord = 0;
-  std::string_view widest;
-  for (std::size_t i = 0; i <= text.size();) {
-    const std::size_t end = wordEnd(text, i, glued);
-    const std::string_view word = text.substr(i, end - i);
-    const float w = textWidth(word, size);
-    if (w > widestWord) {
-      widestWord = w;
-      widest = word;
-    }
-    i = end + 1;
+  // Lines break by the interface's one rule, at the size: smaller only where a piece it never breaks
+  // (a Latin word) is wider than the whole width.
+  LineRule rule{std::string_view::npos, false};
+  out.size = fitUnbroken(text, size, width, rule);
+  // The value stays with its label word where the two fit together; else it takes a line of its own.
+  if (keepLastTwo) {
+    LineRule glued = rule;
+    glued.keep = text.rfind(' ');
+    if (widestUnbroken(text, out.size, glued) <= width) rule = glued;
   }
-  out.size = fitTextSize(widest, size, width);
-  fillLines(out, text, out.size, width, glued);
+  fillLines(out, text, width, rule);
   // Too many lines for the room: smaller, in steps, until they fit.
   while (maxHeight > 0 && out.height() > maxHeight && out.size > 1.0f) {
     out.size = fittedTextSize(out.size - 1.0f / uiScale());
-    fillLines(out, text, out.size, width, glued);
+    fillLines(out, text, width, rule);
   }
   return out;
 }

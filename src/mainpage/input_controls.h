@@ -23,10 +23,12 @@ float reservedCaptionWidth(std::string_view prefix, int digits, float size);
 // The same for a slider's own caption, with room for every value of its range.
 float sliderCaptionWidth(const InputSlider& slider, float size);
 
-// A caption broken at its spaces into lines no wider than `width` at its size: the size stays, and
-// shrinks only where one word alone is wider than `width`, or where the lines would not fit in
-// `maxHeight` (0: no limit). More words than kMaxLines lines hold share the last line. `keepLastTwo`
-// keeps the last two words on one line (a caption's label word and its value: "Lv: 8").
+// A caption broken into lines no wider than `width` at its size by the interface's line-breaking rule
+// (at blanks, and between Chinese and Japanese characters): the size stays, and shrinks only where a
+// piece the rule never breaks (a Latin word) alone is wider than `width`, or where the lines would not
+// fit in `maxHeight` (0: no limit). More pieces than kMaxLines lines hold share the last line.
+// `keepLastTwo` keeps the last two words on one line where they fit it together (a caption's label
+// word and its value: "Lv: 8"); where they do not, the value takes a line of its own.
 struct WordLines {
   static constexpr int kMaxLines = 4;
   float size = 0;

@@ -18,6 +18,7 @@
 #include "platform/localization.h"
 #include "ui/gear_art.h"
 #include "ui/handlers.h"
+#include "ui/line_breaks.h"
 #include "ui/page_state.h"
 #include "ui/widgets.h"
 
@@ -37,10 +38,8 @@ constexpr float kSliderWidth = 75.0f;
 constexpr float kSubstatWidth = 170.0f;
 constexpr float kSubstatHeight = 100.0f;
 constexpr float kGap = 8.0f;
-// No text of a row is drawn smaller than this (logical px): a narrower column breaks each row in two
-// lines, and a card line too long for its card wraps.
-constexpr float kMinText = 10.0f;
-constexpr float kMinScale = kMinText / kBodySize;
+// A row scaled down to fit a column narrower than it, however narrow: its texts keep a pixel or more.
+constexpr float kLeastScale = 1.0f / kBodySize;
 
 // The keys of a piece's controls, by piece number 1 to 5 (the harness finds them by these).
 constexpr const char* kIconIds[] = {"", "##icon1", "##icon2", "##icon3", "##icon4", "##icon5"};
@@ -72,11 +71,11 @@ std::span<const DropdownItem> mainStatItems(const ArtifactSlotInfo& slot, int n)
   return b.items;
 }
 
-// One line of a sub-stat card as fitted to the card: its size, whether it wraps, its extent.
-struct FittedLine {
+// One drawn line of a sub-stat card: a card line, or a part of one the card's width broke off.
+struct ShownLine {
+  std::string_view text;  // into the card's lines
   float size;
-  bool wrap;
-  ImVec2 extent;
+  float width;
 };
 
 // What fitting a card's lines is measured from besides the lines: the card's size, the scale and
@@ -96,8 +95,8 @@ struct CardText {
   std::vector<std::string> lines;
   bool fitted = false;
   FitKey fitKey;
-  std::vector<FittedLine> fit;  // one per line
-  float total = 0;              // the lines' height
+  std::vector<ShownLine> shown;
+  float total = 0;  // the shown lines' height
 };
 
 CardText& cardText(const PageContext& ctx, const CalcState& s, const ArtifactSlotInfo& slot, int n) {
@@ -113,25 +112,30 @@ CardText& cardText(const PageContext& ctx, const CalcState& s, const ArtifactSlo
   return b;
 }
 
-// An imported piece may list more lines than fit: they shrink together. A line wider than the card
-// shrinks on its own, and wraps once it would go below the smallest readable size.
+// The card's lines at the row's body size, each broken by the interface's line-breaking rule to the
+// card's width (the hint "Please click to set stats" on two lines where one does not hold it). A Latin
+// word alone wider than the card shrinks its line; an imported piece whose lines are together taller
+// than the card has them all shrink, in steps, until they fit.
 void fitCard(CardText& b, ImVec2 card, float scale) {
   const FitKey key{card, MeasuredIn::now()};
   if (b.fitted && b.fitKey == key) return;
-  // The face's line box per pixel of size.
-  const float box = textLineHeight(kBodySize) / px(kBodySize);
-  const float allLines = (card.y - px(4.0f)) / (static_cast<float>(b.lines.size()) * box) / px(1.0f);
-  const float lineSize = std::max(kMinText, fittedTextSize(std::min(kBodySize * scale, allLines)));
-  const float room = card.x - px(8.0f);
-  b.fit.clear();
-  b.total = 0;
-  for (const auto& line : b.lines) {
-    FittedLine f{fitTextSize(line, lineSize, room, kMinText), false, {}};
-    const float w = textWidth(line, f.size);
-    f.wrap = w > room + 0.5f;
-    f.extent = f.wrap ? wrappedTextSize(line, f.size, room) : ImVec2(w, textLineHeight(f.size));
-    b.total += f.extent.y;
-    b.fit.push_back(f);
+  const float room = card.x - px(8.0f) * scale;
+  const float height = card.y - px(4.0f) * scale;
+  const LineRule rule{std::string_view::npos, false};
+  const float step = 1.0f / uiScale();
+  float size = std::max(step, fittedTextSize(kBodySize * scale));
+  for (;;) {
+    b.shown.clear();
+    b.total = 0;
+    for (const std::string& line : b.lines) {
+      const float lineSize = fitUnbroken(line, size, room, rule);
+      forEachLine(line, room, lineSize, rule, [&](std::string_view part) {
+        b.shown.push_back({part, lineSize, textWidth(part, lineSize)});
+        b.total += textLineHeight(lineSize);
+      });
+    }
+    if (b.total <= height || size <= step) break;
+    size = fittedTextSize(size - step);
   }
   b.fitKey = key;
   b.fitted = true;
@@ -206,13 +210,15 @@ struct RarityLayout {
   float scale = 1;
   float captionW = 0;  // the widest caption
   float sliderW = 0;
+  // Its two lines' pitch: 30 scaled, and never less than a slider, which does not scale.
+  float lineH() const { return std::max(px(30.0f) * scale, px(kSliderHeight)); }
 };
 
 void drawRarityPart(PageContext& ctx, CalcState& s, const ArtifactSlotInfo& slot, float x, float y, float h,
                     const RarityLayout& layout) {
   const float size = fittedTextSize(kBodySize * layout.scale);
   const InputSlider rows[] = {artifactStarSlider(slot), artifactLevelSlider(slot)};
-  const float rowH = px(30.0f);
+  const float rowH = layout.lineH();
   const float room = valueLabelRoom();
   float rowY = y + (h - 2 * rowH) / 2;
   for (const auto& r : rows) {
@@ -245,18 +251,11 @@ void drawSubstatCard(PageContext& ctx, const CalcState& s, const ArtifactSlotInf
 
   CardText& text = cardText(ctx, s, slot, n);
   fitCard(text, size, scale);
-  const std::vector<std::string>& lines = text.lines;
-  const float room = size.x - px(8.0f);
-  float ly = y + std::max(0.0f, (size.y - text.total) / 2);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const FittedLine& f = text.fit[i];
-    const ImVec2 at(p.x + (size.x - std::min(f.extent.x, room)) / 2, p.y + (ly - y));
-    if (f.wrap) {
-      drawWrappedText(at, lines[i], f.size, room, kBlack);
-    } else {
-      drawText(at, lines[i], f.size, kBlack);
-    }
-    ly += f.extent.y;
+  // A centred column of lines.
+  float ly = p.y + std::max(0.0f, (size.y - text.total) / 2);
+  for (const ShownLine& line : text.shown) {
+    drawText({p.x + (size.x - line.width) / 2, ly}, line.text, line.size, kBlack);
+    ly += textLineHeight(line.size);
   }
   if (tapped) runHook(ctx.hooks.showArtifactEditor, n);
   ImGui::SetCursorPos({x, y + size.y});
@@ -266,46 +265,31 @@ void drawSubstatCard(PageContext& ctx, const CalcState& s, const ArtifactSlotInf
 
 void drawArtifactCards(PageContext& ctx, CalcState& state, PageState&) {
   const float avail = ImGui::GetContentRegionAvail().x;
-  // Every row shares one scale so the five rows line up.
-  // Everything but the slider's value label scales.
-  const float pieceAndRarity = px(kPieceWidth + kGap) + rarityPartWidth(1.0f);
+  // One row per piece of its three parts, scaled down together where the column is narrower; every
+  // row shares one scale so the five rows line up. Everything but the slider's value label scales.
+  const float natural = px(kPieceWidth + kGap) + rarityPartWidth(1.0f) + px(kGap + kSubstatWidth);
   const float fixed = valueLabelRoom();
-  auto scaleFor = [&](float natural) { return (avail - fixed) / std::max(1.0f, natural - fixed); };
-  // One line per piece while its texts stay readable and the card's hint keeps to one line at the
-  // least size; else the sub-stat card goes below, as wide as the column lets it be.
-  const float hintScale =
-      (textWidth(tr("Please click to set stats"), kMinText) + px(8.0f)) / px(kSubstatWidth);
-  float natural = pieceAndRarity + px(kGap + kSubstatWidth);
-  const bool twoLines = scaleFor(natural) < std::max(kMinScale, hintScale);
-  if (twoLines) natural = pieceAndRarity;
-  const float scale = std::clamp(scaleFor(natural), kMinScale, 1.0f);
-  const float cardScale = twoLines ? std::clamp(avail / px(kSubstatWidth), kMinScale, 1.0f) : scale;
+  const float scale = std::clamp((avail - fixed) / std::max(1.0f, natural - fixed), kLeastScale, 1.0f);
   const float rowW = (natural - fixed) * scale + fixed;
-  const float left = ImGui::GetCursorPosX();
-  const float x0 = left + std::max(0.0f, (avail - rowW) / 2);
+  const float x0 = ImGui::GetCursorPosX() + std::max(0.0f, (avail - rowW) / 2);
   const RarityLayout rarity{scale, rarityCaptionWidth(fittedTextSize(kBodySize * scale)),
                             raritySliderWidth(scale)};
   const float rarityW = rarityPartWidth(scale);
   const float labelH = lineBoxHeight(fittedTextSize(kLabelSize * scale), kLabelLineHeight);
+  // The main stat's box keeps its height: its label does not go below a readable size, and takes
+  // more lines instead.
+  const float pieceH = px(kIconCard + 4.0f) * scale + labelH + px(kMainStatHeight);
+  const float cardH = px(kSubstatHeight) * scale;
+  const float rowH = std::max({pieceH, cardH, 2 * rarity.lineH()});
   int n = 0;
   for (const ArtifactSlotInfo& slot : artifactSlots()) {
     ++n;
     const float y = ImGui::GetCursorPosY();
-    const float pieceH = px(kIconCard + 4.0f) * scale + labelH + px(kMainStatHeight);
-    const float cardH = px(kSubstatHeight) * cardScale;
-    const float rowH = twoLines ? pieceH : std::max(pieceH, cardH);
     drawPiecePart(ctx, state, slot, n, x0, y, scale);
     const float rarityX = x0 + px(kPieceWidth + kGap) * scale;
     drawRarityPart(ctx, state, slot, rarityX, y, rowH, rarity);
-    if (twoLines) {
-      const float cardW = px(kSubstatWidth) * cardScale;
-      drawSubstatCard(ctx, state, slot, n, left + std::max(0.0f, (avail - cardW) / 2), y + rowH, cardScale);
-      ImGui::SetCursorPos({x0, y + rowH + cardH + px(10.0f)});
-    } else {
-      const float cardX = rarityX + rarityW + px(kGap) * scale;
-      drawSubstatCard(ctx, state, slot, n, cardX, y + (rowH - cardH) / 2, scale);
-      ImGui::SetCursorPos({x0, y + rowH + px(10.0f)});
-    }
+    drawSubstatCard(ctx, state, slot, n, rarityX + rarityW + px(kGap) * scale, y + (rowH - cardH) / 2, scale);
+    ImGui::SetCursorPos({x0, y + rowH + px(10.0f) * scale});
   }
   ImGui::Dummy({0.0f, 0.0f});
 }

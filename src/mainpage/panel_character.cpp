@@ -34,13 +34,22 @@ constexpr float kLabelInset = 8.0f;
 constexpr float kSliderBox = 200.0f;
 
 // The element emblem and the translated name in two equal halves, on black at opacity 0.3.
-void drawNamePlate(const CalcState& s) {
+// `room`: the height the column leaves the plate's name; the plate grows to it where the name needs
+// more lines than the emblem is high.
+void drawNamePlate(const CalcState& s, float room) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const ImVec2 origin = ImGui::GetCursorScreenPos();
   const float width = ImGui::GetContentRegionAvail().x;
   const float margin = px(kMargin), padding = px(kPadding), emblem = px(kEmblemHeight);
+  // A column narrower than its margins leaves no room at all, never less.
+  const float half = std::max(0.0f, (width - 2 * margin - 2 * padding) / 2);
+  // The name at its size, on as many lines as its half and the column's room need; smaller only
+  // where one Latin word alone is wider than its half, or where the column has no room for the lines.
+  const std::string_view name = tr(s.character);
+  const WordLines lines = breakWords(name, kNameSize, kNameLineHeight, half, std::max(emblem, room));
+  const float inner = std::max(emblem, lines.height());
   const ImVec2 min(origin.x + margin, origin.y + margin);
-  const ImVec2 max(origin.x + width - margin, min.y + padding * 2 + emblem);
+  const ImVec2 max(origin.x + width - margin, min.y + padding * 2 + inner);
   // A rounded fill is dear to draw: its vertices are copied while the plate stays put.
   const float rounding = px(10.0f);
   ShapeKey key;
@@ -48,17 +57,11 @@ void drawNamePlate(const CalcState& s) {
   drawCachedShape(dl, key,
                   [&] { dl->AddRectFilled(min, max, toImColor(withOpacity(kBlack, 0.3f)), rounding); });
 
-  // A column narrower than its margins leaves no room at all, never less.
-  const float half = std::max(0.0f, (max.x - min.x - 2 * padding) / 2);
-  const float centreY = min.y + padding + emblem / 2;
+  const float centreY = min.y + padding + inner / 2;
   const CharacterInfo* info = findCharacter(s.character);
   const float radius = std::min(emblem, half) / 2;
   drawElementEmblem(dl, {min.x + padding + half / 2, centreY}, radius, info ? info->element : "diy");
 
-  // The name at its size, on two lines where it has two words and one line cannot hold it; smaller
-  // only where one word alone is wider than its half.
-  const std::string_view name = tr(s.character);
-  const WordLines lines = breakWords(name, kNameSize, kNameLineHeight, half, emblem);
   drawWordLines(lines, name, {min.x + padding + half, centreY - lines.height() / 2}, half, kWhite);
   ImGui::SetCursorScreenPos({origin.x, max.y + margin});
 }
@@ -66,7 +69,10 @@ void drawNamePlate(const CalcState& s) {
 }  // namespace
 
 void drawCharacterInputs(PageContext& ctx, CalcState& state, PageState&) {
-  drawNamePlate(state);
+  // The column is H high: what the gap and the slider box (with its margins) leave the plate.
+  const float plateRoom = ImGui::GetContentRegionAvail().y + ImGui::GetCursorPosY() -
+                          px(kGapAfterPlate + kSliderBoxHeight + 2 * kMargin + 2 * kMargin + 2 * kPadding);
+  drawNamePlate(state, plateRoom);
   ImGui::Dummy({0.0f, px(kGapAfterPlate)});
 
   PanelBox box;

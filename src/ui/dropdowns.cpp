@@ -1,10 +1,11 @@
-// Dropdowns whose closed box shows the whole label: smaller, then on two lines, where it does not fit.
+// Dropdowns whose closed box shows the whole label: on more lines where one does not hold it.
 #include <imgui_internal.h>
 
 #include <algorithm>
 #include <optional>
 #include <span>
 
+#include "ui/line_breaks.h"
 #include "ui/widgets.h"
 #include "ui/widgets_internal.h"
 
@@ -14,6 +15,15 @@ namespace {
 
 constexpr float kDropdownMinText = 10.0f;
 constexpr float kDropdownArrow = 14.0f;
+// A label's lines: a Latin word longer than the box shrinks the label rather than being cut.
+constexpr LineRule kLabelLines{std::string_view::npos, false};
+
+// The height of a label's lines in `room` at `size`.
+float labelHeight(std::string_view label, float size, float room) {
+  int lines = 0;
+  forEachLine(label, room, size, kLabelLines, [&](std::string_view) { ++lines; });
+  return textLineHeight(size) * static_cast<float>(lines);
+}
 
 }  // namespace
 
@@ -25,8 +35,8 @@ std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, in
   }
   std::optional<int> chosen;
   // The closed box shows the whole label: at its item's size when it fits; else, with a slim arrow
-  // and less padding, smaller, down to kDropdownMinText, and on two lines after that. ImGui would
-  // cut it, so the box is drawn without its preview and the label goes in on top.
+  // and less padding, on more lines. ImGui would cut it, so the box is drawn without its preview and
+  // the label goes in on top.
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   const float lineFrame = ImGui::GetFrameHeight();
   const float frameH = std::max(lineFrame, look.height);
@@ -52,11 +62,18 @@ std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, in
   bool wrap = false;
   ImVec2 textPos = pos;
   if (shown) {
-    // Never below the least size, which the items' own sizes in a scaled-down row may be.
-    if (naturalW > room) size = fitTextSize(shown->label, natural, room, kDropdownMinText);
+    // Never below the least size, which the items' own sizes in a scaled-down row may be. Too wide
+    // for the box, the label takes more lines by the interface's line-breaking rule; smaller only where
+    // a Latin word alone is wider than the box, or where the lines are taller than it (down to the
+    // least size).
     size = std::max(size, kDropdownMinText);
-    if (size != natural) wrap = textWidth(shown->label, size) > room + 0.5f;
-    const float h = wrap ? wrappedTextSize(shown->label, size, room).y : textLineHeight(size);
+    wrap = textWidth(shown->label, size) > room + 0.5f;
+    if (wrap) {
+      size = fitUnbroken(shown->label, size, room, kLabelLines);
+      while (size > kDropdownMinText && labelHeight(shown->label, size, room) > frameH)
+        size = fittedTextSize(size - 1.0f / uiScale());
+    }
+    const float h = wrap ? labelHeight(shown->label, size, room) : textLineHeight(size);
     textPos = {pos.x + padX, pos.y + (frameH - h) / 2};
   }
   // Unlabelled: the harness finds the combo by its ID; items are keyed by their code.
@@ -68,19 +85,20 @@ std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, in
     dl->AddTriangleFilled({c.x - a, c.y - a * 0.5f}, {c.x + a, c.y - a * 0.5f}, {c.x, c.y + a * 0.7f},
                           toImColor(kBlack));
   }
-  if (shown && !open) {
-    if (wrap) {
-      drawWrappedText(textPos, shown->label, size, room, kBlack);
-    } else {
-      drawText(textPos, shown->label, size, kBlack);
-    }
-  } else if (shown) {
-    // The list is open and the current window is its popup: straight into the box's draw list.
-    const std::string& t = shown->label;
+  if (shown) {
+    // Closed, into the window like any text; open, the current window is the list's popup: straight
+    // into the box's draw list.
     const SizedFontUse use = fontAtSize(size);
-    dl->AddText(use.font, use.fontSize, textPos, toImColor(kBlack), t.data(), t.data() + t.size(),
-                wrap ? room : 0.0f);
-    needGlyphs(t);
+    ImVec2 at = textPos;
+    forEachLine(shown->label, wrap ? room : FLT_MAX, size, kLabelLines, [&](std::string_view line) {
+      if (open) {
+        dl->AddText(use.font, use.fontSize, at, toImColor(kBlack), line.data(), line.data() + line.size());
+      } else {
+        drawText(at, line, size, kBlack);
+      }
+      at.y += textLineHeight(size);
+    });
+    if (open) needGlyphs(shown->label);
   }
   if (open) {
     for (const auto& it : items) {

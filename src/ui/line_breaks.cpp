@@ -25,7 +25,7 @@ bool isBlank(unsigned c) {
 // Characters a line may not start with (closing marks, small kana) or end with (opening marks).
 bool opensNoLine(unsigned c) {
   static constexpr char32_t kNoStart[] =
-      U"、。，．・：；？！）」』】〕〉》〗’”ー…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ）］｝％!),.:;?]"
+      U"、。，．・：；？！）」』】〕〉》〗’”ー…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ）］｝％!%),.:;?]"
       U"}";
   return std::char_traits<char32_t>::find(kNoStart, std::size(kNoStart) - 1, c) != nullptr;
 }
@@ -34,27 +34,38 @@ bool endsNoLine(unsigned c) {
   return std::char_traits<char32_t>::find(kNoEnd, std::size(kNoEnd) - 1, c) != nullptr;
 }
 
+// Whether a line may break before the character `c` that follows `prev` (0 at the text's start), both
+// not blanks: between two characters of which one is Chinese or Japanese, unless a closing mark would
+// start the line or an opening one end it.
+bool breaksBetween(unsigned prev, unsigned c) {
+  return prev != 0 && !isBlank(prev) && (isWide(c) || isWide(prev)) && !opensNoLine(c) && !endsNoLine(prev);
+}
+
 // Where the line that starts at `s` ends so that it is no wider than `width`: after its last word that
 // fits, or between two characters of which one is Chinese or Japanese; a word longer than a whole
-// line is cut where the line is full. Never `s` itself while there is text.
-const char* lineEnd(const ImFont* font, float scale, const char* s, const char* end, float width) {
+// line is cut where the line is full, or with `rule.cutWords` false ends at its own end. Never `s`
+// itself while there is text.
+const char* lineEnd(const ImFont* font, float scale, const char* s, const char* end, float width,
+                    const LineRule& rule, const char* text) {
   float x = 0.0f;
   const char* lastBreak = nullptr;
+  bool overflowing = false;
   unsigned prev = 0;
   for (const char* p = s; p < end;) {
     unsigned c = 0;
     const int n = ImTextCharFromUtf8(&c, p, end);
     const char* next = p + std::max(n, 1);
-    if (isBlank(c)) {
-      lastBreak = p;  // the blanks go with the break
-    } else if (p > s && !isBlank(prev) && (isWide(c) || isWide(prev)) && !opensNoLine(c) &&
-               !endsNoLine(prev)) {
-      lastBreak = p;
+    const bool kept = rule.keep != std::string_view::npos && p == text + rule.keep;
+    const bool canBreak = isBlank(c) ? !kept : p > s && breaksBetween(prev, c);
+    if (canBreak) {
+      if (overflowing) return p;
+      lastBreak = p;  // at a blank, the blanks go with the break
     }
     x += font->GetCharAdvance(static_cast<ImWchar>(c)) * scale;
-    if (x > width && !isBlank(c)) {
+    if (x > width && !isBlank(c) && !overflowing) {
       if (lastBreak && lastBreak > s) return lastBreak;
-      return p > s ? p : next;
+      if (rule.cutWords) return p > s ? p : next;
+      overflowing = true;
     }
     prev = c;
     p = next;
@@ -62,12 +73,26 @@ const char* lineEnd(const ImFont* font, float scale, const char* s, const char* 
   return end;
 }
 
+// Past the blanks that a break drops.
+const char* skipBreakBlanks(const char* s, const char* end) {
+  while (s < end && (*s == ' ' || *s == '\t')) ++s;
+  if (s < end && std::string_view(s, end - s).starts_with("\u3000")) s += 3;
+  return s;
+}
+
+struct FontUse {
+  const ImFont* font;
+  float scale;
+};
+FontUse fontFor(float size) {
+  const SizedFontUse use = fontAtSize(size);
+  return {use.font, use.fontSize / use.font->FontSize};
+}
+
 }  // namespace
 
 std::string breakLines(std::string_view text, float width, float size) {
-  const SizedFontUse use = fontAtSize(size);
-  const ImFont* font = use.font;
-  const float scale = use.fontSize / font->FontSize;
+  const FontUse use = fontFor(size);
   std::string out;
   out.reserve(text.size() + text.size() / 16);
   const char* s = text.data();
@@ -75,11 +100,9 @@ std::string breakLines(std::string_view text, float width, float size) {
   while (true) {
     const char* eol = std::find(s, end, '\n');
     while (s < eol) {
-      const char* brk = lineEnd(font, scale, s, eol, width);
+      const char* brk = lineEnd(use.font, use.scale, s, eol, width, {}, text.data());
       out.append(s, brk);
-      s = brk;
-      while (s < eol && (*s == ' ' || *s == '\t')) ++s;
-      if (s < eol && std::string_view(s, eol - s).starts_with("\u3000")) s += 3;
+      s = skipBreakBlanks(brk, eol);
       if (s < eol) out += '\n';
     }
     if (eol == end) break;
@@ -87,6 +110,49 @@ std::string breakLines(std::string_view text, float width, float size) {
     s = eol + 1;
   }
   return out;
+}
+
+LineSpan firstLine(std::string_view text, float width, float size, const LineRule& rule) {
+  const FontUse use = fontFor(size);
+  const char* s = text.data();
+  const char* const end = s + text.size();
+  const char* brk = lineEnd(use.font, use.scale, s, end, width, rule, s);
+  return {static_cast<std::size_t>(brk - s), static_cast<std::size_t>(skipBreakBlanks(brk, end) - s)};
+}
+
+float widestUnbroken(std::string_view text, float size, const LineRule& rule) {
+  const FontUse use = fontFor(size);
+  const char* const end = text.data() + text.size();
+  float widest = 0.0f, piece = 0.0f;
+  unsigned prev = 0;
+  for (const char* p = text.data(); p < end;) {
+    unsigned c = 0;
+    const int n = ImTextCharFromUtf8(&c, p, end);
+    const std::size_t at = static_cast<std::size_t>(p - text.data());
+    p += std::max(n, 1);
+    const float advance = use.font->GetCharAdvance(static_cast<ImWchar>(c)) * use.scale;
+    if (isBlank(c) && at != rule.keep) {
+      piece = 0.0f;  // a blank at a break is dropped: it widens no line
+    } else if (!isBlank(c) && breaksBetween(prev, c)) {
+      piece = advance;
+    } else {
+      piece += advance;
+    }
+    widest = std::max(widest, piece);
+    prev = c;
+  }
+  return widest;
+}
+
+float fitUnbroken(std::string_view text, float size, float width, const LineRule& rule) {
+  const float widest = widestUnbroken(text, size, rule);
+  if (widest <= width) return size;
+  const float step = 1.0f / uiScale();
+  float fitted = fittedTextSize(size * width / widest);
+  while (fitted > step && widestUnbroken(text, fitted, rule) > width) fitted = fittedTextSize(fitted - step);
+  while (fitted + step < size && widestUnbroken(text, fittedTextSize(fitted + step), rule) <= width)
+    fitted = fittedTextSize(fitted + step);
+  return std::max(fitted, step);
 }
 
 }  // namespace vc

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/line_breaks.h"
 #include "ui/page_state.h"
 #include "ui/widgets.h"
 #include "ui/widgets_internal.h"
@@ -153,12 +154,16 @@ int fieldCallback(ImGuiInputTextCallbackData* data) {
 
 FieldLabelFit fitFieldLabel(std::string_view label, float width) {
   const float room = width - px(2.0f * kFieldLabelInset);
-  // Smaller in whole steps (each size is a font of the atlas) down to a size still read with ease.
+  // Smaller in whole steps (each size is a font of the atlas) down to a size still read with ease:
+  // the box has room for one line of the label at its size above the typed text.
   for (float size = kFieldLabelSize; size >= kFieldLabelFloor; size -= 1.0f) {
     if (textWidth(label, size) <= room) return {size, 0.0f, textLineHeight(size)};
   }
-  // Still too wide: two lines or more at the least size, the typed text under them.
-  return {kFieldLabelFloor, room, wrappedTextSize(label, kFieldLabelFloor, room).y};
+  // Still too wide: two lines or more at the least size, broken by the interface's line-breaking
+  // rule, the typed text under them.
+  int lines = 0;
+  forEachLine(label, room, kFieldLabelFloor, {}, [&](std::string_view) { ++lines; });
+  return {kFieldLabelFloor, room, textLineHeight(kFieldLabelFloor) * static_cast<float>(lines)};
 }
 
 namespace {
@@ -181,11 +186,11 @@ bool numberField(WidgetId id, std::string_view label, std::string& text, std::si
   const FieldLabelFit fit = fitFieldLabel(label, width);
   const float labelTop = pos.y + px(fit.wrap > 0 ? 3.0f : 4.0f);
   const ImVec2 labelAt(pos.x + px(kFieldLabelInset), labelTop);
-  if (fit.wrap > 0) {
-    drawWrappedText(labelAt, label, fit.size, fit.wrap, kFieldLabelColour);
-  } else {
-    drawTextAt(dl, labelAt, label, fit.size, kFieldLabelColour);
-  }
+  ImVec2 lineAt = labelAt;
+  forEachLine(label, fit.wrap > 0 ? fit.wrap : FLT_MAX, fit.size, {}, [&](std::string_view line) {
+    drawTextAt(dl, lineAt, line, fit.size, kFieldLabelColour);
+    lineAt.y += textLineHeight(fit.size);
+  });
   // The typed text 19 below the box's top, or 2 under a label of more lines.
   const float textTop = std::max(pos.y + px(24.0f), labelTop + fit.height + px(2.0f));
   // One edit buffer for every field: fields are drawn one after another, and keeping its capacity

@@ -453,8 +453,8 @@ bool integerField(WidgetId id, std::string_view label, std::string& text, std::s
 bool decimalField(WidgetId id, std::string_view label, std::string& text, float width, float textSize = 0);
 
 // A field's label floats small at the top of its box: at kFieldLabelSize where it fits the box, else
-// at a smaller whole size down to kFieldLabelFloor, else on more lines at that size (wrapped at `wrap`
-// window pixels). `height`: the lines' height.
+// at a smaller whole size down to kFieldLabelFloor, else on more lines at that size, broken by the
+// interface's line-breaking rule in `wrap` window pixels. `height`: the lines' height.
 inline constexpr float kFieldLabelSize = 11.0f;
 inline constexpr float kFieldLabelFloor = 9.0f;
 struct FieldLabelFit {
@@ -479,8 +479,10 @@ struct DropdownLook {
                         // scaled down to fit); the open list keeps the items' sizes
 };
 
-// Shows the item whose code is `current` at the item's size; the code of the item chosen. A label
-// too long for the box is drawn smaller, down to a least size, then on two lines.
+// Shows the item whose code is `current` at the item's size (a least size at the smallest); the code
+// of the item chosen. A label too long for the box takes more lines, broken by the interface's
+// line-breaking rule, and is drawn smaller only where a Latin word alone is wider than the box or
+// the lines are taller than it.
 std::optional<int> dropdown(WidgetId id, std::span<const DropdownItem> items, int current, float width,
                             const DropdownLook& look = {});
 

@@ -7,60 +7,15 @@
 #include <filesystem>
 #include <set>
 
-#include "app/item_hooks.h"
-#include "engine/calcstate.h"
 #include "engine/tables_game.h"
-#include "mainpage/main_page.h"
-#include "platform/fonts.h"
-#include "platform/glfw_window.h"
-#include "platform/localization.h"
 #include "platform/png.h"
-#include "platform/preferences.h"
-#include "support/test_window.h"
-#include "ui/page_state.h"
-#include "ui/themes.h"
-#include "ui/ui_context.h"
+#include "window_page_rig.h"
 
 using namespace vc;
 
 namespace {
 
-struct WindowRig {
-  WindowRig() : l10n(prefs), active((l10n.start("en_US.UTF-8"), l10n)), themes(prefs) {
-    ui = std::make_unique<UiContext>();
-    WindowResult opened = openTestWindow(1600, 1000);
-    window = std::move(opened.window);
-    if (!window) return;
-    FontconfigLocator fonts;
-    ui->loadFonts(fonts, FontOptions{});
-    recorder = std::make_unique<ItemRecorder>(ui->context());
-    PageEnvironment env;
-    env.themeId = [this] { return themes.themeId(); };
-    env.setThemeId = [this](int id) { themes.setThemeId(id); };
-    page = std::make_unique<MainPage>(std::move(env));
-  }
-
-  // One frame; the mouse, when given, stands there with its left button as given.
-  std::optional<Image> frame(std::optional<ImVec2> mouse = std::nullopt, bool down = false) {
-    ImGui::SetCurrentContext(ui->context());
-    recorder->clear();
-    window->newFrame();
-    ImGuiIO& io = ImGui::GetIO();
-    if (mouse) {
-      io.MousePos = *mouse;
-      io.MouseDown[0] = down;
-    }
-    ImGui::NewFrame();
-    page->draw(frameUi, state, pageState);
-    ImGui::Render();
-    window->render(ImGui::GetDrawData());
-    std::optional<Image> shot = window->capture();
-    window->present();
-    pageState.takeRebuildRequest();
-    frameUi.takeAnimationRequest();
-    return shot;
-  }
-
+struct WindowRig : WindowPageRig {
   // Selects the character and opens every damage tile, from the last one up.
   std::optional<Image> openAll(std::string_view character) {
     themes.setThemeId(themeIdForCharacter(character));
@@ -77,18 +32,6 @@ struct WindowRig {
     for (int i = 0; i < 45; ++i) frame(away);  // the bars finish easing
     return frame(away);
   }
-
-  MemoryPreferences prefs;
-  Localization l10n;
-  ActiveLocalization active;
-  ThemeSwitcher themes;
-  std::unique_ptr<UiContext> ui;
-  std::unique_ptr<Window> window;
-  std::unique_ptr<ItemRecorder> recorder;
-  std::unique_ptr<MainPage> page;
-  Ui frameUi;
-  CalcState state;
-  PageState pageState;
 };
 
 TEST(DamageColumnScreenshot, GanyuAndRaidenWithTheirTilesOpen) {

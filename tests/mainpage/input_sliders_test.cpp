@@ -13,6 +13,7 @@
 #include "page_fixture.h"
 #include "page_probe.h"
 #include "platform/localization.h"
+#include "ui/line_breaks.h"
 
 using namespace vc;
 
@@ -209,39 +210,43 @@ TEST(InputPanelsLayout, NoTextMeetsASliderAndEverySliderHasAPixelPerStop) {
   }
 }
 
-// The widest piece of `text` that cannot be broken: a word, or the last two words, which a caption
-// keeps together ("Lv: 8").
-float widestPiece(std::string_view text, float size, bool keepLastTwo) {
-  const std::size_t glued = keepLastTwo ? text.rfind(' ') : std::string_view::npos;
-  float widest = 0;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && (text[i] != ' ' || i == glued)) continue;
-    widest = std::max(widest, textWidth(text.substr(start, i - start), size));
-    start = i + 1;
-  }
-  return widest;
+// How many lines the interface's rule breaks `text` into in `width` at `size`.
+int ruleLines(std::string_view text, float width, float size) {
+  const std::string broken = breakLines(text, width, size);
+  return 1 + static_cast<int>(std::count(broken.begin(), broken.end(), '\n'));
 }
 
-// A text drawn at `em` where `stated` is its size and `room` its box's width: at the stated size
-// where its widest piece fits; else at a whole em at which the piece fits and one em more at which it
-// would not.
-void expectFittedSize(std::string_view text, bool keepLastTwo, float em, float stated, float room) {
-  EXPECT_LE(widestPiece(text, em, keepLastTwo), room + 0.5f) << text << " at " << em;
-  if (em < stated) {
-    EXPECT_EQ(em, std::floor(em)) << text;
-    EXPECT_GT(widestPiece(text, em + 1.0f, keepLastTwo), room) << text << " at " << em;
-  } else {
-    EXPECT_EQ(em, stated) << text;
+// A text laid out in `room` at the stated size with lines `lineHeight` times their size: drawn at it
+// unless one Latin word alone is wider than `room`, or its lines are taller than `height`; then at a
+// whole em at which the word and the lines fit and one em more at which they would not.
+void expectWrappedSize(std::string_view text, float em, float stated, float room, float height,
+                       float lineHeight = 1.1f) {
+  const auto fits = [&](float size) {
+    return widestLatinRun(text, size) <= room + 0.5f &&
+           static_cast<float>(ruleLines(text, room, size)) * size * lineHeight <= height + 0.5f;
+  };
+  if (fits(stated)) {
+    EXPECT_EQ(em, stated) << text << ": at its size, on more lines";
+    return;
   }
+  EXPECT_LT(em, stated) << text;
+  EXPECT_EQ(em, std::floor(em)) << text;
+  EXPECT_TRUE(fits(em)) << text << " at " << em;
+  EXPECT_FALSE(fits(em + 1.0f)) << text << " at " << em + 1.0f;
 }
 
-// The name plate and the slider box of column 1: the name at size 40 and every caption at 20, on more
-// lines where one is too long for its half (a caption's value stays with its label word), smaller
-// only where a piece that cannot be broken is wider than the half; every line inside its half.
-TEST(InputPanelsLayout, CharacterColumnTextsKeepTheirSizesInsideTheirHalves) {
+// The lines a text was drawn in, in order: each inside `room`, and together the whole text.
+void expectLinesOf(std::string_view text, const std::vector<UiText>& lines, float room) {
+  for (const UiText& t : lines) EXPECT_LE(textRect(t).GetWidth(), room + 0.5f) << t.text;
+  expectLinesMake(text, lines);
+}
+
+// The name plate and the slider box of column 1: the name at size 40 and every caption at 20, broken
+// by the interface's rule (at blanks, and between Chinese and Japanese characters) into lines inside
+// their halves; smaller only where one Latin word alone is wider than the half.
+TEST(InputPanelsLayout, CharacterColumnTextsWrapAtTheirSizesInsideTheirHalves) {
   for (const char* locale : kLocales) {
-    for (float width : {1600.0f, 1280.0f}) {
+    for (float width : kWidths) {
       SCOPED_TRACE(testing::Message() << locale << " at " << width);
       MemoryPreferences prefs;
       LaidOutPage page(prefs, width, locale);
@@ -258,16 +263,16 @@ TEST(InputPanelsLayout, CharacterColumnTextsKeepTheirSizesInsideTheirHalves) {
         ASSERT_TRUE(firstSlider);
 
         const std::string name = tr(std::string(info.key));
-        std::string shownName;
+        std::vector<UiText> nameLines;
         for (const UiText& t : page.rig.h.texts()) {
           const ImRect r = textRect(t);
           if (!column.Contains(t.pos) || r.Min.x < mid - 0.5f || r.Max.y > firstSlider->rect.Min.y) continue;
           EXPECT_LE(r.Max.x, column.Max.x - 20.0f + 0.5f) << t.text;
-          expectFittedSize(name, false, t.em, 40.0f, half);
-          if (!shownName.empty()) shownName += " ";
-          shownName += t.text;
+          // The plate is as high as its emblem (100), or as the room the column leaves it.
+          expectWrappedSize(name, t.em, 40.0f, half, std::max(100.0f, column.GetHeight() - 660.0f));
+          nameLines.push_back(t);
         }
-        EXPECT_EQ(shownName, name) << "the whole name, on one line or more";
+        expectLinesOf(name, nameLines, half);
 
         for (const InputSlider& sl : characterSliders()) {
           SCOPED_TRACE(sl.name);
@@ -275,23 +280,32 @@ TEST(InputPanelsLayout, CharacterColumnTextsKeepTheirSizesInsideTheirHalves) {
           ASSERT_TRUE(slider);
           // The caption's lines: in the left half, around the slider's row (five rows in 380).
           const float cy = slider->center().y;
-          std::string caption;
+          std::vector<UiText> lines;
           for (const UiText& t : page.rig.h.texts()) {
             const ImRect r = textRect(t);
             if (!column.Contains(t.pos) || r.Min.x >= mid || std::abs(r.GetCenter().y - cy) > 38.0f) continue;
             EXPECT_GE(r.Min.x, column.Min.x + 20.0f - 0.5f) << t.text;
             EXPECT_LE(r.Max.x, mid + 0.5f) << t.text;
-            if (!caption.empty()) caption += " ";
-            caption += t.text;
+            lines.push_back(t);
           }
-          const std::string expectedCaption =
+          ASSERT_FALSE(lines.empty());
+          const std::string caption =
               std::string(tr(sl.label)) + ": " + std::to_string(page.rig.state.*sl.value);
-          EXPECT_EQ(caption, expectedCaption);
-          const auto line = page.rig.h.text(caption.substr(0, caption.find(' ')));
-          ASSERT_TRUE(line);
-          // The caption keeps 8 from either end of its half.
+          // The caption keeps 8 from either end of its half and stands in a box 240 wide.
           const float box = std::min(half - 16.0f, 240.0f);
-          expectFittedSize(expectedCaption, true, line->em, 20.0f, box);
+          expectLinesOf(caption, lines, box);
+          // Five rows share 380.
+          for (const UiText& t : lines) expectWrappedSize(caption, t.em, 20.0f, box, 76.0f);
+          // The value stays with its label word unless the two, a Latin word and a number, are wider
+          // together than the box.
+          const std::string value = std::to_string(page.rig.state.*sl.value);
+          if (lines.size() > 1 && lines.back().text == value) {
+            const std::string lastTwo = caption.substr(caption.rfind(' ', caption.rfind(' ') - 1) + 1);
+            EXPECT_TRUE(std::all_of(lastTwo.begin(), lastTwo.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }) &&
+                        textWidth(lastTwo, lines.back().em) > box)
+                << "the value alone on its line";
+          }
         }
       }
     }

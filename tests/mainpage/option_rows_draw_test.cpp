@@ -14,7 +14,7 @@ using namespace vc;
 
 namespace {
 
-constexpr float kColumn = 1200.0f;  // each member of the Usual Buffs on one line
+constexpr float kOneLineColumn = 1200.0f;  // each member of the Usual Buffs on one line
 
 // The text drawn on the line of `item` and starting between `fromX` and `toX`.
 std::optional<UiText> textOnLine(const HeadlessUi& h, std::string_view text, const ImRect& item, float fromX,
@@ -30,7 +30,7 @@ std::optional<UiText> textOnLine(const HeadlessUi& h, std::string_view text, con
 }  // namespace
 
 TEST(OptionRowsDraw, DropdownsFieldsAndWrapsHaveTheirSizes) {
-  OptionsRig rig(kColumn, drawUsualBuffsTile);
+  OptionsRig rig(kOneLineColumn, drawUsualBuffsTile);
   // Every resonance selected: a selected chip shows its tick and fills its slot.
   for (bool CalcState::*on :
        {&CalcState::pyro2On, &CalcState::hydro2On, &CalcState::cryo2On, &CalcState::geo2On,

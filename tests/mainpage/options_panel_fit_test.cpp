@@ -47,6 +47,25 @@ bool meet(const ImRect& a, const ImRect& b) {
          b.Min.y + kSlack < a.Max.y;
 }
 
+// A field's label: at its size, 11, or a whole size smaller where one line does not hold it; on more
+// lines only at the least size, 9, each line drawn by itself as the interface's line-breaking rule
+// broke it (none opening with a closing mark), not wrapped by ImGui, which knows no Chinese or
+// Japanese lines.
+void expectLabelLines(const std::vector<UiText>& lines, float room) {
+  const float em = lines.front().em;
+  for (const UiText& t : lines) {
+    SCOPED_TRACE(t.text);
+    EXPECT_EQ(t.wrapWidth, 0.0f);
+    EXPECT_FALSE(t.text.starts_with(":") || t.text.starts_with("%") || t.text.starts_with("\xE3\x83\xBC"));
+    if (em < kFieldLabelSize && lines.size() == 1) {
+      EXPECT_GT(textWidth(t.text, em + 1.0f), room) << "it would fit at " << em + 1.0f;
+    }
+  }
+  if (lines.size() > 1) {
+    EXPECT_EQ(em, kFieldLabelFloor) << lines.front().text << ": more lines only at the least size";
+  }
+}
+
 // What the panel shows for one subject, checked.
 void expectTidy(const HeadlessUi& h, const PageState& page, const std::string& subject) {
   SCOPED_TRACE(subject);
@@ -77,7 +96,8 @@ void expectTidy(const HeadlessUi& h, const PageState& page, const std::string& s
   // Nor does any text reach past the panel's edge.
   for (const UiText& t : h.texts()) {
     if (t.window != "column" || t.em <= 0) continue;
-    const float width = t.wrapWidth > 0 ? wrappedTextSize(t.text, t.em, t.wrapWidth).x : textWidth(t.text, t.em);
+    const float width =
+        t.wrapWidth > 0 ? wrappedTextSize(t.text, t.em, t.wrapWidth).x : textWidth(t.text, t.em);
     EXPECT_GE(t.pos.x, left - 0.5f) << t.text;
     EXPECT_LE(t.pos.x + width, right + 0.5f) << t.text;
   }
@@ -88,18 +108,20 @@ void expectTidy(const HeadlessUi& h, const PageState& page, const std::string& s
     const UiItem& box = h.allItems()[i + 1];
     if (box.label.find("##box") == std::string::npos) continue;
     const ImRect inner(box.rect.Min.x + 5.0f, box.rect.Min.y, box.rect.Max.x - 5.0f, text.rect.Min.y + 5.0f);
-    bool found = false;
+    std::vector<UiText> lines;
     for (const UiText& t : h.texts()) {
       if (!inner.Contains(ImVec2(t.pos.x + 0.5f, t.pos.y + 0.5f))) continue;
-      found = true;
+      lines.push_back(t);
       const ImVec2 size = t.wrapWidth > 0 ? wrappedTextSize(t.text, t.em, t.wrapWidth)
                                           : ImVec2(textWidth(t.text, t.em), textLineHeight(t.em));
       EXPECT_LE(t.pos.x + size.x, inner.Max.x + 0.01f)
           << t.text << " in a box " << box.rect.GetWidth() << " wide";
       EXPECT_LE(t.pos.y + size.y, inner.Max.y + 0.01f) << t.text << " over the typed text";
       EXPECT_GE(t.em, kFieldLabelFloor) << t.text;
+      EXPECT_EQ(t.em, lines.front().em) << t.text << ": one size for the label's lines";
     }
-    EXPECT_TRUE(found) << text.label << ": its label";
+    ASSERT_FALSE(lines.empty()) << text.label << ": its label";
+    expectLabelLines(lines, inner.GetWidth());
   }
   (void)page;
 }

@@ -26,7 +26,7 @@ using namespace vc;
 
 namespace {
 
-constexpr int kColumn = 400;
+constexpr int kShotColumn = 400;
 
 std::string shotPath(const std::string& name) {
   if (const char* dir = std::getenv("VELLOCREST_SHOT_DIR"); dir && *dir) return std::string(dir) + "/" + name;
@@ -57,7 +57,7 @@ void shoot(const char* character, const char* locale, const std::string& file, b
     buildcalc(s);
     PageContext ctx(u, p, hooks, ThemeColors{}, 1600.0f, 1000.0f, {});
     ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({static_cast<float>(kColumn), 1000.0f});
+    ImGui::SetNextWindowSize({static_cast<float>(kShotColumn), 1000.0f});
     ImGui::PushStyleColor(ImGuiCol_WindowBg,
                           ImGui::ColorConvertU32ToFloat4(IM_COL32(0xFF, 0xEB, 0xEE, 0xFF)));
     ImGui::Begin("column", nullptr, ImGuiWindowFlags_NoDecoration);
@@ -72,11 +72,11 @@ void shoot(const char* character, const char* locale, const std::string& file, b
   const std::optional<Image> image = readImage(full);
   ASSERT_TRUE(image);
   Image column;
-  column.width = kColumn;
+  column.width = kShotColumn;
   column.height = image->height;
   for (int y = 0; y < image->height; ++y) {
     const auto row = image->rgba.begin() + static_cast<std::ptrdiff_t>(y) * image->width * 4;
-    column.rgba.insert(column.rgba.end(), row, row + kColumn * 4);
+    column.rgba.insert(column.rgba.end(), row, row + kShotColumn * 4);
   }
   ASSERT_TRUE(writePng(file, column));
   std::set<std::uint32_t> colours;

@@ -105,7 +105,9 @@ void KeyboardFocus::afterNewFrame() {
     }
   }
   const bool enter = keyPressed(ImGuiKey_Enter) || keyPressed(ImGuiKey_KeyPadEnter);
-  const int focus = chosen_ || g.NavId != 0 ? findStop(g.NavId) : -1;
+  // On the page, what ImGui focused on its own (the app bar's button at start) is not pressed until
+  // the player has put the focus somewhere; a dialog's first control is its default.
+  const int focus = chosen_ || g.OpenPopupStack.Size > 0 ? findStop(g.NavId) : -1;
   enterOnField_ = enter && (editing_ || (focus >= 0 && stops_[static_cast<std::size_t>(focus)].textField));
   if ((enter || keyPressed(ImGuiKey_Space)) && !editing_ && g.ActiveId == 0) {
     const int i = focus;

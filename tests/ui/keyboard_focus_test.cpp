@@ -172,6 +172,13 @@ TEST_F(KeyboardFocusTest, ArrowsMoveToTheNearestControlAcrossColumnsAndWindows) 
 }
 
 TEST_F(KeyboardFocusTest, EnterAndSpacePressTheFocusedControl) {
+  // ImGui focuses a window's first control of its own when the window first shows (here the
+  // corner's): no key presses it until the player has put the focus somewhere.
+  ImGui::SetCurrentContext(h.context());
+  ASSERT_NE(GImGui->NavId, 0u);
+  h.pressKey(ImGuiKey_Enter);
+  h.pressKey(ImGuiKey_Space);
+  EXPECT_EQ(screen.barPressed + screen.cornerPressed, 0);
   tabTo("Menu");
   h.pressKey(ImGuiKey_Enter);
   EXPECT_EQ(screen.barPressed, 1);

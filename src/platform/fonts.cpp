@@ -262,7 +262,7 @@ void shortenTo(ImVector<T>& v, int size) {
   ImVector<T> kept;
   kept.reserve(size);
   kept.resize(size);
-  std::memcpy(kept.Data, v.Data, static_cast<std::size_t>(size) * sizeof(T));
+  if (size > 0) std::memcpy(kept.Data, v.Data, static_cast<std::size_t>(size) * sizeof(T));
   v.swap(kept);
 }
 

@@ -1,4 +1,3 @@
-#define IMGUI_DEFINE_MATH_OPERATORS
 #include "analysis/analysis_dialog.h"
 
 #include <imgui.h>

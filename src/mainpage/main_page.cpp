@@ -1,4 +1,3 @@
-#define IMGUI_DEFINE_MATH_OPERATORS
 #include "mainpage/main_page.h"
 
 #include <imgui.h>

@@ -159,7 +159,7 @@ CardAction drawBuildCard(CardKind kind, const CardFace& face, const PagesEnv& en
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const std::uint32_t tcolor = face.color;
   const ImVec2 origin = ImGui::GetCursorScreenPos();
-  const float w = px(kCardWidth);
+  const float w = px(kBuildCardWidth);
   const float pad = px(8);
   const float innerW = w - 2 * pad;
 

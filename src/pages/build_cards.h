@@ -39,7 +39,7 @@ struct CardKindInfo {
 };
 const CardKindInfo& cardKind(CardKind kind);
 
-inline constexpr float kCardWidth = 300.0f;
+inline constexpr float kBuildCardWidth = 300.0f;
 // The card's figures: the constellation (bold), the card's number, the refinement (bold).
 inline constexpr float kConsText = 50.0f;
 inline constexpr float kNumberText = 10.0f;
@@ -72,7 +72,7 @@ struct CardFace {
 CardFace faceOf(const DBuild& b);
 CardFace faceOf(const SBuild& b, int position);
 
-// Draws the card at the cursor (its box is kCardWidth wide); the button pressed, if any. The caller
+// Draws the card at the cursor (its box is kBuildCardWidth wide); the button pressed, if any. The caller
 // acts on it once it has drawn the whole strip.
 CardAction drawBuildCard(CardKind kind, const CardFace& face, const PagesEnv& env);
 

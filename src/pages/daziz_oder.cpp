@@ -201,7 +201,7 @@ void DazizOderPage::drawStrip(Ui& ui, CardKind kind, Strip* strip) {
     ImGui::Dummy({width, h - px(20)});
   } else {
     // Only the cards in view are drawn; the rest is empty room of the same width.
-    const float pitch = px(kCardWidth + kCardGap);
+    const float pitch = px(kBuildCardWidth + kCardGap);
     const float scroll = ImGui::GetScrollX();
     const int first = std::max(0, static_cast<int>(scroll / pitch) - 1);
     const int last =

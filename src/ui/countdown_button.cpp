@@ -1,4 +1,3 @@
-#define IMGUI_DEFINE_MATH_OPERATORS
 #include "ui/countdown_button.h"
 
 #include <imgui_internal.h>

@@ -285,7 +285,7 @@ TEST_F(DazizOderTest, SharedCardsSkipUnknownSetsAndCloseUp) {
   auto two = h.text("#2");
   auto four = h.text("#4");
   ASSERT_TRUE(two && four);
-  EXPECT_NEAR(four->pos.x - two->pos.x, px(kCardWidth + kCardGap), 1.0f);
+  EXPECT_NEAR(four->pos.x - two->pos.x, px(kBuildCardWidth + kCardGap), 1.0f);
 }
 
 TEST_F(DazizOderTest, CopyPanelPutsTheRecordOnTheClipboardAndShowsTheCopiedBar) {

@@ -136,7 +136,7 @@ void checkCards(const PageFixture& f) {
         << item.label << " " << describe(item.rect) << " below its strip's view";
     if (item.label != "card") continue;
     ++cards;
-    EXPECT_NEAR(item.rect.GetWidth(), kCardWidth, kTolerance);
+    EXPECT_NEAR(item.rect.GetWidth(), kBuildCardWidth, kTolerance);
     EXPECT_GE(item.rect.Min.y - 15, w->InnerClipRect.Min.y - kTolerance) << describe(item.rect);
     // The card's constellation, number and refinement: its texts of those sizes.
     const UiText *c = nullptr, *n = nullptr, *r = nullptr;
@@ -262,7 +262,7 @@ TEST(BuildCardTitle, ALongTitleIsDrawnSmallerThenCut) {
     for (const UiText& t : f.h.texts())
       if (t.bold && t.text.starts_with("Freeze")) drawn = &t;
     ASSERT_NE(drawn, nullptr);
-    const ImRect bar{{c->pos.x, drawn->pos.y}, {c->pos.x + kCardWidth - 16, drawn->pos.y + drawn->size}};
+    const ImRect bar{{c->pos.x, drawn->pos.y}, {c->pos.x + kBuildCardWidth - 16, drawn->pos.y + drawn->size}};
     EXPECT_TRUE(inside(box(*drawn), bar)) << describe(box(*drawn)) << " in " << describe(bar);
     EXPECT_LT(drawn->em, kBodyText);
     if (title == longer) {

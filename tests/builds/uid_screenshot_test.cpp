@@ -37,17 +37,17 @@ Showcase fiveCharacters() {
   return *parseShowcase(Json{{"avatarInfoList", list}}.dump(), error);
 }
 
-struct Shot {
+struct UidShot {
   const char* locale;
   int width, height;
 };
 
-class UidImportScreenshot : public ::testing::TestWithParam<Shot> {};
+class UidImportScreenshot : public ::testing::TestWithParam<UidShot> {};
 
 // uid-import.png (English, 1600: the README's), uid-import-ja.png, uid-import-zh-800.png ...
 TEST_P(UidImportScreenshot, DrawsTheDialogWithItsCards) {
   if (!haveTestDisplay()) GTEST_SKIP() << "no display; the suite runs under xvfb-run";
-  const Shot& shot = GetParam();
+  const UidShot& shot = GetParam();
   ShotApp window({shotPath("uid-import", shot.locale, shot.width), shot.locale, shot.width, shot.height});
   ASSERT_TRUE(window.opened());
   MemoryPreferences prefs;
@@ -64,9 +64,12 @@ TEST_P(UidImportScreenshot, DrawsTheDialogWithItsCards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, UidImportScreenshot,
-                         ::testing::Values(Shot{"en_US.UTF-8", 1600, 1000}, Shot{"zh_CN.UTF-8", 1600, 1000},
-                                           Shot{"ja_JP.UTF-8", 1600, 1000}, Shot{"en_US.UTF-8", 800, 1000},
-                                           Shot{"zh_CN.UTF-8", 800, 1000}, Shot{"ja_JP.UTF-8", 800, 1000}),
+                         ::testing::Values(UidShot{"en_US.UTF-8", 1600, 1000},
+                                           UidShot{"zh_CN.UTF-8", 1600, 1000},
+                                           UidShot{"ja_JP.UTF-8", 1600, 1000},
+                                           UidShot{"en_US.UTF-8", 800, 1000},
+                                           UidShot{"zh_CN.UTF-8", 800, 1000},
+                                           UidShot{"ja_JP.UTF-8", 800, 1000}),
                          [](const auto& info) {
                            return std::string(info.param.locale).substr(0, 2) + "_" +
                                   std::to_string(info.param.width);

@@ -20,11 +20,11 @@ using namespace vc;
 namespace {
 
 // The columns the page gives the panel at 1600, 1280 and 800 pixels.
-struct Column {
+struct FitColumn {
   int page;
   float width;
 };
-constexpr Column kColumns[] = {{1600, 412.0f}, {1280, 332.0f}, {800, 802.0f}};
+constexpr FitColumn kColumns[] = {{1600, 412.0f}, {1280, 332.0f}, {800, 802.0f}};
 
 // The whole panel with the tiles that start closed opened, as a user's taps leave them.
 void everyTileOpen(PageContext& ctx, CalcState& s, PageState& page) {
@@ -140,7 +140,7 @@ TEST(OptionsPanelFit, NothingMeetsAnotherOrThePanelsEdgeAndFieldLabelsStayWhole)
     l10n.start("en_US.UTF-8");
     ASSERT_TRUE(l10n.setLocale(locale));
     ActiveLocalization active(l10n);
-    for (const Column& column : kColumns) {
+    for (const FitColumn& column : kColumns) {
       SCOPED_TRACE(testing::Message() << locale << " at " << column.page);
       OptionsRig rig(column.width, everyTileOpen);
       // Each round shows another character, weapon and set, so every one of them is seen.

@@ -1071,8 +1071,6 @@ TEST_F(RealWindow, ThePageWidenedAfterScrollingDownShowsItsEnd) {
   EXPECT_LT(kHeight - lastLine->Max.y, dial->GetHeight()) << "an empty band under " << describe(*lastLine);
 }
 
-}  // namespace
-
 // ---- The keyboard through the window --------------------------------------------------------
 
 TEST_F(RealWindow, TabMovesTheFocusAtEveryPressThroughEveryColumnTheActionsAndTheSpeedDial) {
@@ -1116,7 +1114,9 @@ TEST_F(RealWindow, TabMovesTheFocusAtEveryPressThroughEveryColumnTheActionsAndTh
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Step& s = steps[i];
     SCOPED_TRACE("press " + std::to_string(i + 1) + ": " + s.label + " in " + s.window);
-    if (i > 0) EXPECT_NE(s.focus, steps[i - 1].focus) << "the focus moved";
+    if (i > 0) {
+      EXPECT_NE(s.focus, steps[i - 1].focus) << "the focus moved";
+    }
     EXPECT_NE(s.focus, 0u);
     EXPECT_FALSE(s.clipped) << "the focused control is in view";
     EXPECT_TRUE(s.ring);
@@ -1197,3 +1197,5 @@ TEST_F(RealWindow, EscapeClosesTheOpenSpeedDial) {
   EXPECT_TRUE(open);
   EXPECT_TRUE(closed);
 }
+
+}  // namespace

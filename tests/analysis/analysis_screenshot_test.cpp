@@ -25,10 +25,10 @@ TEST_P(AnalysisScreenshot, DrawsTheDialogOverThePage) {
   if (!haveTestDisplay()) GTEST_SKIP() << "no display; the suite runs under xvfb-run";
   const Shot& shot = GetParam();
   // analysis-ganyu.png, analysis-kokomi-ja.png, analysis-ganyu-zh-800.png ...
-  ShotSpec spec{shotPath("analysis-" + std::string(shot.character), shot.locale, shot.width), shot.locale,
+  ShotSetup setup{shotPath("analysis-" + std::string(shot.character), shot.locale, shot.width), shot.locale,
                 shot.width, shot.height};
-  spec.themeId = findCharacter(shot.character)->color;
-  ShotApp window(spec);
+  setup.themeId = findCharacter(shot.character)->color;
+  ShotApp window(setup);
   ASSERT_TRUE(window.opened());
   _showSimpleDialogC(window.app().ui().dialogs());
   ASSERT_TRUE(window.run());

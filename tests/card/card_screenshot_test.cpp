@@ -28,12 +28,12 @@ struct CardServices {
 
 TEST(CardScreenshot, DialogShowsTheCardOverThePage) {
   if (!haveTestDisplay()) GTEST_SKIP() << "no display; scripts/test.sh provides one";
-  ShotSpec spec{std::filesystem::path(::testing::TempDir()) / "vellocrest-card.png"};
-  spec.height = 1100;
-  spec.frames = 6;
-  spec.mainPage = false;
+  ShotSetup setup{std::filesystem::path(::testing::TempDir()) / "vellocrest-card.png"};
+  setup.height = 1100;
+  setup.frames = 6;
+  setup.mainPage = false;
   CardServices card;  // outlives the dialog that draws with its textures
-  ShotApp window(spec);
+  ShotApp window(setup);
   ASSERT_TRUE(window.opened());
   App& app = window.app();
   app.state() = passedState();
@@ -51,7 +51,7 @@ TEST(CardScreenshot, DialogShowsTheCardOverThePage) {
   }
   EXPECT_GT(cardPixels, 1090u * 800u / 10);
   if (const char* keep = std::getenv("VELLOCREST_KEEP_SCREENSHOT"))
-    std::filesystem::copy_file(spec.png, keep, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(setup.png, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 namespace {
@@ -68,10 +68,10 @@ class CardDialogScreenshot : public ::testing::TestWithParam<Shot> {};
 TEST_P(CardDialogScreenshot, DrawsTheDialogAroundTheCard) {
   if (!haveTestDisplay()) GTEST_SKIP() << "no display; scripts/test.sh provides one";
   const Shot& shot = GetParam();
-  ShotSpec spec{shotPath("card-dialog", shot.locale, shot.width), shot.locale, shot.width, shot.height};
-  spec.mainPage = false;
+  ShotSetup setup{shotPath("card-dialog", shot.locale, shot.width), shot.locale, shot.width, shot.height};
+  setup.mainPage = false;
   CardServices card;
-  ShotApp window(spec);
+  ShotApp window(setup);
   ASSERT_TRUE(window.opened());
   window.app().state() = passedState();
   window.app().ui().dialogs().push<CardDialog>(card.services);

@@ -54,9 +54,9 @@ TEST_P(GearScreenshot, DrawsTheDialogOverThePage) {
   const GearShotAt& shot = GetParam();
   const GearShot& dialog = kDialogs[shot.dialog];
   // gear-set-picker.png (English, 1600), gear-set-picker-ja-800.png ...
-  ShotSpec spec{shotPath(dialog.file, shot.locale, shot.width), shot.locale, shot.width, shot.height};
-  spec.themeId = findCharacter(dialog.character)->color;
-  ShotApp window(spec);
+  ShotSetup shotSetup{shotPath(dialog.file, shot.locale, shot.width), shot.locale, shot.width, shot.height};
+  shotSetup.themeId = findCharacter(dialog.character)->color;
+  ShotApp window(shotSetup);
   ASSERT_TRUE(window.opened());
   connectGearEditors(window.page().hooks(), window.app().ui().dialogs());
   if (dialog.setup) dialog.setup(window.app().state());

@@ -19,10 +19,10 @@ namespace {
 
 // `bottom`: scrolled to the end of the panel, where the Usual Buffs tile ends.
 void shoot(const char* locale, const std::string& name, bool bottom = false) {
-  ShotSpec spec{shotDir() / name, locale};
-  spec.frames = 6;
-  spec.mainPage = false;
-  ShotApp shot(spec);
+  ShotSetup setup{shotDir() / name, locale};
+  setup.frames = 6;
+  setup.mainPage = false;
+  ShotApp shot(setup);
   ASSERT_TRUE(shot.opened());
   App& app = shot.app();
   CalcState& s = app.state();

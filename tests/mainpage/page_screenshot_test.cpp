@@ -10,10 +10,10 @@ namespace {
 
 TEST(PageScreenshot, DrawsThePageAt1600By1000) {
   if (!haveTestDisplay()) GTEST_SKIP() << "no display; scripts/test.sh provides one";
-  ShotSpec spec{shotDir() / "vellocrest-page.png"};
-  spec.themeId = 20;  // nahida
-  spec.frames = 6;
-  ShotApp shot(spec);
+  ShotSetup setup{shotDir() / "vellocrest-page.png"};
+  setup.themeId = 20;  // nahida
+  setup.frames = 6;
+  ShotApp shot(setup);
   ASSERT_TRUE(shot.opened());
   ASSERT_TRUE(shot.run());
   EXPECT_EQ(shot.app().state().character, "nahida");

@@ -57,7 +57,7 @@ inline std::size_t sampledColours(const Image& image) {
   return colours.size();
 }
 
-struct ShotSpec {
+struct ShotSetup {
   std::filesystem::path png;
   const char* locale = "en_US.UTF-8";
   int width = 1600;
@@ -68,25 +68,26 @@ struct ShotSpec {
 };
 
 // The application on the test display in a language and a theme, with the application's fonts and
-// the main page behind (unless the spec leaves it out). A test sets the state up and opens what it
+// the main page behind (unless the setup leaves it out). A test sets the state up and opens what it
 // shows, then run() writes the picture.
 class ShotApp {
  public:
-  explicit ShotApp(const ShotSpec& spec) : spec_(spec), l10n_(prefs_), active_((l10n_.start(spec.locale), l10n_)) {
-    themes_.setThemeId(spec.themeId);
-    std::filesystem::remove(spec.png);
+  explicit ShotApp(const ShotSetup& setup)
+      : setup_(setup), l10n_(prefs_), active_((l10n_.start(setup.locale), l10n_)) {
+    themes_.setThemeId(setup.themeId);
+    std::filesystem::remove(setup.png);
     auto ui = std::make_unique<UiContext>();  // the window binds its backends to this context
-    WindowResult opened = openTestWindow(spec.width, spec.height);
+    WindowResult opened = openTestWindow(setup.width, setup.height);
     EXPECT_TRUE(opened.window) << opened.error;
     if (!opened.window) return;
     FontconfigLocator fonts;
     ui->loadFonts(fonts, FontOptions{});
     AppOptions options;
-    options.screenshotPath = spec.png.string();
-    options.screenshotFrames = spec.frames;
+    options.screenshotPath = setup.png.string();
+    options.screenshotFrames = setup.frames;
     app_ = std::make_unique<App>(std::move(ui), std::move(opened.window), options);
     app_->ui().attach(&themes_, &l10n_);
-    if (!spec.mainPage) {
+    if (!setup.mainPage) {
       app_->setPage([](Ui&, CalcState&, PageState&) {});
       return;
     }
@@ -109,17 +110,17 @@ class ShotApp {
   // colours (not blank); none (and a test failure) when it was not written.
   std::optional<Image> run(std::size_t minColours = 20) {
     EXPECT_EQ(app_->run(), 0);
-    std::optional<Image> image = readImage(spec_.png.string());
-    EXPECT_TRUE(image) << spec_.png;
+    std::optional<Image> image = readImage(setup_.png.string());
+    EXPECT_TRUE(image) << setup_.png;
     if (!image) return std::nullopt;
-    EXPECT_EQ(image->width, spec_.width);
-    EXPECT_EQ(image->height, spec_.height);
+    EXPECT_EQ(image->width, setup_.width);
+    EXPECT_EQ(image->height, setup_.height);
     EXPECT_GT(sampledColours(*image), minColours);
     return image;
   }
 
  private:
-  ShotSpec spec_;
+  ShotSetup setup_;
   MemoryPreferences prefs_;
   Localization l10n_;
   ActiveLocalization active_;

@@ -27,12 +27,12 @@ TEST(CountdownScreenshot, IdleShrinkingAndCollapsed) {
   halfClock.advance(std::chrono::milliseconds(200));
   endClock.advance(std::chrono::milliseconds(450));
 
-  ShotSpec spec{shotDir() / "countdown-button.png"};
-  spec.width = 400;
-  spec.height = 220;
-  spec.frames = 6;
-  spec.mainPage = false;
-  ShotApp window(spec);
+  ShotSetup setup{shotDir() / "countdown-button.png"};
+  setup.width = 400;
+  setup.height = 220;
+  setup.frames = 6;
+  setup.mainPage = false;
+  ShotApp window(setup);
   ASSERT_TRUE(window.opened());
   window.app().setPage([&](Ui& u, CalcState&, PageState&) {
     ImGui::SetNextWindowPos({0, 0});

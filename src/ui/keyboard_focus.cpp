@@ -109,9 +109,8 @@ void KeyboardFocus::afterNewFrame() {
   const int focus = chosen_ || g.OpenPopupStack.Size > 0 ? findStop(g.NavId) : -1;
   enterOnField_ = enter && (editing_ || (focus >= 0 && stops_[static_cast<std::size_t>(focus)].textField));
   if ((enter || keyPressed(ImGuiKey_Space)) && !editing_ && g.ActiveId == 0) {
-    const int i = focus;
-    if (i >= 0) {
-      const Stop& s = stops_[static_cast<std::size_t>(i)];
+    if (focus >= 0) {
+      const Stop& s = stops_[static_cast<std::size_t>(focus)];
       // What ImGui does on its own keys: a text field starts editing, anything else is pressed.
       if (s.textField) {
         g.NavActivateInputId = s.id;

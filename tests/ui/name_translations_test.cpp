@@ -1,7 +1,8 @@
-// One thing has one name in a language wherever it shows. A character, party member, weapon or
-// artifact set is named by its own key's text (the drawer, the name plate, the pickers); every other
-// text that names it in English (a chip, a party row, a legend of the stat panels) names it the same
-// way in Chinese and Japanese, and never keeps the English name inside the translated text.
+// One thing has one name in a language wherever it shows. A character, party member, weapon,
+// artifact set or enemy is named by its own key's text (the drawer, the name plate, the pickers, the
+// enemy list, the card's enemy tag); every other text that names it in English (a chip, a party row,
+// a legend of the stat panels, a state of an enemy) names it the same way in Chinese and Japanese,
+// and never keeps the English name inside the translated text.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -37,7 +38,8 @@ LangTexts textsOfLanguage(std::string_view code) {
 constexpr std::string_view kPartyMembers[] = {"Bennett", "Kujou Sara", "Kaedehara Kazuha", "Gorou", "Shenhe",
                                               "Yun Jin", "Mona",       "Faruzan",          "Mika"};
 
-// Keys whose text is a name: every character, party member, catalogue weapon and set, and the game.
+// Keys whose text is a name: every character, party member, catalogue weapon and set, enemy, and the
+// game.
 std::set<std::string, std::less<>> nameKeys() {
   std::set<std::string, std::less<>> keys;
   for (const CharacterInfo& c : characterinfo()) keys.emplace(c.key);
@@ -46,6 +48,7 @@ std::set<std::string, std::less<>> nameKeys() {
     for (const WeaponListRow& r : list.rows)
       if (r.key != list.type) keys.emplace(r.label);  // the bare weapon, "Custom", is no name
   for (const SetListRow& r : artifactSetList()) keys.emplace(r.label);
+  for (const EnemyType& e : enemytypeinfo()) keys.emplace(e.name);  // keyed as the table spells them
   keys.emplace("Solmere");
   return keys;
 }
@@ -90,8 +93,9 @@ constexpr ShortForm kShortForms[] = {
     {"Moonglow", "Everlasting Moonglow"},
 };
 
-// Names of other things that hold a name's words: the passive of "Skyward Pride" is no "Dragon Spine".
-constexpr std::string_view kOtherNames[] = {"Sky-ripping Dragon Spine"};
+// Names of other things that hold a name's words: the passive of "Skyward Pride" is no "Dragon Spine",
+// the enemy "Fatui Mirror Maiden" no "Maiden Beloved".
+constexpr std::string_view kOtherNames[] = {"Sky-ripping Dragon Spine", "Fatui Mirror Maiden"};
 
 bool isAsciiLetter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -137,13 +141,36 @@ class NameTranslations : public ::testing::Test {
   }
 };
 
-// "Hu Tao" in a Chinese drawer: a name the table leaves in English.
+// The Latin words of an English name ("Fatui", "Skirmisher", "Shielded").
+std::vector<std::string> latinWords(std::string_view text) {
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t end = i;
+    while (end < text.size() && isAsciiLetter(text[end])) ++end;
+    if (end - i >= 2) words.emplace_back(text.substr(i, end - i));
+    i = end == i ? i + 1 : end;
+  }
+  return words;
+}
+
+// "Hu Tao" in a Chinese drawer, "Pyro Slime" on a Chinese card: a name the table leaves in English,
+// leaves out (the English shows instead), leaves empty or translates only in part ("愚人众 Skirmisher").
 TEST_F(NameTranslations, EveryNameHasItsOwnTextInChineseAndJapanese) {
-  ASSERT_EQ(names.size(), 29u + 9u + 68u + 27u + 1u);
+  ASSERT_EQ(names.size(), 29u + 9u + 68u + 27u + 150u + 1u);
   for (const auto& [language, texts] : translated) {
     for (const std::string& key : names) {
       ASSERT_TRUE(en.count(key)) << "langs/en/ lacks the name \"" << key << "\"";
-      EXPECT_NE(textOf(texts, en, key), en.at(key)) << language << ": \"" << key << "\" stays English";
+      const auto own = texts.find(key);
+      if (own == texts.end()) {
+        ADD_FAILURE() << language << ": \"" << key << "\" has no text of its own";
+        continue;
+      }
+      const std::string& text = own->second;
+      EXPECT_FALSE(text.empty()) << language << ": \"" << key << "\" is empty";
+      EXPECT_NE(text, en.at(key)) << language << ": \"" << key << "\" stays English";
+      for (const std::string& word : latinWords(en.at(key)))
+        EXPECT_FALSE(mentions(text, word)) << language << ": \"" << key << "\" reads \"" << text
+                                           << "\", which keeps \"" << word << "\" of the English name";
     }
   }
 }

@@ -327,4 +327,35 @@ TEST(KeyboardFocus, ControlsOfAWindowScrolledOutOfViewKeepTheirPlaceInTheOrder) 
   EXPECT_EQ(focused(), "Inner") << "and back the other way, from the top of the page";
 }
 
+// A window scrolled out of view keeps its controls from the frame that laid them out; a widget that
+// adds its item itself (a card taking its room) still adds it there, unplaced, in every frame. The
+// control stands in the order once, however many frames the page is drawn.
+TEST(KeyboardFocus, AWindowOutOfViewKeepsEachControlOnceFrameAfterFrame) {
+  HeadlessUi h;
+  h.setDisplaySize({400, 300});
+  h.setDraw([](Ui&) {
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({400, 300});
+    ImGui::Begin("page", nullptr, kPlain);
+    (void)ImGui::Button("Top", {100, 30});
+    ImGui::BeginChild("near", {300, 100});
+    (void)ImGui::Button("Inner", {100, 30});
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    ImGui::ItemSize(ImVec2{100, 30});
+    ImGui::ItemAdd({at, at + ImVec2{100, 30}}, ImGui::GetID("room"));
+    ImGui::EndChild();
+    ImGui::Dummy({10, 800});
+    (void)ImGui::Button("Bottom", {100, 30});
+    ImGui::End();
+  });
+  h.frame();
+  const KeyboardFocus& keys = h.uiContext().keyboard();
+  const std::size_t controls = keys.stops().size();
+  ASSERT_EQ(controls, 4u) << "Top, Inner, the room and Bottom";
+  h.scroll({200, 150}, -20.0f);
+  ASSERT_FALSE(h.item("Inner")) << "the child is out of view";
+  for (int i = 0; i < 20; ++i) h.frame();
+  EXPECT_EQ(keys.stops().size(), controls);
+}
+
 }  // namespace

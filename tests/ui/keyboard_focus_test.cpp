@@ -287,23 +287,29 @@ TEST_F(KeyboardFocusTest, AFocusedControlThatGoesLeavesTabToTheOneAfterIt) {
   EXPECT_EQ(focused(), "Chip");
 }
 
+// A page of 400 x 300 that scrolls: a button "Top", a child window holding a button "Inner" and what
+// `more` draws, a button "Bottom", and 800 pixels of space below "Top" or below the child.
+void drawPageWithAChild(bool childBelowTheFold, void (*more)() = nullptr) {
+  ImGui::SetNextWindowPos({0, 0});
+  ImGui::SetNextWindowSize({400, 300});
+  ImGui::Begin("page", nullptr, kPlain);
+  (void)ImGui::Button("Top", {100, 30});
+  if (childBelowTheFold) ImGui::Dummy({10, 800});
+  ImGui::BeginChild("child", {300, 100});
+  (void)ImGui::Button("Inner", {100, 30});
+  if (more) more();
+  ImGui::EndChild();
+  if (!childBelowTheFold) ImGui::Dummy({10, 800});
+  (void)ImGui::Button("Bottom", {100, 30});
+  ImGui::End();
+}
+
 TEST(KeyboardFocus, ControlsOfAWindowScrolledOutOfViewKeepTheirPlaceInTheOrder) {
   // A page that scrolls, holding a child window far below its fold: ImGui lays out nothing of a
   // child it cannot show, yet Tab must reach its controls in turn.
   HeadlessUi h;
   h.setDisplaySize({400, 300});
-  h.setDraw([](Ui&) {
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({400, 300});
-    ImGui::Begin("page", nullptr, kPlain);
-    (void)ImGui::Button("Top", {100, 30});
-    ImGui::Dummy({10, 800});
-    ImGui::BeginChild("far", {300, 100});
-    (void)ImGui::Button("Inner", {100, 30});
-    ImGui::EndChild();
-    (void)ImGui::Button("Bottom", {100, 30});
-    ImGui::End();
-  });
+  h.setDraw([](Ui&) { drawPageWithAChild(true); });
   h.frame();
   const auto focused = [&] {
     ImGui::SetCurrentContext(h.context());
@@ -334,19 +340,11 @@ TEST(KeyboardFocus, AWindowOutOfViewKeepsEachControlOnceFrameAfterFrame) {
   HeadlessUi h;
   h.setDisplaySize({400, 300});
   h.setDraw([](Ui&) {
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({400, 300});
-    ImGui::Begin("page", nullptr, kPlain);
-    (void)ImGui::Button("Top", {100, 30});
-    ImGui::BeginChild("near", {300, 100});
-    (void)ImGui::Button("Inner", {100, 30});
-    const ImVec2 at = ImGui::GetCursorScreenPos();
-    ImGui::ItemSize(ImVec2{100, 30});
-    ImGui::ItemAdd({at, at + ImVec2{100, 30}}, ImGui::GetID("room"));
-    ImGui::EndChild();
-    ImGui::Dummy({10, 800});
-    (void)ImGui::Button("Bottom", {100, 30});
-    ImGui::End();
+    drawPageWithAChild(false, [] {
+      const ImVec2 at = ImGui::GetCursorScreenPos();
+      ImGui::ItemSize(ImVec2{100, 30});
+      ImGui::ItemAdd({at, at + ImVec2{100, 30}}, ImGui::GetID("room"));
+    });
   });
   h.frame();
   const KeyboardFocus& keys = h.uiContext().keyboard();

@@ -8,7 +8,7 @@
 #include "analysis/analysis_dialog.h"
 #include "engine/buildcalc.h"
 #include "engine/calcstate.h"
-#include "platform/fonts.h"
+#include "page_rig.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
 #include "ui/page_state.h"
@@ -22,25 +22,15 @@ namespace {
 struct Rig {
   explicit Rig(const char* character) : l10n(prefs) {
     l10n.start("en_US.UTF-8");
-    FontconfigLocator fonts;
-    ctx.loadFonts(fonts, FontOptions{});
-    ImGuiIO& io = ImGui::GetIO();
-    for (int k = 0; k < ImGuiKey_COUNT; ++k) io.KeyMap[k] = k;
+    loadBenchFonts(ctx);
     state.character = character;
     buildcalc(state);
     _showSimpleDialogC(ui.dialogs());
     for (int i = 0; i < 3; ++i) frame();
   }
   void frame() {
-    ImGui::SetCurrentContext(ctx.context());
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = {1600, 1000};
-    io.DeltaTime = 1.0f / 60.0f;
-    // As the app does between frames: text met in the last frame that the atlas lacked is added.
-    if (UiContext* fonts = currentUiContext()) fonts->rebuildFontsIfNeeded();
-    ImGui::NewFrame();
-    ui.drawOverlays(state, page);
-    ImGui::Render();
+    drawBenchFrame({ctx, ui, &state, &page}, {1600, 1000}, [] {});
+    page.takeRebuildRequest();
     ui.takeAnimationRequest();
   }
   MemoryPreferences prefs;

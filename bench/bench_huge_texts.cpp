@@ -22,11 +22,7 @@ std::string recordWithCharacter(std::size_t valueBytes) {
 
 // Draws the overlays (dialogs, then the bar) for the frames an appearing window needs.
 void settleOverlays(BenchPageRig& rig) {
-  for (int i = 0; i < 3; ++i) {
-    newBenchFrame(rig.ctx, rig.size);
-    rig.ui.drawOverlays(rig.state, rig.pageState);
-    ImGui::Render();
-  }
+  for (int i = 0; i < 3; ++i) rig.frame([] {});
 }
 
 }  // namespace
@@ -70,10 +66,6 @@ static void BM_notificationsDialog8MiBNotice(benchmark::State& st) {
   settings.contentServiceUrl = "http://127.0.0.1:1";
   _showSimpleDialogN(rig.ui.dialogs(), settings);
   settleOverlays(rig);
-  for (auto _ : st) {
-    newBenchFrame(rig.ctx, rig.size);
-    rig.ui.drawOverlays(rig.state, rig.pageState);
-    ImGui::Render();
-  }
+  for (auto _ : st) rig.frame([] {});
 }
 BENCHMARK(BM_notificationsDialog8MiBNotice)->Unit(benchmark::kMillisecond);

@@ -106,24 +106,17 @@ void BM_PageAreaRedraw(benchmark::State& st) {
   const Theme theme = themeForId(0);
   PanelCaches caches;  // the page's own in the app
   auto frame = [&] {
-    ImGui::SetCurrentContext(rig.ctx.context());
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = rig.size;
-    io.DeltaTime = 1.0f / 60.0f;
-    // As the app does between frames: text met in the last frame that the atlas lacked is added.
-    if (UiContext* fonts = currentUiContext()) fonts->rebuildFontsIfNeeded();
-    ImGui::NewFrame();
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({400, rig.size.y});
-    ImGui::Begin("area", nullptr, ImGuiWindowFlags_NoDecoration);
-    // The rig's page ran the stat pass; the pass number stays, as on a redraw of the page.
-    PageContext ctx(rig.ui, rig.pageState, hooks, {theme.scheme.primary, theme.scheme.secondary}, 1600, 1000,
-                    noRebuild, 1);
-    ctx.panelCaches = &caches;
-    area.draw(ctx, rig.state, rig.pageState);
-    ImGui::End();
-    ImGui::Render();
-    rig.ui.takeAnimationRequest();
+    rig.frame([&] {
+      ImGui::SetNextWindowPos({0, 0});
+      ImGui::SetNextWindowSize({400, rig.size.y});
+      ImGui::Begin("area", nullptr, ImGuiWindowFlags_NoDecoration);
+      // The rig's page ran the stat pass; the pass number stays, as on a redraw of the page.
+      PageContext ctx(rig.ui, rig.pageState, hooks, {theme.scheme.primary, theme.scheme.secondary}, 1600,
+                      1000, noRebuild, 1);
+      ctx.panelCaches = &caches;
+      area.draw(ctx, rig.state, rig.pageState);
+      ImGui::End();
+    });
   };
   countAllocationsPerFrame(st, frame);
   st.SetLabel(area.name);

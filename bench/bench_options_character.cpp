@@ -13,6 +13,7 @@
 #include "engine/calcstate.h"
 #include "engine/tables_game.h"
 #include "mainpage/main_page.h"
+#include "page_rig.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
 #include "ui/page_state.h"
@@ -49,14 +50,9 @@ struct Rig {
     return o;
   }
   void rebuildFrame() {
-    ImGui::SetCurrentContext(h.context());
-    ImGui::GetIO().DeltaTime = 1.0f / 60.0f;
     page->markRebuild();
-    // As the app does between frames: text met in the last frame that the atlas lacked is added.
-    if (UiContext* fonts = currentUiContext()) fonts->rebuildFontsIfNeeded();
-    ImGui::NewFrame();
-    page->draw(ui, state, pageState);
-    ImGui::Render();
+    drawBenchFrame({h.uiContext(), ui, &state, &pageState}, options().displaySize,
+                   [this] { page->draw(ui, state, pageState); });
     pageState.takeRebuildRequest();
     ui.takeAnimationRequest();
   }

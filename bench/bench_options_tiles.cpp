@@ -18,6 +18,7 @@
 #include "mainpage/main_page.h"
 #include "mainpage/page_context.h"
 #include "mainpage/panels.h"
+#include "page_rig.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
 #include "ui/themes.h"
@@ -55,17 +56,8 @@ struct Rig {
     o.displaySize = {1600, 7000};
     return o;
   }
-  template <class Body>
-  void frame(const Body& body) {
-    ImGui::SetCurrentContext(h.context());
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = {1600, 1000};
-    io.DeltaTime = 1.0f / 60.0f;
-    // As the app does between frames: text met in the last frame that the atlas lacked is added.
-    if (UiContext* fonts = currentUiContext()) fonts->rebuildFontsIfNeeded();
-    ImGui::NewFrame();
-    body();
-    ImGui::Render();
+  void frame(FrameBody body) {
+    drawBenchFrame({h.uiContext(), ui, &state, &pageState}, {1600, 1000}, body);
     pageState.takeRebuildRequest();
     ui.takeAnimationRequest();
   }

@@ -12,9 +12,9 @@
 #include "app/pages_wiring.h"
 #include "builds/record.h"
 #include "engine/calcstate.h"
+#include "page_rig.h"
 #include "pages/content_lists.h"
 #include "pages/daziz_oder.h"
-#include "platform/fonts.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
 #include "ui/ui.h"
@@ -61,22 +61,13 @@ struct OderRig {
     body = fullList();
     fake.http.setHandler([this](const HttpRequest&) { return HttpResponse{200, body, {}}; });
     l10n.start("en_US.UTF-8");
-    FontconfigLocator fonts;
-    ctx.loadFonts(fonts, FontOptions{});
+    loadBenchFonts(ctx);
     routes.push<DazizOderPage>(pagesEnv(fake.services));
     fake.http.poll();
   }
   void frame() {
-    ImGui::SetCurrentContext(ctx.context());
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = {1600, 1000};
-    for (int k = 0; k < ImGuiKey_COUNT; ++k) io.KeyMap[k] = k;
-    io.DeltaTime = 1.0f / 60.0f;
-    // As the app does between frames: text met in the last frame that the atlas lacked is added.
-    if (UiContext* fonts = currentUiContext()) fonts->rebuildFontsIfNeeded();
-    ImGui::NewFrame();
-    routes.draw(ui);
-    ImGui::Render();
+    drawBenchFrame({ctx, ui, &state, &pageState}, {1600, 1000}, [this] { routes.draw(ui); });
+    pageState.takeRebuildRequest();
     ui.takeAnimationRequest();
   }
 
@@ -87,6 +78,8 @@ struct OderRig {
   std::string body;
   UiContext ctx;
   Ui ui;
+  CalcState state;
+  PageState pageState;
   PageRoutes routes;
 };
 

@@ -62,15 +62,15 @@ struct ColumnRig {
     loadBenchFonts(ctx);
   }
   void frame() {
-    newBenchFrame(ctx, size);
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize(size);
-    ImGui::Begin("column", nullptr, ImGuiWindowFlags_NoDecoration);
-    PageContext pc(ui, page, actions, {}, size.x, size.y, {}, pass);
-    pc.panelCaches = &caches;
-    for (DrawFn draw : draws) draw(pc, state, page);
-    ImGui::End();
-    ImGui::Render();
+    drawBenchFrame({ctx, ui, &state, &page}, size, [this] {
+      ImGui::SetNextWindowPos({0, 0});
+      ImGui::SetNextWindowSize(size);
+      ImGui::Begin("column", nullptr, ImGuiWindowFlags_NoDecoration);
+      PageContext pc(ui, page, actions, {}, size.x, size.y, {}, pass);
+      pc.panelCaches = &caches;
+      for (DrawFn draw : draws) draw(pc, state, page);
+      ImGui::End();
+    });
     ui.takeAnimationRequest();
   }
   ImVec2 size;

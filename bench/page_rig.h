@@ -1,10 +1,12 @@
 #pragma once
-// The main page on a bare ImGui context with the application's fonts, for benchmarks: each frame draws
-// the page and then the dialogs over it, as the frame loop does, without a window.
+// The main page on a bare ImGui context with the application's fonts, for benchmarks: each frame is
+// built as the program builds it (src/app/frame_sequence.h: the atlas brought up to date, the
+// keyboard's steps, the page, the dialogs and snack bar over it), without a window.
 #include <imgui.h>
 
 #include <memory>
 
+#include "app/frame_sequence.h"
 #include "engine/calcstate.h"
 #include "mainpage/main_page.h"
 #include "platform/fonts.h"
@@ -17,23 +19,19 @@
 
 namespace vc {
 
-// The application's fonts on a bare context, with the keys mapped as the window does.
+// The application's fonts on a bare context.
 inline void loadBenchFonts(UiContext& ctx) {
   FontconfigLocator fonts;
   ctx.loadFonts(fonts, FontOptions{});
-  ImGuiIO& io = ImGui::GetIO();
-  for (int k = 0; k < ImGuiKey_COUNT; ++k) io.KeyMap[k] = k;
 }
 
-// Starts a frame of `ctx` at 60 frames a second.
-inline void newBenchFrame(UiContext& ctx, ImVec2 size) {
-  ImGui::SetCurrentContext(ctx.context());
+// One frame of `scene` at 60 frames a second in a window of `size`, with `body` under the overlays.
+inline FrameOutcome drawBenchFrame(const FrameScene& scene, ImVec2 size, FrameBody body) {
+  ImGui::SetCurrentContext(scene.context.context());
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = size;
   io.DeltaTime = 1.0f / 60.0f;
-  // As the app does between frames: text met in the last frame that the atlas lacked is added.
-  if (UiContext* fonts = currentUiContext()) fonts->rebuildFontsIfNeeded();
-  ImGui::NewFrame();
+  return drawProgramFrame(scene, body);
 }
 
 struct BenchPageRig {
@@ -46,13 +44,14 @@ struct BenchPageRig {
     page = std::make_unique<MainPage>(std::move(env));
     for (int i = 0; i < 3; ++i) frame();
   }
-  void frame() {
-    newBenchFrame(ctx, size);
-    page->draw(ui, state, pageState);
-    ui.dialogs().draw(ui, state, pageState);
-    ImGui::Render();
+  // A frame with `body` under the overlays in place of the page.
+  void frame(FrameBody body) {
+    drawBenchFrame({ctx, ui, &state, &pageState}, size, body);
     pageState.takeRebuildRequest();
     ui.takeAnimationRequest();
+  }
+  void frame() {
+    frame([this] { page->draw(ui, state, pageState); });
   }
   ImVec2 size;
   MemoryPreferences prefs;

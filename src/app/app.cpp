@@ -10,6 +10,7 @@
 #include <malloc.h>
 #endif
 
+#include "app/frame_sequence.h"
 #include "app/frame_settle.h"
 #include "platform/png.h"
 
@@ -126,37 +127,24 @@ bool App::drawFrame(std::optional<Image>* capture) {
   ImGui::SetCurrentContext(ui_->context());
   lastFrameStart_ = window_->time();
   if (shell_ && shell_->applyStyle(ImGui::GetStyle())) frameUi_.requestAnimationFrame();
-  // This frame's input (the window hands it over here), then the characters typed in it and any
-  // drawn text met that the atlas lacked are added to the atlas, before the frame starts.
+  // This frame's input (the window hands it over here), then the frame itself: the atlas brought up
+  // to date, the keyboard's steps, the page and its overlays (frame_sequence.h).
   window_->newFrame();
   lastNewFrame_ = window_->time();
-  ImGuiIO& io = ImGui::GetIO();
-  for (ImWchar c : io.InputQueueCharacters) ui_->noteChar(c);
-  if (ui_->rebuildFontsIfNeeded()) {
-    if (options_.reportStartup) reportFontAtlas(*io.Fonts);
-    window_->fontsChanged();
-    // What the page laid out and kept was measured with the old glyphs (characters the atlas lacked
-    // measure narrower than they draw): the page is built again with the new ones.
-    page_.requestRebuild();
+  const FrameOutcome frame = drawProgramFrame({*ui_, frameUi_, &state_, &page_, window_.get()}, [this] {
+    if (pageDraw_) pageDraw_(frameUi_, state_, page_);
+  });
+  if (frame.fontsRebuilt) {
+    if (options_.reportStartup) reportFontAtlas(*ImGui::GetIO().Fonts);
     // The old atlas is freed: handed back at the next idle, as start-up's was.
     settled_ = false;
   }
-  KeyboardFocus& keys = ui_->keyboard();
-  keys.beforeNewFrame();
-  ImGui::NewFrame();
-  keys.afterNewFrame();
-  const std::uint64_t popupsBefore = openPopupsSignature(*ImGui::GetCurrentContext());
-  if (pageDraw_) pageDraw_(frameUi_, state_, page_);
-  frameUi_.drawOverlays(state_, page_);
-  keys.endFrame();
-  ImGui::Render();
-  const bool popupsChanged = openPopupsSignature(*ImGui::GetCurrentContext()) != popupsBefore;
   // A frame that met text the atlas lacks (a size, a weight, characters), which the atlas adds before
   // the next one, is not shown: the next is, with it. Characters no face has are asked for once, so
   // this ends; the bound only keeps a run of ever-new texts from hiding every frame.
   if (ui_->fontsWanted() && hiddenFrames_ < kMaxHiddenFrames) {
     ++hiddenFrames_;
-    return popupsChanged;
+    return frame.popupsChanged;
   }
   hiddenFrames_ = 0;
   window_->render(ImGui::GetDrawData());
@@ -168,7 +156,7 @@ bool App::drawFrame(std::optional<Image>* capture) {
   window_->present();
   if (framesDrawn_ == 0 && options_.reportStartup) reportFirstFrame();
   ++framesDrawn_;
-  return popupsChanged;
+  return frame.popupsChanged;
 }
 
 void App::runTasks() {

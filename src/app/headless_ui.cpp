@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/frame_sequence.h"
+
 namespace vc {
 
 namespace {
@@ -60,27 +62,16 @@ void HeadlessUi::drawOne() {
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = displaySize_;
   io.DeltaTime = frameTime_;
-  // As in the app: characters met in the last frame that the atlas lacked are added now.
-  for (ImWchar c : io.InputQueueCharacters) ctx_->noteChar(c);
-  ctx_->rebuildFontsIfNeeded();
   recorder_->clear();
-  KeyboardFocus& keys = ctx_->keyboard();
-  keys.beforeNewFrame();
-  ImGui::NewFrame();
-  keys.afterNewFrame();
-  if (draw_) draw_(ui_);
-  if (state_ && page_) {
-    ui_.drawOverlays(*state_, *page_);
-  } else {
-    ui_.snackBars().draw(ImGui::GetTime());
-    if (!ui_.dialogs().empty() && !warnedNoState_) {
-      std::fprintf(stderr,
-                   "HeadlessUi: a dialog was pushed but no state is watched; call watch(state, page)\n");
-      warnedNoState_ = true;
-    }
+  // The frame as the app builds it, its dialogs drawn with the watched state.
+  drawProgramFrame({*ctx_, ui_, state_, page_}, [this] {
+    if (draw_) draw_(ui_);
+  });
+  if (!state_ && !ui_.dialogs().empty() && !warnedNoState_) {
+    std::fprintf(stderr,
+                 "HeadlessUi: a dialog was pushed but no state is watched; call watch(state, page)\n");
+    warnedNoState_ = true;
   }
-  keys.endFrame();
-  ImGui::Render();
 }
 
 bool HeadlessUi::takeFrameRequest() {

@@ -45,7 +45,7 @@ class HeadlessUi {
   // What every frame draws.
   void setDraw(std::function<void(Ui&)> draw);
   // Takes the page's rebuild requests after each frame, like the app's loop: a request draws one more
-  // frame and shows in rebuildRequested().
+  // frame and shows in rebuildRequested(). A rebuilt atlas asks the page for one, as in the app.
   void watchPage(PageState& page) { page_ = &page; }
   // Also draws the Ui's dialogs after each frame, with this state, as the app's loop does. Snack bars
   // are drawn after every frame anyway.
@@ -99,6 +99,8 @@ class HeadlessUi {
   void setClipboard(std::string text) { clipboard_ = std::move(text); }
 
   ImGuiContext* context() const { return ctx_->context(); }
+  // Its fonts and keyboard, for a rig that draws frames of its own through drawProgramFrame.
+  UiContext& uiContext() const { return *ctx_; }
   const UiFonts& fonts() const { return ctx_->fonts(); }
 
   static constexpr int kMaxSettleFrames = 8;

@@ -259,8 +259,10 @@ void KeyboardFocus::noteItem(ImGuiID id) {
   if (id == 0 || g.LastItemData.ID != id) return;
   if (g.LastItemData.InFlags & (ImGuiItemFlags_NoNav | ImGuiItemFlags_Disabled | ImGuiItemFlags_NoTabStop)) return;
   ImGuiWindow* w = g.CurrentWindow;
-  // Title-bar buttons, and anything of the window ImGui keeps for items drawn outside any.
-  if (w->IsFallbackWindow || w->DC.NavLayerCurrent != ImGuiNavLayer_Main) return;
+  // Title-bar buttons, and anything of the window ImGui keeps for items drawn outside any. An item
+  // added to a window ImGui skips (out of view; a widget of the kit that adds its item itself) is
+  // not laid out: the window's controls keep their place from the frame that drew them.
+  if (w->IsFallbackWindow || w->SkipItems || w->DC.NavLayerCurrent != ImGuiNavLayer_Main) return;
   // The item a child window leaves in its parent is the child, not a control.
   for (const ImGuiWindow* child : w->DC.ChildWindows) {
     if (child->ChildId == id) return;

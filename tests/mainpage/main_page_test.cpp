@@ -24,25 +24,28 @@ TEST(MainPage, ChoosingACharacterInTheDrawerSelectsItAndSurvivesARestart) {
     PageRig rig(prefs, {1600, 2400});  // tall enough to show the whole character list
     EXPECT_EQ(rig.state.character, "ganyu");
     const long passes = rig.page->statPassRuns();
-    EXPECT_EQ(passes, 1) << "the first frame runs the stat pass once";
+    EXPECT_EQ(passes, 1 + rig.atlasesBuilt())
+        << "the first frame runs the stat pass once (and once for each new atlas)";
     // Hovering and redrawing without a change do not rerun the pass.
     rig.h.moveMouse({700, 600});
     rig.h.frame();
     EXPECT_EQ(rig.page->statPassRuns(), passes);
 
+    const long atlases = rig.atlasesBuilt();
     ASSERT_TRUE(rig.click("Menu##drawer"));
     ASSERT_TRUE(rig.page->drawerOpen());
     ASSERT_TRUE(rig.click("Nahida"));
     EXPECT_EQ(rig.state.character, "nahida");
     EXPECT_EQ(rig.themes.themeId(), 20);
     EXPECT_EQ(prefs.getString("selectedThemeId"), "20");
-    EXPECT_EQ(rig.page->statPassRuns(), passes + 1) << "one change, one stat pass";
+    EXPECT_EQ(rig.page->statPassRuns(), passes + 1 + (rig.atlasesBuilt() - atlases))
+        << "one change, one stat pass (and one for each new atlas)";
     EXPECT_TRUE(rig.page->drawerOpen()) << "the drawer stays open";
     EXPECT_EQ(rig.state.lastcharacter, "nahida");
   }
   PageRig restarted(prefs);
   EXPECT_EQ(restarted.state.character, "nahida");
-  EXPECT_EQ(restarted.page->statPassRuns(), 1);
+  EXPECT_EQ(restarted.page->statPassRuns(), 1 + restarted.atlasesBuilt());
 }
 
 TEST(MainPage, TheCustomCharacterTakesThemeSeventeen) {
@@ -90,9 +93,13 @@ TEST(MainPage, DrawerEntriesFollowTheNoticesTheLanguageAndThePlatform) {
   EXPECT_TRUE(rig.h.showsText("New version 3.0 is available,please update"));
   EXPECT_TRUE(rig.h.showsText("Maintenance tonight"));
 
+  // A new atlas has the page built again: the atlas holds the Chinese text already.
+  rig.learnTheGlyphsOf("zh-CN");
   const long passes = rig.page->statPassRuns();
+  const long atlases = rig.atlasesBuilt();
   ASSERT_TRUE(rig.click("简体中文"));
   EXPECT_EQ(rig.l10n.locale(), "zh-CN");
+  ASSERT_EQ(rig.atlasesBuilt(), atlases);
   EXPECT_EQ(rig.page->statPassRuns(), passes + 1);
   titles = drawerTitles(rig);
   EXPECT_EQ(std::count(titles.begin(), titles.end(), "推荐视频&专栏"), 1) << "videos with the Chinese table";

@@ -71,9 +71,13 @@ TEST(OptionsCache, AnotherLanguageShowsOnTheNextFrameWithoutAStatPass) {
   const std::string usualBuffs = "Bennet(burst)";
   ASSERT_TRUE(rig.click("Usual Buffs###title"));
   ASSERT_TRUE(rig.shows(usualBuffs));
+  // A new atlas has the page built again: the atlas holds the Chinese text already.
+  rig.learnTheGlyphsOf("zh-CN");
   const long passes = rig.page->statPassRuns();
+  const long atlases = rig.atlasesBuilt();
   rig.l10n.setLocale("zh-CN");
   rig.h.frame();
+  ASSERT_EQ(rig.atlasesBuilt(), atlases);
   EXPECT_EQ(rig.page->statPassRuns(), passes);
   const std::string chinese = khajLabel(rig.state);
   ASSERT_NE(chinese, english);

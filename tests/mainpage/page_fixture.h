@@ -38,6 +38,20 @@ struct PageRig {
     page = std::make_unique<MainPage>(environment());
     h.setDraw([this](Ui& ui) { page->draw(ui, state, pageState); });
     h.watch(state, pageState);
+    atlasAtStart = h.uiContext().fontGeneration();
+    h.frame();
+  }
+
+  // Atlases built since the page opened, for text it met that the atlas lacked. Each has the page
+  // built again, its stat pass included, as in the app: what it kept was measured with the old glyphs.
+  long atlasesBuilt() const { return static_cast<long>(h.uiContext().fontGeneration() - atlasAtStart); }
+  // Shows the page in `locale` until the atlas holds its text, then in the language before: a later
+  // switch to `locale` asks the atlas for nothing.
+  void learnTheGlyphsOf(const char* locale) {
+    const std::string before(l10n.locale());
+    l10n.setLocale(locale);
+    for (int i = 0; i < 3; ++i) h.frame();
+    l10n.setLocale(before);
     h.frame();
   }
 
@@ -64,6 +78,7 @@ struct PageRig {
   CalcState state;
   PageState pageState;
   std::unique_ptr<MainPage> page;
+  unsigned atlasAtStart = 0;
 };
 
 }  // namespace vc

@@ -119,10 +119,14 @@ TEST(PanelCache, AnotherLanguageShowsAtTheNextFrame) {
   PageRig rig(prefs, kTallPage);
   ASSERT_TRUE(rig.h.showsText("Basic Panel"));
   ASSERT_TRUE(rig.h.showsText("Elemental Reactions Panel"));
+  // A new atlas has the page built again: the atlas holds the Chinese text already.
+  rig.learnTheGlyphsOf("zh-CN");
   const long passes = rig.page->statPassRuns();
+  const long atlases = rig.atlasesBuilt();
 
   ASSERT_TRUE(rig.l10n.setLocale("zh-CN"));
   rig.h.frame();
+  ASSERT_EQ(rig.atlasesBuilt(), atlases);
   for (const char* key : {"Basic Panel", "Crit Panel", "Normal ATK DMG Panel", "Elemental Reactions Panel"}) {
     EXPECT_NE(std::string(tr(key)), key);
     EXPECT_TRUE(rig.h.showsText(tr(key))) << key;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/frame_sequence.h"
 #include "app/item_hooks.h"
 #include "engine/calcstate.h"
 #include "mainpage/main_page.h"
@@ -47,21 +48,15 @@ struct WindowPageRig {
     ImGui::SetCurrentContext(ui->context());
     recorder->clear();
     window->newFrame();
-    // Text the atlas lacked last frame (a size, characters) enters it before this one, as the
-    // application's loop does it, and the page is laid out again with it.
-    if (ui->rebuildFontsIfNeeded()) {
-      window->fontsChanged();
-      pageState.requestRebuild();
-    }
     ImGuiIO& io = ImGui::GetIO();
     if (mouse) {
       io.MousePos = *mouse;
       io.MouseDown[0] = down;
       io.MouseWheel = wheel;
     }
-    ImGui::NewFrame();
-    page->draw(frameUi, state, pageState);
-    ImGui::Render();
+    // The frame as the application builds it: text the atlas lacked last frame enters it first.
+    drawProgramFrame({*ui, frameUi, &state, &pageState, window.get()},
+                     [this] { page->draw(frameUi, state, pageState); });
     window->render(ImGui::GetDrawData());
     std::optional<Image> shot = window->capture();
     window->present();

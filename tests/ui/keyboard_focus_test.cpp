@@ -287,23 +287,29 @@ TEST_F(KeyboardFocusTest, AFocusedControlThatGoesLeavesTabToTheOneAfterIt) {
   EXPECT_EQ(focused(), "Chip");
 }
 
+// A page of 400 x 300 that scrolls: a button "Top", a child window holding a button "Inner" and what
+// `more` draws, a button "Bottom", and 800 pixels of space below "Top" or below the child.
+void drawPageWithAChild(bool childBelowTheFold, void (*more)() = nullptr) {
+  ImGui::SetNextWindowPos({0, 0});
+  ImGui::SetNextWindowSize({400, 300});
+  ImGui::Begin("page", nullptr, kPlain);
+  (void)ImGui::Button("Top", {100, 30});
+  if (childBelowTheFold) ImGui::Dummy({10, 800});
+  ImGui::BeginChild("child", {300, 100});
+  (void)ImGui::Button("Inner", {100, 30});
+  if (more) more();
+  ImGui::EndChild();
+  if (!childBelowTheFold) ImGui::Dummy({10, 800});
+  (void)ImGui::Button("Bottom", {100, 30});
+  ImGui::End();
+}
+
 TEST(KeyboardFocus, ControlsOfAWindowScrolledOutOfViewKeepTheirPlaceInTheOrder) {
   // A page that scrolls, holding a child window far below its fold: ImGui lays out nothing of a
   // child it cannot show, yet Tab must reach its controls in turn.
   HeadlessUi h;
   h.setDisplaySize({400, 300});
-  h.setDraw([](Ui&) {
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({400, 300});
-    ImGui::Begin("page", nullptr, kPlain);
-    (void)ImGui::Button("Top", {100, 30});
-    ImGui::Dummy({10, 800});
-    ImGui::BeginChild("far", {300, 100});
-    (void)ImGui::Button("Inner", {100, 30});
-    ImGui::EndChild();
-    (void)ImGui::Button("Bottom", {100, 30});
-    ImGui::End();
-  });
+  h.setDraw([](Ui&) { drawPageWithAChild(true); });
   h.frame();
   const auto focused = [&] {
     ImGui::SetCurrentContext(h.context());
@@ -325,6 +331,29 @@ TEST(KeyboardFocus, ControlsOfAWindowScrolledOutOfViewKeepTheirPlaceInTheOrder) 
   h.pressKey(ImGuiKey_Tab, ImGuiKeyModFlags_Shift);
   h.pressKey(ImGuiKey_Tab, ImGuiKeyModFlags_Shift);
   EXPECT_EQ(focused(), "Inner") << "and back the other way, from the top of the page";
+}
+
+// A window scrolled out of view keeps its controls from the frame that laid them out; a widget that
+// adds its item itself (a card taking its room) still adds it there, unplaced, in every frame. The
+// control stands in the order once, however many frames the page is drawn.
+TEST(KeyboardFocus, AWindowOutOfViewKeepsEachControlOnceFrameAfterFrame) {
+  HeadlessUi h;
+  h.setDisplaySize({400, 300});
+  h.setDraw([](Ui&) {
+    drawPageWithAChild(false, [] {
+      const ImVec2 at = ImGui::GetCursorScreenPos();
+      ImGui::ItemSize(ImVec2{100, 30});
+      ImGui::ItemAdd({at, at + ImVec2{100, 30}}, ImGui::GetID("room"));
+    });
+  });
+  h.frame();
+  const KeyboardFocus& keys = h.uiContext().keyboard();
+  const std::size_t controls = keys.stops().size();
+  ASSERT_EQ(controls, 4u) << "Top, Inner, the room and Bottom";
+  h.scroll({200, 150}, -20.0f);
+  ASSERT_FALSE(h.item("Inner")) << "the child is out of view";
+  for (int i = 0; i < 20; ++i) h.frame();
+  EXPECT_EQ(keys.stops().size(), controls);
 }
 
 }  // namespace

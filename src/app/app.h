@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "app/app_shell.h"
+#include "app/caret_blink.h"
 #include "app/loop_tasks.h"
 #include "engine/calcstate.h"
-#include "app/caret_blink.h"
 #include "platform/fonts.h"
 #include "platform/window.h"
 #include "ui/page_state.h"
@@ -56,7 +56,8 @@ class App {
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
-  // Runs the frame loop until the window closes (or the screenshot is written); the exit status.
+  // Runs the frame loop until the window closes (or the screenshot is written, or an end is
+  // requested); the exit status.
   int run();
   // Asked after every wake: once it says so, the loop ends as when the window closes (a signal from
   // the desktop). Null for none.

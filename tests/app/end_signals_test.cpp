@@ -43,8 +43,8 @@ class SignalledRun {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
       const std::string_view v(*e);
-      if (v.starts_with("DISPLAY=") || v.starts_with("WAYLAND_DISPLAY=") || v.starts_with("XDG_CONFIG_HOME=") ||
-          v.starts_with("XDG_CACHE_HOME="))
+      if (v.starts_with("DISPLAY=") || v.starts_with("WAYLAND_DISPLAY=") ||
+          v.starts_with("XDG_CONFIG_HOME=") || v.starts_with("XDG_CACHE_HOME="))
         continue;
       env.emplace_back(v);
     }
@@ -59,7 +59,8 @@ class SignalledRun {
     posix_spawn_file_actions_addopen(&files, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&files, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const char* argv[] = {VELLOCREST_APP_PATH, "--report-startup", nullptr};
-    if (::posix_spawn(&pid_, VELLOCREST_APP_PATH, &files, nullptr, const_cast<char**>(argv), envp.data()) != 0)
+    if (::posix_spawn(&pid_, VELLOCREST_APP_PATH, &files, nullptr, const_cast<char**>(argv), envp.data()) !=
+        0)
       pid_ = -1;
     posix_spawn_file_actions_destroy(&files);
   }
@@ -155,14 +156,16 @@ TEST(EndSignals, AProgramToldToEndKeepsItsLastChange) {
       // With no window manager the keys go to the window under the pointer. The app bar's menu
       // button, then the character's level slider; Left moves it a stop down, to 1 at most.
       input.move(600, 20);
-      for (const char* key : {"Tab", "Tab", "Left", "Left", "Left", "Left", "Left", "Left", "Left", "Left", "Left"}) {
+      for (const char* key :
+           {"Tab", "Tab", "Left", "Left", "Left", "Left", "Left", "Left", "Left", "Left", "Left"}) {
         input.tap(key);
         input.flush();
         // Apart as a typist's: a release and a press of the same key at one moment read as its repeat.
         std::this_thread::sleep_for(50ms);
       }
       ASSERT_TRUE(run.waitUntilIdle()) << run.errors();
-      ASSERT_EQ(run.output().find("saved"), std::string::npos) << "stored before the signal: this tells nothing";
+      ASSERT_EQ(run.output().find("saved"), std::string::npos)
+          << "stored before the signal: this tells nothing";
       run.signal(c.signal);
       const std::optional<int> status = run.waitForEnd(10s);
       ASSERT_TRUE(status) << "still running 10 s after the signal";

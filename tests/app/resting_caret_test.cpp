@@ -63,7 +63,8 @@ class RestingWindow final : public Window {
   }
   double time() const override { return inner_.time(); }
   void render(ImDrawData* data) override {
-    shown_.push_back({inner_.time(), drawnFrameSignature(*data, ImGui::GetStyle().Colors[ImGuiCol_WindowBg])});
+    shown_.push_back(
+        {inner_.time(), drawnFrameSignature(*data, ImGui::GetStyle().Colors[ImGuiCol_WindowBg])});
   }
   std::optional<Image> capture() override { return std::nullopt; }
   void present() override {}
@@ -127,10 +128,11 @@ TEST(RestingCaret, ABlinkingCaretIsDrawnOnlyWhenItChangesAndStopsAfterARest) {
     double to;          // the next input, or the end
     bool toTheTimeOut;  // no input comes before the blink's time-out
   };
-  const Rest kRests[] = {{"after the editing began", *editingFrom, kMoved, true},
-                         {"after the pointer moved", kMoved, kTyped, true},
-                         {"after a key", kTyped, kTypedWhileBlinking, false},
-                         {"after a key while blinking", kTypedWhileBlinking, RestingWindow::kGiveUpSeconds, true}};
+  const Rest kRests[] = {
+      {"after the editing began", *editingFrom, kMoved, true},
+      {"after the pointer moved", kMoved, kTyped, true},
+      {"after a key", kTyped, kTypedWhileBlinking, false},
+      {"after a key while blinking", kTypedWhileBlinking, RestingWindow::kGiveUpSeconds, true}};
   for (const Rest& r : kRests) {
     SCOPED_TRACE(r.name);
     // The frames the start or the input took show the caret, and it stays shown a while.
@@ -143,7 +145,8 @@ TEST(RestingCaret, ABlinkingCaretIsDrawnOnlyWhenItChangesAndStopsAfterARest) {
     EXPECT_NE(blink.front().picture, caretShown) << "the first frame of the blink hides the caret";
     // Each frame shows or hides the caret: nothing else is drawn.
     for (std::size_t i = 1; i < blink.size(); ++i)
-      EXPECT_NE(blink[i].picture, blink[i - 1].picture) << "a frame at " << blink[i].time << " showed nothing new";
+      EXPECT_NE(blink[i].picture, blink[i - 1].picture)
+          << "a frame at " << blink[i].time << " showed nothing new";
     if (!r.toTheTimeOut) continue;
     // Three seconds of the blink: about two frames a period of 1.2 s.
     EXPECT_GE(shownBetween(shown, r.from + 1.0, r.from + 4.0).size(), 4u);

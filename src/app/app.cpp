@@ -13,12 +13,11 @@
 #include "app/frame_sequence.h"
 #include "app/frame_settle.h"
 #include "platform/png.h"
+#include "platform/stop_signals.h"
 
 namespace vc {
 
 namespace {
-// A text field's cursor blinks; while one has focus the loop wakes this often to redraw it.
-constexpr double kCursorBlinkSeconds = 0.4;
 // Woken this much after a snack bar's time is up, so the frame then surely sees it up.
 constexpr double kSnackBarMargin = 0.001;
 // Frames are paced at this rate when the display does not tell its own.
@@ -88,6 +87,15 @@ double App::paceDelay() const {
 }
 
 bool App::drawDue() const {
+  return changeDue() || caretDue();
+}
+
+bool App::caretDue() const {
+  const std::optional<double> due = caret_.due();
+  return due && window_->time() >= *due;
+}
+
+bool App::changeDue() const {
   if (pendingFrames_ > 0 || owed_ || !options_.screenshotPath.empty() || window_->inputQueued()) return true;
   if (page_.rebuildRequested() || frameUi_.animationRequested()) return true;
   if (stepDue_ && window_->time() >= *stepDue_) return true;
@@ -108,12 +116,11 @@ double App::waitTimeout() const {
   for (const auto& t : tasks_) {
     if (auto due = t->secondsUntilNextDue()) timeout = std::min(timeout.value_or(*due), *due);
   }
+  // The next step of an animation that moves in steps, the caret's next change.
+  for (const std::optional<double>& due : {stepDue_, caret_.due()}) {
+    if (due) timeout = std::min(timeout.value_or(*due - window_->time()), *due - window_->time());
+  }
   ImGui::SetCurrentContext(ui_->context());
-  if (ImGui::GetIO().WantTextInput)
-    timeout = std::min(timeout.value_or(kCursorBlinkSeconds), kCursorBlinkSeconds);
-  // The next step of an animation that moves in steps.
-  if (stepDue_)
-    timeout = std::min(timeout.value_or(*stepDue_ - window_->time()), *stepDue_ - window_->time());
   // A snack bar goes when its time is up, even when nothing else happens.
   if (auto left = frameUi_.snackBars().secondsLeft(uiNow())) {
     const double due = *left + kSnackBarMargin;
@@ -166,9 +173,7 @@ void App::runTasks() {
 }
 
 bool App::frameWanted() const {
-  if (drawDue()) return true;
-  ImGui::SetCurrentContext(ui_->context());
-  return ImGui::GetIO().WantTextInput;  // the cursor blinks
+  return drawDue();
 }
 
 void App::step() {
@@ -182,10 +187,13 @@ void App::drawStep() {
   // drawn before a changed control catches up, hover states settle, and what the press or release
   // set going at the end of the frame (a page pushed, a dialog opened) is drawn.
   const bool forInput = window_->inputQueued() || inputFromIdle_;
+  const bool caretOnly = !changeDue();
   inputFromIdle_ = false;
   owed_ = false;
   std::optional<Image> shot;
+  caret_.beforeFrame(*ui_->context(), window_->time());
   const bool popupsChanged = drawFrame(last ? &shot : nullptr);
+  caret_.afterFrame(*ui_->context(), lastNewFrame_);
   dialogsDrawn_ = frameUi_.dialogs().size();
   if (pendingFrames_ > 0) --pendingFrames_;
   const bool rebuild = page_.takeRebuildRequest();
@@ -197,7 +205,7 @@ void App::drawStep() {
   // Counted from the start of the frame that asked, as the animation counted.
   stepDue_.reset();
   if (step) stepDue_ = lastFrameStart_ + *step;
-  settle(popupsChanged);
+  settle(popupsChanged, caretOnly);
   if (last) {
     if (shot && writePng(options_.screenshotPath, *shot)) {
       screenshotStatus_ = 0;
@@ -209,7 +217,7 @@ void App::drawStep() {
   }
 }
 
-void App::settle(bool popupsChanged) {
+void App::settle(bool popupsChanged, bool caretOnly) {
   const ImGuiContext& g = *ImGui::GetCurrentContext();
   // The colour the window is cleared with belongs to the picture too.
   const std::uint64_t signature =
@@ -220,14 +228,14 @@ void App::settle(bool popupsChanged) {
     settleFrames_ = 0;  // a frame comes anyway
     return;
   }
-  if (!(changed || popupsChanged || imguiWantsAnotherFrame(g))) return;
+  if (!((changed && !caretOnly) || popupsChanged || imguiWantsAnotherFrame(g))) return;
   if (settleFrames_ >= kMaxSettleFrames) return;
   ++settleFrames_;
   pendingFrames_ = 1;
 }
 
 int App::run() {
-  while (!window_->shouldClose()) {
+  while (!window_->shouldClose() && !(endRequests_ && endRequests_->requested())) {
     const bool due = drawDue();
     const double timeout = waitTimeout();
     if (!due && !settled_) {
@@ -243,6 +251,7 @@ int App::run() {
     if (input) {
       owed_ = true;
       if (!due) inputFromIdle_ = true;
+      caret_.input(window_->time());
     }
     runTasks();
     // A wake that brought no input and changed nothing (a timer such as the autosave, a reply that
@@ -257,7 +266,8 @@ int App::run() {
     drawStep();
     if (screenshotStatus_) return *screenshotStatus_;
   }
-  if (shell_ && shell_->hooks().closing) shell_->hooks().closing();
+  // Not before the start-up restored the stored build: that would store the default one over it.
+  if (shell_ && shell_->started() && shell_->hooks().closing) shell_->hooks().closing();
   return 0;
 }
 

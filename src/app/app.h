@@ -10,7 +10,9 @@
 //   (Ui::requestAnimationFrame), a dialog pushed or gone, a snack bar to show;
 // - then, after every frame, whatever ImGui still has to settle (a window that appears hidden and
 //   sized a frame later, a popup opened or closed, a modal's dimming) and, while the frame differs
-//   from the one before, the next (screens place things by what they measured in the last frame).
+//   from the one before, the next (screens place things by what they measured in the last frame);
+// - the caret of a text field being edited, only when its blink shows or hides it, and not at all
+//   once it has rested 10 s with no input (it then stays shown; see app/caret_blink.h).
 // Frames follow each other no faster than the display refreshes (60 Hz when it does not say),
 // whatever vsync does: a spinner on a display without vsync does not become a busy loop.
 #include <cstdint>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "app/app_shell.h"
+#include "app/caret_blink.h"
 #include "app/loop_tasks.h"
 #include "engine/calcstate.h"
 #include "platform/fonts.h"
@@ -30,6 +33,8 @@
 #include "ui/ui_context.h"
 
 namespace vc {
+
+class EndRequests;
 
 struct AppOptions {
   std::optional<std::string> deepLink;  // the link the app was opened with
@@ -51,14 +56,18 @@ class App {
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
-  // Runs the frame loop until the window closes (or the screenshot is written); the exit status.
+  // Runs the frame loop until the window closes (or the screenshot is written, or an end is
+  // requested); the exit status.
   int run();
+  // Asked after every wake: once it says so, the loop ends as when the window closes (a signal from
+  // the desktop). Null for none.
+  void setEndRequests(const EndRequests* requests) { endRequests_ = requests; }
 
   // One turn of the loop without waiting: run due tasks, draw and show a frame.
   void step();
   // Whether the loop would draw after a wake that brought no input: something asked for a frame (a
   // rebuild, an animation, a snack bar or dialog that came or went, input still queued, a frame
-  // still settling, a blinking cursor).
+  // still settling, the caret of the text field being edited appearing or going).
   bool frameWanted() const;
   // How long the next wait may block: negative for no limit, 0 when a frame is wanted right away,
   // and while one is wanted the rest of the display's refresh interval since the last frame.
@@ -92,13 +101,17 @@ class App {
   void drawStep();
   // A frame is owed now (as opposed to a deadline to wake for).
   bool drawDue() const;
+  // The same, leaving out the caret's blink: a frame drawn for it alone changes nothing else.
+  bool changeDue() const;
+  bool caretDue() const;
   // Seconds until the next frame may start.
   double paceDelay() const;
   // ImGui's clock as it stands now: it moves only when a frame starts, so the time the window's clock
   // has run since then is added (a snack bar's time is up while no frame is drawn).
   double uiNow() const;
-  // After a frame: draws another while ImGui or the picture has not settled.
-  void settle(bool popupsChanged);
+  // After a frame: draws another while ImGui or the picture has not settled (a frame drawn only for
+  // the caret changed nothing else).
+  void settle(bool popupsChanged, bool caretOnly);
 
   // Declared first so it goes last: the window's backends need the ImGui context.
   std::unique_ptr<UiContext> ui_;
@@ -126,6 +139,8 @@ class App {
   int settleFrames_ = 0;                 // frames in a row drawn only because the one before had not settled
   std::optional<double> stepDue_;        // when an animation that moves in steps takes its next one
   std::optional<int> screenshotStatus_;  // set once the screenshot is written (or failed)
+  CaretBlink caret_;
+  const EndRequests* endRequests_ = nullptr;
 };
 
 }  // namespace vc

@@ -21,6 +21,7 @@
 #include "platform/preferences.h"
 #include "platform/real_services.h"
 #include "platform/single_instance.h"
+#include "platform/stop_signals.h"
 #include "ui/ui_context.h"
 
 namespace vc {
@@ -176,6 +177,10 @@ int runApp(const CommandLine& cl, SingleInstance& instance) {
         },
         [&window] { window.wake(); }));
   }
+  // Told to end by the desktop (logout, `kill`, Ctrl+C in the terminal), the loop ends as when the
+  // window closes: the build is stored. Caught from here on; its thread ends before the window goes.
+  StopSignals stopSignals([&window] { window.wake(); });
+  app.setEndRequests(&stopSignals);
   return app.run();
 }
 

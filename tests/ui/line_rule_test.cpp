@@ -2,6 +2,7 @@
 // size, with a blank kept from breaking and with words left whole; and the widest piece it never
 // breaks. Widths are measured from the texts' own pieces, so the cases hold in any face.
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include <string>
 #include <string_view>
@@ -75,6 +76,43 @@ TEST(LineRule, FirstLinesBreakWhereAReaderExpects) {
     const std::string caption = "元素スキルLv: 8";
     EXPECT_FLOAT_EQ(widestUnbroken(caption, kSize, {caption.rfind(' '), true}), textWidth("Lv: 8", kSize));
     EXPECT_FLOAT_EQ(widestUnbroken("Constellation: 0", kSize), textWidth("Constellation:", kSize));
+  });
+  h.frame();
+}
+
+// Every closing mark, small kana and prolonged sound mark of Chinese and Japanese (and the Latin
+// closing marks that follow them) stays on the line before it: the break goes one character earlier.
+// Every opening mark goes to the next line with what it opens.
+TEST(LineRule, NoMarkOfTheListsOpensOrEndsALine) {
+  const std::u32string closing =
+      U"、。，．・：；？！）」』】〕〉》〗’”ー…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ）］｝％!%),.:;?]}";
+  const std::u32string opening = U"（「『【〔〈《〖‘“([{";
+  const auto utf8 = [](char32_t c) {
+    char buf[5] = {};
+    ImTextCharToUtf8(buf, static_cast<unsigned>(c));
+    return std::string(buf);
+  };
+  struct MarkCase {
+    std::string text, fits, line, rest;
+  };
+  std::vector<MarkCase> cases;
+  // "普通" fits; the mark after it may not start the next line, so "通" goes down with it.
+  for (char32_t c : closing) cases.push_back({"普通" + utf8(c), "普通", "普", "通" + utf8(c)});
+  // "普" and the mark fit; the mark may not end the line, so it goes down with "通".
+  for (char32_t c : opening) cases.push_back({"普" + utf8(c) + "通", "普" + utf8(c), "普", utf8(c) + "通"});
+  HeadlessUi h;
+  h.setDraw([&](Ui&) {
+    for (const auto& c : cases) sizedText(c.text, kSize);
+  });
+  h.frame();
+  h.frame();
+  h.setDraw([&](Ui&) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.text);
+      const LineSpan span = firstLine(c.text, textWidth(c.fits, kSize) + 1.0f, kSize);
+      EXPECT_EQ(std::string_view(c.text).substr(0, span.end), c.line);
+      EXPECT_EQ(std::string_view(c.text).substr(span.next), c.rest);
+    }
   });
   h.frame();
 }

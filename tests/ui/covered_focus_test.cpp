@@ -124,20 +124,39 @@ TEST_F(CoveredFocus, TabScrollsEachControlClearOfTheBarAndTheCornerButton) {
   }
 }
 
-TEST_F(CoveredFocus, ABarClosedFromTheKeyboardLeavesTheFocusWhereItWas) {
-  showRedBar();
+TEST(CoveredFocusBar, ABarClosedFromTheKeyboardLeavesTheFocusWhereItWas) {
+  // A page with a column that is a window of its own, and a control of the page itself under it.
+  HeadlessUi h;
+  h.setDisplaySize({800, 600});
+  h.setDraw([](Ui&) {
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({800, 600});
+    ImGui::Begin("page", nullptr, kCoveredPlain);
+    ImGui::BeginChild("column", {300, 200});
+    (void)ImGui::Button("In the column", {200, 40});
+    ImGui::EndChild();
+    (void)ImGui::Button("On the page", {200, 40});
+    ImGui::End();
+  });
+  h.ui().snackBars().show({"Error: something failed", 0xFFF44336, kOneDaySeconds, true});
+  h.frame();
+  const auto focused = [&] {
+    ImGui::SetCurrentContext(h.context());
+    for (const UiItem& it : h.allItems())
+      if (it.id == GImGui->NavId && it.id != 0) return it.window + ": " + std::string(it.shownLabel());
+    return std::string();
+  };
   h.pressKey(ImGuiKey_Tab);
-  ASSERT_EQ(focused(), "Wide0");
-  // Back round from the page's start: the bar's close button comes last.
-  h.pressKey(ImGuiKey_Tab, ImGuiKeyModFlags_Shift);
-  const std::optional<UiItem> close = focusedItem();
-  ASSERT_TRUE(close);
-  ASSERT_EQ(close->window, "##snackbar");
+  ASSERT_NE(focused().find("In the column"), std::string::npos);
+  h.pressKey(ImGuiKey_Tab);
+  ASSERT_EQ(focused(), "page: On the page");
+  h.pressKey(ImGuiKey_Tab);
+  ASSERT_EQ(focused().rfind("##snackbar: ", 0), 0u) << focused();
   h.pressKey(ImGuiKey_Enter);
   EXPECT_EQ(h.ui().snackBars().size(), 0u) << "the bar closed";
-  EXPECT_EQ(focused(), "Wide0") << "the focus went back to where it came from";
-  h.pressKey(ImGuiKey_Tab);
-  EXPECT_EQ(focused(), "Edge0") << "and Tab goes on from there";
+  EXPECT_EQ(focused(), "page: On the page") << "the focus went back to where it came from";
+  h.pressKey(ImGuiKey_Tab, ImGuiKeyModFlags_Shift);
+  EXPECT_NE(focused().find("In the column"), std::string::npos) << "and Tab goes on from there";
 }
 
 TEST_F(CoveredFocus, ADialogOpenedFromTheKeyboardRingsItsFirstControl) {

@@ -27,6 +27,7 @@ constexpr ImGuiWindowFlags kCoveredPlain = ImGuiWindowFlags_NoDecoration | ImGui
 // the main page leaves it.
 struct CoveredPage {
   SnackBarQueue* bars = nullptr;
+  bool corner = true;
   bool dialog = false;
   void draw() {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
@@ -43,16 +44,18 @@ struct CoveredPage {
     ImGui::Dummy({10, 80 + (bars ? bars->shownReach() : 0.0f)});
     ImGui::End();
 
-    ImGui::SetNextWindowPos({display.x - 72, display.y - 72 - (bars ? bars->shownReach() : 0.0f)});
-    ImGui::SetNextWindowSize({56, 56});
-    // Over the page, which stays behind whatever the focus goes to.
-    ImGui::Begin("corner", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
-                     ImGuiWindowFlags_NoFocusOnAppearing);
-    setKeyboardWindowRank(1);
-    floatOverPage();
-    (void)ImGui::Button("Corner", {56, 56});
-    ImGui::End();
+    if (corner) {
+      ImGui::SetNextWindowPos({display.x - 72, display.y - 72 - (bars ? bars->shownReach() : 0.0f)});
+      ImGui::SetNextWindowSize({56, 56});
+      // Over the page, which stays behind whatever the focus goes to.
+      ImGui::Begin("corner", nullptr,
+                   ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
+                       ImGuiWindowFlags_NoFocusOnAppearing);
+      setKeyboardWindowRank(1);
+      floatOverPage();
+      (void)ImGui::Button("Corner", {56, 56});
+      ImGui::End();
+    }
 
     if (dialog) {
       if (!ImGui::IsPopupOpen("list dialog")) ImGui::OpenPopup("list dialog");
@@ -104,8 +107,10 @@ class CoveredFocus : public ::testing::Test {
 
 // Every control of the page that Tab reaches stands clear of what floats over it.
 TEST_F(CoveredFocus, TabScrollsEachControlClearOfTheBarAndTheCornerButton) {
+  // Each alone: the button stands above a bar, and keeping clear of it would keep clear of the bar.
   for (bool bar : {false, true}) {
-    SCOPED_TRACE(bar ? "with a red bar" : "without a bar");
+    SCOPED_TRACE(bar ? "a red bar" : "the corner's button");
+    page.corner = !bar;
     if (bar) showRedBar();
     std::vector<std::string> covered;
     for (int i = 0; i < 40; ++i) {

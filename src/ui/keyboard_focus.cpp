@@ -396,11 +396,14 @@ void KeyboardFocus::replayTyping() {
     // Before whatever was typed since.
     for (ImWchar c : io.InputQueueCharacters) typed_.push_back(c);
     io.InputQueueCharacters.swap(typed_);
-    // Ctrl+V pressed once more, on a slot of its own: the key itself may be let go by now.
+    // Ctrl+V pressed once more, on a slot of its own (V may be let go by now); with Ctrl let go too,
+    // ImGui pastes nothing, and the clipboard's text comes as typed.
     if (pasteTyped_ && io.KeyCtrl) {
       io.KeyMap[ImGuiKey_V] = kReplayedKey;
       io.KeysDown[kReplayedKey] = true;
       io.KeysDownDuration[kReplayedKey] = -1.0f;
+    } else if (pasteTyped_) {
+      if (const char* text = ImGui::GetClipboardText()) io.AddInputCharactersUTF8(text);
     }
   }
   typed_.resize(0);

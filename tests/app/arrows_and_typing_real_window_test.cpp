@@ -3,6 +3,7 @@
 #include "real_window_fixture.h"
 
 #include "builds/record.h"
+#include "platform/clipboard.h"
 
 using namespace vc;
 using namespace vc::realwin;
@@ -47,17 +48,33 @@ TEST_F(RealWindow, LeftFromTheFlowersCardMovesTheFocusAndChangesNothing) {
 }
 
 TEST_F(RealWindow, DigitsTypedIntoTheUidDialogOpenedWithEnterStandInItsField) {
+  connectImGuiClipboard(fake_.clipboard);
+  fake_.clipboard.setText("700654321");
   bool opened = false;
-  std::string field;
+  std::string typed, pasted;
   run([&] {
     ASSERT_TRUE(tabTo("Import from uid"));
     ASSERT_TRUE(press("Return"));
     opened = showsWindow(window_->presented(), "##dialog0");
     for (const char* digit : {"8", "0", "0", "1", "2", "3", "4", "5", "6"}) ASSERT_TRUE(press(digit));
-    field = app_->page().uidController.text;
+    typed = app_->page().uidController.text;
+    // Escape ends the editing, a second closes the dialog; opened again, Ctrl+V on its field.
+    ASSERT_TRUE(press("Escape"));
+    ASSERT_TRUE(press("Escape"));
+    ASSERT_TRUE(press("Return"));
+    // As xdotool sends the chord: Ctrl is let go before V, both in the frame after the one that
+    // starts editing the field.
+    ASSERT_TRUE(act([&] {
+      input_->key("Control_L", true);
+      input_->key("v", true);
+      input_->key("Control_L", false);
+      input_->key("v", false);
+    }));
+    pasted = app_->page().uidController.text;
   });
   EXPECT_TRUE(opened);
-  EXPECT_EQ(field, "800123456");
+  EXPECT_EQ(typed, "800123456");
+  EXPECT_EQ(pasted, "700654321") << "Ctrl+V on the focused field";
 }
 
 }  // namespace

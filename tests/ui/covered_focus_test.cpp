@@ -81,14 +81,8 @@ class CoveredFocus : public ::testing::Test {
     h.setDraw([this](Ui&) { page.draw(); });
     h.frame();
   }
-  std::optional<UiItem> focusedItem() const {
-    ImGui::SetCurrentContext(h.context());
-    for (const UiItem& it : h.allItems())
-      if (it.id == GImGui->NavId && it.id != 0) return it;
-    return std::nullopt;
-  }
   std::string focused() const {
-    const auto it = focusedItem();
+    const auto it = h.focusedItem();
     return it ? std::string(it->shownLabel()) : std::string();
   }
   ImRect windowRect(const char* name) const {
@@ -115,7 +109,7 @@ TEST_F(CoveredFocus, TabScrollsEachControlClearOfTheBarAndTheCornerButton) {
     std::vector<std::string> covered;
     for (int i = 0; i < 40; ++i) {
       h.pressKey(ImGuiKey_Tab);
-      const std::optional<UiItem> it = focusedItem();
+      const std::optional<UiItem> it = h.focusedItem();
       ASSERT_TRUE(it);
       if (it->window != "page") continue;
       const ImRect r = it->rect;
@@ -125,7 +119,9 @@ TEST_F(CoveredFocus, TabScrollsEachControlClearOfTheBarAndTheCornerButton) {
       if (r.Min.y < 0 || r.Max.y > 600) covered.push_back(it->label + " out of view");
     }
     EXPECT_TRUE(covered.empty()) << ::testing::PrintToString(covered);
-    if (bar) EXPECT_GT(windowRect("##snackbar").GetHeight(), 0.0f) << "the bar showed";
+    if (bar) {
+      EXPECT_GT(windowRect("##snackbar").GetHeight(), 0.0f) << "the bar showed";
+    }
   }
 }
 
@@ -146,10 +142,8 @@ TEST(CoveredFocusBar, ABarClosedFromTheKeyboardLeavesTheFocusWhereItWas) {
   h.ui().snackBars().show({"Error: something failed", 0xFFF44336, kOneDaySeconds, true});
   h.frame();
   const auto focused = [&] {
-    ImGui::SetCurrentContext(h.context());
-    for (const UiItem& it : h.allItems())
-      if (it.id == GImGui->NavId && it.id != 0) return it.window + ": " + std::string(it.shownLabel());
-    return std::string();
+    const std::optional<UiItem> it = h.focusedItem();
+    return it ? it->window + ": " + std::string(it->shownLabel()) : std::string();
   };
   h.pressKey(ImGuiKey_Tab);
   ASSERT_NE(focused().find("In the column"), std::string::npos);

@@ -6,6 +6,7 @@
 #include <imgui_internal.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,10 +70,8 @@ TEST(FocusedFieldTyping, WhatIsTypedOnAFocusedFieldStartsEditingItWithThatInput)
     h.setDraw([&](Ui&) { column.draw(); });
     h.frame();
     const auto focusedLabel = [&] {
-      ImGui::SetCurrentContext(h.context());
-      for (const UiItem& it : h.allItems())
-        if (it.id == GImGui->NavId && it.id != 0) return std::string(it.shownLabel());
-      return std::string();
+      const std::optional<UiItem> it = h.focusedItem();
+      return it ? std::string(it->shownLabel()) : std::string();
     };
     // ImGui focuses the first control of its own, which the keys do not count as the player's.
     h.pressKey(ImGuiKey_Tab);

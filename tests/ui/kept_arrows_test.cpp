@@ -21,10 +21,8 @@ constexpr ImGuiWindowFlags kArrowsPlain = ImGuiWindowFlags_NoDecoration | ImGuiW
                                           ImGuiWindowFlags_NoMove;
 
 std::string arrowsFocused(const HeadlessUi& h) {
-  ImGui::SetCurrentContext(h.context());
-  for (const UiItem& it : h.allItems())
-    if (it.id == GImGui->NavId && it.id != 0) return std::string(it.shownLabel());
-  return "";
+  const std::optional<UiItem> it = h.focusedItem();
+  return it ? std::string(it->shownLabel()) : std::string();
 }
 
 // An artifact's row: two sliders, each with a card to its right (the flower's "Please click to set

@@ -115,6 +115,15 @@ const std::vector<UiText>& HeadlessUi::texts() const {
   return recorder_->texts();
 }
 
+std::optional<UiItem> HeadlessUi::focusedItem() const {
+  makeCurrent();
+  const ImGuiID id = GImGui->NavId;
+  for (const UiItem& it : recorder_->items()) {
+    if (it.id == id && id != 0) return it;
+  }
+  return std::nullopt;
+}
+
 bool HeadlessUi::showsText(std::string_view needle) const {
   return text(needle).has_value();
 }

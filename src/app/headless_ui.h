@@ -70,6 +70,8 @@ class HeadlessUi {
   const std::vector<UiItem>& allItems() const;
   // Texts drawn in the last frame (labels, Text(), button captions ...).
   const std::vector<UiText>& texts() const;
+  // The item the keyboard's focus is on (ImGui's NavId), as the last frame drew it.
+  std::optional<UiItem> focusedItem() const;
   // Whether some text of the last frame contains `needle`.
   bool showsText(std::string_view needle) const;
   // The first text that contains `needle`.

@@ -105,7 +105,7 @@ void UidImportDialog::draw(Ui& ui, CalcState& state, PageState& page) {
     drawCharacterIcon(dl, ImVec2(at.x + card / 2, at.y + card / 2), card / 2 - px(4.0f), *c);
     if (ImGui::IsItemHovered()) {
       dl->AddRectFilled(at, ImVec2(at.x + card, at.y + card), IM_COL32(33, 150, 243, 30), px(10.0f));
-      tooltipAbove(tr(*c));
+      if (pointerOverItem()) tooltipAbove(tr(*c));
     }
     ImGui::SameLine();
   }

@@ -225,13 +225,15 @@ void MainPage::drawBody(PageContext& ctx, CalcState& state, PageState& page) {
   }
   currentColumn_ = -1;
   ImGui::SetCursorPos({0, lineBottom});
-  // Room below the last line for the speed dial, where that line reaches under it; elsewhere the
-  // page ends with its last line, and scrolls no further.
+  // Room below the last line for the speed dial, where that line reaches under it, and for a snack
+  // bar while one shows (a control the keys focus is scrolled clear of both); elsewhere the page ends
+  // with its last line, and scrolls no further.
   float lastRight = 0;
   for (const GridCell& c : cells)
     if (c.line == cells.back().line) lastRight = std::max(lastRight, c.x + c.width);
-  if (lastRight > W - kDialMargin - kDialButton)
-    ImGui::Dummy({contentW, px(kDialButton + kDialMargin + 8.0f)});
+  const float room = (lastRight > W - kDialMargin - kDialButton ? px(kDialButton + kDialMargin + 8.0f) : 0.0f) +
+                     ctx.ui.snackBars().shownReach();
+  if (room > 0) ImGui::Dummy({contentW, room});
   const ImVec2 gridMax(gridMin.x + contentW, ImGui::GetWindowPos().y + ImGui::GetWindowHeight());
 
   watchSwipe({gridMin.x, ImGui::GetWindowPos().y}, gridMax);
@@ -541,6 +543,7 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing);
   // After the action strip, the last of the page.
   setKeyboardWindowRank(1);
+  floatOverPage();  // the keys' focus keeps clear of it
   ImDrawList* dl = ImGui::GetWindowDrawList();
   std::optional<DialAction> chosen;
   if (dialOpen_) {

@@ -36,6 +36,10 @@ bool checkbox(WidgetId id, bool checked, std::string_view label, std::uint32_t c
   return pressed;
 }
 
+bool pointerOverItem() {
+  return ImGui::IsItemHovered() && !GImGui->NavDisableMouseHover;
+}
+
 void tooltipAbove(std::string_view text) {
   const ImVec2 min = ImGui::GetItemRectMin();
   const ImVec2 max = ImGui::GetItemRectMax();

@@ -74,7 +74,7 @@ bool chip(WidgetId id, std::string_view label, bool selected, const ChipColors& 
   } else {
     drawTextAt(dl, {x, textY}, label, kChipFont, kBlack);
   }
-  if (hovered && !tooltip.empty()) tooltipAbove(tooltip);
+  if (!tooltip.empty() && pointerOverItem()) tooltipAbove(tooltip);
   return pressed;
 }
 

@@ -21,6 +21,9 @@ constexpr float kRingWidth = 2.0f;
 constexpr float kRingGap = 1.0f;
 constexpr float kRingRounding = 6.0f;
 
+// A slot of io.KeysDown no key is ever reported in, where a key press is played again for ImGui.
+constexpr int kReplayedKey = IM_ARRAYSIZE(ImGuiIO::KeysDown) - 2;
+
 bool editingText(const ImGuiContext& g) {
   return g.ActiveId != 0 && g.InputTextState.ID == g.ActiveId;
 }
@@ -74,17 +77,21 @@ void KeyboardFocus::beforeNewFrame() {
                      ImGuiKey_KeyPadEnter})
     hide(k, !editing_);
   hide(ImGuiKey_Escape, !editing_ && !listOnTop_);
+  replayTyping();
 }
 
 void KeyboardFocus::afterNewFrame() {
   ImGuiContext& g = *GImGui;
   const ImGuiIO& io = g.IO;
   escapeTaken_ = false;
+  focusAtStart_ = g.NavId;
+  if (carriedBy_ >= 0 && !ImGui::IsKeyDown(carriedBy_)) carriedBy_ = -1;
   for (bool clicked : io.MouseClicked) {
     if (!clicked) continue;
     // A click focuses what it presses, and the keys go on from there, but with no ring.
     visible_ = false;
     chosen_ = true;
+    returnTo_ = {};
   }
   if (keyPressed(ImGuiKey_Tab, true) && !io.KeyCtrl && !io.KeyAlt) {
     stepTab(io.KeyShift);
@@ -99,6 +106,7 @@ void KeyboardFocus::afterNewFrame() {
     for (const auto& a : kArrows) {
       if (keyPressed(a.key, true)) {
         stepArrow(a.dir);
+        if (g.NavId != focusAtStart_) carriedBy_ = a.key;
         break;
       }
     }
@@ -108,6 +116,7 @@ void KeyboardFocus::afterNewFrame() {
   // the player has put the focus somewhere; a dialog's first control is its default.
   const int focus = chosen_ || g.OpenPopupStack.Size > 0 ? findStop(g.NavId) : -1;
   enterOnField_ = enter && (editing_ || (focus >= 0 && stops_[static_cast<std::size_t>(focus)].textField));
+  typeIntoFocusedField(focus);
   if ((enter || keyPressed(ImGuiKey_Space)) && !editing_ && g.ActiveId == 0) {
     if (focus >= 0) {
       const Stop& s = stops_[static_cast<std::size_t>(focus)];
@@ -137,6 +146,13 @@ int KeyboardFocus::findStop(ImGuiID id) const {
 void KeyboardFocus::moveTo(const Stop& stop, bool tabbed) {
   ImGuiContext& g = *GImGui;
   ImGuiWindow* w = stop.window;
+  // Into a passing window (a snack bar): remember where from, for when it goes.
+  const int from = chosen_ ? findStop(g.NavId) : -1;
+  if (!stop.passing) {
+    returnTo_ = {};
+  } else if (from >= 0 && !stops_[static_cast<std::size_t>(from)].passing) {
+    returnTo_ = {stops_[static_cast<std::size_t>(from)].id, stops_[static_cast<std::size_t>(from)].window};
+  }
   // Leaving a text field ends its editing, as a click elsewhere does.
   if (g.ActiveId != 0 && g.ActiveId != stop.id) ImGui::ClearActiveID();
   ImGui::FocusWindow(w);
@@ -145,7 +161,7 @@ void KeyboardFocus::moveTo(const Stop& stop, bool tabbed) {
   g.NavDisableHighlight = false;
   g.NavDisableMouseHover = true;
   g.NavMousePosDirty = false;
-  ImGui::ScrollToRectEx(w, stop.rect(), ImGuiScrollFlags_KeepVisibleEdgeX | ImGuiScrollFlags_KeepVisibleEdgeY);
+  scrollIntoView(stop);
   // Tab into a text field starts editing it, its text selected, as in any desktop form.
   if (tabbed && stop.textField) {
     g.NavActivateInputId = stop.id;
@@ -274,6 +290,7 @@ void KeyboardFocus::noteItem(ImGuiID id) {
   s.rel = {r.Min - w->Pos, r.Max - w->Pos};
   s.layer = g.BeginPopupStack.Size;
   s.textField = (g.LastItemData.InFlags & ImGuiItemFlags_Inputable) != 0;
+  s.passing = std::find(passingNext_.begin(), passingNext_.end(), w->RootWindow) != passingNext_.end();
   next_.push_back(s);
 }
 
@@ -302,6 +319,142 @@ void KeyboardFocus::keepArrows(bool horizontal) {
 
 void KeyboardFocus::keepOwnLook() {
   if (!next_.empty() && next_.back().id == GImGui->LastItemData.ID) next_.back().ownLook = true;
+}
+
+bool KeyboardFocus::keptArrowPressed(ImGuiKey key) const {
+  const ImGuiContext& g = *GImGui;
+  const ImGuiID id = g.LastItemData.ID;
+  return id != 0 && id == g.NavId && id == focusAtStart_ && key != carriedBy_ && keyPressed(key, true);
+}
+
+void KeyboardFocus::floatOver() {
+  ImGuiWindow* root = GImGui->CurrentWindow->RootWindow;
+  if (std::find(floatingNext_.begin(), floatingNext_.end(), root) == floatingNext_.end())
+    floatingNext_.push_back(root);
+}
+
+void KeyboardFocus::passing() {
+  ImGuiWindow* root = GImGui->CurrentWindow->RootWindow;
+  if (std::find(passingNext_.begin(), passingNext_.end(), root) == passingNext_.end())
+    passingNext_.push_back(root);
+}
+
+void KeyboardFocus::scrollIntoView(const Stop& stop) const {
+  const ImGuiContext& g = *GImGui;
+  // The ring stands outside the control: it keeps clear too.
+  const float ring = px(kRingGap + 2.0f * kRingWidth);
+  const int behind = ImGui::FindWindowDisplayIndex(stop.window->RootWindow);
+  ImRect r = stop.rect();
+  // As ImGui scrolls a window and then its parents, one at a time, with the part of each window that
+  // a floating window in front of the control hides (where it overlaps the control's columns) taken
+  // as out of view.
+  for (ImGuiWindow* w = stop.window; w; w = w->ParentWindow) {
+    ImRect wanted = r;
+    for (ImGuiWindow* f : floating_) {
+      if (f == stop.window->RootWindow || f->Hidden || f->LastFrameActive < g.FrameCount - 1) continue;
+      if (ImGui::FindWindowDisplayIndex(f) < behind) continue;
+      const ImRect over = f->Rect();
+      if (over.Max.x <= r.Min.x || over.Min.x >= r.Max.x) continue;
+      wanted.Max.y = std::max(wanted.Max.y, r.Max.y + ring + (w->InnerRect.Max.y - over.Min.y));
+    }
+    const ImVec2 moved = ImGui::ScrollToRectEx(
+        w, wanted, ImGuiScrollFlags_KeepVisibleEdgeX | ImGuiScrollFlags_KeepVisibleEdgeY | ImGuiScrollFlags_NoScrollParent);
+    r.Min -= moved;
+    r.Max -= moved;
+    if (!(w->Flags & ImGuiWindowFlags_ChildWindow)) break;
+  }
+}
+
+void KeyboardFocus::typeIntoFocusedField(int focus) {
+  ImGuiContext& g = *GImGui;
+  ImGuiIO& io = g.IO;
+  if (editing_ || g.ActiveId != 0 || focus < 0 || !stops_[static_cast<std::size_t>(focus)].textField) return;
+  // What a field being edited takes: ImGui leaves out what is typed with Ctrl (not with AltGr, which
+  // is Ctrl+Alt) or Super.
+  const bool shortcut = (io.KeyCtrl && !io.KeyAlt) || io.KeySuper;
+  const bool paste = io.KeyCtrl && !io.KeyAlt && keyPressed(ImGuiKey_V);
+  bool printable = false;
+  for (ImWchar c : io.InputQueueCharacters) printable = printable || (c >= 0x20 && c != 0x7F);
+  if (!paste && (shortcut || !printable)) return;
+  // The field starts editing, its text selected, so what is typed takes its place, as after Tab.
+  // ImGui drops the characters and keys of the frame in which the keys start editing a field: they
+  // are handed over again in the next one.
+  g.NavActivateInputId = stops_[static_cast<std::size_t>(focus)].id;
+  g.NavActivateFlags = ImGuiActivateFlags_PreferInput;
+  if (paste) {
+    pasteTyped_ = true;
+  } else {
+    for (ImWchar c : io.InputQueueCharacters) typed_.push_back(c);
+    io.InputQueueCharacters.resize(0);
+  }
+  frameWanted_ = true;
+}
+
+void KeyboardFocus::replayTyping() {
+  ImGuiIO& io = GImGui->IO;
+  io.KeysDown[kReplayedKey] = false;
+  if (typed_.empty() && !pasteTyped_) return;
+  if (editing_) {
+    // Before whatever was typed since.
+    for (ImWchar c : io.InputQueueCharacters) typed_.push_back(c);
+    io.InputQueueCharacters.swap(typed_);
+    // Ctrl+V pressed once more, on a slot of its own (V may be let go by now); with Ctrl let go too,
+    // ImGui pastes nothing, and the clipboard's text comes as typed.
+    if (pasteTyped_ && io.KeyCtrl) {
+      io.KeyMap[ImGuiKey_V] = kReplayedKey;
+      io.KeysDown[kReplayedKey] = true;
+      io.KeysDownDuration[kReplayedKey] = -1.0f;
+    } else if (pasteTyped_) {
+      if (const char* text = ImGui::GetClipboardText()) io.AddInputCharactersUTF8(text);
+    }
+  }
+  typed_.resize(0);
+  pasteTyped_ = false;
+}
+
+void KeyboardFocus::giveBackFocus() {
+  ImGuiContext& g = *GImGui;
+  if (returnTo_.id == 0) return;
+  // Only once the passing window that holds the focus has gone.
+  if (!g.NavWindow || g.NavWindow->RootWindow->LastFrameActive == g.FrameCount) return;
+  const Spot to = returnTo_;
+  returnTo_ = {};
+  const int i = findStop(to.id);
+  if (i < 0 || stops_[static_cast<std::size_t>(i)].window != to.window) return;
+  ImGui::FocusWindow(to.window);
+  ImGui::SetFocusID(to.id, to.window);
+  g.NavDisableHighlight = !visible_;
+  lastIndex_ = i;
+  frameWanted_ = true;  // its ring
+}
+
+void KeyboardFocus::ringOpenedDialog() {
+  ImGuiContext& g = *GImGui;
+  const int layer = g.OpenPopupStack.Size;
+  // A dialog opened from the keyboard.
+  if (layer > popupsAtStart_ && visible_ && (g.OpenPopupStack.back().Window == nullptr ||
+                                             (g.OpenPopupStack.back().Window->Flags & ImGuiWindowFlags_Modal)))
+    ringLayer_ = layer;
+  if (ringLayer_ == 0) return;
+  if (ringLayer_ != layer || !visible_) {
+    ringLayer_ = 0;
+    return;
+  }
+  // ImGui focuses the dialog's first item of its own, once it has been drawn; where that is none of
+  // the controls (the window of a list that scrolls), its first control takes the focus.
+  if (g.NavInitRequest || g.NavInitResultId != 0) return;
+  ringLayer_ = 0;
+  if (findStop(g.NavId) >= 0) return;
+  for (std::size_t i = 0; i < stops_.size(); ++i) {
+    const Stop& s = stops_[i];
+    if (s.layer != layer || s.placeholder) continue;
+    ImGui::FocusWindow(s.window);
+    ImGui::SetFocusID(s.id, s.window);
+    g.NavDisableHighlight = false;
+    lastIndex_ = static_cast<int>(i);
+    frameWanted_ = true;  // its ring
+    return;
+  }
 }
 
 void KeyboardFocus::endFrame() {
@@ -350,7 +503,12 @@ void KeyboardFocus::endFrame() {
   stops_.swap(next_);
   next_.clear();
   ranks_.clear();
+  floating_.swap(floatingNext_);
+  floatingNext_.clear();
+  passingNext_.clear();
   if (pending_.window) enterPending();
+  giveBackFocus();
+  ringOpenedDialog();
   if (!visible_ || g.NavId == 0) return;
   const int i = findStop(g.NavId);
   if (i < 0) return;
@@ -387,6 +545,7 @@ void KeyboardFocus::enterPending() {
     ImGui::SetFocusID(s.id, s.window);
     g.NavDisableHighlight = false;
     g.NavDisableMouseHover = true;
+    scrollIntoView(s);
     lastIndex_ = i;
     frameWanted_ = true;  // its ring
     return;
@@ -463,6 +622,19 @@ void keepArrowKeys(bool horizontal) {
 
 void keepOwnFocusLook() {
   if (KeyboardFocus* k = currentKeyboardFocus()) k->keepOwnLook();
+}
+
+bool keptArrowPressed(ImGuiKey key) {
+  if (const KeyboardFocus* k = currentKeyboardFocus()) return k->keptArrowPressed(key);
+  return ImGui::IsItemFocused() && keyPressed(key, true);
+}
+
+void floatOverPage() {
+  if (KeyboardFocus* k = currentKeyboardFocus()) k->floatOver();
+}
+
+void passingWindow() {
+  if (KeyboardFocus* k = currentKeyboardFocus()) k->passing();
 }
 
 void setKeyboardWindowRank(int rank) {

@@ -34,6 +34,7 @@ class KeyboardFocus {
     // parent, `rel` its place there).
     bool placeholder = false;
     ImGuiWindow* target = nullptr;
+    bool passing = false;  // in a passing window (see passing())
     std::uint8_t keptArrows = 0;  // bit 0 Left/Right, bit 1 Up/Down: keys the control uses itself
     ImRect rect() const;  // in screen pixels, at the window's current position
   };
@@ -59,6 +60,16 @@ class KeyboardFocus {
   void keepArrows(bool horizontal);
   // The control just added draws its own focus look.
   void keepOwnLook();
+  // For a control that keeps arrows: `key` pressed (or repeating) for the control just added, which
+  // had the focus when the frame began. The press that brought the focus to it only moves the focus,
+  // and so do its repeats until the key is let go.
+  bool keptArrowPressed(ImGuiKey key) const;
+  // The root window drawn now floats over those behind it (a snack bar, the floating button): a
+  // control behind it that the keys focus is scrolled clear of it.
+  void floatOver();
+  // The root window drawn now is passing (a snack bar): when it goes with the focus in it, the focus
+  // goes back to where the keys took it from.
+  void passing();
 
   // Escape pressed in this frame, for the layer that holds `popupLevel` popups around it (0: the
   // page; a dialog: its depth). Only the layer that was topmost when the frame began takes it, once.
@@ -88,6 +99,11 @@ class KeyboardFocus {
   void stepArrow(ImGuiDir dir);
   void drawRing(const Stop& stop) const;
   int rankOf(const ImGuiWindow* root) const;
+  void scrollIntoView(const Stop& stop) const;
+  void typeIntoFocusedField(int focus);
+  void replayTyping();
+  void ringOpenedDialog();
+  void giveBackFocus();
 
   std::vector<Stop> stops_;  // last frame's, in reading order
   std::vector<Stop> next_;   // this frame's, as they come
@@ -109,12 +125,30 @@ class KeyboardFocus {
   Pending pending_;  // a window Tab scrolled into view, to go into when it is drawn
   bool frameWanted_ = false;
   std::array<bool, ImGuiKey_COUNT> hidden_{};  // keys ImGui did not see in the last frame
+  ImGuiID focusAtStart_ = 0;   // the focused control when the frame began
+  ImGuiKey carriedBy_ = -1;    // the arrow that last moved the focus, while it is held
+  // Typed into a focused field in the frame that started editing it, for the next frame.
+  ImVector<ImWchar> typed_;
+  bool pasteTyped_ = false;
+  std::vector<ImGuiWindow*> floating_, floatingNext_;  // the windows of floatOver(), last frame's
+  std::vector<ImGuiWindow*> passingNext_;              // this frame's passing windows
+  struct Spot {
+    ImGuiID id = 0;
+    ImGuiWindow* window = nullptr;
+  };
+  Spot returnTo_;  // where the keys took the focus into a passing window from
+  int ringLayer_ = 0;  // a dialog opened from the keyboard, waiting for its first control's ring
 };
 
 // For the widgets: the current UiContext's KeyboardFocus (nothing happens in a bare ImGui context).
 KeyboardFocus* currentKeyboardFocus();
 void keepArrowKeys(bool horizontal);
 void keepOwnFocusLook();
+// See KeyboardFocus::keptArrowPressed, floatOver and passing; in a bare ImGui context, a plain key
+// press on the focused item, and nothing.
+bool keptArrowPressed(ImGuiKey key);
+void floatOverPage();
+void passingWindow();
 void setKeyboardWindowRank(int rank);
 // Escape for the layer holding `popupLevel` popups (see KeyboardFocus::takeEscape); with no
 // UiContext, a plain Escape press.

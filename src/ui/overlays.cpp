@@ -73,6 +73,10 @@ DrawnSnackBar drawSnackBar(const SnackBar& bar) {
                                       ImGuiWindowFlags_AlwaysAutoResize;
   ImGui::Begin("##snackbar", nullptr, kFlags);
   setKeyboardWindowRank(2);  // read after the page and its speed dial
+  // What the keys focus behind it is scrolled clear of it; closed with the focus on it, the focus
+  // goes back where it came from.
+  floatOverPage();
+  passingWindow();
   if (ImGuiWindow* popup = lowestPopup()) {
     ImGui::BringWindowToDisplayBehind(ImGui::GetCurrentWindow(), popup);
   } else {

@@ -53,11 +53,11 @@ struct Track {
   }
 };
 
-// -1 for Left, 1 for Right pressed this frame (held: repeated) on the focused slider, else 0.
+// -1 for Left, 1 for Right pressed this frame (held: repeated) on the focused slider, else 0. The
+// arrow that brought the focus here only moved the focus.
 int keyStep() {
-  if (!ImGui::IsItemFocused()) return 0;
-  if (keyPressed(ImGuiKey_LeftArrow, true)) return -1;
-  if (keyPressed(ImGuiKey_RightArrow, true)) return 1;
+  if (keptArrowPressed(ImGuiKey_LeftArrow)) return -1;
+  if (keptArrowPressed(ImGuiKey_RightArrow)) return 1;
   return 0;
 }
 

@@ -386,6 +386,8 @@ float leadingAbove(float size, float lineHeight) {
 
 namespace {
 float knownWidth(ImFont* font, float fontSize, std::string_view text) {
+  // ImGui takes a null end for "up to the terminator": an empty view may have no data at all.
+  if (text.empty()) return 0.0f;
   auto measure = [&] {
     return font->CalcTextSizeA(fontSize, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
   };

@@ -329,6 +329,9 @@ std::optional<int> tabBar(WidgetId id, std::span<const std::string_view> labels,
 bool checkbox(WidgetId id, bool checked, std::string_view label = {}, std::uint32_t color = 0xFF2196F3);
 // A tooltip with `text` above the last item while it is hovered.
 void tooltipAbove(std::string_view text);
+// Whether the pointer is over the last item. ImGui also counts the item the keyboard focused as
+// hovered while the keys are in use; a tooltip is the pointer's, and shows only for this.
+bool pointerOverItem();
 
 // ---- Fitted text sizes ------------------------------------------------------------------------
 

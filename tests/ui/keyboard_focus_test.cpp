@@ -231,8 +231,8 @@ TEST_F(KeyboardFocusTest, TabIntoATextFieldEditsItAndTabLeavesIt) {
   // Up from the button reaches the field without editing it; Enter starts, its text selected.
   h.pressKey(ImGuiKey_UpArrow);
   ASSERT_EQ(focused(), "field");
-  h.typeText("9");
-  EXPECT_EQ(screen.field, "472");
+  ImGui::SetCurrentContext(h.context());
+  EXPECT_FALSE(ImGui::GetIO().WantTextInput);
   h.pressKey(ImGuiKey_Enter);
   ImGui::SetCurrentContext(h.context());
   EXPECT_TRUE(ImGui::GetIO().WantTextInput) << "still editing once Enter is let go";

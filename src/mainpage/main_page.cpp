@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 
 #include "engine/buildcalc.h"
@@ -129,6 +130,7 @@ void MainPage::drawAppBar(PageContext& ctx, CalcState& state) {
     openDrawer();
     settleFrames_ = 2;
   }
+  menuButton_ = ImGui::GetItemID();
   if (ImGui::IsItemHovered())
     dl->AddCircleFilled(ImGui::GetItemRectMin() + px(ImVec2(20, 20)), px(20), toImColor(0x22000000));
   drawIcon(dl, Icon::Menu, ImGui::GetItemRectMin() + px(ImVec2(20, 20)), px(22), kBlack);
@@ -245,6 +247,7 @@ void MainPage::drawBody(PageContext& ctx, CalcState& state, PageState& page) {
 void MainPage::drawColumnContent(int index, PageContext& ctx, CalcState& state, PageState& page) {
   switch (index) {
     case 0:
+      takeSectionFocus(DialAction::CharacterStats);  // the top of the page
       drawCharacterInputs(ctx, state, page);
       break;
     case 1:
@@ -252,19 +255,24 @@ void MainPage::drawColumnContent(int index, PageContext& ctx, CalcState& state, 
       break;
     case 2:
       placeAnchor(Anchor::BasicPanel);
+      takeSectionFocus(DialAction::BasicPanel);
       drawBasicPanel(ctx, state, page);
       drawCritPanel(ctx, state, page);
       drawDamageplusPanel(ctx, state, page);
       drawReactionPanel(ctx, state, page);
       drawEnemyPanels(ctx, state, page);
       placeAnchor(Anchor::OptionsPanel);
+      takeSectionFocus(DialAction::OptionsPanel);
       drawOptionsPanel(ctx, state, page);
       break;
     case 3:
       placeAnchor(Anchor::DmgPanel);
+      takeSectionFocus(DialAction::DmgPanel);
       drawDamageColumn(ctx, state, page);
       break;
     default:
+      // The strip's buttons, above the credit line that "More functions" scrolls to.
+      takeSectionFocus(DialAction::MoreFunctions);
       drawActionColumn(
           ctx, state, page, [this] { placeAnchor(Anchor::MoreFunctions); }, env_.creditText);
       break;
@@ -366,6 +374,21 @@ void MainPage::placeAnchor(Anchor a) {
          0.0f};
 }
 
+void MainPage::takeSectionFocus(DialAction section) {
+  if (focusSection_ != section) return;
+  // Not once the focus has left the dial's button (a click, a key while the page scrolls).
+  if (ImGui::GetFocusID() != dialButton_) {
+    focusSection_.reset();
+    return;
+  }
+  // Where the scroll ends, with the section in view.
+  const bool scrolling = pageScroll_ || std::any_of(std::begin(columnScroll_), std::end(columnScroll_),
+                                                    [](const auto& anim) { return anim.has_value(); });
+  if (scrolling || ImGui::GetCurrentWindow()->SkipItems) return;
+  focusSection_.reset();
+  focusNextKeyboardItem();
+}
+
 void MainPage::scrollTo(Anchor a) {
   const AnchorPlace& place = anchors_[static_cast<int>(a)];
   if (place.column < 0) return;
@@ -456,6 +479,7 @@ Icon dialIcon(DialAction a) {
 }  // namespace
 
 void MainPage::runDialAction(DialAction a, PageContext& ctx, CalcState& state) {
+  focusSection_.reset();
   switch (a) {
     case DialAction::DamageCard:
       runHook(hooks_.showDamageCard);
@@ -471,18 +495,23 @@ void MainPage::runDialAction(DialAction a, PageContext& ctx, CalcState& state) {
       break;
     case DialAction::MoreFunctions:
       scrollTo(Anchor::MoreFunctions);
+      focusSection_ = a;
       break;
     case DialAction::DmgPanel:
       scrollTo(Anchor::DmgPanel);
+      focusSection_ = a;
       break;
     case DialAction::OptionsPanel:
       scrollTo(Anchor::OptionsPanel);
+      focusSection_ = a;
       break;
     case DialAction::BasicPanel:
       scrollTo(Anchor::BasicPanel);
+      focusSection_ = a;
       break;
     case DialAction::CharacterStats:
       scrollToTop();
+      focusSection_ = a;
       break;
     case DialAction::ImportFromUid:
       runHook(hooks_.showUidImport);
@@ -541,6 +570,8 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing);
   // After the action strip, the last of the page.
   setKeyboardWindowRank(1);
+  // Open, it is a layer like a menu: the keys go round its entries and its button.
+  if (dialOpen_) holdKeyboardInWindow();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   std::optional<DialAction> chosen;
   if (dialOpen_) {
@@ -550,12 +581,20 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
     // A list that scrolls opens on the entries nearest the button.
     if (ImGui::IsWindowAppearing()) ImGui::SetScrollY(listH);
     dl = ImGui::GetWindowDrawList();
-    // Opening upward: the first entry sits nearest the button.
-    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-      const char* label = tr(it->label.data());
+    // The rings may stand out past the list's sides (and past its ends where it does not scroll).
+    const ImRect listClip = ImGui::GetCurrentWindow()->InnerClipRect;
+    const ImRect ringClip(vp->Pos.x, scrolls ? listClip.Min.y : vp->Pos.y, vp->Pos.x + vp->Size.x,
+                          scrolls ? listClip.Max.y : vp->Pos.y + vp->Size.y);
+    // Opening upward: the first entry sits nearest the button. They are drawn in menu order, which
+    // Tab follows: from the button to the nearest entry and on away from it.
+    const float rowStep = px(kDialRow) + gap;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const DialEntry& entry = entries[i];
+      ImGui::SetCursorPosY(static_cast<float>(entries.size() - 1 - i) * rowStep);
+      const char* label = tr(entry.label.data());
       const ImVec2 pos = ImGui::GetCursorScreenPos();
-      const ShortText id = ShortText(label) << "###dial." << it->label;  // keyed by the entry
-      if (ImGui::InvisibleButton(id.c_str(), {rowW + px(6.0f), px(44.0f)})) chosen = it->action;
+      const ShortText id = ShortText(label) << "###dial." << entry.label;  // keyed by the entry
+      if (ImGui::InvisibleButton(id.c_str(), {rowW + px(6.0f), px(44.0f)})) chosen = entry.action;
       keepOwnFocusLook();  // the label's box and the disc take the ring, not the whole row
       const bool focused = itemShowsFocus();
       const bool hovered = ImGui::IsItemHovered();
@@ -571,10 +610,12 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
                kBodyText);
       dl->AddCircleFilled(circle + px(ImVec2(0, 2)), px(21.0f), toImColor(0x33000000));
       dl->AddCircleFilled(circle, px(21.0f), toImColor(ctx.theme.secondary));
-      drawIcon(dl, dialIcon(it->action), circle, px(20.0f), kBlack);
+      drawIcon(dl, dialIcon(entry.action), circle, px(20.0f), kBlack);
       if (focused) {
+        dl->PushClipRect(ringClip.Min, ringClip.Max, false);
         drawFocusRing(dl, {boxMin, {boxRight, pos.y + px(36.0f)}}, px(6.0f));
         drawFocusRingCircle(dl, circle, px(21.0f));
+        dl->PopClipRect();
       }
     }
     ImGui::EndChild();
@@ -584,11 +625,17 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
   const float fullW = ImGui::GetWindowContentRegionMax().x;
   ImGui::SetCursorPosX(std::max(0.0f, fullW - px(kDialButton)));
   const ImVec2 pos = ImGui::GetCursorScreenPos();
+  const bool escape = dialOpen_ && takeEscape(0);
   if (ImGui::InvisibleButton("Speed dial##dial", px(ImVec2(kDialButton, kDialButton)))) {
     dialOpen_ = !dialOpen_;
+    focusSection_.reset();
     settleFrames_ = 2;
   }
   keepOwnFocusLook();
+  dialButton_ = ImGui::GetItemID();
+  // Closed by Escape or by an entry, the dial hands the focus back to its button, as a dialog to its
+  // opener (a section an entry scrolls to takes it on from there).
+  if (escape || chosen) focusKeyboardOn(ImGui::GetItemID(), ImGui::GetCurrentWindow());
   const bool dialFocused = itemShowsFocus();
   const ImVec2 c = pos + px(ImVec2(28, 28));
   ShapeKey key;
@@ -598,7 +645,12 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
     dl->AddCircleFilled(c, px(28.0f), toImColor(ctx.theme.secondary));
   });
   drawIcon(dl, dialOpen_ ? Icon::Close : Icon::Plus, c, px(22.0f), kBlack);
-  if (dialFocused) drawFocusRingCircle(dl, c, px(28.0f));
+  if (dialFocused) {
+    // The ring stands out past the button's window, which is no larger than the button.
+    dl->PushClipRect(vp->Pos, vp->Pos + vp->Size, false);
+    drawFocusRingCircle(dl, c, px(28.0f));
+    dl->PopClipRect();
+  }
   const bool hoveredDial =
       ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
   ImGui::End();
@@ -607,7 +659,7 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
   if (chosen) {
     dialOpen_ = false;
     runDialAction(*chosen, ctx, state);
-  } else if (dialOpen_ && ((!hoveredDial && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) || takeEscape(0))) {
+  } else if (dialOpen_ && ((!hoveredDial && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) || escape)) {
     // A tap elsewhere, or Escape, folds the menu.
     dialOpen_ = false;
   }

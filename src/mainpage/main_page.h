@@ -98,6 +98,8 @@ class MainPage {
   // as the bar comes and goes, asking for frames only while it moves.
   float dialLift(Ui& ui, float target);
   void runDialAction(DialAction a, PageContext& ctx, CalcState& state);
+  // Where `section` begins: the focus goes to its first control, if a dial entry scrolled there.
+  void takeSectionFocus(DialAction section);
   void watchSwipe(const ImVec2& gridMin, const ImVec2& gridMax);
 
   PageEnvironment env_;
@@ -108,7 +110,11 @@ class MainPage {
   long statPassStamp_ = -1;  // the number of this page's last pass among all pages' passes
   unsigned long seenRebuildRequests_ = 0;
   bool drawerOpen_ = false;
+  ImGuiID menuButton_ = 0;  // the app bar's button that opens the drawer
+  ImGuiID pageOpener_ = 0;  // the drawer's entry whose page is shown, which takes the focus back after
   bool dialOpen_ = false;
+  ImGuiID dialButton_ = 0;
+  std::optional<DialAction> focusSection_;  // the section a dial entry scrolls to, whose first control takes the focus
   Lift dialLift_;
   PageState* page_ = nullptr;  // while a frame is drawn
   bool panning_ = false;

@@ -168,8 +168,11 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
     ImGui::EndPopup();
     drawerOpen_ = false;
     pageOpener_ = 0;
-    // The focus goes back to the button that opens the drawer.
+    // The focus goes back to the button that opens the drawer; once more in the next frame, for a
+    // click beside the drawer takes it away as ImGui ends this one.
     focusKeyboardOn(menuButton_, ImGui::FindWindowByName("##appbar"));
+    focusMenuButton_ = true;
+    settleFrames_ = 2;
     return;
   }
   const ThemeColors& theme = ctx.theme;

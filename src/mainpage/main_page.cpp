@@ -4,6 +4,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cstdio>
 #include <iterator>
 #include <optional>
@@ -100,6 +101,14 @@ void MainPage::draw(Ui& ui, CalcState& state, PageState& page) {
   drawSpeedDial(ctx, state);
   drawDrawer(ctx, state);
   page_ = nullptr;
+  // A section waiting for the focus keeps the frames coming a little past its scroll.
+  if (focusSection_) {
+    if (!scrolling() && --focusSectionFrames_ < 0) {
+      focusSection_.reset();
+    } else {
+      ui.requestAnimationFrame();
+    }
+  }
   // A menu that just opened sizes itself over the next frames.
   if (settleFrames_ > 0) {
     --settleFrames_;
@@ -131,6 +140,8 @@ void MainPage::drawAppBar(PageContext& ctx, CalcState& state) {
     settleFrames_ = 2;
   }
   menuButton_ = ImGui::GetItemID();
+  if (focusMenuButton_ && ImGui::GetFocusID() == 0) focusKeyboardOn(menuButton_, ImGui::GetCurrentWindow());
+  focusMenuButton_ = false;
   if (ImGui::IsItemHovered())
     dl->AddCircleFilled(ImGui::GetItemRectMin() + px(ImVec2(20, 20)), px(20), toImColor(0x22000000));
   drawIcon(dl, Icon::Menu, ImGui::GetItemRectMin() + px(ImVec2(20, 20)), px(22), kBlack);
@@ -381,12 +392,18 @@ void MainPage::takeSectionFocus(DialAction section) {
     focusSection_.reset();
     return;
   }
-  // Where the scroll ends, with the section in view.
-  const bool scrolling = pageScroll_ || std::any_of(std::begin(columnScroll_), std::end(columnScroll_),
-                                                    [](const auto& anim) { return anim.has_value(); });
-  if (scrolling || ImGui::GetCurrentWindow()->SkipItems) return;
+  // Where the scroll has ended (its last step is taken as the next frame begins), the section in view.
+  bool moving = scrolling() || ImGui::GetCurrentWindow()->SkipItems;
+  for (const ImGuiWindow* w = ImGui::GetCurrentWindow(); w; w = w->ParentWindow)
+    moving = moving || w->ScrollTarget.x != FLT_MAX || w->ScrollTarget.y != FLT_MAX;
+  if (moving) return;
   focusSection_.reset();
   focusNextKeyboardItem();
+}
+
+bool MainPage::scrolling() const {
+  return pageScroll_ ||
+         std::any_of(std::begin(columnScroll_), std::end(columnScroll_), [](const auto& a) { return a.has_value(); });
 }
 
 void MainPage::scrollTo(Anchor a) {
@@ -517,6 +534,7 @@ void MainPage::runDialAction(DialAction a, PageContext& ctx, CalcState& state) {
       runHook(hooks_.showUidImport);
       break;
   }
+  focusSectionFrames_ = 4;
   if (pageScroll_ || (page_ && page_->scrollController.target)) ctx.ui.requestAnimationFrame();
 }
 

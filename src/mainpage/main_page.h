@@ -100,6 +100,7 @@ class MainPage {
   void runDialAction(DialAction a, PageContext& ctx, CalcState& state);
   // Where `section` begins: the focus goes to its first control, if a dial entry scrolled there.
   void takeSectionFocus(DialAction section);
+  bool scrolling() const;  // the page or a column is being scrolled to a section
   void watchSwipe(const ImVec2& gridMin, const ImVec2& gridMax);
 
   PageEnvironment env_;
@@ -111,10 +112,12 @@ class MainPage {
   unsigned long seenRebuildRequests_ = 0;
   bool drawerOpen_ = false;
   ImGuiID menuButton_ = 0;  // the app bar's button that opens the drawer
+  bool focusMenuButton_ = false;  // the drawer closed in the last frame
   ImGuiID pageOpener_ = 0;  // the drawer's entry whose page is shown, which takes the focus back after
   bool dialOpen_ = false;
   ImGuiID dialButton_ = 0;
   std::optional<DialAction> focusSection_;  // the section a dial entry scrolls to, whose first control takes the focus
+  int focusSectionFrames_ = 0;              // how many frames past the scroll it waits for that control
   Lift dialLift_;
   PageState* page_ = nullptr;  // while a frame is drawn
   bool panning_ = false;

@@ -316,7 +316,8 @@ void KeyboardFocus::startAt(const Stop& stop) {
   ImGuiContext& g = *GImGui;
   const ImRect r = stop.rect();
   bool shown = true;
-  for (const ImGuiWindow* w = stop.window; w && shown; w = w->ParentWindow) shown = w->InnerClipRect.Contains(r);
+  for (const ImGuiWindow* w = stop.window; w && shown; w = w == w->RootWindow ? nullptr : w->ParentWindow)
+    shown = w->InnerClipRect.Contains(r);
   frameWanted_ = true;  // the ring
   if (shown) {
     focusItem(stop.id, stop.window);

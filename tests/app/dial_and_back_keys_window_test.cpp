@@ -119,6 +119,17 @@ TEST_F(RealWindowDialKeys, WithTheDialOpenTabGoesRoundItsEntriesAndItsButtonAndE
       if (!openDialEntries(closed).empty()) failures.push_back(at + "Escape did not close the dial");
       if (closed.focus != button->id || !closed.ring)
         failures.push_back(at + "the focus is not back on the button, ringed, but on " + focusStep(closed).label);
+
+      // An entry that opens a dialog: the dialog closed, the focus is on the button (the entry is gone).
+      ASSERT_TRUE(press("Return"));
+      for (int i = 0; i < 12 && focusedShownLabel(window_->presented()) != "Panel Analysis"; ++i)
+        ASSERT_TRUE(press("Tab"));
+      ASSERT_TRUE(press("Return"));
+      if (!showsWindow(window_->presented(), "##dialog0")) failures.push_back(at + "Panel Analysis opened no dialog");
+      ASSERT_TRUE(press("Escape"));
+      const Presented afterDialog = window_->presented();
+      if (afterDialog.focus != button->id)
+        failures.push_back(at + "after the dialog the focus is on " + focusStep(afterDialog).label);
     }
   });
   EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
@@ -127,20 +138,21 @@ TEST_F(RealWindowDialKeys, WithTheDialOpenTabGoesRoundItsEntriesAndItsButtonAndE
 TEST_F(RealWindow, BackFromAPageTheFocusIsOnTheDrawerEntryThatOpenedIt) {
   struct Case {
     const char* entry;
+    bool clicked;  // opened with a click, else with Tab and Enter
     const char* way;
     std::function<void()> back;
     bool ring;  // a way back on the keyboard shows the ring, a click does not
   };
   const std::vector<Case> cases = {
-      {"Daziz Oder", "Escape", [&] { input_->tap("Escape"); }, true},
-      {"Solmere toolbox", "Alt+Left",
+      {"Daziz Oder", false, "Escape", [&] { input_->tap("Escape"); }, true},
+      {"Solmere toolbox", true, "Alt+Left",
        [&] {
          input_->key("Alt_L", true);
          input_->tap("Left");
          input_->key("Alt_L", false);
        },
        true},
-      {"Daziz Oder", "the back arrow",
+      {"Daziz Oder", false, "the back arrow",
        [&] {
          const std::optional<UiItem> arrow = findItem(window_->presented(), "back");
          if (!arrow) return;
@@ -149,7 +161,7 @@ TEST_F(RealWindow, BackFromAPageTheFocusIsOnTheDrawerEntryThatOpenedIt) {
        },
        false},
       // Far down the drawer, out of view until Tab scrolls to it.
-      {"Buy Me a Coffee", "the mouse's back button", [&] { input_->click(8); }, false},
+      {"Buy Me a Coffee", false, "the mouse's back button", [&] { input_->click(8); }, false},
   };
   std::vector<std::string> failures;
   std::optional<FocusStep> menu;
@@ -160,9 +172,13 @@ TEST_F(RealWindow, BackFromAPageTheFocusIsOnTheDrawerEntryThatOpenedIt) {
     ASSERT_TRUE(press("Return"));
     for (const Case& c : cases) {
       const std::string name = std::string(c.entry) + " and " + c.way + ": ";
-      for (int i = 0; i < 80 && focusedShownLabel(window_->presented()) != c.entry; ++i)
-        ASSERT_TRUE(press("Tab"));
-      ASSERT_TRUE(press("Return"));
+      if (c.clicked) {
+        ASSERT_TRUE(tapItem(c.entry, "##drawer"));
+      } else {
+        for (int i = 0; i < 80 && focusedShownLabel(window_->presented()) != c.entry; ++i)
+          ASSERT_TRUE(press("Tab"));
+        ASSERT_TRUE(press("Return"));
+      }
       if (!showsCompanionPage(window_->presented())) {
         failures.push_back(name + "no page opened");
         continue;

@@ -220,7 +220,8 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
     if (drawTile({"video", Icon::Movie, {}, tr("Recommended Video")}, false, theme, &pageOpener_))
       later = hooks_.openVideoPage;
   }
-  if (drawTile({"dazizoder", Icon::Trophy, {}, tr("Daziz Oder")}, false, theme, &pageOpener_)) later = hooks_.openDazizOder;
+  if (drawTile({"dazizoder", Icon::Trophy, {}, tr("Daziz Oder")}, false, theme, &pageOpener_))
+    later = hooks_.openDazizOder;
   if (drawTile({"toolbox", Icon::Toolbox, {}, tr("Solmere toolbox")}, false, theme, &pageOpener_)) {
     later = hooks_.openWebsitePage;
   }
@@ -263,7 +264,8 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
   if (drawTile({"donate", Icon::Coffee, {}, tr("Buy Me a Coffee")}, false, theme, &pageOpener_))
     later = hooks_.openDonatePage;
   if (env_.iOS) {
-    if (drawTile({"appicon", Icon::Phone, {}, tr("App Icon")}, false, theme, &pageOpener_)) later = hooks_.openAppIconPage;
+    if (drawTile({"appicon", Icon::Phone, {}, tr("App Icon")}, false, theme, &pageOpener_))
+      later = hooks_.openAppIconPage;
     if (drawTile({"widget", Icon::Tiles, {}, tr("Setup Widget")}, false, theme, &pageOpener_))
       later = hooks_.openAppWidgetPage;
   }

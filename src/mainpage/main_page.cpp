@@ -402,8 +402,8 @@ void MainPage::takeSectionFocus(DialAction section) {
 }
 
 bool MainPage::scrolling() const {
-  return pageScroll_ ||
-         std::any_of(std::begin(columnScroll_), std::end(columnScroll_), [](const auto& a) { return a.has_value(); });
+  return pageScroll_ || std::any_of(std::begin(columnScroll_), std::end(columnScroll_),
+                                    [](const auto& a) { return a.has_value(); });
 }
 
 void MainPage::scrollTo(Anchor a) {

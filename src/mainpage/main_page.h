@@ -111,13 +111,15 @@ class MainPage {
   long statPassStamp_ = -1;  // the number of this page's last pass among all pages' passes
   unsigned long seenRebuildRequests_ = 0;
   bool drawerOpen_ = false;
-  ImGuiID menuButton_ = 0;  // the app bar's button that opens the drawer
+  ImGuiID menuButton_ = 0;        // the app bar's button that opens the drawer
   bool focusMenuButton_ = false;  // the drawer closed in the last frame
-  ImGuiID pageOpener_ = 0;  // the drawer's entry whose page is shown, which takes the focus back after
+  ImGuiID pageOpener_ = 0;        // the drawer's entry whose page is shown: it takes the focus back
   bool dialOpen_ = false;
   ImGuiID dialButton_ = 0;
-  std::optional<DialAction> focusSection_;  // the section a dial entry scrolls to, whose first control takes the focus
-  int focusSectionFrames_ = 0;              // how many frames past the scroll it waits for that control
+  // The section a dial entry scrolls to, whose first control takes the focus once the scroll ends,
+  // and how many frames past the scroll it waits for that control.
+  std::optional<DialAction> focusSection_;
+  int focusSectionFrames_ = 0;
   Lift dialLift_;
   PageState* page_ = nullptr;  // while a frame is drawn
   bool panning_ = false;

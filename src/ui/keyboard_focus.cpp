@@ -263,14 +263,17 @@ bool KeyboardFocus::reachable(const Stop& s) const {
 const KeyboardFocus::Stop* KeyboardFocus::wrapArrow(const Stop& from, ImGuiDir dir) const {
   const ImRect a = from.rect();
   const bool vertical = dir == ImGuiDir_Up || dir == ImGuiDir_Down;
-  const float sign = dir == ImGuiDir_Up || dir == ImGuiDir_Left ? 1.0f : -1.0f;  // the farthest behind: the largest
+  // The farthest behind is the one whose centre, times `sign`, is the largest.
+  const float sign = dir == ImGuiDir_Up || dir == ImGuiDir_Left ? 1.0f : -1.0f;
   const Stop* best = nullptr;
   float bestAt = -FLT_MAX;
   for (const Stop& s : stops_) {
     if (&s == &from || !reachable(s) || s.placeholder) continue;
     const ImRect b = s.rect();
+    // A row counts by its middle part, as for the arrows' direction: rows that touch are not one.
     const bool inLine = vertical ? intervalGap(b.Min.x, b.Max.x, a.Min.x, a.Max.x) == 0.0f
-                                 : intervalGap(b.Min.y, b.Max.y, a.Min.y, a.Max.y) == 0.0f;
+                                 : intervalGap(ImLerp(b.Min.y, b.Max.y, 0.2f), ImLerp(b.Min.y, b.Max.y, 0.8f),
+                                               ImLerp(a.Min.y, a.Max.y, 0.2f), ImLerp(a.Min.y, a.Max.y, 0.8f)) == 0.0f;
     const float at = sign * (vertical ? b.GetCenter().y : b.GetCenter().x);
     if (inLine && at > bestAt) {
       best = &s;

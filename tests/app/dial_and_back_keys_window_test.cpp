@@ -62,11 +62,14 @@ TEST_F(RealWindowDialKeys, WithTheDialOpenTabGoesRoundItsEntriesAndItsButtonAndE
       const std::string at = std::to_string(width) + " x " + std::to_string(height) + ": ";
       ASSERT_TRUE(resizeTo(width, height));
       // From the start the button is the last control; at the second size it still has the focus.
-      if (focusStep(window_->presented()).label != "Speed dial##dial") ASSERT_TRUE(press("Tab", "Shift_L"));
+      if (focusStep(window_->presented()).label != "Speed dial##dial") {
+        ASSERT_TRUE(press("Tab", "Shift_L"));
+      }
       const std::optional<UiItem> button = focusedItem(window_->presented());
       ASSERT_TRUE(button && button->label == "Speed dial##dial") << at << "Shift+Tab reached no speed dial";
       // Its ring stands whole round the disc, past the right and lower edges of the button's own window.
-      const int cx = static_cast<int>(button->rect.GetCenter().x), cy = static_cast<int>(button->rect.GetCenter().y);
+      const int cx = static_cast<int>(button->rect.GetCenter().x),
+                cy = static_cast<int>(button->rect.GetCenter().y);
       const int edge = static_cast<int>(button->rect.GetWidth() / 2);
       if (!ringBeyond(cx + edge, cy, 1, 0)) failures.push_back(at + "the button's ring is cut on the right");
       if (!ringBeyond(cx, cy + edge, 0, 1)) failures.push_back(at + "the button's ring is cut below");
@@ -80,7 +83,8 @@ TEST_F(RealWindowDialKeys, WithTheDialOpenTabGoesRoundItsEntriesAndItsButtonAndE
         forward.push_back(focusStep(window_->presented()));
         // An entry's ring stands whole round its disc too, out past the end of its row.
         const std::optional<UiItem> it = focusedItem(window_->presented());
-        if (i == 0 && it && !ringBeyond(static_cast<int>(it->rect.Max.x), static_cast<int>(it->rect.Min.y) + 22, 1, 0))
+        if (i == 0 && it &&
+            !ringBeyond(static_cast<int>(it->rect.Max.x), static_cast<int>(it->rect.Min.y) + 22, 1, 0))
           failures.push_back(at + "the entry's ring is cut on the right");
       }
       ASSERT_TRUE(press("Tab"));
@@ -91,20 +95,23 @@ TEST_F(RealWindowDialKeys, WithTheDialOpenTabGoesRoundItsEntriesAndItsButtonAndE
       }
       std::vector<std::string> seen;
       for (const FocusStep& s : forward) {
-        if (s.window.rfind("##speeddial", 0) != 0) failures.push_back(at + "Tab left the dial for " + s.label);
+        if (s.window.rfind("##speeddial", 0) != 0)
+          failures.push_back(at + "Tab left the dial for " + s.label);
         if (!s.ring || !s.inView) failures.push_back(at + s.label + ": no ring, or not in view");
         seen.push_back(s.label);
       }
       std::sort(seen.begin(), seen.end() - 1);
       if (std::unique(seen.begin(), seen.end() - 1) != seen.end() - 1)
         failures.push_back(at + "Tab came to an entry twice in one round");
-      if (forward[n].label != "Speed dial##dial") failures.push_back(at + "the round ends elsewhere than the button");
+      if (forward[n].label != "Speed dial##dial")
+        failures.push_back(at + "the round ends elsewhere than the button");
       if (forward[n + 1].label != forward[0].label) failures.push_back(at + "Tab does not come round again");
       std::vector<std::string> expectedBack = labels(forward);
       expectedBack.pop_back();
       std::reverse(expectedBack.begin(), expectedBack.end());
       if (labels(back) != expectedBack)
-        failures.push_back(at + "Shift+Tab " + ::testing::PrintToString(labels(back)) + " is not Tab backwards");
+        failures.push_back(at + "Shift+Tab " + ::testing::PrintToString(labels(back)) +
+                           " is not Tab backwards");
 
       if (width < 1200) {
         // Up from Paste Build goes to the entry above it, not to the page behind.
@@ -112,20 +119,23 @@ TEST_F(RealWindowDialKeys, WithTheDialOpenTabGoesRoundItsEntriesAndItsButtonAndE
           ASSERT_TRUE(press("Tab"));
         ASSERT_TRUE(press("Up"));
         const FocusStep up = focusStep(window_->presented());
-        if (up.window.rfind("##speeddial", 0) != 0) failures.push_back(at + "Up from Paste Build went to " + up.label);
+        if (up.window.rfind("##speeddial", 0) != 0)
+          failures.push_back(at + "Up from Paste Build went to " + up.label);
       }
       ASSERT_TRUE(press("Escape"));
       const Presented closed = window_->presented();
       if (!openDialEntries(closed).empty()) failures.push_back(at + "Escape did not close the dial");
       if (closed.focus != button->id || !closed.ring)
-        failures.push_back(at + "the focus is not back on the button, ringed, but on " + focusStep(closed).label);
+        failures.push_back(at + "the focus is not back on the button, ringed, but on " +
+                           focusStep(closed).label);
 
       // An entry that opens a dialog: the dialog closed, the focus is on the button (the entry is gone).
       ASSERT_TRUE(press("Return"));
       for (int i = 0; i < 12 && focusedShownLabel(window_->presented()) != "Panel Analysis"; ++i)
         ASSERT_TRUE(press("Tab"));
       ASSERT_TRUE(press("Return"));
-      if (!showsWindow(window_->presented(), "##dialog0")) failures.push_back(at + "Panel Analysis opened no dialog");
+      if (!showsWindow(window_->presented(), "##dialog0"))
+        failures.push_back(at + "Panel Analysis opened no dialog");
       ASSERT_TRUE(press("Escape"));
       const Presented afterDialog = window_->presented();
       if (afterDialog.focus != button->id)

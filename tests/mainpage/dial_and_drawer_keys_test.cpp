@@ -91,12 +91,14 @@ TEST(DialKeys, TheOpenDialKeepsTabShiftTabAndTheArrowsGoingRoundItsEntriesAndIts
         rig.h.pressKey(k.key, k.mods);
         seen.push_back(focusedName(rig.h));
         const std::optional<UiItem> it = focusedControl(rig.h);
-        if (it) EXPECT_TRUE(wholeInItsWindow(rig.h, *it)) << seen.back() << " is scrolled into view";
+        if (it) {
+          EXPECT_TRUE(wholeInItsWindow(rig.h, *it)) << seen.back() << " is scrolled into view";
+        }
       }
       EXPECT_EQ(seen, expected);
       EXPECT_TRUE(rig.page->speedDialOpen());
       // Back to the button for the next key.
-      const Key& back = kKeys[&k - kKeys ^ 1];
+      const Key& back = kKeys[(&k - kKeys) ^ 1];
       rig.h.pressKey(back.key, back.mods);
       ASSERT_EQ(focusedName(rig.h), "Speed dial");
     }

@@ -80,7 +80,9 @@ std::string_view shownSubtitle(std::string_view text, float room) {
   return k.cut;
 }
 
-bool drawTile(const Tile& t, bool selected, const ThemeColors& theme) {
+// An entry that opens a page is given `pageOpener`: pressed, it keeps its id there, and drawn again
+// once the page is left, it takes the focus back.
+bool drawTile(const Tile& t, bool selected, const ThemeColors& theme, ImGuiID* pageOpener = nullptr) {
   const float w = ImGui::GetContentRegionAvail().x;
   // Texts wrap inside the tile (a long update notice, a long translation); the tile grows to hold them.
   const float room = std::max(px(40.0f), w - px(kTitleLeft + kTileEnd));
@@ -92,6 +94,15 @@ bool drawTile(const Tile& t, bool selected, const ThemeColors& theme) {
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   // Keyed by the entry, not its text.
   const bool pressed = ImGui::InvisibleButton((ShortText(t.title) << "###" << t.id).c_str(), {w, h});
+  if (pageOpener) {
+    const ImGuiID id = ImGui::GetItemID();
+    if (*pageOpener == id) {
+      *pageOpener = 0;
+      focusKeyboardOn(id, ImGui::GetCurrentWindow());
+      if (!ImGui::IsItemVisible()) ImGui::SetScrollHereY(0.5f);
+    }
+    if (pressed) *pageOpener = id;
+  }
   ImDrawList* dl = ImGui::GetWindowDrawList();
   if (selected) dl->AddRectFilled(pos, pos + ImVec2(w, h), toImColor(withOpacity(theme.secondary, 0.6f)));
   if (ImGui::IsItemHovered()) dl->AddRectFilled(pos, pos + ImVec2(w, h), toImColor(0x14000000));
@@ -156,6 +167,12 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
     ImGui::CloseCurrentPopup();
     ImGui::EndPopup();
     drawerOpen_ = false;
+    pageOpener_ = 0;
+    // The focus goes back to the button that opens the drawer; once more in the next frame, for a
+    // click beside the drawer takes it away as ImGui ends this one.
+    focusKeyboardOn(menuButton_, ImGui::FindWindowByName("##appbar"));
+    focusMenuButton_ = true;
+    settleFrames_ = 2;
     return;
   }
   const ThemeColors& theme = ctx.theme;
@@ -200,11 +217,12 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
   }
   // 4. Videos only while the Simplified Chinese table is in force.
   if (std::string_view(tr("Recommended Video")) == "推荐视频&专栏") {
-    if (drawTile({"video", Icon::Movie, {}, tr("Recommended Video")}, false, theme))
+    if (drawTile({"video", Icon::Movie, {}, tr("Recommended Video")}, false, theme, &pageOpener_))
       later = hooks_.openVideoPage;
   }
-  if (drawTile({"dazizoder", Icon::Trophy, {}, tr("Daziz Oder")}, false, theme)) later = hooks_.openDazizOder;
-  if (drawTile({"toolbox", Icon::Toolbox, {}, tr("Solmere toolbox")}, false, theme)) {
+  if (drawTile({"dazizoder", Icon::Trophy, {}, tr("Daziz Oder")}, false, theme, &pageOpener_))
+    later = hooks_.openDazizOder;
+  if (drawTile({"toolbox", Icon::Toolbox, {}, tr("Solmere toolbox")}, false, theme, &pageOpener_)) {
     later = hooks_.openWebsitePage;
   }
 
@@ -243,11 +261,12 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
 
   divider(theme);
   sectionTitle("Settings", theme);
-  if (drawTile({"donate", Icon::Coffee, {}, tr("Buy Me a Coffee")}, false, theme))
+  if (drawTile({"donate", Icon::Coffee, {}, tr("Buy Me a Coffee")}, false, theme, &pageOpener_))
     later = hooks_.openDonatePage;
   if (env_.iOS) {
-    if (drawTile({"appicon", Icon::Phone, {}, tr("App Icon")}, false, theme)) later = hooks_.openAppIconPage;
-    if (drawTile({"widget", Icon::Tiles, {}, tr("Setup Widget")}, false, theme))
+    if (drawTile({"appicon", Icon::Phone, {}, tr("App Icon")}, false, theme, &pageOpener_))
+      later = hooks_.openAppIconPage;
+    if (drawTile({"widget", Icon::Tiles, {}, tr("Setup Widget")}, false, theme, &pageOpener_))
       later = hooks_.openAppWidgetPage;
   }
   if (state.notificationemergency.empty()) notifications();

@@ -4,7 +4,9 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 
 #include "engine/buildcalc.h"
@@ -99,6 +101,14 @@ void MainPage::draw(Ui& ui, CalcState& state, PageState& page) {
   drawSpeedDial(ctx, state);
   drawDrawer(ctx, state);
   page_ = nullptr;
+  // A section waiting for the focus keeps the frames coming a little past its scroll.
+  if (focusSection_) {
+    if (!scrolling() && --focusSectionFrames_ < 0) {
+      focusSection_.reset();
+    } else {
+      ui.requestAnimationFrame();
+    }
+  }
   // A menu that just opened sizes itself over the next frames.
   if (settleFrames_ > 0) {
     --settleFrames_;
@@ -129,6 +139,9 @@ void MainPage::drawAppBar(PageContext& ctx, CalcState& state) {
     openDrawer();
     settleFrames_ = 2;
   }
+  menuButton_ = ImGui::GetItemID();
+  if (focusMenuButton_ && ImGui::GetFocusID() == 0) focusKeyboardOn(menuButton_, ImGui::GetCurrentWindow());
+  focusMenuButton_ = false;
   if (ImGui::IsItemHovered())
     dl->AddCircleFilled(ImGui::GetItemRectMin() + px(ImVec2(20, 20)), px(20), toImColor(0x22000000));
   drawIcon(dl, Icon::Menu, ImGui::GetItemRectMin() + px(ImVec2(20, 20)), px(22), kBlack);
@@ -247,6 +260,7 @@ void MainPage::drawBody(PageContext& ctx, CalcState& state, PageState& page) {
 void MainPage::drawColumnContent(int index, PageContext& ctx, CalcState& state, PageState& page) {
   switch (index) {
     case 0:
+      takeSectionFocus(DialAction::CharacterStats);  // the top of the page
       drawCharacterInputs(ctx, state, page);
       break;
     case 1:
@@ -254,19 +268,24 @@ void MainPage::drawColumnContent(int index, PageContext& ctx, CalcState& state, 
       break;
     case 2:
       placeAnchor(Anchor::BasicPanel);
+      takeSectionFocus(DialAction::BasicPanel);
       drawBasicPanel(ctx, state, page);
       drawCritPanel(ctx, state, page);
       drawDamageplusPanel(ctx, state, page);
       drawReactionPanel(ctx, state, page);
       drawEnemyPanels(ctx, state, page);
       placeAnchor(Anchor::OptionsPanel);
+      takeSectionFocus(DialAction::OptionsPanel);
       drawOptionsPanel(ctx, state, page);
       break;
     case 3:
       placeAnchor(Anchor::DmgPanel);
+      takeSectionFocus(DialAction::DmgPanel);
       drawDamageColumn(ctx, state, page);
       break;
     default:
+      // The strip's buttons, above the credit line that "More functions" scrolls to.
+      takeSectionFocus(DialAction::MoreFunctions);
       drawActionColumn(
           ctx, state, page, [this] { placeAnchor(Anchor::MoreFunctions); }, env_.creditText);
       break;
@@ -368,6 +387,27 @@ void MainPage::placeAnchor(Anchor a) {
          0.0f};
 }
 
+void MainPage::takeSectionFocus(DialAction section) {
+  if (focusSection_ != section) return;
+  // Not once the focus has left the dial's button (a click, a key while the page scrolls).
+  if (ImGui::GetFocusID() != dialButton_) {
+    focusSection_.reset();
+    return;
+  }
+  // Where the scroll has ended (its last step is taken as the next frame begins), the section in view.
+  bool moving = scrolling() || ImGui::GetCurrentWindow()->SkipItems;
+  for (const ImGuiWindow* w = ImGui::GetCurrentWindow(); w; w = w->ParentWindow)
+    moving = moving || w->ScrollTarget.x != FLT_MAX || w->ScrollTarget.y != FLT_MAX;
+  if (moving) return;
+  focusSection_.reset();
+  focusNextKeyboardItem();
+}
+
+bool MainPage::scrolling() const {
+  return pageScroll_ || std::any_of(std::begin(columnScroll_), std::end(columnScroll_),
+                                    [](const auto& a) { return a.has_value(); });
+}
+
 void MainPage::scrollTo(Anchor a) {
   const AnchorPlace& place = anchors_[static_cast<int>(a)];
   if (place.column < 0) return;
@@ -458,6 +498,7 @@ Icon dialIcon(DialAction a) {
 }  // namespace
 
 void MainPage::runDialAction(DialAction a, PageContext& ctx, CalcState& state) {
+  focusSection_.reset();
   switch (a) {
     case DialAction::DamageCard:
       runHook(hooks_.showDamageCard);
@@ -473,23 +514,29 @@ void MainPage::runDialAction(DialAction a, PageContext& ctx, CalcState& state) {
       break;
     case DialAction::MoreFunctions:
       scrollTo(Anchor::MoreFunctions);
+      focusSection_ = a;
       break;
     case DialAction::DmgPanel:
       scrollTo(Anchor::DmgPanel);
+      focusSection_ = a;
       break;
     case DialAction::OptionsPanel:
       scrollTo(Anchor::OptionsPanel);
+      focusSection_ = a;
       break;
     case DialAction::BasicPanel:
       scrollTo(Anchor::BasicPanel);
+      focusSection_ = a;
       break;
     case DialAction::CharacterStats:
       scrollToTop();
+      focusSection_ = a;
       break;
     case DialAction::ImportFromUid:
       runHook(hooks_.showUidImport);
       break;
   }
+  focusSectionFrames_ = 4;
   if (pageScroll_ || (page_ && page_->scrollController.target)) ctx.ui.requestAnimationFrame();
 }
 
@@ -544,6 +591,8 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
   // After the action strip, the last of the page.
   setKeyboardWindowRank(1);
   floatOverPage();  // the keys' focus keeps clear of it
+  // Open, it is a layer like a menu: the keys go round its entries and its button.
+  if (dialOpen_) holdKeyboardInWindow();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   std::optional<DialAction> chosen;
   if (dialOpen_) {
@@ -553,12 +602,20 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
     // A list that scrolls opens on the entries nearest the button.
     if (ImGui::IsWindowAppearing()) ImGui::SetScrollY(listH);
     dl = ImGui::GetWindowDrawList();
-    // Opening upward: the first entry sits nearest the button.
-    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-      const char* label = tr(it->label.data());
+    // The rings may stand out past the list's sides (and past its ends where it does not scroll).
+    const ImRect listClip = ImGui::GetCurrentWindow()->InnerClipRect;
+    const ImRect ringClip(vp->Pos.x, scrolls ? listClip.Min.y : vp->Pos.y, vp->Pos.x + vp->Size.x,
+                          scrolls ? listClip.Max.y : vp->Pos.y + vp->Size.y);
+    // Opening upward: the first entry sits nearest the button. They are drawn in menu order, which
+    // Tab follows: from the button to the nearest entry and on away from it.
+    const float rowStep = px(kDialRow) + gap;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const DialEntry& entry = entries[i];
+      ImGui::SetCursorPosY(static_cast<float>(entries.size() - 1 - i) * rowStep);
+      const char* label = tr(entry.label.data());
       const ImVec2 pos = ImGui::GetCursorScreenPos();
-      const ShortText id = ShortText(label) << "###dial." << it->label;  // keyed by the entry
-      if (ImGui::InvisibleButton(id.c_str(), {rowW + px(6.0f), px(44.0f)})) chosen = it->action;
+      const ShortText id = ShortText(label) << "###dial." << entry.label;  // keyed by the entry
+      if (ImGui::InvisibleButton(id.c_str(), {rowW + px(6.0f), px(44.0f)})) chosen = entry.action;
       keepOwnFocusLook();  // the label's box and the disc take the ring, not the whole row
       const bool focused = itemShowsFocus();
       const bool hovered = ImGui::IsItemHovered();
@@ -574,10 +631,12 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
                kBodyText);
       dl->AddCircleFilled(circle + px(ImVec2(0, 2)), px(21.0f), toImColor(0x33000000));
       dl->AddCircleFilled(circle, px(21.0f), toImColor(ctx.theme.secondary));
-      drawIcon(dl, dialIcon(it->action), circle, px(20.0f), kBlack);
+      drawIcon(dl, dialIcon(entry.action), circle, px(20.0f), kBlack);
       if (focused) {
+        dl->PushClipRect(ringClip.Min, ringClip.Max, false);
         drawFocusRing(dl, {boxMin, {boxRight, pos.y + px(36.0f)}}, px(6.0f));
         drawFocusRingCircle(dl, circle, px(21.0f));
+        dl->PopClipRect();
       }
     }
     ImGui::EndChild();
@@ -587,11 +646,17 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
   const float fullW = ImGui::GetWindowContentRegionMax().x;
   ImGui::SetCursorPosX(std::max(0.0f, fullW - px(kDialButton)));
   const ImVec2 pos = ImGui::GetCursorScreenPos();
+  const bool escape = dialOpen_ && takeEscape(0);
   if (ImGui::InvisibleButton("Speed dial##dial", px(ImVec2(kDialButton, kDialButton)))) {
     dialOpen_ = !dialOpen_;
+    focusSection_.reset();
     settleFrames_ = 2;
   }
   keepOwnFocusLook();
+  dialButton_ = ImGui::GetItemID();
+  // Closed by Escape or by an entry, the dial hands the focus back to its button, as a dialog to its
+  // opener (a section an entry scrolls to takes it on from there).
+  if (escape || chosen) focusKeyboardOn(ImGui::GetItemID(), ImGui::GetCurrentWindow());
   const bool dialFocused = itemShowsFocus();
   const ImVec2 c = pos + px(ImVec2(28, 28));
   ShapeKey key;
@@ -601,7 +666,12 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
     dl->AddCircleFilled(c, px(28.0f), toImColor(ctx.theme.secondary));
   });
   drawIcon(dl, dialOpen_ ? Icon::Close : Icon::Plus, c, px(22.0f), kBlack);
-  if (dialFocused) drawFocusRingCircle(dl, c, px(28.0f));
+  if (dialFocused) {
+    // The ring stands out past the button's window, which is no larger than the button.
+    dl->PushClipRect(vp->Pos, vp->Pos + vp->Size, false);
+    drawFocusRingCircle(dl, c, px(28.0f));
+    dl->PopClipRect();
+  }
   const bool hoveredDial =
       ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
   ImGui::End();
@@ -610,7 +680,7 @@ void MainPage::drawSpeedDial(PageContext& ctx, CalcState& state) {
   if (chosen) {
     dialOpen_ = false;
     runDialAction(*chosen, ctx, state);
-  } else if (dialOpen_ && ((!hoveredDial && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) || takeEscape(0))) {
+  } else if (dialOpen_ && ((!hoveredDial && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) || escape)) {
     // A tap elsewhere, or Escape, folds the menu.
     dialOpen_ = false;
   }

@@ -98,6 +98,9 @@ class MainPage {
   // as the bar comes and goes, asking for frames only while it moves.
   float dialLift(Ui& ui, float target);
   void runDialAction(DialAction a, PageContext& ctx, CalcState& state);
+  // Where `section` begins: the focus goes to its first control, if a dial entry scrolled there.
+  void takeSectionFocus(DialAction section);
+  bool scrolling() const;  // the page or a column is being scrolled to a section
   void watchSwipe(const ImVec2& gridMin, const ImVec2& gridMax);
 
   PageEnvironment env_;
@@ -108,7 +111,15 @@ class MainPage {
   long statPassStamp_ = -1;  // the number of this page's last pass among all pages' passes
   unsigned long seenRebuildRequests_ = 0;
   bool drawerOpen_ = false;
+  ImGuiID menuButton_ = 0;        // the app bar's button that opens the drawer
+  bool focusMenuButton_ = false;  // the drawer closed in the last frame
+  ImGuiID pageOpener_ = 0;        // the drawer's entry whose page is shown: it takes the focus back
   bool dialOpen_ = false;
+  ImGuiID dialButton_ = 0;
+  // The section a dial entry scrolls to, whose first control takes the focus once the scroll ends,
+  // and how many frames past the scroll it waits for that control.
+  std::optional<DialAction> focusSection_;
+  int focusSectionFrames_ = 0;
   Lift dialLift_;
   PageState* page_ = nullptr;  // while a frame is drawn
   bool panning_ = false;

@@ -62,7 +62,9 @@ bool backKeyPressed(Ui& ui, bool popupWasOpen) {
   if (ImGui::IsMouseClicked(3)) return true;  // the mouse's back button
   if (io.WantTextInput) return false;
   if (takeEscape(0)) return true;
-  return io.KeyAlt && ImGui::IsKeyPressed(ImGuiKey_LeftArrow, false);
+  if (!io.KeyAlt || !ImGui::IsKeyPressed(ImGuiKey_LeftArrow, false)) return false;
+  showKeyboardRing();  // on the control the focus goes back to
+  return true;
 }
 
 bool backButton(float barHeight) {

@@ -190,14 +190,13 @@ void KeyboardFocus::stepTab(bool backward) {
 }
 
 void KeyboardFocus::stepTabFrom(int from, bool backward) {
-  const int layer = GImGui->OpenPopupStack.Size;
   const int n = static_cast<int>(stops_.size());
   const int step = backward ? -1 : 1;
   pending_ = {};
   for (int k = 1; k <= n; ++k) {
     const int i = (((from + step * k) % n) + n) % n;
     Stop& s = stops_[static_cast<std::size_t>(i)];
-    if (s.layer != layer) continue;
+    if (!reachable(s)) continue;
     if (!s.placeholder) {
       moveTo(s, true);
       return;
@@ -213,7 +212,6 @@ void KeyboardFocus::stepTabFrom(int from, bool backward) {
 }
 
 void KeyboardFocus::stepArrow(ImGuiDir dir) {
-  const int layer = GImGui->OpenPopupStack.Size;
   const int cur = chosen_ ? findStop(GImGui->NavId) : -1;
   if (cur < 0) {
     // Nothing focused yet: the first control (or the last, going back).
@@ -221,7 +219,7 @@ void KeyboardFocus::stepArrow(ImGuiDir dir) {
     const int n = static_cast<int>(stops_.size());
     for (int k = 0; k < n; ++k) {
       const Stop& s = stops_[static_cast<std::size_t>(back ? n - 1 - k : k)];
-      if (s.layer == layer) {
+      if (reachable(s)) {
         moveTo(s, false);
         return;
       }
@@ -240,7 +238,7 @@ void KeyboardFocus::stepArrow(ImGuiDir dir) {
   const Stop* best = nullptr;
   float bestScore = FLT_MAX, bestCentre = FLT_MAX;
   for (const Stop& s : stops_) {
-    if (&s == &from || s.layer != layer || s.placeholder) continue;
+    if (&s == &from || !reachable(s) || s.placeholder) continue;
     const ImRect b = s.rect();
     const float gapX = intervalGap(b.Min.x, b.Max.x, a.Min.x, a.Max.x);
     const float gapY = intervalGap(ImLerp(b.Min.y, b.Max.y, 0.2f), ImLerp(b.Min.y, b.Max.y, 0.8f),
@@ -267,7 +265,38 @@ void KeyboardFocus::stepArrow(ImGuiDir dir) {
       bestCentre = centre;
     }
   }
+  if (!best && held_) best = wrapArrow(from, dir);
   if (best) moveTo(*best, false);
+}
+
+bool KeyboardFocus::reachable(const Stop& s) const {
+  const int layer = GImGui->OpenPopupStack.Size;
+  return s.layer == layer && (layer > 0 || !held_ || s.window->RootWindow == held_);
+}
+
+// Inside a held layer an arrow that finds nothing ahead goes round: to the farthest control behind,
+// in the same column (Up, Down) or row (Left, Right).
+const KeyboardFocus::Stop* KeyboardFocus::wrapArrow(const Stop& from, ImGuiDir dir) const {
+  const ImRect a = from.rect();
+  const bool vertical = dir == ImGuiDir_Up || dir == ImGuiDir_Down;
+  // The farthest behind is the one whose centre, times `sign`, is the largest.
+  const float sign = dir == ImGuiDir_Up || dir == ImGuiDir_Left ? 1.0f : -1.0f;
+  const Stop* best = nullptr;
+  float bestAt = -FLT_MAX;
+  for (const Stop& s : stops_) {
+    if (&s == &from || !reachable(s) || s.placeholder) continue;
+    const ImRect b = s.rect();
+    // A row counts by its middle part, as for the arrows' direction: rows that touch are not one.
+    const bool inLine = vertical ? intervalGap(b.Min.x, b.Max.x, a.Min.x, a.Max.x) == 0.0f
+                                 : intervalGap(ImLerp(b.Min.y, b.Max.y, 0.2f), ImLerp(b.Min.y, b.Max.y, 0.8f),
+                                               ImLerp(a.Min.y, a.Max.y, 0.2f), ImLerp(a.Min.y, a.Max.y, 0.8f)) == 0.0f;
+    const float at = sign * (vertical ? b.GetCenter().y : b.GetCenter().x);
+    if (inLine && at > bestAt) {
+      best = &s;
+      bestAt = at;
+    }
+  }
+  return best;
 }
 
 void KeyboardFocus::noteItem(ImGuiID id) {
@@ -292,6 +321,34 @@ void KeyboardFocus::noteItem(ImGuiID id) {
   s.textField = (g.LastItemData.InFlags & ImGuiItemFlags_Inputable) != 0;
   s.passing = std::find(passingNext_.begin(), passingNext_.end(), w->RootWindow) != passingNext_.end();
   next_.push_back(s);
+  if (focusNext_) {
+    for (const ImGuiWindow* p = w; p; p = p->ParentWindow) {
+      if (p != focusNext_) continue;
+      focusNext_ = nullptr;
+      startAt(s);
+      break;
+    }
+  }
+}
+
+// The first control of a section the page was scrolled to takes the focus where it shows whole.
+// Elsewhere (the section has none in view) nothing has the focus and the next Tab starts there, as
+// after a link to a part of a web page.
+void KeyboardFocus::startAt(const Stop& stop) {
+  ImGuiContext& g = *GImGui;
+  const ImRect r = stop.rect();
+  bool shown = true;
+  for (const ImGuiWindow* w = stop.window; w && shown; w = w == w->RootWindow ? nullptr : w->ParentWindow)
+    shown = w->InnerClipRect.Contains(r);
+  frameWanted_ = true;  // the ring
+  if (shown) {
+    focusItem(stop.id, stop.window);
+    return;
+  }
+  if (g.ActiveId != 0) ImGui::ClearActiveID();
+  g.NavId = 0;
+  startId_ = stop.id;
+  chosen_ = true;
 }
 
 void KeyboardFocus::setWindowRank(int rank) {
@@ -457,6 +514,30 @@ void KeyboardFocus::ringOpenedDialog() {
   }
 }
 
+void KeyboardFocus::holdInWindow() {
+  heldNext_ = GImGui->CurrentWindow->RootWindow;
+}
+
+void KeyboardFocus::focusItem(ImGuiID id, ImGuiWindow* window) {
+  ImGuiContext& g = *GImGui;
+  // A control under an open popup does not take the focus from it (focusing its window would close it).
+  if (id == 0 || !window || g.OpenPopupStack.Size > popupDepth(window->RootWindow)) return;
+  if (g.ActiveId != 0 && g.ActiveId != id) ImGui::ClearActiveID();
+  ImGui::FocusWindow(window);
+  ImGui::SetFocusID(id, window);
+  // ImGui's pick of a first control for a window that appears would come after, and win.
+  g.NavInitRequest = false;
+  g.NavInitResultId = 0;
+  g.NavDisableMouseHover = true;
+  g.NavMousePosDirty = false;
+  g.NavDisableHighlight = !visible_;
+  chosen_ = true;
+}
+
+void KeyboardFocus::focusNextItem() {
+  focusNext_ = GImGui->CurrentWindow;
+}
+
 void KeyboardFocus::endFrame() {
   ImGuiContext& g = *GImGui;
   for (Stop& s : next_) s.rank = rankOf(s.window->RootWindow);
@@ -506,6 +587,14 @@ void KeyboardFocus::endFrame() {
   floating_.swap(floatingNext_);
   floatingNext_.clear();
   passingNext_.clear();
+  held_ = heldNext_;
+  heldNext_ = focusNext_ = nullptr;
+  if (startId_ != 0) {
+    // Where Tab goes on from while nothing has the focus (see startAt).
+    for (std::size_t i = 0; i < stops_.size(); ++i)
+      if (stops_[i].id == startId_) lastIndex_ = static_cast<int>(i);
+    startId_ = 0;
+  }
   if (pending_.window) enterPending();
   giveBackFocus();
   ringOpenedDialog();
@@ -604,6 +693,7 @@ bool KeyboardFocus::takeEscape(int popupLevel) {
   if (escapeTaken_ || listOnTop_ || popupLevel != popupsAtStart_) return false;
   if (!keyPressed(ImGuiKey_Escape)) return false;
   escapeTaken_ = true;
+  showRing();  // the focus goes back to the opener of what closes, by the keyboard
   return true;
 }
 
@@ -639,6 +729,22 @@ void passingWindow() {
 
 void setKeyboardWindowRank(int rank) {
   if (KeyboardFocus* k = currentKeyboardFocus()) k->setWindowRank(rank);
+}
+
+void holdKeyboardInWindow() {
+  if (KeyboardFocus* k = currentKeyboardFocus()) k->holdInWindow();
+}
+
+void focusKeyboardOn(ImGuiID id, ImGuiWindow* window) {
+  if (KeyboardFocus* k = currentKeyboardFocus()) k->focusItem(id, window);
+}
+
+void focusNextKeyboardItem() {
+  if (KeyboardFocus* k = currentKeyboardFocus()) k->focusNextItem();
+}
+
+void showKeyboardRing() {
+  if (KeyboardFocus* k = currentKeyboardFocus()) k->showRing();
 }
 
 bool takeEscape(int popupLevel) {

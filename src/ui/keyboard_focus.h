@@ -71,6 +71,20 @@ class KeyboardFocus {
   // goes back to where the keys took it from.
   void passing();
 
+  // The root window drawn now is a layer of the page like a menu (the open speed dial): while it
+  // says so every frame, Tab, Shift+Tab and the arrows go through its controls only, wrapping there.
+  void holdInWindow();
+  // Puts the focus on a control drawn earlier in this frame (the one just added, or the opener a
+  // closing layer hands it back to). The ring shows as it did; a window appearing in this frame
+  // does not put the focus on its own first control instead.
+  void focusItem(ImGuiID id, ImGuiWindow* window);
+  // The next control drawn in this frame in the current window, or a window inside it, takes the
+  // focus: the first control of a section the page was scrolled to. Where that control is not in
+  // view, nothing has the focus and the next Tab starts at it.
+  void focusNextItem();
+  // The ring shows from now on: the keyboard moved the focus by a way of its own (back to a page).
+  void showRing() { visible_ = visible_ || chosen_; }
+
   // Escape pressed in this frame, for the layer that holds `popupLevel` popups around it (0: the
   // page; a dialog: its depth). Only the layer that was topmost when the frame began takes it, once.
   bool takeEscape(int popupLevel);
@@ -97,6 +111,9 @@ class KeyboardFocus {
   void enterPending();
   int popupDepth(const ImGuiWindow* root) const;
   void stepArrow(ImGuiDir dir);
+  bool reachable(const Stop& s) const;
+  void startAt(const Stop& stop);
+  const Stop* wrapArrow(const Stop& from, ImGuiDir dir) const;
   void drawRing(const Stop& stop) const;
   int rankOf(const ImGuiWindow* root) const;
   void scrollIntoView(const Stop& stop) const;
@@ -109,6 +126,10 @@ class KeyboardFocus {
   std::vector<Stop> next_;   // this frame's, as they come
   std::vector<Stop> kept_;   // scratch for skipped windows' stops
   std::vector<std::pair<ImGuiWindow*, int>> ranks_;
+  ImGuiWindow* held_ = nullptr;      // the layer the keys stay in (holdInWindow), as the last frame said
+  ImGuiWindow* heldNext_ = nullptr;  // as this frame says
+  ImGuiWindow* focusNext_ = nullptr;  // focusNextItem's window, for the rest of this frame
+  ImGuiID startId_ = 0;  // a control the next Tab starts at, while nothing has the focus
   bool visible_ = false;
   bool chosen_ = false;  // the user has focused something (a key or a click)
   bool editing_ = false;  // a text field was being edited when the frame began
@@ -150,6 +171,11 @@ bool keptArrowPressed(ImGuiKey key);
 void floatOverPage();
 void passingWindow();
 void setKeyboardWindowRank(int rank);
+// See KeyboardFocus::holdInWindow, focusItem, focusNextItem and showRing.
+void holdKeyboardInWindow();
+void focusKeyboardOn(ImGuiID id, ImGuiWindow* window);
+void focusNextKeyboardItem();
+void showKeyboardRing();
 // Escape for the layer holding `popupLevel` popups (see KeyboardFocus::takeEscape); with no
 // UiContext, a plain Escape press.
 bool takeEscape(int popupLevel);

@@ -513,18 +513,24 @@ TEST_F(RealWindow, TheImportCountdownFallsOnceASecondWithNoInput) {
       firstShown.emplace(count, std::chrono::steady_clock::now());
     }
   };
+  // Before the press: no count can show earlier than its seconds after this.
+  std::chrono::steady_clock::time_point pressed;
   run([&] {
     ASSERT_TRUE(tapItem("Speed dial##dial"));
     ASSERT_TRUE(tapItem("Import from uid"));
+    pressed = std::chrono::steady_clock::now();
     ASSERT_TRUE(tapItem("import", "##dialog"));
-    std::this_thread::sleep_for(3500ms);
+    std::this_thread::sleep_for(4500ms);
   });
   std::lock_guard lock(mutex);
   ASSERT_TRUE(firstShown.count(100)) << "the countdown never showed 100";
+  // Never faster than the clock; no later than a frame held up on a loaded machine allows.
   for (int count = 99; count >= 97; --count) {
     ASSERT_TRUE(firstShown.count(count)) << "the window kept showing " << count + 1;
-    const double gap = std::chrono::duration<double>(firstShown[count] - firstShown[count + 1]).count();
-    EXPECT_NEAR(gap, 1.0, 0.5) << count + 1 << " -> " << count;
+    const double at = std::chrono::duration<double>(firstShown[count] - pressed).count();
+    const double due = 100 - count;
+    EXPECT_GE(at, due - 0.05) << count << " showed too soon";
+    EXPECT_LE(at, due + 1.5) << count << " showed too late";
   }
 }
 

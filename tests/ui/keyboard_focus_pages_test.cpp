@@ -4,6 +4,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,21 @@ std::vector<std::string> tabThrough(HeadlessUi& h, int presses, bool back = fals
   return seen;
 }
 
-void button(const char* label) {
+void pageButton(const char* label) {
   (void)ImGui::Button(label, {120, 30});
+}
+
+// A page of 400 x 300 whose window holds what `content` draws, drawn once.
+void showPage(HeadlessUi& h, std::function<void()> content) {
+  h.setDisplaySize({400, 300});
+  h.setDraw([content = std::move(content)](Ui&) {
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({400, 300});
+    ImGui::Begin("page", nullptr, kPageFlags);
+    content();
+    ImGui::End();
+  });
+  h.frame();
 }
 
 // A page as the companion pages are: a title bar with its back button, then a body that scrolls,
@@ -43,28 +57,22 @@ void button(const char* label) {
 // of view above (ImGui skips it) while the title bar stays.
 TEST(KeyboardFocusPages, StripsScrolledOutOfViewKeepTheirPlaceAfterTheTitleBar) {
   HeadlessUi h;
-  h.setDisplaySize({400, 300});
-  h.setDraw([](Ui&) {
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({400, 300});
-    ImGui::Begin("page", nullptr, kPageFlags);
-    button("Back");
+  showPage(h, [] {
+    pageButton("Back");
     ImGui::BeginChild("body", {0, 0});
-    button("Filter");
+    pageButton("Filter");
     ImGui::BeginChild("first", {300, 80});
-    button("A0");
-    button("A1");
+    pageButton("A0");
+    pageButton("A1");
     ImGui::EndChild();
     ImGui::Dummy({10, 600});
     ImGui::BeginChild("second", {300, 80});
-    button("B0");
-    button("B1");
+    pageButton("B0");
+    pageButton("B1");
     ImGui::EndChild();
-    button("Next");
+    pageButton("Next");
     ImGui::EndChild();
-    ImGui::End();
   });
-  h.frame();
   const std::vector<std::string> round = {"Back", "Filter", "A0", "A1", "B0", "B1", "Next"};
   std::vector<std::string> expected;
   for (int i = 0; i < 3; ++i) expected.insert(expected.end(), round.begin(), round.end());
@@ -78,20 +86,14 @@ TEST(KeyboardFocusPages, StripsScrolledOutOfViewKeepTheirPlaceAfterTheTitleBar) 
 // one press, once it has been scrolled into view as well as before.
 TEST(KeyboardFocusPages, TabGoesPastAPartWithNoControlInOnePress) {
   HeadlessUi h;
-  h.setDisplaySize({400, 300});
-  h.setDraw([](Ui&) {
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({400, 300});
-    ImGui::Begin("page", nullptr, kPageFlags);
-    button("Top");
+  showPage(h, [] {
+    pageButton("Top");
     ImGui::Dummy({10, 600});
     ImGui::BeginChild("note", {300, 60});
     ImGui::TextUnformatted("Nothing to press here.");
     ImGui::EndChild();
-    button("Bottom");
-    ImGui::End();
+    pageButton("Bottom");
   });
-  h.frame();
   EXPECT_EQ(tabThrough(h, 5), (std::vector<std::string>{"Top", "Bottom", "Top", "Bottom", "Top"}));
   EXPECT_EQ(tabThrough(h, 2, true), (std::vector<std::string>{"Bottom", "Top"}));
 }

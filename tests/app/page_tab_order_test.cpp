@@ -1,7 +1,10 @@
 // Tab through the companion pages in the real window: every control of a page, in reading order, on
 // every round, wherever the page and its strips are scrolled; the first Tab on a page just opened
 // goes to its first control, its way back.
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <tuple>
 
 #include "pages/daziz_oder.h"
 #include "pages/video_page.h"

@@ -94,11 +94,21 @@ std::uint64_t openPopupsSignature(const ImGuiContext& g) {
   return m.finish();
 }
 
+namespace {
+bool outOfParentsView(const ImGuiWindow& w) {
+  if (!(w.Flags & ImGuiWindowFlags_ChildWindow) || w.HiddenFramesCannotSkipItems > 0) return false;
+  const ImRect& r = w.OuterRectClipped;
+  return r.Min.x >= r.Max.x || r.Min.y >= r.Max.y || (w.ParentWindow && w.ParentWindow->Hidden);
+}
+}  // namespace
+
 bool imguiWantsAnotherFrame(const ImGuiContext& g) {
   for (const ImGuiWindow* w : g.Windows) {
     if (!w->Active) continue;
     // Hidden while it appears and takes its size (an auto-sized window, a popup): shown next frame.
-    if (w->Hidden) return true;
+    // A child window out of its parent's view is hidden too, and stays so until a scroll (which
+    // has its target) or an input brings it in.
+    if (w->Hidden && !outOfParentsView(*w)) return true;
     if (w->ScrollTarget.x != FLT_MAX || w->ScrollTarget.y != FLT_MAX) return true;
   }
   // The dimming behind an open modal fades in over a few frames.

@@ -153,6 +153,52 @@ CardFace faceOf(const SBuild& b, int position) {
   return f;
 }
 
+namespace {
+constexpr float kCardPad = 8.0f;
+constexpr float kCardButtonHeight = 36.0f;
+constexpr float kCardButtonGap = 4.0f;
+
+// Where a card's rows lie below its top, in window pixels.
+struct CardRows {
+  float cons = 0;    // the constellation's line: the face's own line box
+  float number = 0;  // the number's line
+  float buttonsTop = 0;
+  float height = 0;
+};
+
+CardRows cardRows(const CardKindInfo& k) {
+  CardRows r;
+  {
+    const TextWeight bold(FontWeight::Bold);
+    r.cons = textLineHeight(kConsText);
+  }
+  r.number = textLineHeight(kNumberText);
+  const float buttons = static_cast<float>(k.buttons.size());
+  // The gear group, its title and info box (verified), then the buttons.
+  r.buttonsTop = px(kCardPad) + r.cons + r.number + px(140) + px(170) + px(10) +
+                 (k.titleAndInfo ? px(120) + px(kCardButtonGap) : 0);
+  r.height =
+      r.buttonsTop + buttons * px(kCardButtonHeight) + (buttons - 1) * px(kCardButtonGap) + px(kCardPad);
+  return r;
+}
+}  // namespace
+
+CardAction placeBuildCardButtons(CardKind kind, const CardFace& face) {
+  const CardKindInfo& k = cardKind(kind);
+  IdScope scope(WidgetId(face.number));
+  const ImVec2 origin = ImGui::GetCursorScreenPos();
+  const float pad = px(kCardPad);
+  CardAction pressed = CardAction::None;
+  float y = origin.y + cardRows(k).buttonsTop;
+  for (const CardButton& b : k.buttons) {
+    ImGui::SetCursorScreenPos({origin.x + pad, y});
+    if (buttonPlace(b.label, tr(b.label), {px(kBuildCardWidth) - 2 * pad, px(kCardButtonHeight)}))
+      pressed = b.action;
+    y += px(kCardButtonHeight + kCardButtonGap);
+  }
+  return pressed;
+}
+
 CardAction drawBuildCard(CardKind kind, const CardFace& face, const PagesEnv& env) {
   const CardKindInfo& k = cardKind(kind);
   IdScope scope(WidgetId(face.number));
@@ -160,23 +206,14 @@ CardAction drawBuildCard(CardKind kind, const CardFace& face, const PagesEnv& en
   const std::uint32_t tcolor = face.color;
   const ImVec2 origin = ImGui::GetCursorScreenPos();
   const float w = px(kBuildCardWidth);
-  const float pad = px(8);
+  const float pad = px(kCardPad);
   const float innerW = w - 2 * pad;
-
-  // Rows below the gear group: their height decides the card's.
-  const float buttonH = px(36);
-  const float gap = px(4);
-  const float buttons = static_cast<float>(k.buttons.size());
-  const float rowsH = (k.titleAndInfo ? px(120) + gap : 0) + buttons * buttonH + (buttons - 1) * gap;
-  // The constellation's and the number's lines: the faces' own line boxes.
-  float consH = 0;
-  {
-    const TextWeight bold(FontWeight::Bold);
-    consH = textLineHeight(kConsText);
-  }
-  const float numH = textLineHeight(kNumberText);
-  const float gearTop = consH + numH + px(140);
-  const float h = pad + gearTop + px(170) + px(10) + rowsH + pad;
+  const float buttonH = px(kCardButtonHeight);
+  const float gap = px(kCardButtonGap);
+  const CardRows rows = cardRows(k);
+  const float consH = rows.cons;
+  const float numH = rows.number;
+  const float h = rows.height;
   const ImVec2 max{origin.x + w, origin.y + h};
 
   const float x = origin.x + pad;
@@ -242,10 +279,10 @@ CardAction drawBuildCard(CardKind kind, const CardFace& face, const PagesEnv& en
     if (face.official) gearBadge(dl, {origin.x + px(235 + 40), origin.y + px(65 + 40)}, px(80));
   }
   // The card takes its room as an item of its own ("card" in its number's scope), which takes no
-  // input: the buttons drawn on it keep theirs.
+  // input and no keyboard focus: the buttons drawn on it keep theirs.
   ImGui::SetCursorScreenPos(origin);
   ImGui::ItemSize(ImVec2{w, h});
-  ImGui::ItemAdd(ImRect(origin, max), ImGui::GetID("card"));
+  ImGui::ItemAdd(ImRect(origin, max), ImGui::GetID("card"), nullptr, ImGuiItemFlags_NoNav);
   return pressed;
 }
 

@@ -75,5 +75,8 @@ CardFace faceOf(const SBuild& b, int position);
 // Draws the card at the cursor (its box is kBuildCardWidth wide); the button pressed, if any. The caller
 // acts on it once it has drawn the whole strip.
 CardAction drawBuildCard(CardKind kind, const CardFace& face, const PagesEnv& env);
+// A card out of view, which the strip does not draw: its buttons' places at the cursor (the card's
+// top left), so the keyboard reaches them in turn and scrolls the card into view.
+CardAction placeBuildCardButtons(CardKind kind, const CardFace& face);
 
 }  // namespace vc

@@ -200,7 +200,8 @@ void DazizOderPage::drawStrip(Ui& ui, CardKind kind, Strip* strip) {
   if (faces.empty()) {
     ImGui::Dummy({width, h - px(20)});
   } else {
-    // Only the cards in view are drawn; the rest is empty room of the same width.
+    // Only the cards in view are drawn; the rest is empty room of the same width, where only the
+    // places of their buttons stand, for the keyboard.
     const float pitch = px(kBuildCardWidth + kCardGap);
     const float scroll = ImGui::GetScrollX();
     const int first = std::max(0, static_cast<int>(scroll / pitch) - 1);
@@ -208,10 +209,13 @@ void DazizOderPage::drawStrip(Ui& ui, CardKind kind, Strip* strip) {
         std::min(static_cast<int>(faces.size()) - 1, static_cast<int>((scroll + width) / pitch) + 1);
     const ImVec2 start = ImGui::GetCursorScreenPos();
     const float top = px(16);  // the verified badge reaches above a card
-    for (int i = first; i <= last; ++i) {
+    for (int i = 0; i < static_cast<int>(faces.size()); ++i) {
       ImGui::SetCursorScreenPos({start.x + px(8) + pitch * static_cast<float>(i), start.y + top});
       const auto at = static_cast<std::size_t>(i);
-      if (const CardAction a = drawBuildCard(kind, faces[at], env_); a != CardAction::None) {
+      const bool shown = i >= first && i <= last;
+      const CardAction a =
+          shown ? drawBuildCard(kind, faces[at], env_) : placeBuildCardButtons(kind, faces[at]);
+      if (a != CardAction::None) {
         pressed = a;
         pressedAt = at;
       }

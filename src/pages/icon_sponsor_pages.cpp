@@ -104,8 +104,23 @@ void DonatePage::draw(Ui& ui) {
   const std::uint32_t background = theme.swatch ? theme.swatch->shade(700) : 0xFF1976D2;
   const ImVec2 wpos = ImGui::GetWindowPos();
   const ImVec2 wsize = ImGui::GetWindowSize();
-  ImGui::GetWindowDrawList()->AddRectFilled(wpos, {wpos.x + wsize.x, wpos.y + wsize.y},
-                                            toImColor(background));
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  // The close button in the top right corner is the page's way back: the first control, as the
+  // other pages' back arrow, and drawn over the content that scrolls under it.
+  dl->ChannelsSplit(2);
+  dl->ChannelsSetCurrent(1);
+  {
+    const float side = px(44);
+    ImGui::SetCursorPos({wsize.x - side - px(12) + ImGui::GetScrollX(), px(12) + ImGui::GetScrollY()});
+    const ImVec2 cmin = ImGui::GetCursorScreenPos();
+    IdScope scope("close");
+    if (ImGui::InvisibleButton(tr("Close"), {side, side})) pop();
+    if (ImGui::IsItemHovered())
+      dl->AddCircleFilled({cmin.x + side / 2, cmin.y + side / 2}, side / 2, 0x30FFFFFF);
+    drawIcon(dl, Icon::Close, {cmin.x + side / 2, cmin.y + side / 2}, side * 0.5f, kWhite);
+  }
+  dl->ChannelsSetCurrent(0);
+  dl->AddRectFilled(wpos, {wpos.x + wsize.x, wpos.y + wsize.y}, toImColor(background));
 
   const float columnW = std::min(wsize.x - px(48), px(640));
   const float x = (wsize.x - columnW) / 2;
@@ -166,16 +181,7 @@ void DonatePage::draw(Ui& ui) {
   ImGui::Dummy({0, px(40)});
   ImGui::EndGroup();
 
-  // The close button in the top right corner.
-  const float side = px(44);
-  ImGui::SetCursorPos({wsize.x - side - px(12) + ImGui::GetScrollX(), px(12) + ImGui::GetScrollY()});
-  const ImVec2 cmin = ImGui::GetCursorScreenPos();
-  IdScope scope("close");
-  if (ImGui::InvisibleButton(tr("Close"), {side, side})) pop();
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  if (ImGui::IsItemHovered())
-    dl->AddCircleFilled({cmin.x + side / 2, cmin.y + side / 2}, side / 2, 0x30FFFFFF);
-  drawIcon(dl, Icon::Close, {cmin.x + side / 2, cmin.y + side / 2}, side * 0.5f, kWhite);
+  dl->ChannelsMerge();
 }
 
 }  // namespace vc

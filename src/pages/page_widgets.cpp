@@ -103,6 +103,12 @@ bool filledButton(WidgetId id, std::string_view label, std::optional<Icon> icon,
   return pressed;
 }
 
+bool buttonPlace(WidgetId id, std::string_view label, ImVec2 size) {
+  IdScope scope(id);
+  bool hovered = false;
+  return buttonFrame(ShortText(label).c_str(), size, true, hovered);
+}
+
 bool outlinedButton(WidgetId id, std::string_view label, ImVec2 size, float textSize, std::uint32_t color,
                     bool enabled) {
   IdScope scope(id);

@@ -38,6 +38,9 @@ float fittedTextSize(std::string_view text, float size, float room, float floor 
 // (button text, 14); `size` in window pixels.
 bool filledButton(WidgetId id, std::string_view label, std::optional<Icon> icon, std::uint32_t background,
                   ImVec2 size, bool enabled = true, float iconSize = 20);
+// The place of a filled or outlined button that is out of view and not drawn: the button as the
+// keyboard reaches it (its focus, Enter), drawing nothing. True when pressed.
+bool buttonPlace(WidgetId id, std::string_view label, ImVec2 size);
 // An outlined button with a label of the given text size.
 bool outlinedButton(WidgetId id, std::string_view label, ImVec2 size, float textSize, std::uint32_t color,
                     bool enabled = true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "pages/page_widgets.h"
 #include "platform/app_widget_channel.h"
@@ -95,9 +96,8 @@ std::string_view AppWidgetPage::title() const {
   return tr("Setup Widget");
 }
 
-void AppWidgetPage::choose(int row) {
+void AppWidgetPage::turnTo(int row) {
   wheelRow_ = std::clamp(row, 0, static_cast<int>(serverlist.size()) - 1);
-  serverIndex = wheelRow_;
 }
 
 void AppWidgetPage::save(Ui& ui) {
@@ -197,14 +197,16 @@ void AppWidgetPage::drawCookieField() {
   ImGui::PopClipRect();
 }
 
-void AppWidgetPage::drawPicker(Ui& ui) {
-  (void)ui;
+// The wheel is the server's list: turning it (the arrows, the mouse wheel) moves the row in its band;
+// Enter, or a click on a row, takes that row and closes it; Escape or a click outside closes it and
+// keeps the server chosen before. The focus goes back to the server button.
+void AppWidgetPage::drawPicker() {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   const float h = std::max(vp->WorkSize.y / 4, px(kRowHeight * 3));
   if (openPicker_) {
     ImGui::OpenPopup(kPickerId);
     openPicker_ = false;
-    wheelRow_ = 0;  // the wheel opens on its first row, whatever is chosen
+    wheelRow_ = serverIndex;  // opens on the server chosen, as a dropdown's list does
   }
   ImGui::SetNextWindowPos({vp->WorkPos.x, vp->WorkPos.y + vp->WorkSize.y - h});
   ImGui::SetNextWindowSize({vp->WorkSize.x, h});
@@ -215,17 +217,17 @@ void AppWidgetPage::drawPicker(Ui& ui) {
   pickerOpen_ = open;
   if (!open) return;
   const ImGuiIO& io = ImGui::GetIO();
-  if (takeEscapeHere()) ImGui::CloseCurrentPopup();
-  if (ImGui::IsWindowHovered() && io.MouseWheel != 0) choose(wheelRow_ + (io.MouseWheel < 0 ? 1 : -1));
-  if (ImGui::IsKeyPressed(ImGuiKey_DownArrow)) choose(wheelRow_ + 1);
-  if (ImGui::IsKeyPressed(ImGuiKey_UpArrow)) choose(wheelRow_ - 1);
+  if (ImGui::IsWindowHovered() && io.MouseWheel != 0) turnTo(wheelRow_ + (io.MouseWheel < 0 ? 1 : -1));
+  if (ImGui::IsKeyPressed(ImGuiKey_DownArrow)) turnTo(wheelRow_ + 1);
+  if (ImGui::IsKeyPressed(ImGuiKey_UpArrow)) turnTo(wheelRow_ - 1);
   const ImVec2 pos = ImGui::GetWindowPos();
   const ImVec2 size = ImGui::GetWindowSize();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float row = px(kRowHeight);
   const float centre = pos.y + size.y / 2;
-  dl->AddRectFilled({pos.x + px(16), centre - row / 2}, {pos.x + size.x - px(16), centre + row / 2},
-                    toImColor(0x14000000), px(8));
+  const ImRect band({pos.x + px(16), centre - row / 2}, {pos.x + size.x - px(16), centre + row / 2});
+  dl->AddRectFilled(band.Min, band.Max, toImColor(0x14000000), px(8));
+  std::optional<int> taken;
   for (int i = 0; i < static_cast<int>(serverlist.size()); ++i) {
     const float y = centre + static_cast<float>(i - wheelRow_) * row;
     if (y < pos.y - row || y > pos.y + size.y + row) continue;
@@ -234,16 +236,23 @@ void AppWidgetPage::drawPicker(Ui& ui) {
     const std::string name(serverlist[static_cast<std::size_t>(i)].name);
     ImGui::SetCursorScreenPos({pos.x, y - row / 2});
     IdScope scope{WidgetId(i)};
-    if (ImGui::InvisibleButton(name.c_str(), {size.x, row})) choose(i);
-    // Up and Down turn the wheel, and the focus stays on the row it stops at, which the band shows.
+    if (ImGui::InvisibleButton(name.c_str(), {size.x, row})) taken = i;
+    // Up and Down turn the wheel, and the focus stays on the row it stops at: the band, ringed
+    // while the keyboard is in use.
     keepArrowKeys(false);
     keepOwnFocusLook();
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     if (selected && GImGui->NavWindow == window && GImGui->NavId != ImGui::GetItemID())
       ImGui::SetFocusID(ImGui::GetItemID(), window);
+    if (selected && itemShowsFocus()) drawFocusRing(dl, band, px(8));
     const float w = textWidth(name, text);
     const float fade = std::max(0.25f, 1.0f - std::abs(static_cast<float>(i - wheelRow_)) * 0.3f);
     drawText({pos.x + (size.x - w) / 2, y - textLineHeight(text) / 2}, name, text, withOpacity(kBlack, fade));
+  }
+  if (taken) {
+    focusServer_ = *taken != serverIndex;
+    serverIndex = *taken;
+    ImGui::CloseCurrentPopup();
   }
   ImGui::EndPopup();
 }
@@ -263,6 +272,13 @@ void AppWidgetPage::draw(Ui& ui) {
   ImGui::Dummy({0, px(12)});
   if (outlinedButton("server", server().name, {ImGui::GetContentRegionAvail().x, px(44)}, kBodyText, primary))
     openPicker_ = true;
+  if (focusServer_) {
+    // The button is named after the server, so a server taken from the wheel makes it a new control
+    // to ImGui, which the focus goes to.
+    focusServer_ = false;
+    ImGui::FocusWindow(ImGui::GetCurrentWindow());
+    ImGui::SetFocusID(ImGui::GetItemID(), ImGui::GetCurrentWindow());
+  }
   ImGui::Dummy({0, px(48)});
   const std::string& help = env_.services->settings.cookieHelpUrl;
   if (filledButton("help", tr("How to obtain cookie"), Icon::Help, primary,
@@ -275,7 +291,7 @@ void AppWidgetPage::draw(Ui& ui) {
     centredNote(tr("The cookie help page's address is not configured."), ImGui::GetContentRegionAvail().x,
                 kBodyText, kNoteGrey);
   }
-  drawPicker(ui);
+  drawPicker();
   ImGui::EndChild();
   ImGui::PopClipRect();
   ImGui::PopItemWidth();

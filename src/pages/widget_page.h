@@ -41,7 +41,7 @@ class AppWidgetPage final : public PageRoute {
   const SolmereServer& server() const { return serverlist[static_cast<std::size_t>(serverIndex)]; }
   bool restored() const { return restored_; }
   std::size_t cookieLength() const { return cookie_.size(); }
-  // The wheel: open, and the row under its band.
+  // The wheel: open, and the row in its band (the server Enter takes).
   bool pickerOpen() const { return pickerOpen_; }
   int wheelRow() const { return wheelRow_; }
 
@@ -49,8 +49,8 @@ class AppWidgetPage final : public PageRoute {
 
  private:
   void drawCookieField();
-  void drawPicker(Ui& ui);
-  void choose(int row);
+  void drawPicker();
+  void turnTo(int row);
 
   PagesEnv env_;
   std::string cookie_;
@@ -61,6 +61,7 @@ class AppWidgetPage final : public PageRoute {
   bool saving_ = false;
   bool pickerOpen_ = false;
   bool openPicker_ = false;
+  bool focusServer_ = false;
   int wheelRow_ = 0;
   CredentialCallId call_ = 0;
 };

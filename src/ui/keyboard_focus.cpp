@@ -59,6 +59,7 @@ void KeyboardFocus::beforeNewFrame() {
   ImGuiIO& io = g.IO;
   editing_ = editingText(g);
   listOnTop_ = listOnTop(g);
+  initResult_ = g.NavInitResultId;
   popupsAtStart_ = g.OpenPopupStack.Size;
   // The window hands keys over at their ImGuiKey value; a key ImGui is not to see maps to a slot
   // no key is ever reported in (ImGui wants the navigation keys mapped to something).
@@ -86,12 +87,20 @@ void KeyboardFocus::afterNewFrame() {
   escapeTaken_ = false;
   focusAtStart_ = g.NavId;
   if (carriedBy_ >= 0 && !ImGui::IsKeyDown(carriedBy_)) carriedBy_ = -1;
+  // What ImGui focused on its own in a page that appeared (its first control) is no choice of the
+  // player's: as at the start, Tab and the arrows begin at the first control and Enter presses nothing.
+  if (initResult_ != 0 && g.NavId == initResult_ && g.OpenPopupStack.Size == 0) {
+    ownFocus_ = g.NavId;
+  } else if (g.NavId != ownFocus_) {
+    ownFocus_ = 0;
+  }
   for (bool clicked : io.MouseClicked) {
     if (!clicked) continue;
     // A click focuses what it presses, and the keys go on from there, but with no ring.
     visible_ = false;
     chosen_ = true;
     returnTo_ = {};
+    ownFocus_ = 0;
   }
   if (keyPressed(ImGuiKey_Tab, true) && !io.KeyCtrl && !io.KeyAlt) {
     stepTab(io.KeyShift);
@@ -114,7 +123,7 @@ void KeyboardFocus::afterNewFrame() {
   const bool enter = keyPressed(ImGuiKey_Enter) || keyPressed(ImGuiKey_KeyPadEnter);
   // On the page, what ImGui focused on its own (the app bar's button at start) is not pressed until
   // the player has put the focus somewhere; a dialog's first control is its default.
-  const int focus = chosen_ || g.OpenPopupStack.Size > 0 ? findStop(g.NavId) : -1;
+  const int focus = g.OpenPopupStack.Size > 0 ? findStop(g.NavId) : findStop(chosenFocus());
   enterOnField_ = enter && (editing_ || (focus >= 0 && stops_[static_cast<std::size_t>(focus)].textField));
   typeIntoFocusedField(focus);
   if ((enter || keyPressed(ImGuiKey_Space)) && !editing_ && g.ActiveId == 0) {
@@ -143,6 +152,10 @@ int KeyboardFocus::findStop(ImGuiID id) const {
   return -1;
 }
 
+ImGuiID KeyboardFocus::chosenFocus() const {
+  return chosen_ && GImGui->NavId != ownFocus_ ? GImGui->NavId : 0;
+}
+
 void KeyboardFocus::moveTo(const Stop& stop, bool tabbed) {
   ImGuiContext& g = *GImGui;
   ImGuiWindow* w = stop.window;
@@ -167,26 +180,39 @@ void KeyboardFocus::moveTo(const Stop& stop, bool tabbed) {
     g.NavActivateInputId = stop.id;
     g.NavActivateFlags = ImGuiActivateFlags_PreferInput;
   }
-  lastIndex_ = static_cast<int>(&stop - stops_.data());
+  standAt(static_cast<int>(&stop - stops_.data()));
   visible_ = true;
   chosen_ = true;
+  ownFocus_ = 0;
 }
 
 void KeyboardFocus::stepTab(bool backward) {
-  const int layer = GImGui->OpenPopupStack.Size;
   const int n = static_cast<int>(stops_.size());
   // Until the user has put the focus somewhere, whatever ImGui focused on its own does not count.
-  int from = chosen_ ? findStop(GImGui->NavId) : -1;
+  int from = findStop(chosenFocus());
   if (n == 0) return;
   if (from < 0 && pending_.window && lastIndex_ >= 0 && lastIndex_ < n) {
     from = lastIndex_;  // still on the way into a window that was out of view
   } else if (from < 0) {
-    // The focused control went (a tile closed, a dialog with it): go on from where it stood.
-    const bool stood = chosen_ && lastIndex_ >= 0 && lastIndex_ < n &&
-                       stops_[static_cast<std::size_t>(lastIndex_)].layer == layer;
-    from = stood ? lastIndex_ - (backward ? 0 : 1) : (backward ? n : -1);
+    from = resumeIndex(backward);
   }
   stepTabFrom(from, backward);
+}
+
+// Where Tab goes on from when the focused control went (a tile closed, a dialog with it): from where it
+// stood. A screen that is gone with it (a page opened or left) starts over at its first control.
+int KeyboardFocus::resumeIndex(bool backward) const {
+  const int layer = GImGui->OpenPopupStack.Size;
+  const int n = static_cast<int>(stops_.size());
+  const bool stood = chosen_ && lastIndex_ >= 0 && lastIndex_ < n &&
+                     stops_[static_cast<std::size_t>(lastIndex_)].layer == layer &&
+                     stops_[static_cast<std::size_t>(lastIndex_)].window->RootWindow == lastRoot_;
+  return stood ? lastIndex_ - (backward ? 0 : 1) : (backward ? n : -1);
+}
+
+void KeyboardFocus::standAt(int index) {
+  lastIndex_ = index;
+  lastRoot_ = stops_[static_cast<std::size_t>(index)].window->RootWindow;
 }
 
 void KeyboardFocus::stepTabFrom(int from, bool backward) {
@@ -204,15 +230,15 @@ void KeyboardFocus::stepTabFrom(int from, bool backward) {
     // A window out of view that ImGui has never laid out: scroll it into view; its first control
     // (its last, going back) takes the focus once it is drawn.
     ImGui::ScrollToRectEx(s.window, s.rect(), ImGuiScrollFlags_KeepVisibleEdgeX | ImGuiScrollFlags_KeepVisibleEdgeY);
-    pending_ = {s.target, backward, 0};
-    lastIndex_ = i;
+    pending_ = {s.target, s.rank, backward, 0};
+    standAt(i);
     visible_ = chosen_ = true;
     return;
   }
 }
 
 void KeyboardFocus::stepArrow(ImGuiDir dir) {
-  const int cur = chosen_ ? findStop(GImGui->NavId) : -1;
+  const int cur = findStop(chosenFocus());
   if (cur < 0) {
     // Nothing focused yet: the first control (or the last, going back).
     const bool back = dir == ImGuiDir_Left || dir == ImGuiDir_Up;
@@ -228,7 +254,10 @@ void KeyboardFocus::stepArrow(ImGuiDir dir) {
   }
   const Stop& from = stops_[static_cast<std::size_t>(cur)];
   const std::uint8_t axis = (dir == ImGuiDir_Left || dir == ImGuiDir_Right) ? kHorizontalKeys : kVerticalKeys;
-  if (from.keptArrows & axis) return;  // the control moves its own value
+  if (from.keptArrows & axis) {
+    visible_ = true;  // the control moves its own value, and the keys are in use: its ring shows
+    return;
+  }
   // The direction a control lies in is ImGui's: from the gaps between the boxes (the vertical one
   // taken between their middle parts, so items touching on a line stay in the line), else from the
   // centres. Among those in the asked direction the nearest wins, a step aside counting twice a
@@ -318,6 +347,7 @@ void KeyboardFocus::noteItem(ImGuiID id) {
   const ImRect& r = g.LastItemData.NavRect;
   s.rel = {r.Min - w->Pos, r.Max - w->Pos};
   s.layer = g.BeginPopupStack.Size;
+  s.order = g.WindowsActiveCount;
   s.textField = (g.LastItemData.InFlags & ImGuiItemFlags_Inputable) != 0;
   s.passing = std::find(passingNext_.begin(), passingNext_.end(), w->RootWindow) != passingNext_.end();
   next_.push_back(s);
@@ -481,7 +511,7 @@ void KeyboardFocus::giveBackFocus() {
   ImGui::FocusWindow(to.window);
   ImGui::SetFocusID(to.id, to.window);
   g.NavDisableHighlight = !visible_;
-  lastIndex_ = i;
+  standAt(i);
   frameWanted_ = true;  // its ring
 }
 
@@ -508,7 +538,7 @@ void KeyboardFocus::ringOpenedDialog() {
     ImGui::FocusWindow(s.window);
     ImGui::SetFocusID(s.id, s.window);
     g.NavDisableHighlight = false;
-    lastIndex_ = static_cast<int>(i);
+    standAt(static_cast<int>(i));
     frameWanted_ = true;  // its ring
     return;
   }
@@ -532,6 +562,7 @@ void KeyboardFocus::focusItem(ImGuiID id, ImGuiWindow* window) {
   g.NavMousePosDirty = false;
   g.NavDisableHighlight = !visible_;
   chosen_ = true;
+  ownFocus_ = 0;
 }
 
 void KeyboardFocus::focusNextItem() {
@@ -547,40 +578,7 @@ void KeyboardFocus::endFrame() {
   for (auto it = next_.begin(); it != next_.end(); ++it) {
     std::rotate(std::upper_bound(next_.begin(), it, *it, byRank), it, it + 1);
   }
-  // A window ImGui skipped this frame (scrolled out of view) drew no items, but its controls are
-  // still there to be reached: they keep their place, before the first control of the same root
-  // window that stands below them.
-  const std::size_t live = next_.size();
-  kept_.clear();
-  for (const Stop& s : stops_) {
-    if (s.window->LastFrameActive == g.FrameCount && s.window->SkipItems) kept_.push_back(s);
-  }
-  // A skipped window that was never laid out (it has been out of view from the start) stands in
-  // the order as one place, which Tab scrolls into view before going into it.
-  for (ImGuiWindow* w : g.Windows) {
-    if (!(w->Flags & ImGuiWindowFlags_ChildWindow) || w->LastFrameActive != g.FrameCount || !w->SkipItems)
-      continue;
-    ImGuiWindow* parent = w->ParentWindow;
-    if (!parent || parent->SkipItems || parent->IsFallbackWindow) continue;
-    if (std::any_of(kept_.begin(), kept_.end(), [&](const Stop& k) { return k.window == w; })) continue;
-    Stop p;
-    p.id = w->ChildId;
-    p.window = parent;
-    p.rel = {w->Pos - parent->Pos, w->Pos + w->Size - parent->Pos};
-    p.layer = popupDepth(w->RootWindow);
-    p.rank = rankOf(w->RootWindow);
-    p.placeholder = true;
-    p.target = w;
-    kept_.push_back(p);
-  }
-  for (const Stop& k : kept_) {
-    const float top = k.rect().Min.y;
-    auto at = std::find_if(next_.begin(), next_.begin() + static_cast<std::ptrdiff_t>(live), [&](const Stop& s) {
-      return s.rank > k.rank ||
-             (s.rank == k.rank && s.window->RootWindow == k.window->RootWindow && s.rect().Min.y > top);
-    });
-    next_.insert(at, k);
-  }
+  keepSkippedStops();
   stops_.swap(next_);
   next_.clear();
   ranks_.clear();
@@ -592,7 +590,7 @@ void KeyboardFocus::endFrame() {
   if (startId_ != 0) {
     // Where Tab goes on from while nothing has the focus (see startAt).
     for (std::size_t i = 0; i < stops_.size(); ++i)
-      if (stops_[i].id == startId_) lastIndex_ = static_cast<int>(i);
+      if (stops_[i].id == startId_) standAt(static_cast<int>(i));
     startId_ = 0;
   }
   if (pending_.window) enterPending();
@@ -602,10 +600,58 @@ void KeyboardFocus::endFrame() {
   const int i = findStop(g.NavId);
   if (i < 0) return;
   const Stop& s = stops_[static_cast<std::size_t>(i)];
-  lastIndex_ = i;
+  standAt(i);
   // Only a control drawn in this frame: one of a skipped window is out of view.
   if (!s.ownLook && !s.placeholder && s.window->LastFrameActive == g.FrameCount && !s.window->SkipItems)
     drawRing(s);
+}
+
+// A window ImGui skipped this frame (scrolled out of view) drew no items, but its controls are still
+// there to be reached: they keep their place where the outermost skipped window around them was begun
+// among this frame's items. Where a window lies on the screen cannot tell its place: a title bar stays
+// above a body scrolled past it, columns stand side by side.
+void KeyboardFocus::keepSkippedStops() {
+  ImGuiContext& g = *GImGui;
+  const auto skipped = [&](const ImGuiWindow* w) {
+    return w->LastFrameActive == g.FrameCount && w->SkipItems;
+  };
+  const auto outermostSkipped = [&](const ImGuiWindow* w) {
+    while ((w->Flags & ImGuiWindowFlags_ChildWindow) && w->ParentWindow && skipped(w->ParentWindow))
+      w = w->ParentWindow;
+    return w;
+  };
+  kept_.clear();
+  for (const Stop& s : stops_) {
+    if (!skipped(s.window)) continue;
+    kept_.push_back(s);
+    kept_.back().order = outermostSkipped(s.window)->BeginOrderWithinContext;
+  }
+  // A skipped window that was never laid out (it has been out of view from the start: it has no
+  // content yet) stands in the order as one place, which Tab scrolls into view before going into it.
+  for (ImGuiWindow* w : g.Windows) {
+    if (!(w->Flags & ImGuiWindowFlags_ChildWindow) || !skipped(w)) continue;
+    if (w->ContentSize.x > 0 || w->ContentSize.y > 0) continue;
+    ImGuiWindow* parent = w->ParentWindow;
+    if (!parent || parent->SkipItems || parent->IsFallbackWindow) continue;
+    if (std::any_of(kept_.begin(), kept_.end(), [&](const Stop& k) { return k.window == w; })) continue;
+    Stop p;
+    p.id = w->ChildId;
+    p.window = parent;
+    p.rel = {w->Pos - parent->Pos, w->Pos + w->Size - parent->Pos};
+    p.layer = popupDepth(w->RootWindow);
+    p.rank = rankOf(w->RootWindow);
+    p.order = w->BeginOrderWithinContext;
+    p.placeholder = true;
+    p.target = w;
+    kept_.push_back(p);
+  }
+  // Within a rank the stops are in the order they were added, so their window counts only grow.
+  for (const Stop& k : kept_) {
+    const auto at = std::find_if(next_.begin(), next_.end(), [&](const Stop& s) {
+      return s.rank > k.rank || (s.rank == k.rank && s.order > k.order);
+    });
+    next_.insert(at, k);
+  }
 }
 
 int KeyboardFocus::popupDepth(const ImGuiWindow* root) const {
@@ -617,16 +663,16 @@ int KeyboardFocus::popupDepth(const ImGuiWindow* root) const {
 }
 
 void KeyboardFocus::enterPending() {
-  const auto inside = [&](const ImGuiWindow* w) {
+  const auto inside = [](const ImGuiWindow* w, const ImGuiWindow* outer) {
     for (; w; w = w->ParentWindow)
-      if (w == pending_.window) return true;
+      if (w == outer) return true;
     return false;
   };
   const int n = static_cast<int>(stops_.size());
   for (int k = 0; k < n; ++k) {
     const int i = pending_.backward ? n - 1 - k : k;
     const Stop& s = stops_[static_cast<std::size_t>(i)];
-    if (s.placeholder || !inside(s.window) || s.window->SkipItems) continue;
+    if (s.placeholder || !inside(s.window, pending_.window) || s.window->SkipItems) continue;
     pending_ = {};
     ImGuiContext& g = *GImGui;
     if (g.ActiveId != 0 && g.ActiveId != s.id) ImGui::ClearActiveID();
@@ -635,24 +681,35 @@ void KeyboardFocus::enterPending() {
     g.NavDisableHighlight = false;
     g.NavDisableMouseHover = true;
     scrollIntoView(s);
-    lastIndex_ = i;
+    standAt(i);
+    ownFocus_ = 0;
     frameWanted_ = true;  // its ring
     return;
   }
-  // Laid out and still no control of it (or never shown): Tab goes past it.
-  if (++pending_.frames > 2) {
-    const ImGuiWindow* w = pending_.window;
-    const bool backward = pending_.backward;
-    pending_ = {};
-    for (int i = 0; i < n; ++i) {
-      if (stops_[static_cast<std::size_t>(i)].placeholder && stops_[static_cast<std::size_t>(i)].target == w) {
-        stepTabFrom(i, backward);
-        return;
-      }
-    }
-  } else {
+  if (++pending_.frames <= 2) {
     frameWanted_ = true;
+    return;
   }
+  // Laid out and still no control of it (or never shown): Tab goes on past its place, where the
+  // stops of its root window added after it was begun stand.
+  const ImGuiWindow* w = pending_.window;
+  const bool backward = pending_.backward;
+  const auto ofIt = [&](const Stop& s) { return (s.placeholder && s.target == w) || inside(s.window, w); };
+  int at = 0;
+  while (at < n) {
+    const Stop& s = stops_[static_cast<std::size_t>(at)];
+    const bool after =
+        s.rank > pending_.rank || (s.rank == pending_.rank && s.order > w->BeginOrderWithinContext);
+    if (after && !ofIt(s)) break;
+    ++at;
+  }
+  pending_ = {};
+  if (backward) {
+    while (at > 0 && ofIt(stops_[static_cast<std::size_t>(at - 1)])) --at;
+  } else {
+    --at;
+  }
+  stepTabFrom(at, backward);
 }
 
 void KeyboardFocus::drawRing(const Stop& stop) const {

@@ -9,7 +9,8 @@
 // One instance per UiContext; the frame loop calls beforeNewFrame(), afterNewFrame() around
 // ImGui::NewFrame() and endFrame() before ImGui::Render(). Every item ImGui adds with an ID that
 // takes navigation is a control (noteItem, from the program's hook on ImGui's ItemAdd); items of
-// a window that ImGui skipped this frame (scrolled out of view) keep their place from before.
+// a window that ImGui skipped this frame (scrolled out of view) keep their place from before: where
+// that window was begun among the items drawn.
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -28,6 +29,7 @@ class KeyboardFocus {
     ImRect rel;           // relative to the window's position, which moves with its parents' scroll
     int layer = 0;        // the popups (dialogs, lists, the drawer) open around it
     int rank = 0;         // its root window's place in the reading order
+    int order = 0;        // the windows begun in the frame before it was added (ImGui's count)
     bool textField = false;
     bool ownLook = false;  // draws its own focus look: no ring
     // A window out of view that was never laid out, standing for its controls (`window` is its
@@ -105,6 +107,7 @@ class KeyboardFocus {
 
  private:
   int findStop(ImGuiID id) const;
+  ImGuiID chosenFocus() const;  // the focused control, when the player put the focus there
   void moveTo(const Stop& stop, bool tabbed);
   void stepTab(bool backward);
   void stepTabFrom(int from, bool backward);
@@ -121,6 +124,9 @@ class KeyboardFocus {
   void replayTyping();
   void ringOpenedDialog();
   void giveBackFocus();
+  void keepSkippedStops();
+  int resumeIndex(bool backward) const;
+  void standAt(int index);
 
   std::vector<Stop> stops_;  // last frame's, in reading order
   std::vector<Stop> next_;   // this frame's, as they come
@@ -132,14 +138,18 @@ class KeyboardFocus {
   ImGuiID startId_ = 0;  // a control the next Tab starts at, while nothing has the focus
   bool visible_ = false;
   bool chosen_ = false;  // the user has focused something (a key or a click)
+  ImGuiID initResult_ = 0;  // what ImGui is about to focus on its own in the frame beginning
+  ImGuiID ownFocus_ = 0;    // the focused control, while ImGui put the focus there on its own
   bool editing_ = false;  // a text field was being edited when the frame began
   bool enterOnField_ = false;
   bool listOnTop_ = false;
   int popupsAtStart_ = 0;
   bool escapeTaken_ = false;
   int lastIndex_ = -1;  // where the focused control stood
+  const ImGuiWindow* lastRoot_ = nullptr;  // and the root window it stood in
   struct Pending {
     ImGuiWindow* window = nullptr;
+    int rank = 0;
     bool backward = false;
     int frames = 0;
   };

@@ -429,6 +429,29 @@ TEST(FrameLoop, APictureThatNeverSettlesStopsTheLoopAfterABoundedRun) {
   EXPECT_EQ(w.waits().back(), -1.0);
 }
 
+// ImGui hides a child window that lies out of its parent's view, and keeps it hidden: no frame to
+// come shows it, so it keeps the loop drawing no more than an empty page does.
+TEST(FrameLoop, AChildWindowOutOfViewKeepsTheLoopNoLonger) {
+  auto window = std::make_unique<HeadlessWindow>();
+  HeadlessWindow& w = *window;
+  w.closeAfterWaits(5);
+  App app(uiWithSharedFonts(), std::move(window));
+  app.setPage([](Ui&, CalcState&, PageState&) {
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({400, 100});
+    ImGui::Begin("scrolling", nullptr, ImGuiWindowFlags_NoDecoration);
+    ImGui::Button("top");
+    ImGui::Dummy({10, 400});
+    ImGui::BeginChild("below", {200, 50});
+    ImGui::TextUnformatted("out of view");
+    ImGui::EndChild();
+    ImGui::End();
+  });
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_EQ(w.waits(), (std::vector<double>{0, 0, -1, 0, -1}));
+  EXPECT_EQ(w.renders(), 5);
+}
+
 // A popup opened after its place in the frame (here by a frame that was itself drawn only to settle
 // a change) shows in the next frame: the loop draws that one too.
 TEST(FrameLoop, APopupOpenedLateInAFrameIsDrawn) {

@@ -55,6 +55,7 @@ struct Presented {
     ImRect rect;
     ImRect clip;  // what of it is not scrolled out of view
     float scrollY = 0;
+    float scrollX = 0;
   };
   std::vector<Shown> windows;
   std::vector<Shown> children;  // the child windows
@@ -110,7 +111,8 @@ class WatchedWindow final : public Window {
     for (const ImGuiWindow* w : g.Windows) {
       if (!w->Active || w->Hidden) continue;
       const bool child = w->Flags & ImGuiWindowFlags_ChildWindow;
-      (child ? p.children : p.windows).push_back({w->Name, w->Rect(), w->InnerClipRect, w->Scroll.y});
+      (child ? p.children : p.windows)
+          .push_back({w->Name, w->Rect(), w->InnerClipRect, w->Scroll.y, w->Scroll.x});
     }
     p.items = recorder_.items();
     p.texts = recorder_.texts();

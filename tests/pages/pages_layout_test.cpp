@@ -96,6 +96,9 @@ void checkButtons(const PageFixture& f, const PageButtons& buttons) {
     const std::vector<UiItem> items = f.h.items(label);
     EXPECT_FALSE(items.empty()) << label;
     for (const UiItem& item : items) {
+      // A strip draws no card out of its view, only the places of the card's buttons.
+      const ImGuiWindow* w = ImGui::FindWindowByName(item.window.c_str());
+      if (item.clipped && w && (w->Flags & ImGuiWindowFlags_HorizontalScrollbar)) continue;
       bool captionInside = false;
       for (const UiText& t : f.h.texts()) {
         if (t.text.empty() || !t.font) continue;

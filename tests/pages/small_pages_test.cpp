@@ -64,6 +64,12 @@ class WidgetPageTest : public ::testing::Test {
     return std::string(page().server().name);
   }
   AppWidgetPage& page() { return *static_cast<AppWidgetPage*>(routes.top()); }
+  // A row of the open wheel (the server button shows a server's name too).
+  std::optional<UiItem> wheelItem(std::string_view label) const {
+    for (const UiItem& it : h.items(label))
+      if (it.window.rfind("##Popup", 0) == 0) return it;
+    return std::nullopt;
+  }
 
   MemoryPreferences prefs;
   FakeServices fake{prefs};
@@ -88,28 +94,108 @@ TEST_F(WidgetPageTest, AFreshOpeningSavesServerZeroAndAnEmptyCookie) {
   EXPECT_EQ(h.ui().snackBars().current()->text, "Saved.");
 }
 
-TEST_F(WidgetPageTest, TheWheelOpensOnCnAndChoosesAsItTurns) {
-  prefs.setString("server", "4");  // USA
-  AppWidgetPage& p = open();
-  EXPECT_EQ(p.server().name, "USA");
-  openPickerAndPress(ImGuiKey_COUNT);
-  EXPECT_TRUE(p.pickerOpen());
-  EXPECT_EQ(p.wheelRow(), 0);
-  h.pressKey(ImGuiKey_Escape);
-  EXPECT_FALSE(p.pickerOpen());
-  EXPECT_EQ(p.server().name, "USA") << "closing without turning keeps the choice";
-  EXPECT_EQ(routes.size(), 1u) << "Escape closed the wheel, not the page";
-  EXPECT_EQ(openPickerAndPress(ImGuiKey_DownArrow), "Bilibili");
-  h.pressKey(ImGuiKey_Escape);
-  save();
-  EXPECT_EQ(prefs.getString("server"), "1");
+// The server picker from the keyboard, as a dropdown: the arrows turn the wheel without choosing,
+// Enter takes the row in the band, Escape keeps the server chosen before; either way the wheel
+// closes and the focus, ringed, is back on the server button.
+TEST_F(WidgetPageTest, TheKeyboardTurnsTheWheelAndOnlyEnterChooses) {
+  struct Case {
+    const char* name;
+    std::vector<ImGuiKey> turns;
+    ImGuiKey last;
+    std::string_view chosen;
+  };
+  const Case cases[] = {
+      {"Down, Enter", {ImGuiKey_DownArrow}, ImGuiKey_Enter, "CHT"},
+      {"Up twice, Enter", {ImGuiKey_UpArrow, ImGuiKey_UpArrow}, ImGuiKey_Enter, "Asia"},
+      {"Enter at once", {}, ImGuiKey_Enter, "USA"},
+      {"Space takes it too", {ImGuiKey_UpArrow}, ImGuiKey_Space, "Euro"},
+      {"past the last row",
+       {ImGuiKey_DownArrow, ImGuiKey_DownArrow, ImGuiKey_DownArrow},
+       ImGuiKey_Enter,
+       "CHT"},
+      {"Up, Escape", {ImGuiKey_UpArrow}, ImGuiKey_Escape, "USA"},
+      {"Down, Escape", {ImGuiKey_DownArrow}, ImGuiKey_Escape, "USA"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    routes.clear();
+    prefs.setString("server", "4");  // USA
+    AppWidgetPage& p = open();
+    const std::optional<UiItem> button = h.item("USA");
+    ASSERT_TRUE(button);
+    ImGui::SetCurrentContext(h.context());
+    for (int i = 0; i < 10 && GImGui->NavId != button->id; ++i) h.pressKey(ImGuiKey_Tab);
+    ASSERT_EQ(GImGui->NavId, button->id) << "Tab reaches the server button";
+    h.pressKey(ImGuiKey_Enter);
+    ASSERT_TRUE(p.pickerOpen());
+    EXPECT_EQ(serverlist[static_cast<std::size_t>(p.wheelRow())].name, "USA")
+        << "the wheel opens on the choice";
+    for (ImGuiKey k : c.turns) {
+      h.pressKey(k);
+      EXPECT_TRUE(p.pickerOpen());
+      EXPECT_EQ(p.server().name, "USA") << "turning the wheel chooses nothing yet";
+    }
+    h.pressKey(c.last);
+    EXPECT_FALSE(p.pickerOpen());
+    EXPECT_EQ(p.server().name, c.chosen);
+    EXPECT_EQ(routes.size(), 1u) << "the page stays";
+    // The button, named after the server it shows.
+    const std::optional<UiItem> shown = h.item(std::string(c.chosen));
+    ASSERT_TRUE(shown);
+    ImGui::SetCurrentContext(h.context());
+    EXPECT_EQ(GImGui->NavId, shown->id) << "the focus is back on the server button";
+    EXPECT_TRUE(currentKeyboardFocus()->ringShown());
+  }
 }
 
-TEST_F(WidgetPageTest, AClickOnARowChoosesIt) {
+// Inside the open wheel the ring goes round its band while the keyboard turns it.
+TEST_F(WidgetPageTest, TheOpenWheelRingsItsBandForTheKeyboard) {
+  open();
+  ASSERT_TRUE(h.click("CN"));
+  ASSERT_TRUE(page().pickerOpen());
+  // The ring's dark line, drawn in the wheel's window about the row in the band.
+  const auto ringVertices = [&](std::string_view rowLabel) {
+    const std::optional<UiItem> row = wheelItem(rowLabel);
+    if (!row) return -1;
+    const ImRect around(row->rect.Min - ImVec2(0, 8), row->rect.Max + ImVec2(0, 8));
+    ImGui::SetCurrentContext(h.context());
+    const ImDrawData* data = ImGui::GetDrawData();
+    int n = 0;
+    for (int l = 0; l < data->CmdListsCount; ++l) {
+      if (data->CmdLists[l]->_OwnerName == nullptr ||
+          std::string_view(data->CmdLists[l]->_OwnerName).rfind("##Popup", 0) != 0)
+        continue;
+      for (const ImDrawVert& v : data->CmdLists[l]->VtxBuffer)
+        if (v.col == toImColor(0xFF202124) && around.Contains(v.pos)) ++n;
+    }
+    return n;
+  };
+  EXPECT_EQ(ringVertices("CN"), 0) << "opened with a click: no ring";
+  h.pressKey(ImGuiKey_DownArrow);
+  ImGui::SetCurrentContext(h.context());
+  EXPECT_TRUE(currentKeyboardFocus()->ringShown());
+  const std::optional<UiItem> row = wheelItem("Bilibili");
+  ASSERT_TRUE(row);
+  EXPECT_EQ(GImGui->NavId, row->id) << "the focus is on the row in the band";
+  EXPECT_GT(ringVertices("Bilibili"), 0) << "the band is ringed";
+}
+
+TEST_F(WidgetPageTest, TheMouseWheelTurnsAndAClickOnARowChoosesItAndCloses) {
   AppWidgetPage& p = open();
   openPickerAndPress(ImGuiKey_COUNT);
-  ASSERT_TRUE(h.click("Asia"));
+  const std::optional<UiItem> band = wheelItem("CN");
+  ASSERT_TRUE(band);
+  h.scroll(band->center(), -1.0f);
+  EXPECT_EQ(serverlist[static_cast<std::size_t>(p.wheelRow())].name, "Bilibili");
+  EXPECT_EQ(p.server().name, "CN") << "turning chooses nothing";
+  ASSERT_TRUE(wheelItem("Asia"));
+  h.click(wheelItem("Asia")->center());
   EXPECT_EQ(p.server().id, "os_asia");
+  EXPECT_FALSE(p.pickerOpen());
+  openPickerAndPress(ImGuiKey_DownArrow);
+  h.click({2, 2});  // outside the wheel
+  EXPECT_FALSE(p.pickerOpen());
+  EXPECT_EQ(p.server().id, "os_asia") << "a click outside keeps the choice";
 }
 
 // The help button leads its label with a question mark in a circle, 24 across, in white: the box

@@ -200,26 +200,29 @@ void DazizOderPage::drawStrip(Ui& ui, CardKind kind, Strip* strip) {
   if (faces.empty()) {
     ImGui::Dummy({width, h - px(20)});
   } else {
-    // Only the cards in view are drawn; the rest is empty room of the same width, where only the
-    // places of their buttons stand, for the keyboard.
+    // Only the cards in view (and one on either side) are drawn; the rest is empty room of the same
+    // width. The first and the last card keep the places of their buttons wherever they are, so the
+    // keyboard comes into the strip at its start (or, going back, its end) and scrolls from there; a
+    // list of thousands costs no more a frame than a short one.
     const float pitch = px(kBuildCardWidth + kCardGap);
     const float scroll = ImGui::GetScrollX();
+    const int count = static_cast<int>(faces.size());
     const int first = std::max(0, static_cast<int>(scroll / pitch) - 1);
-    const int last =
-        std::min(static_cast<int>(faces.size()) - 1, static_cast<int>((scroll + width) / pitch) + 1);
+    const int last = std::min(count - 1, static_cast<int>((scroll + width) / pitch) + 1);
     const ImVec2 start = ImGui::GetCursorScreenPos();
     const float top = px(16);  // the verified badge reaches above a card
-    for (int i = 0; i < static_cast<int>(faces.size()); ++i) {
+    const auto card = [&](int i, bool shown) {
       ImGui::SetCursorScreenPos({start.x + px(8) + pitch * static_cast<float>(i), start.y + top});
       const auto at = static_cast<std::size_t>(i);
-      const bool shown = i >= first && i <= last;
-      const CardAction a =
-          shown ? drawBuildCard(kind, faces[at], env_) : placeBuildCardButtons(kind, faces[at]);
+      const CardAction a = shown ? drawBuildCard(kind, faces[at], env_) : placeBuildCardButtons(kind, faces[at]);
       if (a != CardAction::None) {
         pressed = a;
         pressedAt = at;
       }
-    }
+    };
+    if (first > 0) card(0, false);
+    for (int i = first; i <= last; ++i) card(i, true);
+    if (last < count - 1) card(count - 1, false);
     ImGui::SetCursorScreenPos(start);
     ImGui::Dummy({px(8) + pitch * static_cast<float>(faces.size()), h - px(20)});
   }

@@ -2,7 +2,6 @@
 // under the test display (scripts/test.sh runs the suite inside xvfb-run).
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -16,11 +15,10 @@
 #include <thread>
 
 #include "platform/png.h"
+#include "program_run.h"
 #include "support/temp_dir.h"
 
 using namespace vc;
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -57,40 +55,6 @@ std::string fileText(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-// The application running in the background on the test display, its output in files.
-class RunningApp {
- public:
-  RunningApp(const fs::path& config, const fs::path& outDir) : out_(outDir / "out"), err_(outDir / "err") {
-    // exec: the shell becomes the application, so its pid is the application's.
-    const std::string cmd = "exec " + runEnv(config, true) + "'" + VELLOCREST_APP_PATH +
-                            "' --report-startup >'" + out_.string() + "' 2>'" + err_.string() + "'";
-    const char* argv[] = {"sh", "-c", cmd.c_str(), nullptr};
-    if (::posix_spawn(&pid_, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = -1;
-  }
-  ~RunningApp() { kill(SIGKILL); }
-  // Until its first frame is on the screen; false when it ended or took longer than `limit`.
-  bool waitForFirstFrame(std::chrono::seconds limit = 60s) {
-    const auto giveUp = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < giveUp) {
-      if (fileText(out_).find("first-frame-realtime") != std::string::npos) return true;
-      if (pid_ < 0 || ::waitpid(pid_, nullptr, WNOHANG) != 0) return false;
-      std::this_thread::sleep_for(20ms);
-    }
-    return false;
-  }
-  std::string errors() const { return fileText(err_); }
-  void kill(int signal) {
-    if (pid_ < 0) return;
-    ::kill(pid_, signal);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
- private:
-  fs::path out_, err_;
-  pid_t pid_ = -1;
-};
 
 }  // namespace
 
@@ -148,12 +112,13 @@ TEST(AppStarts, DrawsItsWindow) {
 // the file; --help and --version need no folder; a run that was killed leaves it free.
 TEST(AppStarts, ALaterStartOnTheSameSettingsHandsItsLinkToTheRunningOne) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test.sh provides one";
-  TempDir config;
-  const fs::path prefsFile = config.path() / "vellocrest" / "preferences.json";
+  TempDir folder;
+  const fs::path config = folder.path() / "config";
+  const fs::path prefsFile = config / "vellocrest" / "preferences.json";
   fs::create_directories(prefsFile.parent_path());
   const std::string stored = R"({"items": ["{\"character\":\"ganyu\"}"], "locale": "en"})";
   std::ofstream(prefsFile) << stored;
-  RunningApp first(config.path(), config.path());
+  apptest::ProgramRun first(folder.path());
   ASSERT_TRUE(first.waitForFirstFrame()) << first.errors();
 
   struct Case {
@@ -168,7 +133,7 @@ TEST(AppStarts, ALaterStartOnTheSameSettingsHandsItsLinkToTheRunningOne) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    RunResult r = runApp(c.args, true, config.path());
+    RunResult r = runApp(c.args, true, config);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find(c.outputHas), std::string::npos) << r.output;
   }
@@ -177,9 +142,9 @@ TEST(AppStarts, ALaterStartOnTheSameSettingsHandsItsLinkToTheRunningOne) {
       << first.errors();
   EXPECT_EQ(fileText(prefsFile), stored) << "the later starts did not write the settings file";
 
-  first.kill(SIGKILL);
-  const fs::path png = config.path() / "start.png";
-  RunResult again = runApp("--screenshot='" + png.string() + "' --frames=2", true, config.path());
+  first.stop(SIGKILL);
+  const fs::path png = folder.path() / "start.png";
+  RunResult again = runApp("--screenshot='" + png.string() + "' --frames=2", true, config);
   EXPECT_EQ(again.status, 0) << again.output;
   EXPECT_TRUE(fs::exists(png)) << "a new run after a crash";
 }

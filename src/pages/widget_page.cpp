@@ -276,8 +276,7 @@ void AppWidgetPage::draw(Ui& ui) {
     // The button is named after the server, so a server taken from the wheel makes it a new control
     // to ImGui, which the focus goes to.
     focusServer_ = false;
-    ImGui::FocusWindow(ImGui::GetCurrentWindow());
-    ImGui::SetFocusID(ImGui::GetItemID(), ImGui::GetCurrentWindow());
+    focusKeyboardOn(ImGui::GetItemID(), ImGui::GetCurrentWindow());
   }
   ImGui::Dummy({0, px(48)});
   const std::string& help = env_.services->settings.cookieHelpUrl;

@@ -508,9 +508,7 @@ void KeyboardFocus::giveBackFocus() {
   returnTo_ = {};
   const int i = findStop(to.id);
   if (i < 0 || stops_[static_cast<std::size_t>(i)].window != to.window) return;
-  ImGui::FocusWindow(to.window);
-  ImGui::SetFocusID(to.id, to.window);
-  g.NavDisableHighlight = !visible_;
+  focusItem(to.id, to.window);
   standAt(i);
   frameWanted_ = true;  // its ring
 }
@@ -535,9 +533,7 @@ void KeyboardFocus::ringOpenedDialog() {
   for (std::size_t i = 0; i < stops_.size(); ++i) {
     const Stop& s = stops_[i];
     if (s.layer != layer || s.placeholder) continue;
-    ImGui::FocusWindow(s.window);
-    ImGui::SetFocusID(s.id, s.window);
-    g.NavDisableHighlight = false;
+    focusItem(s.id, s.window);
     standAt(static_cast<int>(i));
     frameWanted_ = true;  // its ring
     return;
@@ -674,15 +670,9 @@ void KeyboardFocus::enterPending() {
     const Stop& s = stops_[static_cast<std::size_t>(i)];
     if (s.placeholder || !inside(s.window, pending_.window) || s.window->SkipItems) continue;
     pending_ = {};
-    ImGuiContext& g = *GImGui;
-    if (g.ActiveId != 0 && g.ActiveId != s.id) ImGui::ClearActiveID();
-    ImGui::FocusWindow(s.window);
-    ImGui::SetFocusID(s.id, s.window);
-    g.NavDisableHighlight = false;
-    g.NavDisableMouseHover = true;
+    focusItem(s.id, s.window);
     scrollIntoView(s);
     standAt(i);
-    ownFocus_ = 0;
     frameWanted_ = true;  // its ring
     return;
   }

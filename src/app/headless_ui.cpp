@@ -130,7 +130,7 @@ bool HeadlessUi::showsText(std::string_view needle) const {
 
 std::optional<UiText> HeadlessUi::text(std::string_view needle) const {
   for (const UiText& t : recorder_->texts()) {
-    if (t.text.find(needle) != std::string::npos) return t;
+    if (t.holds(needle)) return t;
   }
   return std::nullopt;
 }

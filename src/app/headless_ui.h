@@ -72,7 +72,7 @@ class HeadlessUi {
   const std::vector<UiText>& texts() const;
   // The item the keyboard's focus is on (ImGui's NavId), as the last frame drew it.
   std::optional<UiItem> focusedItem() const;
-  // Whether some text of the last frame contains `needle`.
+  // Whether some text of the last frame contains `needle` (read across the line ends of a wrapped text).
   bool showsText(std::string_view needle) const;
   // The first text that contains `needle`.
   std::optional<UiText> text(std::string_view needle) const;

@@ -98,6 +98,38 @@ void __wrap__ZN5ImGui17RenderTextWrappedE6ImVec2PKcS2_f(ImVec2 pos, const char* 
 }
 }
 
+namespace {
+// How many bytes of `drawn`, from its start, read as `needle`, a line end standing for the blanks of
+// `needle` there or for none; npos where they do not.
+std::size_t readAcross(std::string_view drawn, std::string_view needle) {
+  std::size_t i = 0, j = 0;
+  while (j < needle.size()) {
+    if (i == drawn.size()) return std::string_view::npos;
+    if (drawn[i] == '\n' && needle[j] != '\n') {
+      ++i;
+      while (j < needle.size() && needle[j] == ' ') ++j;
+    } else if (drawn[i] == needle[j]) {
+      ++i;
+      ++j;
+    } else {
+      return std::string_view::npos;
+    }
+  }
+  return i;
+}
+}  // namespace
+
+bool UiText::holds(std::string_view needle) const {
+  for (std::size_t at = 0; at <= text.size(); ++at) {
+    if (readAcross(std::string_view(text).substr(at), needle) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+bool UiText::reads(std::string_view whole) const {
+  return readAcross(text, whole) == text.size();
+}
+
 std::string_view UiItem::shownLabel() const {
   std::string_view s = label;
   size_t hash = s.find("##");

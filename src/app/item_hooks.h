@@ -35,6 +35,11 @@ struct UiText {
   bool bold = false;
   float wrapWidth = 0;           // the width it wraps at; 0 for one line
   const ImFont* font = nullptr;  // the font it was drawn in (its weight)
+
+  // Whether the text holds `needle`, or reads `whole` and no more, read across the line ends that the
+  // line breaker put into a wrapped text: each stands for the blanks it dropped there, or for none.
+  bool holds(std::string_view needle) const;
+  bool reads(std::string_view whole) const;
 };
 
 class ItemRecorder {

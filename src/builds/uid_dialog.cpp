@@ -12,7 +12,6 @@
 #include "platform/preferences.h"
 #include "platform/services.h"
 #include "ui/character_art.h"
-#include "ui/line_breaks.h"
 #include "ui/overlays.h"
 #include "ui/page_state.h"
 #include "ui/snack_bars.h"
@@ -115,8 +114,7 @@ void UidImportDialog::draw(Ui& ui, CalcState& state, PageState& page) {
 
   const float noteWidth = ImGui::GetContentRegionAvail().x;
   const ImVec2 noteAt = ImGui::GetCursorScreenPos();
-  // Broken as its language breaks lines: a Japanese line never starts with "。".
-  const std::string note = breakLines(tr(kUidNote), noteWidth, kNoteText);
+  const std::string_view note = tr(kUidNote);
   drawWrappedText(noteAt, note, kNoteText, noteWidth);
   ImGui::Dummy(wrappedTextSize(note, kNoteText, noteWidth));
   if (ctx_.session.record) {

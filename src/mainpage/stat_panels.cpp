@@ -49,74 +49,11 @@ void setShownText(std::string& out, const PanelText& t) {
   }
 }
 
-// A title or header as shown: its width at its size, measured once in a font and scale, and while it
-// is wider than its panel, the text with the line breaks it takes there.
+// A title or header as shown: its width at its size, measured once in a font and scale.
 struct ShownLine {
   float width = 0.0f;
-  float brokenFor = -1.0f;  // the room the breaks were made for; none yet
-  std::string broken;
-  void measure(std::string_view text, float size) {
-    width = textWidth(text, size);
-    brokenFor = -1.0f;
-  }
+  void measure(std::string_view text, float size) { width = textWidth(text, size); }
 };
-
-// The code point at `p` and the bytes it takes (a stray byte counts as one).
-std::pair<char32_t, std::size_t> codePointAt(std::string_view s, std::size_t p) {
-  const auto c = static_cast<unsigned char>(s[p]);
-  const std::size_t n = c < 0x80 ? 1 : c >> 5 == 6 ? 2 : c >> 4 == 14 ? 3 : c >> 3 == 30 ? 4 : 1;
-  if (n == 1 || p + n > s.size()) return {c, 1};
-  char32_t cp = c & (0xFF >> (n + 1));
-  for (std::size_t i = 1; i < n; ++i) cp = cp << 6 | (static_cast<unsigned char>(s[p + i]) & 0x3F);
-  return {cp, n};
-}
-
-// Whether a line may break between `a` and `b`: after a space, or beside a Chinese or Japanese
-// character, but never inside a number ("45.0%"), before a closing sign or after an opening one.
-// (ImGui's own wrapping breaks after any '.', so a header could end a line with "45." and start the
-// next with "0%".)
-bool mayBreakBetween(char32_t a, char32_t b) {
-  if (a == U' ') return b != U' ';
-  auto cjk = [](char32_t c) { return c >= 0x2E80; };
-  auto closing = [](char32_t c) {
-    return c == U':' || c == U'%' || c == U')' || c == U' ' || c == U'\uFF1A' || c == U'\uFF09' ||
-           c == U'\u3001' || c == U'\u3002' || c == U'\u300D';
-  };
-  auto opening = [](char32_t c) { return c == U'(' || c == U'\uFF08' || c == U'\u300C'; };
-  return (cjk(a) || cjk(b)) && !closing(b) && !opening(a);
-}
-
-// `text` with a line break wherever it reaches `avail` at `size`: at the last place on the line where
-// it may break, or where it reaches the edge when there is none. Spaces stay at the end of their
-// line, so the text without its breaks is the text itself.
-std::string breakLines(std::string_view text, float size, float avail) {
-  const SizedFontUse font = fontAtSize(size);
-  auto width = [&](std::size_t from, std::size_t to) {
-    return font.font->CalcTextSizeA(font.fontSize, FLT_MAX, 0.0f, text.data() + from, text.data() + to).x;
-  };
-  std::string out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t p = start, lastBreak = start;
-    bool full = false;
-    char32_t prev = 0;
-    while (p < text.size()) {
-      const auto [cp, n] = codePointAt(text, p);
-      if (p > start && mayBreakBetween(prev, cp)) lastBreak = p;
-      if (p > start && cp != U' ' && width(start, p + n) > avail) {
-        full = true;
-        break;
-      }
-      prev = cp;
-      p += n;
-    }
-    const std::size_t end = !full ? text.size() : lastBreak > start ? lastBreak : p;
-    out.append(text.substr(start, end - start));
-    if (end < text.size()) out += '\n';
-    start = end;
-  }
-  return out;
-}
 
 // A title or header centred in the panel; one wider than the panel wraps at its edge, keeping its
 // size, its lines starting at the left as a wrapped text's do.
@@ -127,13 +64,9 @@ void centredText(const std::string& text, float size, ShownLine& shown) {
     selectableText(text, size);
     return;
   }
-  if (shown.brokenFor != avail) {
-    shown.broken = breakLines(text, size, avail);
-    shown.brokenFor = avail;
-  }
   const ImVec2 pos = ImGui::GetCursorScreenPos();
-  drawWrappedText(pos, shown.broken, size, avail);
-  ImGui::Dummy({avail, wrappedTextSize(shown.broken, size, avail).y});
+  drawWrappedText(pos, text, size, avail);
+  ImGui::Dummy({avail, wrappedTextSize(text, size, avail).y});
   offerCopy(text);
 }
 

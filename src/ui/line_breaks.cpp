@@ -89,11 +89,8 @@ FontUse fontFor(float size) {
   return {use.font, use.fontSize / use.font->FontSize};
 }
 
-}  // namespace
-
-std::string breakLines(std::string_view text, float width, float size) {
-  const FontUse use = fontFor(size);
-  std::string out;
+void breakInto(std::string& out, std::string_view text, float width, FontUse use) {
+  out.clear();
   out.reserve(text.size() + text.size() / 16);
   const char* s = text.data();
   const char* const end = s + text.size();
@@ -109,15 +106,36 @@ std::string breakLines(std::string_view text, float width, float size) {
     out += '\n';
     s = eol + 1;
   }
+}
+
+}  // namespace
+
+std::string breakLines(std::string_view text, float width, float size) {
+  std::string out;
+  breakInto(out, text, width, fontFor(size));
   return out;
 }
 
-LineSpan firstLine(std::string_view text, float width, float size, const LineRule& rule) {
-  const FontUse use = fontFor(size);
+void breakLinesInto(std::string& out, std::string_view text, float width, float size) {
+  breakInto(out, text, width, fontFor(size));
+}
+
+namespace {
+LineSpan firstLineIn(std::string_view text, float width, FontUse use, const LineRule& rule) {
   const char* s = text.data();
   const char* const end = s + text.size();
   const char* brk = lineEnd(use.font, use.scale, s, end, width, rule, s);
   return {static_cast<std::size_t>(brk - s), static_cast<std::size_t>(skipBreakBlanks(brk, end) - s)};
+}
+}  // namespace
+
+LineSpan firstLine(std::string_view text, float width, float size, const LineRule& rule) {
+  return firstLineIn(text, width, fontFor(size), rule);
+}
+
+LineSpan firstLineInCurrentFont(std::string_view text, float width) {
+  const ImFont* font = ImGui::GetFont();
+  return firstLineIn(text, width, {font, ImGui::GetFontSize() / font->FontSize}, {});
 }
 
 float widestUnbroken(std::string_view text, float size, const LineRule& rule) {

@@ -13,6 +13,8 @@ namespace vc {
 // whole line is cut where the line is full. The blanks at a break are dropped; line ends of the text
 // stay.
 std::string breakLines(std::string_view text, float width, float size);
+// The same into `out`, whose storage is kept: a text broken again in a later frame allocates nothing.
+void breakLinesInto(std::string& out, std::string_view text, float width, float size);
 
 // The same rule, one line at a time and without copying, for texts drawn line by line.
 struct LineRule {
@@ -29,6 +31,8 @@ struct LineSpan {
 };
 // The first line of `text` (a text without line ends) in `width` at `size`.
 LineSpan firstLine(std::string_view text, float width, float size, const LineRule& rule = {});
+// The same in the font ImGui draws with now, at its size: for texts that ImGui's own widgets draw.
+LineSpan firstLineInCurrentFont(std::string_view text, float width);
 // The widest piece of `text` at `size` that the rule never breaks (window pixels).
 float widestUnbroken(std::string_view text, float size, const LineRule& rule = {});
 // The largest whole em, `size` at most, at which every piece of `text` that the rule never breaks

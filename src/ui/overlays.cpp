@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/log_text.h"
+#include "ui/text_lines.h"
 #include "ui/widgets.h"
 
 namespace vc {
@@ -28,31 +29,18 @@ ImGuiWindow* lowestPopup() {
 }  // namespace
 
 std::string fitTextLines(std::string_view text, float wrapWidth, int maxLines) {
-  // More than the lines hold in any script: what lies beyond is never drawn, so it is never laid out.
-  const std::size_t maxBytes = 512 * static_cast<std::size_t>(std::max(maxLines, 1));
-  const float room = static_cast<float>(maxLines) * ImGui::GetTextLineHeight() + 0.5f;
-  auto height = [wrapWidth](const std::string& t) {
-    return ImGui::CalcTextSize(t.c_str(), t.c_str() + t.size(), false, wrapWidth).y;
-  };
-  const std::string_view cut = utf8Prefix(text, maxBytes);
-  std::string whole(cut);
-  if (cut.size() == text.size() && height(whole) <= room) return whole;
-  // The longest start that fits with "…", in whole characters: found by halving over where the
-  // characters end.
-  std::vector<std::size_t> ends;
-  for (std::size_t i = 1; i <= cut.size(); ++i) {
-    if (i == cut.size() || (static_cast<unsigned char>(cut[i]) & 0xC0) != 0x80) ends.push_back(i);
+  // Most texts are one line that fits: as they are, without laying out lines (a redraw of many
+  // cards allocates nothing for their short titles).
+  if (text.size() < 256 && text.find('\n') == std::string_view::npos &&
+      ImGui::CalcTextSize(text.data(), text.data() + text.size()).x <= wrapWidth)
+    return std::string(text);
+  const TextLines fitted = cutToLinesInCurrentFont(text, wrapWidth, maxLines);
+  std::string shown;
+  for (std::size_t i = 0; i < fitted.lines.size(); ++i) {
+    if (i) shown += '\n';
+    shown += fitted.lines[i];
   }
-  std::size_t lo = 0, hi = ends.size();  // the first `lo` characters fit; more than `hi` do not
-  while (lo < hi) {
-    const std::size_t mid = lo + (hi - lo + 1) / 2;
-    if (height(std::string(cut.substr(0, ends[mid - 1])) + "…") <= room) {
-      lo = mid;
-    } else {
-      hi = mid - 1;
-    }
-  }
-  return std::string(cut.substr(0, lo ? ends[lo - 1] : 0)) + "…";
+  return shown;
 }
 
 void letSnackBarsOver() {
@@ -90,9 +78,7 @@ DrawnSnackBar drawSnackBar(const SnackBar& bar) {
   const std::string shown = fitTextLines(bar.text, wrapAt - ImGui::GetCursorPosX(), kSnackBarMaxLines);
   // A bar may quote outside text, whose characters may be in no translation table.
   needGlyphs(shown);
-  ImGui::PushTextWrapPos(wrapAt);
   ImGui::TextUnformatted(shown.c_str(), shown.c_str() + shown.size());
-  ImGui::PopTextWrapPos();
   SnackPress pressed = SnackPress::None;
   ImGui::PushStyleColor(ImGuiCol_Button, toImColor(0));
   if (bar.action) {

@@ -14,8 +14,10 @@ struct TextLines {
 };
 
 // The lines of `text` at the logical size `size` in the current font, wrapped at `width` window
-// pixels, at most `maxLines` of them; when more is left, the last line is shortened to end in "…"
-// within the width. Only the start of a long text is laid out: it costs the same for any length.
+// pixels, at most `maxLines` of them; when more is left, the last line runs on with the rest of its
+// paragraph as far as the width holds it with "…". Only the start of a long text is laid out: it costs the same for any length.
 TextLines cutToLines(std::string_view text, float size, float width, int maxLines);
+// The same in the font ImGui draws with now, at its size: for texts that ImGui's own widgets draw.
+TextLines cutToLinesInCurrentFont(std::string_view text, float width, int maxLines);
 
 }  // namespace vc

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "ui/line_breaks.h"
 #include "ui/ui_context.h"
 #include "ui/widgets.h"
 #include "ui/widgets_internal.h"
@@ -185,13 +186,25 @@ enum class TextCall { Plain, Wrapped };
 // RenderTextWrapped; its glyphs' vertices are kept like a shape's (by everything they are made from:
 // font, size, place, colour, clip rectangle, wrap width and characters) and copied back in later
 // frames, touching no ImGui state. True when it copied them; else it drew them with the look set.
-bool renderText(ImVec2 pos, std::string_view text, const TextLook& look, TextCall call, float wrapWidth) {
-  const char* begin = text.data();
-  const char* end = begin + text.size();
+// A text wrapped at a width (above 0) is drawn as `shown`, the lines the line breaker made of it:
+// ImGui's own wrapping would cut a number or a Latin word in a Chinese or Japanese line.
+bool renderText(ImVec2 pos, std::string_view text, const TextLook& look, TextCall call, float wrapWidth,
+                std::string_view shown = {}) {
+  const bool broken = call == TextCall::Wrapped && wrapWidth > 0.0f;
+  if (!broken) shown = text;
   auto draw = [&] {
     const TextStyle style(look);
     const KitDrawing drawing;
-    if (call == TextCall::Wrapped) {
+    const char* begin = shown.data();
+    const char* end = begin + shown.size();
+    if (broken) {
+      // What RenderTextWrapped does, without its wrapping: the lines are broken already.
+      ImGuiContext& g = *GImGui;
+      if (begin == end) return;
+      g.CurrentWindow->DrawList->AddText(g.Font, g.FontSize, pos, ImGui::GetColorU32(ImGuiCol_Text), begin, end);
+      if (g.LogEnabled) ImGui::LogRenderedText(&pos, begin, end);
+      if (gCopiedTextObserver) gCopiedTextObserver(pos, shown, wrapWidth, g.FontSize, g.Font);
+    } else if (call == TextCall::Wrapped) {
       ImGui::RenderTextWrapped(pos, begin, end, wrapWidth);
     } else {
       ImGui::RenderText(pos, begin, end, false);
@@ -217,10 +230,17 @@ bool renderText(ImVec2 pos, std::string_view text, const TextLook& look, TextCal
   }
   resetFontScale();
   if (gCopiedTextObserver) {
-    gCopiedTextObserver(pos, text, call == TextCall::Wrapped ? wrapWidth : 0.0f, look.fontSize, look.font);
+    gCopiedTextObserver(pos, shown, call == TextCall::Wrapped ? wrapWidth : 0.0f, look.fontSize, look.font);
   }
   return true;
 }
+
+// A text broken into lines at a wrap width by the line breaker, with its extent.
+struct WrappedLines {
+  std::string_view lines;
+  ImVec2 extent;
+};
+WrappedLines wrappedLines(std::string_view text, float size, float wrapWidth);
 }  // namespace
 
 CopiedTextObserver setCopiedTextObserver(CopiedTextObserver observer) {
@@ -240,7 +260,20 @@ void sizedText(std::string_view text, float size, std::uint32_t argb, float line
     ImGui::ItemSize(itemSize, 0.0f);
     copied = ImGui::ItemAdd(bb, 0) &&
              renderText({pos.x, pos.y + (lineH - look.fontSize) / 2}, text, look, TextCall::Wrapped, 0.0f);
-  } else if (w->DC.TextWrapPos >= 0.0f || text.size() > 2000 || text.empty()) {
+  } else if (w->DC.TextWrapPos >= 0.0f && !text.empty()) {
+    if (w->SkipItems) {
+      resetFontScale();
+    } else {
+      // What TextUnformatted does under a wrap position, with the lines broken by the line breaker.
+      const ImVec2 pos(w->DC.CursorPos.x, w->DC.CursorPos.y + w->DC.CurrLineTextBaseOffset);
+      const float wrapWidth = ImGui::CalcWrapWidthForPos(w->DC.CursorPos, w->DC.TextWrapPos);
+      const WrappedLines wrapped = wrappedLines(text, size, wrapWidth);
+      const ImVec2 textSize(IM_FLOOR(wrapped.extent.x + 0.99999f), wrapped.extent.y);
+      const ImRect bb(pos, {pos.x + textSize.x, pos.y + textSize.y});
+      ImGui::ItemSize(textSize, 0.0f);
+      copied = ImGui::ItemAdd(bb, 0) && renderText(pos, text, look, TextCall::Wrapped, wrapWidth, wrapped.lines);
+    }
+  } else if (text.size() > 2000 || text.empty()) {
     const TextStyle style(look);
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
   } else if (!w->SkipItems) {
@@ -419,37 +452,62 @@ float knownWidth(ImFont* font, float fontSize, std::string_view text) {
   return k.width;
 }
 
-// Wrapped texts are fewer and longer: a few sizes are kept, with their texts.
+// Wrapped texts are fewer and longer: their lines and sizes are kept, with their texts, by hash like
+// the widths. A text broken again into a slot's kept storage allocates nothing.
 struct KnownWrap {
   MeasuringFont font;
   float wrapWidth = 0;
+  std::uint64_t hash = 0;
+  std::uint32_t used = 0;
   std::string text;
+  std::string lines;  // the text with a line end wherever the line breaker breaks it
   ImVec2 extent;
 };
-}  // namespace
 
-ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth) {
+WrappedLines wrappedLines(std::string_view text, float size, float wrapWidth) {
   const UiContext::FontChoice choice = fontChoice(size);
   ImFont* font = choice.font;
   const float fontSize = font->FontSize * std::max(choice.scale, kMinFontScale);
-  static std::array<KnownWrap, 64> known;
-  static std::size_t next = 0;
+  static std::array<KnownWrap, 512> known;
+  static std::uint32_t clock = 0;
+  std::uint64_t seed;
+  const float bits[2] = {fontSize, wrapWidth};
+  std::memcpy(&seed, bits, sizeof seed);
+  const std::uint64_t hash = textHash(text, seed);
+  const std::size_t slot = hash & (known.size() - 2);
+  ++clock;
   const MeasuringFont measuring = MeasuringFont::of(font, fontSize);
-  for (const KnownWrap& k : known) {
-    if (k.wrapWidth == wrapWidth && k.font == measuring && k.text == text) return k.extent;
+  for (std::size_t i = slot; i < slot + 2; ++i) {
+    KnownWrap& k = known[i];
+    if (k.hash == hash && k.wrapWidth == wrapWidth && k.font == measuring && k.text == text) {
+      k.used = clock;
+      return {k.lines, k.extent};
+    }
   }
-  KnownWrap& k = known[next];
-  next = (next + 1) % known.size();
+  KnownWrap& k = known[slot].used <= known[slot + 1].used ? known[slot] : known[slot + 1];
   k.font = measuring;
   k.wrapWidth = wrapWidth;
+  k.hash = hash;
+  k.used = clock;
   k.text.assign(text);
-  k.extent = font->CalcTextSizeA(fontSize, FLT_MAX, wrapWidth, text.data(), text.data() + text.size());
-  return k.extent;
+  if (wrapWidth > 0.0f) {
+    breakLinesInto(k.lines, text, wrapWidth, size);
+  } else {
+    k.lines.assign(text);
+  }
+  k.extent = font->CalcTextSizeA(fontSize, FLT_MAX, 0.0f, k.lines.data(), k.lines.data() + k.lines.size());
+  return {k.lines, k.extent};
+}
+}  // namespace
+
+ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth) {
+  return wrappedLines(text, size, wrapWidth).extent;
 }
 
 void drawWrappedText(ImVec2 pos, std::string_view text, float size, float wrapWidth, std::uint32_t argb) {
   const TextLook look = textLook(size, argb);
-  if (!renderText(pos, text, look, TextCall::Wrapped, wrapWidth)) noteGlyphs(text, look);
+  const std::string_view lines = wrapWidth > 0.0f ? wrappedLines(text, size, wrapWidth).lines : text;
+  if (!renderText(pos, text, look, TextCall::Wrapped, wrapWidth, lines)) noteGlyphs(text, look);
 }
 
 }  // namespace vc

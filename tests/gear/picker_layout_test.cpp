@@ -59,7 +59,7 @@ TEST(PickerLayout, EveryNameIsWholeAtTwentyInsideItsBoxInEveryLanguage) {
           if (row.rect.Contains(t.pos)) inRow.push_back(t);
         ASSERT_EQ(inRow.size(), 1u) << "the name, drawn once";
         const UiText& name = inRow.front();
-        EXPECT_EQ(name.text, row.shownLabel()) << "whole";
+        EXPECT_TRUE(name.reads(row.shownLabel())) << name.text << ": whole";
         EXPECT_EQ(name.em, 20.0f);
         const ImVec2 size = name.font->CalcTextSizeA(name.size, FLT_MAX, name.wrapWidth, name.text.c_str());
         EXPECT_GE(name.pos.x, row.rect.Min.x + p.boxLeft - 0.5f);

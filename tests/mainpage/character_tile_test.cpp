@@ -338,4 +338,21 @@ TEST(CharacterTile, NoSliderIsDrawnOverItsCaption) {
   }
 }
 
+// A chip's label wraps through the interface's line breaker: Hu Tao's constellation chip in Chinese,
+// on the page at 1280 wide, breaks its label before "10%", not inside it.
+TEST(CharacterTile, AWrappedChipLabelKeepsItsNumberWhole) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, {1280.0f, 3000.0f});
+  ASSERT_TRUE(rig.l10n.setLocale("zh-CN"));
+  int theme = 0;
+  while (themeidtocharacter(theme) != "hutao") ++theme;
+  rig.themes.setThemeId(theme);
+  rig.h.frame();
+  ASSERT_EQ(rig.state.character, "hutao");
+  const auto chip = rig.h.text("星座2：血梅香伤害提高生命值上限的10%");
+  ASSERT_TRUE(chip);
+  EXPECT_NE(chip->text.find('\n'), std::string::npos) << "the label wraps at this width: " << chip->text;
+  EXPECT_NE(chip->text.find("10%"), std::string::npos) << chip->text;
+}
+
 }  // namespace

@@ -16,16 +16,6 @@
 
 namespace vc {
 
-// Whether some text shows `needle`, read across the lines it was broken into.
-inline bool showsAcrossLines(const HeadlessUi& h, std::string_view needle) {
-  for (const UiText& t : h.texts()) {
-    std::string joined = t.text;
-    std::erase(joined, '\n');
-    if (joined.find(needle) != std::string::npos) return true;
-  }
-  return false;
-}
-
 struct PageRig {
   // `scale`: a HiDPI desktop's content scale, as the app applies it to fonts and style.
   explicit PageRig(MemoryPreferences& prefs, ImVec2 size = {1600, 1000}, float scale = 1.0f)

@@ -101,7 +101,7 @@ TEST(PanelCache, SectionsComeAndGoWithThePasses) {
   rig.h.frame();
   EXPECT_TRUE(rig.h.showsText("Elemental Burst Damage:20.0%"));
   EXPECT_TRUE(rig.h.showsText("Shield Strength:15.0%"));
-  EXPECT_TRUE(showsAcrossLines(rig.h, "Healing Bonus+Incoming Healing Bonus:15.0% +0.0% =15.0%"));
+  EXPECT_TRUE(rig.h.showsText("Healing Bonus+Incoming Healing Bonus:15.0% +0.0% =15.0%"));
   rig.pageState.requestRebuild([&] {
     rig.state.geo2On = false;
     rig.state.maiden2On = false;
@@ -109,8 +109,8 @@ TEST(PanelCache, SectionsComeAndGoWithThePasses) {
   });
   rig.h.frame();
   EXPECT_FALSE(rig.h.showsText("Elemental Burst Damage")) << "the section stays, without its header";
-  EXPECT_FALSE(showsAcrossLines(rig.h, "Shield Strength"));
-  EXPECT_FALSE(showsAcrossLines(rig.h, "Healing Bonus"));
+  EXPECT_FALSE(rig.h.showsText("Shield Strength"));
+  EXPECT_FALSE(rig.h.showsText("Healing Bonus"));
   EXPECT_TRUE(rig.h.showsText("Energy Recharge:"));
 }
 

@@ -104,19 +104,19 @@ TEST_F(StatPanelsTest, StatScaleOneShortensFlatAndHpSegmentsOnly) {
 }
 
 TEST_F(StatPanelsTest, ShieldAndHealingPartsComeAndGoWithTheirTotals) {
-  EXPECT_FALSE(showsAcrossLines(h, "Shield Strength"));
-  EXPECT_FALSE(showsAcrossLines(h, "Healing Bonus"));
+  EXPECT_FALSE(h.showsText("Shield Strength"));
+  EXPECT_FALSE(h.showsText("Healing Bonus"));
   state.geo2On = true;
   state.maiden2On = true;
   rebuild();
   EXPECT_TRUE(h.showsText("Shield Strength:15.0%"));
-  EXPECT_TRUE(showsAcrossLines(h, "Healing Bonus+Incoming Healing Bonus:15.0% +0.0% =15.0%"));
+  EXPECT_TRUE(h.showsText("Healing Bonus+Incoming Healing Bonus:15.0% +0.0% =15.0%"));
   EXPECT_GT(segmentWidth("shield", 3), 0.0f);
   state.geo2On = false;
   state.maiden2On = false;
   rebuild();
-  EXPECT_FALSE(showsAcrossLines(h, "Shield Strength"));
-  EXPECT_FALSE(showsAcrossLines(h, "Healing Bonus"));
+  EXPECT_FALSE(h.showsText("Shield Strength"));
+  EXPECT_FALSE(h.showsText("Healing Bonus"));
 }
 
 TEST_F(StatPanelsTest, ASegmentEasesFromItsOwnWidthWhenAnItemAppearsBeforeIt) {

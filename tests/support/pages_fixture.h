@@ -127,11 +127,11 @@ class PageFixture {
     h.frame();
   }
 
-  // The last text drawn that reads `text` exactly.
+  // The last text drawn that reads `text` exactly (read across the line ends of a wrapped text).
   const UiText* shown(const std::string& text) const {
     const UiText* found = nullptr;
     for (const UiText& t : h.texts())
-      if (t.text == text) found = &t;
+      if (t.reads(text)) found = &t;
     return found;
   }
 

@@ -115,4 +115,88 @@ TEST(LineRule, NoMarkOfTheListsOpensOrEndsALine) {
   checkFirstLines(cases);
 }
 
+// A number with its sign, decimal point and per cent sign, and a run of Latin letters, stay whole on a
+// Chinese or Japanese line at every width from a few characters up to the whole text; only one wider
+// than the whole line is cut, where the line is full. Each text is broken at every width in pixels.
+TEST(LineRule, NumbersAndLatinWordsStayWholeAtEveryWidth) {
+  const std::vector<std::string> texts = {
+      "星座2：血梅香伤害提高生命值上限的10%",
+      "攻击力提高+1.4%，持续35.0秒，最多叠加5层",
+      "生命值低于50%时，元素战技的伤害提高-12.5%",
+      "HP上限が10%アップし、会心率+1.4%、効果は35.0秒継続する",
+      "元素爆发后ATK提高20%，Lv.90时Burst DMG提高",
+      "Increases ATK by 35.0% for 10s after using an Elemental Skill",
+  };
+  // The pieces the rule keeps whole: a sign, digits, letters, a decimal point, a per cent sign.
+  const auto kept = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '.' || c == '%' ||
+           c == '+' || c == '-';
+  };
+  HeadlessUi h;
+  h.setDraw([&](Ui&) {
+    for (const std::string& t : texts) sizedText(t, kSize);
+  });
+  h.frame();
+  h.frame();
+  h.setDraw([&](Ui&) {
+    for (const std::string& text : texts) {
+      SCOPED_TRACE(text);
+      const float least = textWidth("88%", kSize);
+      for (float width = least; width <= textWidth(text, kSize) + 1.0f; width += 1.0f) {
+        const std::string broken = breakLines(text, width, kSize);
+        // Where a line ends inside the text (not at a blank, which the break drops), the characters
+        // on either side must not both belong to one kept piece, unless that piece is wider than a line.
+        std::size_t i = 0;
+        for (std::size_t o = 0; o < broken.size(); ++o) {
+          if (broken[o] != '\n') {
+            ASSERT_EQ(broken[o], text[i]) << "the text, its blanks at breaks dropped";
+            ++i;
+            continue;
+          }
+          if (text[i] == ' ') {
+            while (text[i] == ' ') ++i;
+            continue;
+          }
+          ASSERT_GT(i, 0u);
+          if (!kept(text[i - 1]) || !kept(text[i])) continue;
+          std::size_t from = i - 1, to = i;
+          while (from > 0 && kept(text[from - 1])) --from;
+          while (to < text.size() && kept(text[to])) ++to;
+          const std::string piece = text.substr(from, to - from);
+          EXPECT_GT(textWidth(piece, kSize), width)
+              << "\"" << piece << "\" broken at " << width << " pixels:\n" << broken;
+        }
+        EXPECT_EQ(i, text.size());
+      }
+    }
+  });
+  h.frame();
+}
+
+// A number wider than the whole line is still cut where the line is full, after the line that ends
+// before it.
+TEST(LineRule, ANumberWiderThanTheLineIsCutWhereItIsFull) {
+  HeadlessUi h;
+  const std::string text = "提高1234567890%";
+  h.setDraw([&](Ui&) { sizedText(text, kSize); });
+  h.frame();
+  h.frame();
+  h.setDraw([&](Ui&) {
+    const float width = textWidth("12345", kSize) + 1.0f;
+    std::vector<std::string> lines;
+    std::string joined, broken;
+    forEachLine(text, width, kSize, {}, [&](std::string_view line) {
+      lines.emplace_back(line);
+      joined += line;
+      broken += (broken.empty() ? "" : "\n") + std::string(line);
+    });
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "提高");
+    EXPECT_EQ(joined, text);
+    for (const std::string& line : lines) EXPECT_LE(textWidth(line, kSize), width) << line;
+    EXPECT_EQ(breakLines(text, width, kSize), broken) << "the lines a wrapped text draws are the same";
+  });
+  h.frame();
+}
+
 }  // namespace

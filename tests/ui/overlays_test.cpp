@@ -55,7 +55,7 @@ TEST(SnackBarText, ALongTextIsCutToAFewLines) {
     const auto drawn = h.text(c.text.substr(0, 8));
     ASSERT_TRUE(drawn);
     if (c.whole) {
-      EXPECT_EQ(drawn->text, c.text);
+      EXPECT_TRUE(drawn->reads(c.text)) << drawn->text;
     } else {
       EXPECT_TRUE(drawn->text.ends_with("…")) << drawn->text;
       EXPECT_LT(drawn->text.size(), 1100u);

@@ -178,13 +178,16 @@ float leadingAbove(float size, float lineHeight);
 // measured, and drawn into `dl` with its top left at `pos`, from glyphs of that size.
 ImVec2 pictureTextSize(std::string_view text, float lineBox);
 void addPictureText(ImDrawList* dl, ImVec2 pos, float lineBox, ImU32 colour, std::string_view text);
-// Text wrapped at `wrapWidth` window pixels; its size in window pixels.
+// Text wrapped at `wrapWidth` window pixels (above 0) by the line breaker (ui/line_breaks.h), never by
+// ImGui's own wrapping, which cuts a number or a Latin word on a Chinese or Japanese line; its size in
+// window pixels. sizedText under ImGui's wrap position (PushTextWrapPos) wraps the same way.
 void drawWrappedText(ImVec2 pos, std::string_view text, float size, float wrapWidth,
                      std::uint32_t argb = kBlack);
 ImVec2 wrappedTextSize(std::string_view text, float size, float wrapWidth);
 // The kit's texts copy their glyphs' vertices from an earlier frame while nothing they are made from
-// changes, and so bypass ImGui's text functions; whoever watches those (the test harness's hooks)
-// is told of each copied text here, as ImGui's RenderTextWrapped would have seen it.
+// changes, and so bypass ImGui's text functions, as do wrapped texts, drawn in the lines the line
+// breaker made of them; whoever watches those (the test harness's hooks) is told of each such text
+// here, as drawn (a wrapped one with its line ends) and with the width it was wrapped at.
 using CopiedTextObserver = void (*)(ImVec2 pos, std::string_view text, float wrapWidth, float fontSize,
                                     const ImFont* font);
 // Returns the observer it replaces.

@@ -3,6 +3,7 @@
 #include "engine/tables_colors.h"
 #include "platform/localization.h"
 #include "ui/dialog_stack.h"
+#include "ui/snack_bars.h"
 #include "ui/theme_style.h"
 #include "ui/themes.h"
 #include "ui/ui.h"
@@ -125,6 +126,8 @@ bool PageRoutes::draw(Ui& ui) {
   }
   ImGui::BeginChild("body", {0, 0}, false, ImGuiWindowFlags_NoBackground);
   page.draw(ui);
+  // A page that scrolls inside a window of its own keeps the room there.
+  if (!innerWindowKeptRoomForBar()) keepRoomForBar(ui.snackBars().shownReach());
   ImGui::EndChild();
   popupWasOpen_ = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId);
   ImGui::End();

@@ -192,6 +192,7 @@ void VideoPage::draw(Ui& ui) {
   }
   ImGui::SetCursorScreenPos({start.x, rowTop});
   ImGui::Dummy({0, margin});
+  keepRoomForBar(ui.snackBars().shownReach());
   ImGui::EndChild();
 }
 

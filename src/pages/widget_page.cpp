@@ -291,6 +291,7 @@ void AppWidgetPage::draw(Ui& ui) {
                 kBodyText, kNoteGrey);
   }
   drawPicker();
+  keepRoomForBar(ui.snackBars().shownReach());
   ImGui::EndChild();
   ImGui::PopClipRect();
   ImGui::PopItemWidth();

@@ -436,13 +436,16 @@ void KeyboardFocus::scrollIntoView(const Stop& stop) const {
   // a floating window in front of the control hides (where it overlaps the control's columns) taken
   // as out of view.
   for (ImGuiWindow* w = stop.window; w; w = w->ParentWindow) {
+    // What shows of the window: a window inside another that scrolls may reach far below it.
+    float shownBottom = w->InnerRect.Max.y;
+    for (const ImGuiWindow* p = w->ParentWindow; p; p = p->ParentWindow) shownBottom = std::min(shownBottom, p->InnerRect.Max.y);
     ImRect wanted = r;
     for (ImGuiWindow* f : floating_) {
       if (f == stop.window->RootWindow || f->Hidden || f->LastFrameActive < g.FrameCount - 1) continue;
       if (ImGui::FindWindowDisplayIndex(f) < behind) continue;
       const ImRect over = f->Rect();
-      if (over.Max.x <= r.Min.x || over.Min.x >= r.Max.x) continue;
-      wanted.Max.y = std::max(wanted.Max.y, r.Max.y + ring + (w->InnerRect.Max.y - over.Min.y));
+      if (over.Max.x <= r.Min.x || over.Min.x >= r.Max.x || over.Min.y >= shownBottom) continue;
+      wanted.Max.y = std::max(wanted.Max.y, r.Max.y + ring + (shownBottom - over.Min.y));
     }
     const ImVec2 moved = ImGui::ScrollToRectEx(
         w, wanted, ImGuiScrollFlags_KeepVisibleEdgeX | ImGuiScrollFlags_KeepVisibleEdgeY | ImGuiScrollFlags_NoScrollParent);

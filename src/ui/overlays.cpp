@@ -43,6 +43,30 @@ std::string fitTextLines(std::string_view text, float wrapWidth, int maxLines) {
   return shown;
 }
 
+namespace {
+const ImGuiID kRoomKeptKey = ImHashStr("room-for-bar");
+}  // namespace
+
+void keepRoomForBar(float barReach) {
+  ImGuiWindow* w = ImGui::GetCurrentWindow();
+  if (barReach <= 0.0f || w->SkipItems) return;
+  const ImGuiViewport* vp = ImGui::GetMainViewport();
+  const float barTop = vp->WorkPos.y + vp->WorkSize.y - barReach;
+  const float covered = w->InnerRect.Max.y - barTop;
+  w->StateStorage.SetInt(kRoomKeptKey, ImGui::GetFrameCount());
+  if (covered <= 0.0f || w->DC.CursorMaxPos.y <= barTop) return;
+  // And a focus ring's width, so that the ring of the last control clears the bar too.
+  ImGui::Dummy({0.0f, covered + px(8.0f)});
+}
+
+bool innerWindowKeptRoomForBar() {
+  const int frame = ImGui::GetFrameCount();
+  for (const ImGuiWindow* child : ImGui::GetCurrentWindow()->DC.ChildWindows) {
+    if (child->StateStorage.GetInt(kRoomKeptKey, -1) == frame) return true;
+  }
+  return false;
+}
+
 void letSnackBarsOver() {
   ImGui::GetCurrentWindow()->StateStorage.SetBool(kBarsOverKey, true);
 }

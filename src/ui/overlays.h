@@ -54,6 +54,14 @@ inline constexpr int kSnackBarMaxLines = 3;
 // a text of any length (outside text: a reply, a pasted record), and so does drawing what it gives.
 std::string fitTextLines(std::string_view text, float wrapWidth, int maxLines);
 
+// At the end of a window's scrolling content, while a snack bar reaching `barReach` up from the
+// display's bottom covers the window's foot: room under the content as high as what the bar covers,
+// so the last controls can be scrolled clear of the bar (a control the keys focus is). Nothing where
+// the content ends above the bar. The window notes that it kept the room in this frame.
+void keepRoomForBar(float barReach);
+// Whether a window inside the current one kept that room in this frame: the page scrolls there.
+bool innerWindowKeptRoomForBar();
+
 // Draws one bar over the page, behind any open dialog (and its dimming), picker or list; draw it
 // after them, so one opened in the same frame is already behind.
 DrawnSnackBar drawSnackBar(const SnackBar& bar);

@@ -140,6 +140,7 @@ void MainPage::drawAppBar(PageContext& ctx, CalcState& state) {
     settleFrames_ = 2;
   }
   menuButton_ = ImGui::GetItemID();
+  markHomeKeyboardItem();  // the focus comes back here when the control that had it is gone
   if (focusMenuButton_ && ImGui::GetFocusID() == 0) focusKeyboardOn(menuButton_, ImGui::GetCurrentWindow());
   focusMenuButton_ = false;
   if (ImGui::IsItemHovered())

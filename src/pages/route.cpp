@@ -1,8 +1,13 @@
 #include "pages/route.h"
 
+#include <imgui_internal.h>
+
+#include <utility>
+
 #include "engine/tables_colors.h"
 #include "platform/localization.h"
 #include "ui/dialog_stack.h"
+#include "ui/keyboard_focus.h"
 #include "ui/snack_bars.h"
 #include "ui/theme_style.h"
 #include "ui/themes.h"
@@ -35,8 +40,16 @@ std::uint32_t PageRoute::titleBarColor(const Ui& ui) const {
   return titleBarColorFor(ui.themeId());
 }
 
+PageRoutes::FocusSpot PageRoutes::focusBelow() {
+  if (returnTo_) return *std::exchange(returnTo_, std::nullopt);
+  const ImGuiContext* g = ImGui::GetCurrentContext();
+  return g ? FocusSpot{g->NavId, g->NavWindow} : FocusSpot{};
+}
+
 void PageRoutes::pop() {
   if (pages_.empty()) return;
+  // Popped one after another (clear), the focus goes back to where it was under the lowest.
+  returnTo_ = pages_.back().below;
   pages_.back().page->closed();
   pages_.pop_back();
   if (changed_) changed_();
@@ -88,6 +101,10 @@ bool backButton(float barHeight) {
 }  // namespace
 
 bool PageRoutes::draw(Ui& ui) {
+  if (returnTo_) {
+    returnKeyboardFocus(returnTo_->id, returnTo_->window);
+    returnTo_.reset();
+  }
   if (pages_.empty()) return false;
   PageRoute& page = *pages_.back().page;
   // Asked before the page draws: a popup that Escape closes in this frame keeps it to itself.

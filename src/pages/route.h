@@ -4,10 +4,13 @@
 // the ones still running, so no reply ever reaches a page that is gone.
 #include <imgui.h>
 
+struct ImGuiWindow;
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -105,12 +108,14 @@ class PageRoutes {
   // the application draws the change.
   void onChange(std::function<void()> changed) { changed_ = std::move(changed); }
 
+  // The control that has the keyboard's focus now takes it back when the page is gone (see draw).
   template <class P, class... Args>
   P& push(Args&&... args) {
     auto page = std::make_unique<P>(std::forward<Args>(args)...);
     P& pushed = *page;
     pushed.changed_ = changed_;
-    pages_.push_back({std::move(page), ++serial_});
+    const FocusSpot below = focusBelow();
+    pages_.push_back({std::move(page), ++serial_, below});
     if (changed_) changed_();
     return pushed;
   }
@@ -124,21 +129,32 @@ class PageRoutes {
   std::string windowName() const;
 
   // Draws the top page over the whole display and handles its back keys; false when there is none
-  // (the main page is drawn instead). Pages popped in this frame are gone when it returns.
+  // (the main page is drawn instead). Pages popped in this frame are gone when it returns. Once a page
+  // is gone, the control that had the focus when it came takes it back, scrolled into view, or where
+  // that control is gone, the screen's home control (the main page's menu button).
   bool draw(Ui& ui);
 
   static constexpr float kTitleBarHeight = 56.0f;
   static constexpr float kTitleText = 20.0f;
 
  private:
+  struct FocusSpot {
+    ImGuiID id = 0;
+    ImGuiWindow* window = nullptr;
+  };
+  // Where the focus is now, or, for a page pushed right after others left (a link), where it was
+  // before they came.
+  FocusSpot focusBelow();
   struct Entry {
     std::unique_ptr<PageRoute> page;
     unsigned serial;
+    FocusSpot below;  // the focus on the screen under the page when it came
   };
   std::vector<Entry> pages_;
   unsigned serial_ = 0;
   std::function<void()> changed_;
   bool popupWasOpen_ = false;  // at the end of the last frame
+  std::optional<FocusSpot> returnTo_;  // the focus to give back, once a page has left
 };
 
 }  // namespace vc

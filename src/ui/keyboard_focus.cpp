@@ -562,6 +562,65 @@ void KeyboardFocus::focusItem(ImGuiID id, ImGuiWindow* window) {
   g.NavDisableHighlight = !visible_;
   chosen_ = true;
   ownFocus_ = 0;
+  reveal_ = id;
+  revealFrames_ = 0;
+}
+
+void KeyboardFocus::returnFocus(ImGuiID id, ImGuiWindow* window) {
+  pageReturn_ = {id, window};
+  pageReturning_ = true;
+  pageReturnFrames_ = 0;
+}
+
+void KeyboardFocus::homeItem() {
+  const ImGuiContext& g = *GImGui;
+  if (g.LastItemData.ID != 0) homeNext_ = {g.LastItemData.ID, g.CurrentWindow};
+}
+
+bool KeyboardFocus::drawnNow(int index) const {
+  if (index < 0) return false;
+  const Stop& s = stops_[static_cast<std::size_t>(index)];
+  return !s.placeholder && s.window->LastFrameActive == GImGui->FrameCount && !s.window->SkipItems;
+}
+
+// The screen under a page that is gone draws again: the control that had the focus takes it back, or,
+// when it is gone (a dialog a link closed, a list closed since), the home control. A popup of the
+// screen (the drawer) may take a frame or two to lay out again.
+void KeyboardFocus::returnAfterPage() {
+  if (!pageReturning_) return;
+  int i = pageReturn_.id != 0 ? findStop(pageReturn_.id) : -1;
+  if (!drawnNow(i)) {
+    if (pageReturn_.id != 0 && ++pageReturnFrames_ <= 2) {
+      frameWanted_ = true;
+      return;
+    }
+    i = home_.id != 0 ? findStop(home_.id) : -1;
+    if (!drawnNow(i)) i = -1;
+  }
+  pageReturning_ = false;
+  if (i < 0) return;
+  const Stop& s = stops_[static_cast<std::size_t>(i)];
+  focusItem(s.id, s.window);
+  standAt(i);
+  frameWanted_ = true;  // its ring
+}
+
+// A control given the focus is scrolled into view (and clear of what floats over it) once it is drawn.
+void KeyboardFocus::revealFocus() {
+  if (reveal_ == 0) return;
+  const ImGuiContext& g = *GImGui;
+  const int i = findStop(reveal_);
+  if (g.NavId != reveal_ || (!drawnNow(i) && ++revealFrames_ > 2)) {
+    reveal_ = 0;
+    return;
+  }
+  if (!drawnNow(i)) {
+    frameWanted_ = true;
+    return;
+  }
+  reveal_ = 0;
+  scrollIntoView(stops_[static_cast<std::size_t>(i)]);
+  frameWanted_ = true;
 }
 
 void KeyboardFocus::focusNextItem() {
@@ -593,8 +652,12 @@ void KeyboardFocus::endFrame() {
     startId_ = 0;
   }
   if (pending_.window) enterPending();
+  home_ = homeNext_;
+  homeNext_ = {};
   giveBackFocus();
   ringOpenedDialog();
+  returnAfterPage();
+  revealFocus();
   if (!visible_ || g.NavId == 0) return;
   const int i = findStop(g.NavId);
   if (i < 0) return;
@@ -787,6 +850,14 @@ void holdKeyboardInWindow() {
 
 void focusKeyboardOn(ImGuiID id, ImGuiWindow* window) {
   if (KeyboardFocus* k = currentKeyboardFocus()) k->focusItem(id, window);
+}
+
+void returnKeyboardFocus(ImGuiID id, ImGuiWindow* window) {
+  if (KeyboardFocus* k = currentKeyboardFocus()) k->returnFocus(id, window);
+}
+
+void markHomeKeyboardItem() {
+  if (KeyboardFocus* k = currentKeyboardFocus()) k->homeItem();
 }
 
 void focusNextKeyboardItem() {

@@ -77,9 +77,16 @@ class KeyboardFocus {
   // says so every frame, Tab, Shift+Tab and the arrows go through its controls only, wrapping there.
   void holdInWindow();
   // Puts the focus on a control drawn earlier in this frame (the one just added, or the opener a
-  // closing layer hands it back to). The ring shows as it did; a window appearing in this frame
-  // does not put the focus on its own first control instead.
+  // closing layer hands it back to), and scrolls it into view. The ring shows as it did; a window
+  // appearing in this frame does not put the focus on its own first control instead.
   void focusItem(ImGuiID id, ImGuiWindow* window);
+  // A page over this screen is gone: the control that had the focus when it came (`id` in `window`)
+  // takes it back once the screen draws it again, scrolled into view; where it is drawn no more, the
+  // screen's home control does (homeItem).
+  void returnFocus(ImGuiID id, ImGuiWindow* window);
+  // The control just added is where the focus goes back to when the control it had is gone (the main
+  // page's menu button).
+  void homeItem();
   // The next control drawn in this frame in the current window, or a window inside it, takes the
   // focus: the first control of a section the page was scrolled to. Where that control is not in
   // view, nothing has the focus and the next Tab starts at it.
@@ -124,6 +131,9 @@ class KeyboardFocus {
   void replayTyping();
   void ringOpenedDialog();
   void giveBackFocus();
+  void returnAfterPage();
+  void revealFocus();
+  bool drawnNow(int index) const;
   void keepSkippedStops();
   int resumeIndex(bool backward) const;
   void standAt(int index);
@@ -168,6 +178,12 @@ class KeyboardFocus {
     ImGuiWindow* window = nullptr;
   };
   Spot returnTo_;  // where the keys took the focus into a passing window from
+  Spot pageReturn_;  // where the focus goes back to once a page is gone (returnFocus)
+  bool pageReturning_ = false;
+  int pageReturnFrames_ = 0;
+  Spot home_, homeNext_;  // the screen's home control, as the last frame and this one drew it
+  ImGuiID reveal_ = 0;    // a control given the focus, to scroll into view once drawn
+  int revealFrames_ = 0;
   int ringLayer_ = 0;  // a dialog opened from the keyboard, waiting for its first control's ring
 };
 
@@ -181,10 +197,12 @@ bool keptArrowPressed(ImGuiKey key);
 void floatOverPage();
 void passingWindow();
 void setKeyboardWindowRank(int rank);
-// See KeyboardFocus::holdInWindow, focusItem, focusNextItem and showRing.
+// See KeyboardFocus::holdInWindow, focusItem, focusNextItem, returnFocus, homeItem and showRing.
 void holdKeyboardInWindow();
 void focusKeyboardOn(ImGuiID id, ImGuiWindow* window);
 void focusNextKeyboardItem();
+void returnKeyboardFocus(ImGuiID id, ImGuiWindow* window);
+void markHomeKeyboardItem();
 void showKeyboardRing();
 // Escape for the layer holding `popupLevel` popups (see KeyboardFocus::takeEscape); with no
 // UiContext, a plain Escape press.

@@ -63,6 +63,70 @@ TEST(DrawerPages, ThePhoneDrawerOpensTheAppIconChooser) {
   EXPECT_TRUE(d.rig.h.showsText("Change App Icon"));
 }
 
+// The shown label of the control the keyboard's focus is on ("" when none), and whether it lies whole
+// inside what its window and the windows around it show.
+std::string focusedLabel(const HeadlessUi& h) {
+  const std::optional<UiItem> it = h.focusedItem();
+  return it ? std::string(it->shownLabel()) : std::string();
+}
+bool focusedInView(const HeadlessUi& h) {
+  const std::optional<UiItem> it = h.focusedItem();
+  if (!it) return false;
+  ImGui::SetCurrentContext(h.context());
+  for (const ImGuiWindow* w = ImGui::FindWindowByName(it->window.c_str()); w;
+       w = w == w->RootWindow ? nullptr : w->ParentWindow) {
+    ImRect shown = w->InnerClipRect;
+    shown.Expand(1.0f);  // a clip rectangle is rounded to whole pixels
+    if (!shown.Contains(it->rect)) return false;
+  }
+  return true;
+}
+
+// A page opened by a link (it closes the pages open and opens its own) while the drawer was open, far
+// down it: left, the drawer's entry that had the focus has it again, in view. Where that control is
+// gone by then (the speed dial's entry, the dial closed), the menu button has it.
+TEST(DrawerPages, BackFromAPageTheFocusIsWhereItWasAndInView) {
+  DrawerRig d(false);
+  HeadlessUi& h = d.rig.h;
+  h.setDisplaySize({800, 600});
+  h.frame();
+  const auto openByLink = [&] {
+    d.routes.clear();
+    d.routes.push<DazizOderPage>(d.pages);
+    h.frame();
+    ASSERT_EQ(d.routes.size(), 1u);
+  };
+
+  h.pressKey(ImGuiKey_Tab);
+  ASSERT_EQ(focusedLabel(h), "Menu");
+  h.pressKey(ImGuiKey_Enter);
+  ASSERT_TRUE(d.rig.page->drawerOpen());
+  for (int i = 0; i < 80 && focusedLabel(h) != "English"; ++i) h.pressKey(ImGuiKey_Tab);
+  ASSERT_EQ(focusedLabel(h), "English");
+  openByLink();
+  h.pressKey(ImGuiKey_Escape);
+  ASSERT_TRUE(d.routes.empty());
+  ASSERT_TRUE(d.rig.page->drawerOpen());
+  EXPECT_EQ(focusedLabel(h), "English");
+  EXPECT_TRUE(focusedInView(h));
+
+  h.pressKey(ImGuiKey_Escape);
+  ASSERT_FALSE(d.rig.page->drawerOpen());
+  for (int i = 0; i < 80 && focusedLabel(h) != "Speed dial"; ++i) h.pressKey(ImGuiKey_Tab, ImGuiKeyModFlags_Shift);
+  ASSERT_EQ(focusedLabel(h), "Speed dial");
+  h.pressKey(ImGuiKey_Enter);
+  ASSERT_TRUE(d.rig.page->speedDialOpen());
+  h.pressKey(ImGuiKey_Tab);
+  const std::string entry = focusedLabel(h);
+  ASSERT_NE(entry, "Speed dial");
+  openByLink();
+  d.rig.page->openSpeedDial(false);
+  h.pressKey(ImGuiKey_Escape);
+  ASSERT_TRUE(d.routes.empty());
+  EXPECT_EQ(focusedLabel(h), "Menu") << entry << " is gone";
+  EXPECT_TRUE(focusedInView(h));
+}
+
 std::string fileText(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::stringstream text;

@@ -158,6 +158,27 @@ TEST(CoveredFocusBar, ABarClosedFromTheKeyboardLeavesTheFocusWhereItWas) {
   EXPECT_NE(focused().find("In the column"), std::string::npos) << "and Tab goes on from there";
 }
 
+// The focus given back to a control that was scrolled out of view meanwhile (the wheel turned while
+// the focus was in the bar) scrolls it into view again, clear of what floats over the page.
+TEST_F(CoveredFocus, AFocusGivenBackScrollsItsControlIntoView) {
+  showRedBar();
+  h.pressKey(ImGuiKey_Tab);
+  ASSERT_EQ(focused(), "Wide0");
+  const auto inBar = [&] { return h.focusedItem() && h.focusedItem()->window.starts_with("##snackbar"); };
+  for (int i = 0; i < 40 && !inBar(); ++i) h.pressKey(ImGuiKey_Tab, ImGuiKeyModFlags_Shift);
+  ASSERT_TRUE(inBar()) << focused();
+  h.scroll({300, 200}, -40.0f);
+  const std::optional<UiItem> away = h.item("Wide0");
+  ASSERT_TRUE(!away || away->clipped || away->rect.Max.y < 0) << "Wide0 scrolled out of view";
+  h.pressKey(ImGuiKey_Enter);
+  ASSERT_EQ(h.ui().snackBars().size(), 0u) << "the bar closed";
+  ASSERT_EQ(focused(), "Wide0");
+  const std::optional<UiItem> back = h.focusedItem();
+  EXPECT_GE(back->rect.Min.y, 0.0f);
+  EXPECT_LE(back->rect.Max.y, 600.0f);
+  EXPECT_FALSE(back->rect.Overlaps(windowRect("corner")));
+}
+
 TEST_F(CoveredFocus, ADialogOpenedFromTheKeyboardRingsItsFirstControl) {
   h.pressKey(ImGuiKey_Tab);
   ASSERT_EQ(focused(), "Wide0");

@@ -271,6 +271,8 @@ void MainPage::drawDrawer(PageContext& ctx, CalcState& state) {
   }
   if (state.notificationemergency.empty()) notifications();
   ImGui::Dummy({0, px(12.0f)});
+  // A bar shows over the drawer: its last entries scroll clear of it.
+  keepRoomForBar(ctx.ui.snackBars().shownReach());
   ImGui::EndPopup();
   runHook(later);
 }

@@ -430,7 +430,13 @@ void KeyboardFocus::scrollIntoView(const Stop& stop) const {
   const ImGuiContext& g = *GImGui;
   // The ring stands outside the control: it keeps clear too.
   const float ring = px(kRingGap + 2.0f * kRingWidth);
-  const int behind = ImGui::FindWindowDisplayIndex(stop.window->RootWindow);
+  // In the order the last frame showed the windows: focusing a control's window brings it to the
+  // front for now, but a bar drawn after it comes in front of it again.
+  const auto shownIndex = [this](const ImGuiWindow* w) {
+    const auto it = std::find(shownOrder_.begin(), shownOrder_.end(), w);
+    return static_cast<int>(it - shownOrder_.begin());  // one not shown yet counts as in front
+  };
+  const int behind = shownIndex(stop.window->RootWindow);
   ImRect r = stop.rect();
   // As ImGui scrolls a window and then its parents, one at a time, with the part of each window that
   // a floating window in front of the control hides (where it overlaps the control's columns) taken
@@ -438,11 +444,13 @@ void KeyboardFocus::scrollIntoView(const Stop& stop) const {
   for (ImGuiWindow* w = stop.window; w; w = w->ParentWindow) {
     // What shows of the window: a window inside another that scrolls may reach far below it.
     float shownBottom = w->InnerRect.Max.y;
-    for (const ImGuiWindow* p = w->ParentWindow; p; p = p->ParentWindow) shownBottom = std::min(shownBottom, p->InnerRect.Max.y);
+    for (const ImGuiWindow* c = w; (c->Flags & ImGuiWindowFlags_ChildWindow) && c->ParentWindow;
+         c = c->ParentWindow)
+      shownBottom = std::min(shownBottom, c->ParentWindow->InnerRect.Max.y);
     ImRect wanted = r;
     for (ImGuiWindow* f : floating_) {
       if (f == stop.window->RootWindow || f->Hidden || f->LastFrameActive < g.FrameCount - 1) continue;
-      if (ImGui::FindWindowDisplayIndex(f) < behind) continue;
+      if (shownIndex(f) < behind) continue;
       const ImRect over = f->Rect();
       if (over.Max.x <= r.Min.x || over.Min.x >= r.Max.x || over.Min.y >= shownBottom) continue;
       wanted.Max.y = std::max(wanted.Max.y, r.Max.y + ring + (shownBottom - over.Min.y));
@@ -629,6 +637,7 @@ void KeyboardFocus::focusNextItem() {
 
 void KeyboardFocus::endFrame() {
   ImGuiContext& g = *GImGui;
+  shownOrder_.assign(g.Windows.begin(), g.Windows.end());
   for (Stop& s : next_) s.rank = rankOf(s.window->RootWindow);
   // In rank order, keeping the drawing order within a rank: an insertion sort, which allocates
   // nothing (a redraw must not) and is quick on stops that are nearly in order already.

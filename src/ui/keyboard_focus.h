@@ -173,6 +173,7 @@ class KeyboardFocus {
   bool pasteTyped_ = false;
   std::vector<ImGuiWindow*> floating_, floatingNext_;  // the windows of floatOver(), last frame's
   std::vector<ImGuiWindow*> passingNext_;              // this frame's passing windows
+  std::vector<const ImGuiWindow*> shownOrder_;  // the windows as the last frame showed them, back to front
   struct Spot {
     ImGuiID id = 0;
     ImGuiWindow* window = nullptr;

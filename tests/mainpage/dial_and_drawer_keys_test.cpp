@@ -13,6 +13,7 @@
 
 #include "page_fixture.h"
 #include "ui/keyboard_focus.h"
+#include "ui/snack_bars.h"
 
 using namespace vc;
 
@@ -196,6 +197,35 @@ TEST(DialKeys, FromASectionWithNoControlShiftTabGoesToTheControlBeforeIt) {
   EXPECT_EQ(focusedName(rig.h), "##enemytype") << "the control after the one before is the section's next";
   EXPECT_NE(before, "##enemytype");
   EXPECT_NE(before, "Speed dial");
+}
+
+// A bar shows over the drawer: Tab round the drawer leaves no entry (nor its ring) under the bar.
+TEST(DrawerKeys, WithABarShownNoEntryTheKeysFocusIsUnderIt) {
+  MemoryPreferences prefs;
+  PageRig rig(prefs, {800, 600});
+  rig.h.pressKey(ImGuiKey_Tab);
+  ASSERT_EQ(focusedName(rig.h), "Menu");
+  rig.h.pressKey(ImGuiKey_Enter);
+  ASSERT_TRUE(rig.page->drawerOpen());
+  rig.h.ui().snackBars().show({"Error: not a build record: expected a JSON object", 0xFFF44336, kOneDaySeconds, true});
+  rig.h.frame();
+  ImGui::SetCurrentContext(rig.h.context());
+  const ImGuiWindow* bar = ImGui::FindWindowByName("##snackbar");
+  ASSERT_TRUE(bar && bar->Active);
+  const ImRect barRect = bar->Rect();
+  std::vector<std::string> covered;
+  int entries = 0;
+  for (int i = 0; i < 80; ++i) {
+    rig.h.pressKey(ImGuiKey_Tab, ImGuiKeyModFlags_Shift);
+    const std::optional<UiItem> it = focusedControl(rig.h);
+    if (!it || it->window.rfind("##drawer", 0) != 0) continue;
+    ++entries;
+    ImRect ring = it->rect;
+    ring.Expand(3.0f);  // the ring stands this far outside its control
+    if (ring.Overlaps(barRect)) covered.push_back(focusedName(rig.h));
+  }
+  EXPECT_GT(entries, 20);
+  EXPECT_TRUE(covered.empty()) << ::testing::PrintToString(covered);
 }
 
 // A companion page stands in for the real ones (they belong to another layer of the program): a

@@ -36,9 +36,14 @@ bool endsNoLine(unsigned c) {
 
 // Whether a line may break before the character `c` that follows `prev` (0 at the text's start), both
 // not blanks: between two characters of which one is Chinese or Japanese, unless a closing mark would
-// start the line or an opening one end it.
+// start the line or an opening one end it; and after a comma of a list of Latin words.
 bool breaksBetween(unsigned prev, unsigned c) {
-  return prev != 0 && !isBlank(prev) && (isWide(c) || isWide(prev)) && !opensNoLine(c) && !endsNoLine(prev);
+  if (prev == 0 || isBlank(prev)) return false;
+  // A list written without blanks ("Burning,Bloom,Hyperbloom") breaks after its commas; a number
+  // ("10,000", "35.0") never does.
+  const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  if (letter && (prev == ',' || prev == ';' || prev == '!' || prev == '?')) return true;
+  return (isWide(c) || isWide(prev)) && !opensNoLine(c) && !endsNoLine(prev);
 }
 
 // Where the line that starts at `s` ends so that it is no wider than `width`: after its last word that

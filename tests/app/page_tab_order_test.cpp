@@ -199,6 +199,51 @@ TEST_F(PageTabOrder, DazizOderTabReachesEveryControlInReadingOrderOnEveryRound) 
   }
 }
 
+// With a red bar shown (left from the main page), the last controls of Daziz Oder, which Shift+Tab
+// reaches first after the bar's own, stand clear of the bar with their rings: the page keeps room at
+// its end for it. (Every control of every page, on the headless harness: PageBarRoom.)
+TEST_F(PageTabOrder, DazizOderWithABarShownItsLastControlsStandClearOfIt) {
+  fake_.settings.contentServiceUrl = "https://svc";
+  fake_.settings.buildPageUrl = "https://site/build.html?id=";
+  fake_.http.setHandler(tabOrderService);
+  app_->ui().snackBars().show(
+      {"Error: not a build record: expected a JSON object", 0xFFF44336, kOneDaySeconds, true});
+  std::vector<std::string> covered;
+  std::vector<std::string> next;
+  run([&] {
+    // The window opens at the larger size: the smaller first, so that each is a resize.
+    for (const ImVec2 size : {ImVec2(800, 600), ImVec2(kWidth, kHeight)}) {
+      const std::string at =
+          std::to_string(static_cast<int>(size.x)) + " x " + std::to_string(static_cast<int>(size.y));
+      ASSERT_TRUE(resizeTo(static_cast<int>(size.x), static_cast<int>(size.y)));
+      // The second time, the drawer closed has left the focus on the menu button.
+      const Presented shown = window_->presented();
+      const std::optional<UiItem> focused = focusedItem(shown);
+      if (!shown.ring || !focused || focused->shownLabel() != "Menu") ASSERT_TRUE(tabTo("Menu"));
+      ASSERT_TRUE(press("Return") && tabTo("Daziz Oder") && press("Return"));
+      ASSERT_TRUE(showsCompanionPage(window_->presented()));
+      ASSERT_TRUE(press("Tab"));  // the back arrow
+      for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(press("Tab", "Shift_L"));
+        const Presented p = window_->presented();
+        const std::optional<UiItem> it = focusedItem(p);
+        const Presented::Shown* bar = shownWindow(p, "##snackbar");
+        ASSERT_TRUE(bar) << at << ": the bar shows";
+        if (!it || it->window.starts_with("##snackbar")) continue;
+        if (it->shownLabel() == "next") next.push_back(at);
+        ImRect ring = it->rect;
+        ring.Expand(3.0f);  // the ring stands this far outside its control
+        if (ring.Overlaps(bar->rect) || !wholeInView(p, *it))
+          covered.push_back(at + ": " + std::string(it->shownLabel()) + " in " + it->window);
+      }
+      ASSERT_TRUE(press("Escape") && !showsCompanionPage(window_->presented()));
+      ASSERT_TRUE(press("Escape"));  // the drawer
+    }
+  });
+  EXPECT_EQ(next.size(), 2u) << "the shared list's next page button took the focus at both sizes";
+  EXPECT_TRUE(covered.empty()) << ::testing::PrintToString(covered);
+}
+
 // The other pages, each opened as a player opens it: from the drawer, or (the video page, only in
 // Chinese in the drawer, and the widget set-up, a link's) already open at the start.
 TEST_F(PageTabOrder, TheOtherPagesTabThroughEveryControlInReadingOrderOnEveryRound) {

@@ -666,6 +666,12 @@ void KeyboardFocus::endFrame() {
   giveBackFocus();
   ringOpenedDialog();
   returnAfterPage();
+  // A layer that closed (a dialog, a list) gives the focus back to the control under it, which may
+  // have moved out of view meanwhile.
+  if (g.OpenPopupStack.Size < popupsAtStart_ && g.NavId != 0 && reveal_ == 0) {
+    reveal_ = g.NavId;
+    revealFrames_ = 0;
+  }
   revealFocus();
   if (!visible_ || g.NavId == 0) return;
   const int i = findStop(g.NavId);

@@ -29,11 +29,13 @@ struct CoveredPage {
   SnackBarQueue* bars = nullptr;
   bool corner = true;
   bool dialog = false;
+  float above = 0;  // room above the rows: what the page grows by above them
   void draw() {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize(display);
     ImGui::Begin("page", nullptr, kCoveredPlain);
+    if (above > 0) ImGui::Dummy({10, above});
     for (int i = 0; i < 14; ++i) {
       const std::string wide = "Wide" + std::to_string(i), edge = "Edge" + std::to_string(i);
       ImGui::SetCursorPosX(8);
@@ -177,6 +179,23 @@ TEST_F(CoveredFocus, AFocusGivenBackScrollsItsControlIntoView) {
   EXPECT_GE(back->rect.Min.y, 0.0f);
   EXPECT_LE(back->rect.Max.y, 600.0f);
   EXPECT_FALSE(back->rect.Overlaps(windowRect("corner")));
+}
+
+// The page grows above the control that opened a dialog while the dialog is open (a reply came): closed,
+// the dialog gives the focus back to that control, scrolled into view again.
+TEST_F(CoveredFocus, ADialogClosedGivesTheFocusBackInView) {
+  h.pressKey(ImGuiKey_Tab);
+  ASSERT_EQ(focused(), "Wide0");
+  h.pressKey(ImGuiKey_Enter);
+  ASSERT_TRUE(page.dialog);
+  page.above = 900;
+  h.frame();
+  h.pressKey(ImGuiKey_Escape);
+  ASSERT_FALSE(page.dialog);
+  ASSERT_EQ(focused(), "Wide0");
+  const std::optional<UiItem> back = h.focusedItem();
+  EXPECT_GE(back->rect.Min.y, 0.0f);
+  EXPECT_LE(back->rect.Max.y, 600.0f);
 }
 
 TEST_F(CoveredFocus, ADialogOpenedFromTheKeyboardRingsItsFirstControl) {

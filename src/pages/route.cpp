@@ -40,10 +40,10 @@ std::uint32_t PageRoute::titleBarColor(const Ui& ui) const {
   return titleBarColorFor(ui.themeId());
 }
 
-PageRoutes::FocusSpot PageRoutes::focusBelow() {
+ImGuiID PageRoutes::focusBelow() {
   if (returnTo_) return *std::exchange(returnTo_, std::nullopt);
   const ImGuiContext* g = ImGui::GetCurrentContext();
-  return g ? FocusSpot{g->NavId, g->NavWindow} : FocusSpot{};
+  return g ? g->NavId : 0;
 }
 
 void PageRoutes::pop() {
@@ -102,7 +102,7 @@ bool backButton(float barHeight) {
 
 bool PageRoutes::draw(Ui& ui) {
   if (returnTo_) {
-    returnKeyboardFocus(returnTo_->id, returnTo_->window);
+    returnKeyboardFocus(*returnTo_);
     returnTo_.reset();
   }
   if (pages_.empty()) return false;

@@ -4,8 +4,6 @@
 // the ones still running, so no reply ever reaches a page that is gone.
 #include <imgui.h>
 
-struct ImGuiWindow;
-
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -114,7 +112,7 @@ class PageRoutes {
     auto page = std::make_unique<P>(std::forward<Args>(args)...);
     P& pushed = *page;
     pushed.changed_ = changed_;
-    const FocusSpot below = focusBelow();
+    const ImGuiID below = focusBelow();
     pages_.push_back({std::move(page), ++serial_, below});
     if (changed_) changed_();
     return pushed;
@@ -138,23 +136,19 @@ class PageRoutes {
   static constexpr float kTitleText = 20.0f;
 
  private:
-  struct FocusSpot {
-    ImGuiID id = 0;
-    ImGuiWindow* window = nullptr;
-  };
-  // Where the focus is now, or, for a page pushed right after others left (a link), where it was
-  // before they came.
-  FocusSpot focusBelow();
+  // The control the focus is on now, or, for a page pushed right after others left (a link), the one
+  // it was on before they came.
+  ImGuiID focusBelow();
   struct Entry {
     std::unique_ptr<PageRoute> page;
     unsigned serial;
-    FocusSpot below;  // the focus on the screen under the page when it came
+    ImGuiID below;  // the focused control of the screen under the page when it came
   };
   std::vector<Entry> pages_;
   unsigned serial_ = 0;
   std::function<void()> changed_;
   bool popupWasOpen_ = false;  // at the end of the last frame
-  std::optional<FocusSpot> returnTo_;  // the focus to give back, once a page has left
+  std::optional<ImGuiID> returnTo_;  // the control to give the focus back to, once a page has left
 };
 
 }  // namespace vc

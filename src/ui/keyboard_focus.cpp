@@ -1,6 +1,7 @@
 #include "ui/keyboard_focus.h"
 
 #include <algorithm>
+#include <utility>
 #include <cfloat>
 #include <cmath>
 
@@ -574,15 +575,15 @@ void KeyboardFocus::focusItem(ImGuiID id, ImGuiWindow* window) {
   revealFrames_ = 0;
 }
 
-void KeyboardFocus::returnFocus(ImGuiID id, ImGuiWindow* window) {
-  pageReturn_ = {id, window};
+void KeyboardFocus::returnFocus(ImGuiID id) {
+  pageReturn_ = id;
   pageReturning_ = true;
   pageReturnFrames_ = 0;
 }
 
 void KeyboardFocus::homeItem() {
   const ImGuiContext& g = *GImGui;
-  if (g.LastItemData.ID != 0) homeNext_ = {g.LastItemData.ID, g.CurrentWindow};
+  if (g.LastItemData.ID != 0) homeNext_ = g.LastItemData.ID;
 }
 
 bool KeyboardFocus::drawnNow(int index) const {
@@ -596,13 +597,13 @@ bool KeyboardFocus::drawnNow(int index) const {
 // screen (the drawer) may take a frame or two to lay out again.
 void KeyboardFocus::returnAfterPage() {
   if (!pageReturning_) return;
-  int i = pageReturn_.id != 0 ? findStop(pageReturn_.id) : -1;
+  int i = pageReturn_ != 0 ? findStop(pageReturn_) : -1;
   if (!drawnNow(i)) {
-    if (pageReturn_.id != 0 && ++pageReturnFrames_ <= 2) {
+    if (pageReturn_ != 0 && ++pageReturnFrames_ <= 2) {
       frameWanted_ = true;
       return;
     }
-    i = home_.id != 0 ? findStop(home_.id) : -1;
+    i = home_ != 0 ? findStop(home_) : -1;
     if (!drawnNow(i)) i = -1;
   }
   pageReturning_ = false;
@@ -661,8 +662,7 @@ void KeyboardFocus::endFrame() {
     startId_ = 0;
   }
   if (pending_.window) enterPending();
-  home_ = homeNext_;
-  homeNext_ = {};
+  home_ = std::exchange(homeNext_, 0);
   giveBackFocus();
   ringOpenedDialog();
   returnAfterPage();
@@ -867,8 +867,8 @@ void focusKeyboardOn(ImGuiID id, ImGuiWindow* window) {
   if (KeyboardFocus* k = currentKeyboardFocus()) k->focusItem(id, window);
 }
 
-void returnKeyboardFocus(ImGuiID id, ImGuiWindow* window) {
-  if (KeyboardFocus* k = currentKeyboardFocus()) k->returnFocus(id, window);
+void returnKeyboardFocus(ImGuiID id) {
+  if (KeyboardFocus* k = currentKeyboardFocus()) k->returnFocus(id);
 }
 
 void markHomeKeyboardItem() {

@@ -80,10 +80,10 @@ class KeyboardFocus {
   // closing layer hands it back to), and scrolls it into view. The ring shows as it did; a window
   // appearing in this frame does not put the focus on its own first control instead.
   void focusItem(ImGuiID id, ImGuiWindow* window);
-  // A page over this screen is gone: the control that had the focus when it came (`id` in `window`)
+  // A page over this screen is gone: the control that had the focus when it came (`id`, 0: none)
   // takes it back once the screen draws it again, scrolled into view; where it is drawn no more, the
   // screen's home control does (homeItem).
-  void returnFocus(ImGuiID id, ImGuiWindow* window);
+  void returnFocus(ImGuiID id);
   // The control just added is where the focus goes back to when the control it had is gone (the main
   // page's menu button).
   void homeItem();
@@ -179,10 +179,10 @@ class KeyboardFocus {
     ImGuiWindow* window = nullptr;
   };
   Spot returnTo_;  // where the keys took the focus into a passing window from
-  Spot pageReturn_;  // where the focus goes back to once a page is gone (returnFocus)
+  ImGuiID pageReturn_ = 0;  // where the focus goes back to once a page is gone (returnFocus)
   bool pageReturning_ = false;
   int pageReturnFrames_ = 0;
-  Spot home_, homeNext_;  // the screen's home control, as the last frame and this one drew it
+  ImGuiID home_ = 0, homeNext_ = 0;  // the screen's home control, as the last frame and this one drew it
   ImGuiID reveal_ = 0;    // a control given the focus, to scroll into view once drawn
   int revealFrames_ = 0;
   int ringLayer_ = 0;  // a dialog opened from the keyboard, waiting for its first control's ring
@@ -202,7 +202,7 @@ void setKeyboardWindowRank(int rank);
 void holdKeyboardInWindow();
 void focusKeyboardOn(ImGuiID id, ImGuiWindow* window);
 void focusNextKeyboardItem();
-void returnKeyboardFocus(ImGuiID id, ImGuiWindow* window);
+void returnKeyboardFocus(ImGuiID id);
 void markHomeKeyboardItem();
 void showKeyboardRing();
 // Escape for the layer holding `popupLevel` popups (see KeyboardFocus::takeEscape); with no

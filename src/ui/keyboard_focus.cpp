@@ -1,9 +1,9 @@
 #include "ui/keyboard_focus.h"
 
 #include <algorithm>
-#include <utility>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 #include "ui/ui_context.h"
 #include "ui/widgets.h"

@@ -94,6 +94,13 @@ FontUse fontFor(float size) {
   return {use.font, use.fontSize / use.font->FontSize};
 }
 
+LineSpan firstLineIn(std::string_view text, float width, FontUse use, const LineRule& rule) {
+  const char* s = text.data();
+  const char* const end = s + text.size();
+  const char* brk = lineEnd(use.font, use.scale, s, end, width, rule, s);
+  return {static_cast<std::size_t>(brk - s), static_cast<std::size_t>(skipBreakBlanks(brk, end) - s)};
+}
+
 void breakInto(std::string& out, std::string_view text, float width, FontUse use) {
   out.clear();
   out.reserve(text.size() + text.size() / 16);
@@ -124,15 +131,6 @@ std::string breakLines(std::string_view text, float width, float size) {
 void breakLinesInto(std::string& out, std::string_view text, float width, float size) {
   breakInto(out, text, width, fontFor(size));
 }
-
-namespace {
-LineSpan firstLineIn(std::string_view text, float width, FontUse use, const LineRule& rule) {
-  const char* s = text.data();
-  const char* const end = s + text.size();
-  const char* brk = lineEnd(use.font, use.scale, s, end, width, rule, s);
-  return {static_cast<std::size_t>(brk - s), static_cast<std::size_t>(skipBreakBlanks(brk, end) - s)};
-}
-}  // namespace
 
 LineSpan firstLine(std::string_view text, float width, float size, const LineRule& rule) {
   return firstLineIn(text, width, fontFor(size), rule);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <vector>
 
 #include "platform/log_text.h"
 #include "ui/text_lines.h"

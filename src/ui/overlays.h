@@ -50,8 +50,8 @@ inline constexpr int kSnackBarMaxLines = 3;
 
 // What to draw of `text` in the current font at `wrapWidth`, where only `maxLines` lines have room: its
 // lines as the line breaker breaks them (line ends between them), and where they are too many, as
-// much of its start as fits with "…". It costs the same for
-// a text of any length (outside text: a reply, a pasted record), and so does drawing what it gives.
+// much of its start as fits with "…". It costs the same for a text of any length (outside text: a
+// reply, a pasted record), and so does drawing what it gives.
 std::string fitTextLines(std::string_view text, float wrapWidth, int maxLines);
 
 // At the end of a window's scrolling content, while a snack bar reaching `barReach` up from the

@@ -219,7 +219,9 @@ TEST_F(PageTabOrder, DazizOderWithABarShownItsLastControlsStandClearOfIt) {
       // The second time, the drawer closed has left the focus on the menu button.
       const Presented shown = window_->presented();
       const std::optional<UiItem> focused = focusedItem(shown);
-      if (!shown.ring || !focused || focused->shownLabel() != "Menu") ASSERT_TRUE(tabTo("Menu"));
+      if (!shown.ring || !focused || focused->shownLabel() != "Menu") {
+        ASSERT_TRUE(tabTo("Menu"));
+      }
       ASSERT_TRUE(press("Return") && tabTo("Daziz Oder") && press("Return"));
       ASSERT_TRUE(showsCompanionPage(window_->presented()));
       ASSERT_TRUE(press("Tab"));  // the back arrow

@@ -573,6 +573,7 @@ void KeyboardFocus::focusItem(ImGuiID id, ImGuiWindow* window) {
   ownFocus_ = 0;
   reveal_ = id;
   revealFrames_ = 0;
+  revealOrHome_ = false;
 }
 
 void KeyboardFocus::returnFocus(ImGuiID id) {
@@ -615,20 +616,31 @@ void KeyboardFocus::returnAfterPage() {
 }
 
 // A control given the focus is scrolled into view (and clear of what floats over it) once it is drawn.
+// Given back by a layer that closed, a control drawn no more (the window was resized meanwhile, and
+// the page laid out in other windows) leaves the focus to the screen's home control.
 void KeyboardFocus::revealFocus() {
   if (reveal_ == 0) return;
   const ImGuiContext& g = *GImGui;
-  const int i = findStop(reveal_);
-  if (g.NavId != reveal_ || (!drawnNow(i) && ++revealFrames_ > 2)) {
+  if (g.NavId != reveal_) {
     reveal_ = 0;
     return;
   }
-  if (!drawnNow(i)) {
+  const int i = findStop(reveal_);
+  if (i >= 0 && !stops_[static_cast<std::size_t>(i)].placeholder) {
+    reveal_ = 0;
+    scrollIntoView(stops_[static_cast<std::size_t>(i)]);
+    frameWanted_ = true;
+    return;
+  }
+  if (++revealFrames_ <= 2) {
     frameWanted_ = true;
     return;
   }
   reveal_ = 0;
-  scrollIntoView(stops_[static_cast<std::size_t>(i)]);
+  const int home = home_ != 0 && revealOrHome_ ? findStop(home_) : -1;
+  if (!drawnNow(home)) return;
+  focusItem(home_, stops_[static_cast<std::size_t>(home)].window);
+  standAt(home);
   frameWanted_ = true;
 }
 
@@ -671,6 +683,7 @@ void KeyboardFocus::endFrame() {
   if (g.OpenPopupStack.Size < popupsAtStart_ && g.NavId != 0 && reveal_ == 0) {
     reveal_ = g.NavId;
     revealFrames_ = 0;
+    revealOrHome_ = true;
   }
   revealFocus();
   if (!visible_ || g.NavId == 0) return;

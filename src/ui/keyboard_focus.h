@@ -185,6 +185,7 @@ class KeyboardFocus {
   ImGuiID home_ = 0, homeNext_ = 0;  // the screen's home control, as the last frame and this one drew it
   ImGuiID reveal_ = 0;    // a control given the focus, to scroll into view once drawn
   int revealFrames_ = 0;
+  bool revealOrHome_ = false;  // given back by a layer that closed: the home control where it is gone
   int ringLayer_ = 0;  // a dialog opened from the keyboard, waiting for its first control's ring
 };
 

@@ -198,6 +198,62 @@ TEST_F(CoveredFocus, ADialogClosedGivesTheFocusBackInView) {
   EXPECT_LE(back->rect.Max.y, 600.0f);
 }
 
+// A dialog opened from a control of the page: closed, it gives the focus back to that control. Where
+// the page was laid out in other windows meanwhile (the window grew past the width where the columns
+// stand side by side), the control is gone, and the page's home control takes the focus.
+TEST(CoveredFocusDialog, ADialogClosedGivesTheFocusBackToItsOpenerOrWhereItIsGoneHome) {
+  struct Case {
+    const char* name;
+    bool relaidOut;
+    const char* focused;
+  };
+  const Case kCases[] = {{"the page as it was", false, "Opens the dialog"},
+                         {"the page laid out anew", true, "On the page"}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    HeadlessUi h;
+    h.setDisplaySize({800, 600});
+    bool open = false, relaidOut = false;
+    h.setDraw([&](Ui&) {
+      ImGui::SetNextWindowPos({0, 0});
+      ImGui::SetNextWindowSize({800, 600});
+      ImGui::Begin("page", nullptr, kCoveredPlain);
+      (void)ImGui::Button("On the page", {200, 40});
+      markHomeKeyboardItem();
+      // Laid out anew, the column's controls stand in a window of their own, as other controls.
+      if (relaidOut) ImGui::BeginChild("column", {300, 300});
+      (void)ImGui::Button("First in the column", {200, 40});
+      if (ImGui::Button("Opens the dialog", {200, 40})) open = true;
+      if (relaidOut) ImGui::EndChild();
+      ImGui::End();
+      if (!open) return;
+      if (!ImGui::IsPopupOpen("dialog")) ImGui::OpenPopup("dialog");
+      if (beginDialog("dialog", 300)) {
+        (void)ImGui::Button("In the dialog", {200, 30});
+        endDialog();
+      } else {
+        open = false;
+      }
+    });
+    h.frame();
+    const auto focused = [&] {
+      const std::optional<UiItem> it = h.focusedItem();
+      return it ? std::string(it->shownLabel()) : std::string();
+    };
+    for (int i = 0; i < 6 && focused() != "Opens the dialog"; ++i) h.pressKey(ImGuiKey_Tab);
+    ASSERT_EQ(focused(), "Opens the dialog");
+    h.pressKey(ImGuiKey_Enter);
+    ASSERT_TRUE(open);
+    relaidOut = c.relaidOut;
+    h.frame();
+    h.pressKey(ImGuiKey_Escape);
+    ASSERT_FALSE(open);
+    EXPECT_EQ(focused(), c.focused);
+    ImGui::SetCurrentContext(h.context());
+    EXPECT_TRUE(currentKeyboardFocus()->ringShown());
+  }
+}
+
 TEST_F(CoveredFocus, ADialogOpenedFromTheKeyboardRingsItsFirstControl) {
   h.pressKey(ImGuiKey_Tab);
   ASSERT_EQ(focused(), "Wide0");

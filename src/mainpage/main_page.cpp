@@ -329,7 +329,11 @@ void MainPage::drawColumn(int index, PageContext& ctx, CalcState& state, PageSta
   if (index == 0) flags |= ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
   ImGui::PushStyleColor(ImGuiCol_ChildBg, toImColor(bg));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+  // The column's controls keep the IDs they have where the column is drawn straight into the page:
+  // a control is the same one in every layout (the keyboard's focus finds it again after a resize).
+  const ImGuiID scope = ImGui::GetCurrentWindow()->IDStack.back();
   ImGui::BeginChild("column", {width, height}, false, flags);
+  ImGui::PushOverrideID(scope);
   ImGui::PopStyleVar();
   ImGui::PopStyleColor();
   columnRects_[index] = {ImGui::GetWindowPos(), ImGui::GetWindowPos() + ImGui::GetWindowSize()};
@@ -366,6 +370,7 @@ void MainPage::drawColumn(int index, PageContext& ctx, CalcState& state, PageSta
     st->SetFloat(heightKey, measured);
     ctx.ui.requestAnimationFrame();
   }
+  ImGui::PopID();
   ImGui::EndChild();
   ImGui::PopID();
 }

@@ -73,8 +73,10 @@ void drawTypeGlyph(ImDrawList* dl, ImVec2 c, float s, std::string_view type, ImU
 void drawPictureText(ImDrawList* dl, ImVec2 at, float align, float size, float maxWidth,
                      std::string_view text, ImU32 col) {
   ImVec2 ts = pictureTextSize(text, size);
-  if (ts.x > maxWidth && ts.x > 0) {
-    size *= maxWidth / ts.x;
+  // The glyphs come from the font of the nearest whole em, which can be wider than the fraction
+  // asked for: smaller again until the text fits.
+  for (int tries = 0; ts.x > maxWidth && ts.x > 0 && tries < 8; ++tries) {
+    size *= std::min(maxWidth / ts.x, 0.97f);
     ts = pictureTextSize(text, size);
   }
   addPictureText(dl, {at.x - ts.x * align, at.y - ts.y * 0.5f}, size, col, text);

@@ -102,6 +102,7 @@ void KeyboardFocus::afterNewFrame() {
     chosen_ = true;
     returnTo_ = {};
     ownFocus_ = 0;
+    giveBack_ = 0;
   }
   if (keyPressed(ImGuiKey_Tab, true) && !io.KeyCtrl && !io.KeyAlt) {
     stepTab(io.KeyShift);
@@ -167,6 +168,7 @@ void KeyboardFocus::moveTo(const Stop& stop, bool tabbed) {
   } else if (from >= 0 && !stops_[static_cast<std::size_t>(from)].passing) {
     returnTo_ = {stops_[static_cast<std::size_t>(from)].id, stops_[static_cast<std::size_t>(from)].window};
   }
+  giveBack_ = 0;  // the keys chose another control
   // Leaving a text field ends its editing, as a click elsewhere does.
   if (g.ActiveId != 0 && g.ActiveId != stop.id) ImGui::ClearActiveID();
   ImGui::FocusWindow(w);
@@ -430,7 +432,7 @@ void KeyboardFocus::passing() {
 void KeyboardFocus::scrollIntoView(const Stop& stop) const {
   const ImGuiContext& g = *GImGui;
   // The ring stands outside the control: it keeps clear too.
-  const float ring = px(kRingGap + 2.0f * kRingWidth);
+  const float ring = focusRingReach();
   // In the order the last frame showed the windows: focusing a control's window brings it to the
   // front for now, but a bar drawn after it comes in front of it again.
   const auto shownIndex = [this](const ImGuiWindow* w) {
@@ -438,7 +440,10 @@ void KeyboardFocus::scrollIntoView(const Stop& stop) const {
     return static_cast<int>(it - shownOrder_.begin());  // one not shown yet counts as in front
   };
   const int behind = shownIndex(stop.window->RootWindow);
+  // The whole ring in view, above and below (sideways a ring keeps inside its window's edges).
   ImRect r = stop.rect();
+  r.Min.y -= ring;
+  r.Max.y += ring;
   // As ImGui scrolls a window and then its parents, one at a time, with the part of each window that
   // a floating window in front of the control hides (where it overlaps the control's columns) taken
   // as out of view.
@@ -454,7 +459,7 @@ void KeyboardFocus::scrollIntoView(const Stop& stop) const {
       if (shownIndex(f) < behind) continue;
       const ImRect over = f->Rect();
       if (over.Max.x <= r.Min.x || over.Min.x >= r.Max.x || over.Min.y >= shownBottom) continue;
-      wanted.Max.y = std::max(wanted.Max.y, r.Max.y + ring + (shownBottom - over.Min.y));
+      wanted.Max.y = std::max(wanted.Max.y, r.Max.y + (shownBottom - over.Min.y));
     }
     const ImVec2 moved = ImGui::ScrollToRectEx(
         w, wanted, ImGuiScrollFlags_KeepVisibleEdgeX | ImGuiScrollFlags_KeepVisibleEdgeY | ImGuiScrollFlags_NoScrollParent);
@@ -573,7 +578,6 @@ void KeyboardFocus::focusItem(ImGuiID id, ImGuiWindow* window) {
   ownFocus_ = 0;
   reveal_ = id;
   revealFrames_ = 0;
-  revealOrHome_ = false;
 }
 
 void KeyboardFocus::returnFocus(ImGuiID id) {
@@ -616,8 +620,6 @@ void KeyboardFocus::returnAfterPage() {
 }
 
 // A control given the focus is scrolled into view (and clear of what floats over it) once it is drawn.
-// Given back by a layer that closed, a control drawn no more (the window was resized meanwhile, and
-// the page laid out in other windows) leaves the focus to the screen's home control.
 void KeyboardFocus::revealFocus() {
   if (reveal_ == 0) return;
   const ImGuiContext& g = *GImGui;
@@ -637,11 +639,58 @@ void KeyboardFocus::revealFocus() {
     return;
   }
   reveal_ = 0;
-  const int home = home_ != 0 && revealOrHome_ ? findStop(home_) : -1;
-  if (!drawnNow(home)) return;
-  focusItem(home_, stops_[static_cast<std::size_t>(home)].window);
-  standAt(home);
-  frameWanted_ = true;
+}
+
+// Notes the control that opened each layer opened since: the one its window had the focus on.
+void KeyboardFocus::noteOpeners() {
+  const ImGuiContext& g = *GImGui;
+  const int open = std::min(g.OpenPopupStack.Size, kLayers);
+  for (int d = std::min(openersKnown_, open); d < open; ++d) {
+    const ImGuiWindow* from = g.OpenPopupStack[d].SourceWindow;
+    openers_[static_cast<std::size_t>(d)] = from ? from->NavLastIds[ImGuiNavLayer_Main] : 0;
+  }
+  openersKnown_ = open;
+}
+
+// A layer that closed gives the focus back to the control that opened it, looked up by its ID among
+// the controls drawn now, in whichever window holds it in this layout (ImGui would go back to the
+// window the layer was opened from, which a resize may have taken away). A layer or a page may take
+// a frame or two to lay the control out again; where it is gone, the screen's home control takes it.
+void KeyboardFocus::giveBackToOpener() {
+  if (giveBack_ == 0) return;
+  const int i = findStop(giveBack_);
+  if (i < 0 || stops_[static_cast<std::size_t>(i)].placeholder) {
+    if (++giveBackFrames_ <= 2) {
+      frameWanted_ = true;
+      return;
+    }
+    giveBack_ = 0;
+    const int home = home_ != 0 ? findStop(home_) : -1;
+    if (!drawnNow(home)) return;
+    focusItem(home_, stops_[static_cast<std::size_t>(home)].window);
+    standAt(home);
+    frameWanted_ = true;
+    return;
+  }
+  giveBack_ = 0;
+  const Stop& s = stops_[static_cast<std::size_t>(i)];
+  focusItem(s.id, s.window);  // and scrolled into view, below
+  standAt(i);
+  frameWanted_ = true;  // its ring
+}
+
+// Room after each scrolling window's last control for its ring: scrolled to its end, the window shows
+// the ring whole. ImGui measures a window's content as the next frame begins it, from how far the
+// content reached; the room is added to that reach. Windows that do not scroll are left as they are.
+void KeyboardFocus::keepRoomForRings() {
+  const float reach = focusRingReach() + 1.0f;  // and the pixel a content height rounds down by
+  for (const Stop& s : next_) {
+    ImGuiWindow* w = s.window;
+    if (w->ScrollMax.y <= 0.0f || w->SkipItems) continue;
+    // Past the content's end the window keeps its padding, and shows up to its border.
+    const float end = w->Pos.y + s.rel.Max.y + reach + w->WindowBorderSize - w->WindowPadding.y;
+    w->DC.CursorMaxPos.y = std::max(w->DC.CursorMaxPos.y, end);
+  }
 }
 
 void KeyboardFocus::focusNextItem() {
@@ -651,6 +700,7 @@ void KeyboardFocus::focusNextItem() {
 void KeyboardFocus::endFrame() {
   ImGuiContext& g = *GImGui;
   shownOrder_.assign(g.Windows.begin(), g.Windows.end());
+  keepRoomForRings();
   for (Stop& s : next_) s.rank = rankOf(s.window->RootWindow);
   // In rank order, keeping the drawing order within a rank: an insertion sort, which allocates
   // nothing (a redraw must not) and is quick on stops that are nearly in order already.
@@ -678,15 +728,20 @@ void KeyboardFocus::endFrame() {
   giveBackFocus();
   ringOpenedDialog();
   returnAfterPage();
-  // A layer that closed (a dialog, a list) gives the focus back to the control under it, which may
-  // have moved out of view meanwhile.
-  if (g.OpenPopupStack.Size < popupsAtStart_ && g.NavId != 0 && reveal_ == 0) {
-    reveal_ = g.NavId;
-    revealFrames_ = 0;
-    revealOrHome_ = true;
+  // A layer that closed (a dialog, a list) gives the focus back to the control that opened it, which
+  // may have moved out of view, or into another window, meanwhile.
+  const int open = g.OpenPopupStack.Size;
+  if (open < popupsAtStart_ && reveal_ == 0) {
+    const ImGuiID opener = open < openersKnown_ ? openers_[static_cast<std::size_t>(open)] : 0;
+    giveBack_ = opener != 0 ? opener : g.NavId;
+    giveBackFrames_ = 0;
   }
+  openersKnown_ = std::min(openersKnown_, open);
+  noteOpeners();
+  giveBackToOpener();
   revealFocus();
-  if (!visible_ || g.NavId == 0) return;
+  // No ring on what ImGui focused on its own while the opener is still to come.
+  if (!visible_ || g.NavId == 0 || giveBack_ != 0) return;
   const int i = findStop(g.NavId);
   if (i < 0) return;
   const Stop& s = stops_[static_cast<std::size_t>(i)];
@@ -816,6 +871,10 @@ void drawFocusRing(ImDrawList* dl, ImRect box, float rounding, const ImRect* wit
   }
   dl->AddRect(box.Min - ImVec2(t, t), box.Max + ImVec2(t, t), toImColor(kRingOuter), rounding + t, 0, t);
   dl->AddRect(box.Min, box.Max, toImColor(kRingInner), rounding, 0, t);
+}
+
+float focusRingReach() {
+  return px(kRingGap + 2.0f * kRingWidth);
 }
 
 void drawFocusRingCircle(ImDrawList* dl, ImVec2 centre, float radius) {

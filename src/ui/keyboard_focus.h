@@ -133,6 +133,9 @@ class KeyboardFocus {
   void giveBackFocus();
   void returnAfterPage();
   void revealFocus();
+  void noteOpeners();
+  void giveBackToOpener();
+  void keepRoomForRings();
   bool drawnNow(int index) const;
   void keepSkippedStops();
   int resumeIndex(bool backward) const;
@@ -185,7 +188,14 @@ class KeyboardFocus {
   ImGuiID home_ = 0, homeNext_ = 0;  // the screen's home control, as the last frame and this one drew it
   ImGuiID reveal_ = 0;    // a control given the focus, to scroll into view once drawn
   int revealFrames_ = 0;
-  bool revealOrHome_ = false;  // given back by a layer that closed: the home control where it is gone
+  // The control that opened each open layer (a dialog, a list), by its ID: a control's ID is made of
+  // the keys of what it edits, the same in every layout of the page, so a layer that closes after the
+  // page was laid out anew finds its opener where that control stands now.
+  static constexpr int kLayers = 16;
+  std::array<ImGuiID, kLayers> openers_{};
+  int openersKnown_ = 0;  // the layers whose opener is noted
+  ImGuiID giveBack_ = 0;  // a layer closed: the control the focus goes back to, once it is drawn
+  int giveBackFrames_ = 0;
   int ringLayer_ = 0;  // a dialog opened from the keyboard, waiting for its first control's ring
 };
 
@@ -220,6 +230,8 @@ bool itemShowsFocus();
 // pixels, the ring standing just outside it), or around a circle.
 // `within`: a rectangle the ring is to stay inside of.
 void drawFocusRing(ImDrawList* dl, ImRect box, float rounding, const ImRect* within = nullptr);
+// How far the ring stands out of the box it rings (window pixels).
+float focusRingReach();
 void drawFocusRingCircle(ImDrawList* dl, ImVec2 centre, float radius);
 // Enter pressed in this frame on a text field (being edited, which it ends, or only focused), not on
 // another control: what submits a one-field form.

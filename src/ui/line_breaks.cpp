@@ -34,6 +34,22 @@ bool endsNoLine(unsigned c) {
   return std::char_traits<char32_t>::find(kNoEnd, std::size(kNoEnd) - 1, c) != nullptr;
 }
 
+// A sign written apart from its number ("+ 6%") stays with it: no line ends with the bare sign. `ink` is
+// the last character before the blanks at `p`, which run up to the number, if one follows.
+bool isSign(unsigned c) {
+  return c == '+' || c == '-' || c == 0x2212 || c == 0xB1;
+}
+bool signBeforeNumber(unsigned ink, const char* p, const char* end) {
+  if (!isSign(ink)) return false;
+  while (p < end) {
+    unsigned c = 0;
+    const int n = ImTextCharFromUtf8(&c, p, end);
+    if (!isBlank(c)) return (c >= '0' && c <= '9') || (c >= 0xFF10 && c <= 0xFF19);
+    p += std::max(n, 1);
+  }
+  return false;
+}
+
 // Whether a line may break before the character `c` that follows `prev` (0 at the text's start), both
 // not blanks: between two characters of which one is Chinese or Japanese, unless a closing mark would
 // start the line or an opening one end it; and after a comma of a list of Latin words.
@@ -55,12 +71,13 @@ const char* lineEnd(const ImFont* font, float scale, const char* s, const char* 
   float x = 0.0f;
   const char* lastBreak = nullptr;
   bool overflowing = false;
-  unsigned prev = 0;
+  unsigned prev = 0, ink = 0;
   for (const char* p = s; p < end;) {
     unsigned c = 0;
     const int n = ImTextCharFromUtf8(&c, p, end);
     const char* next = p + std::max(n, 1);
-    const bool kept = rule.keep != std::string_view::npos && p == text + rule.keep;
+    const bool kept = (rule.keep != std::string_view::npos && p == text + rule.keep) ||
+                      (isBlank(c) && signBeforeNumber(ink, next, end));
     const bool canBreak = isBlank(c) ? !kept : p > s && breaksBetween(prev, c);
     if (canBreak) {
       if (overflowing) return p;
@@ -73,6 +90,7 @@ const char* lineEnd(const ImFont* font, float scale, const char* s, const char* 
       overflowing = true;
     }
     prev = c;
+    if (!isBlank(c)) ink = c;
     p = next;
   }
   return end;
@@ -145,14 +163,14 @@ float widestUnbroken(std::string_view text, float size, const LineRule& rule) {
   const FontUse use = fontFor(size);
   const char* const end = text.data() + text.size();
   float widest = 0.0f, piece = 0.0f;
-  unsigned prev = 0;
+  unsigned prev = 0, ink = 0;
   for (const char* p = text.data(); p < end;) {
     unsigned c = 0;
     const int n = ImTextCharFromUtf8(&c, p, end);
     const std::size_t at = static_cast<std::size_t>(p - text.data());
     p += std::max(n, 1);
     const float advance = use.font->GetCharAdvance(static_cast<ImWchar>(c)) * use.scale;
-    if (isBlank(c) && at != rule.keep) {
+    if (isBlank(c) && at != rule.keep && !signBeforeNumber(ink, p, end)) {
       piece = 0.0f;  // a blank at a break is dropped: it widens no line
     } else if (!isBlank(c) && breaksBetween(prev, c)) {
       piece = advance;
@@ -161,6 +179,7 @@ float widestUnbroken(std::string_view text, float size, const LineRule& rule) {
     }
     widest = std::max(widest, piece);
     prev = c;
+    if (!isBlank(c)) ink = c;
   }
   return widest;
 }

@@ -9,7 +9,8 @@ namespace vc {
 
 // `text` with a line end wherever a line of `size` text (logical pixels) would grow wider than
 // `width` (window pixels): after the last word that fits, or between two characters of which one is
-// Chinese or Japanese, never before a closing mark nor after an opening one; a word longer than a
+// Chinese or Japanese, never before a closing mark nor after an opening one, nor after a sign that
+// stands apart before its number ("+ 6%"); a word longer than a
 // whole line is cut where the line is full. The blanks at a break are dropped; line ends of the text
 // stay.
 std::string breakLines(std::string_view text, float width, float size);

@@ -3,11 +3,15 @@
 #include "app/gear_hooks.h"
 
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
+
+#include <string>
 
 #include "engine/tables_game.h"
 #include "gear/pickers.h"
 #include "gear/substat_editor.h"
 #include "mainpage/page_fixture.h"
+#include "ui/keyboard_focus.h"
 
 namespace vc {
 namespace {
@@ -61,6 +65,55 @@ TEST_F(GearHooksTest, SubstatCardOpensItsPiecesEditorAndEscapeChangesNothing) {
   EXPECT_TRUE(dialogs().empty());
   EXPECT_EQ(rig_.page->statPassRuns(), passes);
   EXPECT_TRUE(rig_.state == before);
+}
+
+// A card opens its dialog from the keyboard; the window is resized across the width where the columns
+// stand side by side in windows of their own, and the page is laid out anew; Escape closes the dialog.
+// The card that opened it has the focus back, as it stands now, ringed and whole in view.
+TEST(GearOpenerAfterResize, TheCardThatOpenedTheDialogHasTheFocusBackAsLaidOutNow) {
+  struct Case {
+    const char* card;
+    ImVec2 from, to;
+  };
+  const ImVec2 wide(1600, 1000), narrow(800, 600);
+  const Case kCases[] = {{"weapon##card", wide, narrow},
+                         {"weapon##card", narrow, wide},
+                         {"##substats5", wide, narrow},
+                         {"##substats5", narrow, wide}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.card << " from " << c.from.x << " to " << c.to.x);
+    MemoryPreferences prefs;
+    PageRig rig(prefs, c.from);
+    connectGearEditors(rig.page->hooks(), rig.h.ui().dialogs());
+    rig.h.frame();
+    std::optional<UiItem> card;
+    for (int i = 0; i < 200 && !(card && card->label == c.card); ++i) {
+      rig.h.pressKey(ImGuiKey_Tab);
+      card = rig.h.focusedItem();
+    }
+    ASSERT_TRUE(card && card->label == c.card);
+    rig.h.pressKey(ImGuiKey_Enter);
+    ASSERT_FALSE(rig.h.ui().dialogs().empty());
+    rig.h.setDisplaySize(c.to);
+    for (int i = 0; i < 3; ++i) rig.h.frame();
+    rig.h.pressKey(ImGuiKey_Escape);
+    for (int i = 0; i < 3; ++i) rig.h.frame();
+    ASSERT_TRUE(rig.h.ui().dialogs().empty());
+    const std::optional<UiItem> back = rig.h.focusedItem();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->label, c.card);
+    EXPECT_NE(back->window, card->window) << "laid out in another window";
+    ImGui::SetCurrentContext(rig.h.context());
+    EXPECT_TRUE(currentKeyboardFocus()->ringShown());
+    // Its ring whole in what shows of its window and of the windows around it.
+    ImRect ring = back->rect;
+    ring.Expand(focusRingReach());
+    ImRect shown(ImVec2(0, 0), c.to);
+    for (const ImGuiWindow* w = ImGui::FindWindowByName(back->window.c_str()); w; w = w->ParentWindow)
+      shown.ClipWithFull(w->InnerClipRect);
+    EXPECT_TRUE(shown.Contains(ring)) << "ring (" << ring.Min.y << " - " << ring.Max.y << "), shown ("
+                                      << shown.Min.y << " - " << shown.Max.y << ")";
+  }
 }
 
 }  // namespace

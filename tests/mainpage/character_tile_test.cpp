@@ -338,21 +338,35 @@ TEST(CharacterTile, NoSliderIsDrawnOverItsCaption) {
   }
 }
 
-// A chip's label wraps through the interface's line breaker: Hu Tao's constellation chip in Chinese,
-// on the page at 1280 wide, breaks its label before "10%", not inside it.
+// A chip's label wraps through the interface's line breaker, on the page at 1280 wide: Hu Tao's
+// constellation chip in Chinese breaks before "10%", not inside it; Yelan's talent chip in Japanese,
+// whose sign stands apart from its number, breaks before the sign, not after it.
 TEST(CharacterTile, AWrappedChipLabelKeepsItsNumberWhole) {
-  MemoryPreferences prefs;
-  PageRig rig(prefs, {1280.0f, 3000.0f});
-  ASSERT_TRUE(rig.l10n.setLocale("zh-CN"));
-  int theme = 0;
-  while (themeidtocharacter(theme) != "hutao") ++theme;
-  rig.themes.setThemeId(theme);
-  rig.h.frame();
-  ASSERT_EQ(rig.state.character, "hutao");
-  const auto chip = rig.h.text("星座2：血梅香伤害提高生命值上限的10%");
-  ASSERT_TRUE(chip);
-  EXPECT_NE(chip->text.find('\n'), std::string::npos) << "the label wraps at this width: " << chip->text;
-  EXPECT_NE(chip->text.find("10%"), std::string::npos) << chip->text;
+  struct Case {
+    const char* locale;
+    const char* character;
+    const char* label;
+    const char* whole;  // on one line
+  };
+  const Case kCases[] = {
+      {"zh-CN", "hutao", "星座2：血梅香伤害提高生命值上限的10%", "10%"},
+      {"ja", "yelan", "夜蘭のHP上限 + 6%/12%/18%/30%", "+ 6%/12%/18%/30%"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.character);
+    MemoryPreferences prefs;
+    PageRig rig(prefs, {1280.0f, 3000.0f});
+    ASSERT_TRUE(rig.l10n.setLocale(c.locale));
+    int theme = 0;
+    while (themeidtocharacter(theme) != c.character) ++theme;
+    rig.themes.setThemeId(theme);
+    rig.h.frame();
+    ASSERT_EQ(rig.state.character, c.character);
+    const auto chip = rig.h.text(c.label);
+    ASSERT_TRUE(chip);
+    EXPECT_NE(chip->text.find('\n'), std::string::npos) << "the label wraps at this width: " << chip->text;
+    EXPECT_NE(chip->text.find(c.whole), std::string::npos) << chip->text;
+  }
 }
 
 }  // namespace

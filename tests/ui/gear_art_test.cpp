@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/headless_ui.h"
+#include "engine/artifact_sets.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
 #include "support/drawn_glyphs.h"
@@ -151,6 +153,59 @@ TEST(GearArt, PicturesShowTheirStandInsText) {
         EXPECT_EQ(shown, (std::vector<std::string>{initials, initials, initials + name}));
         break;
     }
+  }
+}
+
+// A set's name under its emblem is made smaller to fit its picture: however long the name and however
+// its font's sizes round, in every language and at every picture size from a small card to a large
+// one, no glyph of it reaches past the picture's edges (the card clips there, and a letter is lost).
+TEST(GearArt, ASetsNameStaysInsideItsPictureAtEverySize) {
+  MemoryPreferences prefs;
+  Localization l10n(prefs);
+  l10n.start("en_US.UTF-8");
+  ActiveLocalization active(l10n);
+  HeadlessUi h;
+  h.setDisplaySize({1500, 1300});
+  std::vector<std::string> overflows;
+  const char* locale = "en";
+  h.setDraw([&](Ui&) {
+    overflows.clear();
+    // A window for each size (one draw list holds too few vertices for them all), its pictures in a
+    // grid: each glyph belongs to the picture it stands over.
+    for (float side = 60.0f; side <= 200.0f; side += 10.0f) {
+      const float pitch = side + 40.0f;
+      ImGui::SetNextWindowPos({0, 0});
+      ImGui::SetNextWindowSize({1500, 1300});
+      ImGui::Begin(("pictures" + std::to_string(static_cast<int>(side))).c_str(), nullptr,
+                   ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+      ImDrawList* dl = ImGui::GetWindowDrawList();
+      const int v0 = dl->VtxBuffer.Size;
+      const auto sets = artifactSetList();
+      const auto place = [&](std::size_t i) {
+        return ImVec2(20.0f + pitch * static_cast<float>(i % 6), 20.0f + pitch * static_cast<float>(i / 6));
+      };
+      for (std::size_t i = 0; i < sets.size(); ++i)
+        drawSetPicture(dl, place(i), place(i) + ImVec2(side, side), sets[i].key);
+      for (const DrawnGlyph& g : drawnGlyphQuads(*dl, *ImGui::GetIO().Fonts, v0)) {
+        const ImVec2 c = g.rect.GetCenter();
+        const std::size_t i = static_cast<std::size_t>((c.y - 20.0f) / pitch) * 6 +
+                              static_cast<std::size_t>((c.x - 20.0f) / pitch);
+        if (i >= sets.size()) continue;
+        const ImVec2 min = place(i);
+        if (g.rect.Min.x >= min.x && g.rect.Max.x <= min.x + side) continue;
+        const std::string seen = std::string(locale) + " " + std::string(sets[i].key) + " at " +
+                                 std::to_string(static_cast<int>(side));
+        if (std::find(overflows.begin(), overflows.end(), seen) == overflows.end()) overflows.push_back(seen);
+      }
+      ImGui::End();
+    }
+  });
+  for (const char* l : {"en", "zh-CN", "ja"}) {
+    locale = l;
+    ASSERT_TRUE(l10n.setLocale(l));
+    h.frame();  // the atlas learns the glyphs
+    h.frame();
+    EXPECT_TRUE(overflows.empty()) << ::testing::PrintToString(overflows);
   }
 }
 

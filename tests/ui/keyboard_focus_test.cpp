@@ -356,4 +356,66 @@ TEST(KeyboardFocus, AWindowOutOfViewKeepsEachControlOnceFrameAfterFrame) {
   EXPECT_EQ(keys.stops().size(), controls);
 }
 
+// The last control of a window that scrolls, its content ending at the control's edge: Tab to it scrolls
+// the window to its end, and its ring shows whole there, inside what shows of the window: a column of
+// the page without padding, a window of its own with little or none, and a dialog too tall to show whole.
+TEST(KeyboardFocusRing, TheLastControlOfAScrollingWindowShowsItsWholeRing) {
+  enum class Kind { column, window, dialog };
+  struct Case {
+    const char* name;
+    Kind kind;
+    float padding;
+  };
+  const Case kCases[] = {{"a column without padding", Kind::column, 0.0f},
+                         {"a window of its own without padding", Kind::window, 0.0f},
+                         {"a window with a little padding", Kind::window, 2.0f},
+                         {"a dialog that scrolls", Kind::dialog, 0.0f}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    HeadlessUi h;
+    h.setDisplaySize({400, 300});
+    h.setDraw([&](Ui&) {
+      const auto rows = [] {
+        for (int i = 0; i < 12; ++i) (void)ImGui::Button(("Row" + std::to_string(i)).c_str(), {200, 30});
+      };
+      ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {c.padding, c.padding});
+      ImGui::SetNextWindowPos({0, 0});
+      ImGui::SetNextWindowSize(c.kind == Kind::window ? ImVec2(300, 200) : ImVec2(400, 300));
+      ImGui::Begin("page", nullptr, kPlain);
+      if (c.kind == Kind::column) {
+        ImGui::BeginChild("column", {300, 200});
+        rows();
+        ImGui::EndChild();
+      } else if (c.kind == Kind::window) {
+        rows();
+      } else {
+        (void)ImGui::Button("Opener", {200, 30});
+      }
+      ImGui::End();
+      if (c.kind == Kind::dialog) {
+        if (!ImGui::IsPopupOpen("dialog")) ImGui::OpenPopup("dialog");
+        if (beginDialog("dialog", 260)) {
+          rows();
+          endDialog();
+        }
+      }
+      ImGui::PopStyleVar();
+    });
+    for (int i = 0; i < 3; ++i) h.frame();
+    h.pressKey(ImGuiKey_Tab, ImGuiKeyModFlags_Shift);  // back from the start: the last control
+    for (int i = 0; i < 3; ++i) h.frame();
+    ImGui::SetCurrentContext(h.context());
+    const std::optional<UiItem> last = h.item("Row11");
+    ASSERT_TRUE(last);
+    ASSERT_EQ(GImGui->NavId, last->id);
+    ImRect ring = last->rect;
+    ring.Expand(focusRingReach());
+    ImRect shown(ImVec2(0, 0), ImVec2(400, 300));
+    for (const ImGuiWindow* w = ImGui::FindWindowByName(last->window.c_str()); w; w = w->ParentWindow)
+      shown.ClipWithFull(w->InnerClipRect);
+    EXPECT_LE(ring.Max.y, shown.Max.y) << "the ring's foot is cut off";
+    EXPECT_GE(ring.Min.y, shown.Min.y);
+  }
+}
+
 }  // namespace

@@ -83,12 +83,23 @@ TEST(LineRule, FirstLinesBreakWhereAReaderExpects) {
        {},
        "元素スキル",
        "Lv: 8"},
+      {"a sign apart from its number goes down with it",
+       "夜蘭のHP上限 + 6%/12%",
+       "夜蘭のHP上限 +",
+       {},
+       "夜蘭のHP上限",
+       "+ 6%/12%"},
+      {"so does a hyphen-minus", "DEF - 10%", "DEF -", {}, "DEF", "- 10%"},
+      {"and a minus sign", "ATK − 5%", "ATK −", {}, "ATK", "− 5%"},
+      {"and a plus-minus, past a wide blank", "误差±　3", "误差±", {}, "误差", "±　3"},
+      {"a sign before a word may end a line", "ATK + DEF", "ATK +", {}, "ATK +", "DEF"},
   };
   checkFirstLines(cases, [] {
     // The widest piece never broken: the value with its kept label word, or a Latin word.
     const std::string caption = "元素スキルLv: 8";
     EXPECT_FLOAT_EQ(widestUnbroken(caption, kSize, {caption.rfind(' '), true}), textWidth("Lv: 8", kSize));
     EXPECT_FLOAT_EQ(widestUnbroken("Constellation: 0", kSize), textWidth("Constellation:", kSize));
+    EXPECT_FLOAT_EQ(widestUnbroken("HP + 6%", kSize), textWidth("+ 6%", kSize));
   });
 }
 

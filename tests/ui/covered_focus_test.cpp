@@ -200,15 +200,18 @@ TEST_F(CoveredFocus, ADialogClosedGivesTheFocusBackInView) {
 
 // A dialog opened from a control of the page: closed, it gives the focus back to that control. Where
 // the page was laid out in other windows meanwhile (the window grew past the width where the columns
-// stand side by side), the control is gone, and the page's home control takes the focus.
+// stand side by side), the control that keeps its ID there takes it back in its new window; one that
+// is gone (another ID) leaves it to the page's home control.
 TEST(CoveredFocusDialog, ADialogClosedGivesTheFocusBackToItsOpenerOrWhereItIsGoneHome) {
   struct Case {
     const char* name;
     bool relaidOut;
+    bool keepsIds;
     const char* focused;
   };
-  const Case kCases[] = {{"the page as it was", false, "Opens the dialog"},
-                         {"the page laid out anew", true, "On the page"}};
+  const Case kCases[] = {{"the page as it was", false, false, "Opens the dialog"},
+                         {"the page laid out anew, its controls keeping their IDs", true, true, "Opens the dialog"},
+                         {"the page laid out anew, its controls gone", true, false, "On the page"}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     HeadlessUi h;
@@ -221,9 +224,12 @@ TEST(CoveredFocusDialog, ADialogClosedGivesTheFocusBackToItsOpenerOrWhereItIsGon
       (void)ImGui::Button("On the page", {200, 40});
       markHomeKeyboardItem();
       // Laid out anew, the column's controls stand in a window of their own, as other controls.
+      const ImGuiID scope = ImGui::GetCurrentWindow()->IDStack.back();
       if (relaidOut) ImGui::BeginChild("column", {300, 300});
+      if (relaidOut && c.keepsIds) ImGui::PushOverrideID(scope);
       (void)ImGui::Button("First in the column", {200, 40});
       if (ImGui::Button("Opens the dialog", {200, 40})) open = true;
+      if (relaidOut && c.keepsIds) ImGui::PopID();
       if (relaidOut) ImGui::EndChild();
       ImGui::End();
       if (!open) return;

@@ -1,5 +1,6 @@
 // Huge outside texts: a pasted record with a 20 MiB value refused, the largest record text that is
-// read, and a notice of the largest reply the content service may send. Each costs what a short
+// read, a notice of the largest reply the content service may send, and a sign before a megabyte of
+// blanks broken into lines. Each costs what a short
 // text costs, or what reading it once costs: nothing grows with drawing it.
 #include <benchmark/benchmark.h>
 #include <imgui.h>
@@ -11,6 +12,7 @@
 #include "builds/record.h"
 #include "page_rig.h"
 #include "platform/settings.h"
+#include "ui/line_breaks.h"
 
 using namespace vc;
 
@@ -69,3 +71,14 @@ static void BM_notificationsDialog8MiBNotice(benchmark::State& st) {
   for (auto _ : st) rig.frame([] {});
 }
 BENCHMARK(BM_notificationsDialog8MiBNotice)->Unit(benchmark::kMillisecond);
+
+// A sign, then a run of a million blanks before its number: the line breaker looks past the run once,
+// not once for every blank in it.
+static void BM_breakLinesSignBeforeAMiBOfBlanks(benchmark::State& st) {
+  BenchPageRig rig;
+  const std::string text = "HP +" + std::string(1u << 20, ' ') + "6%";
+  std::string out;
+  for (auto _ : st) rig.frame([&] { breakLinesInto(out, text, 200.0f, 14.0f); });
+  st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * text.size()));
+}
+BENCHMARK(BM_breakLinesSignBeforeAMiBOfBlanks)->Unit(benchmark::kMillisecond);

@@ -72,12 +72,14 @@ const char* lineEnd(const ImFont* font, float scale, const char* s, const char* 
   const char* lastBreak = nullptr;
   bool overflowing = false;
   unsigned prev = 0, ink = 0;
+  bool signRun = false;  // the blanks being read stand between a sign and its number
   for (const char* p = s; p < end;) {
     unsigned c = 0;
     const int n = ImTextCharFromUtf8(&c, p, end);
     const char* next = p + std::max(n, 1);
-    const bool kept = (rule.keep != std::string_view::npos && p == text + rule.keep) ||
-                      (isBlank(c) && signBeforeNumber(ink, next, end));
+    // Looked ahead once a run of blanks: a text of many blanks costs no more than its length.
+    if (isBlank(c) && !isBlank(prev)) signRun = signBeforeNumber(ink, next, end);
+    const bool kept = (rule.keep != std::string_view::npos && p == text + rule.keep) || (isBlank(c) && signRun);
     const bool canBreak = isBlank(c) ? !kept : p > s && breaksBetween(prev, c);
     if (canBreak) {
       if (overflowing) return p;
@@ -164,13 +166,15 @@ float widestUnbroken(std::string_view text, float size, const LineRule& rule) {
   const char* const end = text.data() + text.size();
   float widest = 0.0f, piece = 0.0f;
   unsigned prev = 0, ink = 0;
+  bool signRun = false;
   for (const char* p = text.data(); p < end;) {
     unsigned c = 0;
     const int n = ImTextCharFromUtf8(&c, p, end);
     const std::size_t at = static_cast<std::size_t>(p - text.data());
     p += std::max(n, 1);
     const float advance = use.font->GetCharAdvance(static_cast<ImWchar>(c)) * use.scale;
-    if (isBlank(c) && at != rule.keep && !signBeforeNumber(ink, p, end)) {
+    if (isBlank(c) && !isBlank(prev)) signRun = signBeforeNumber(ink, p, end);
+    if (isBlank(c) && at != rule.keep && !signRun) {
       piece = 0.0f;  // a blank at a break is dropped: it widens no line
     } else if (!isBlank(c) && breaksBetween(prev, c)) {
       piece = advance;

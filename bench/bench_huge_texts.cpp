@@ -1,7 +1,7 @@
 // Huge outside texts: a pasted record with a 20 MiB value refused, the largest record text that is
 // read, a notice of the largest reply the content service may send, and a sign before a megabyte of
-// blanks broken into lines. Each costs what a short
-// text costs, or what reading it once costs: nothing grows with drawing it.
+// blanks broken into lines. Each costs what a short text costs, or what reading it once costs:
+// nothing grows with drawing it.
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 

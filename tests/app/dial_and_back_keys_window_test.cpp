@@ -9,10 +9,6 @@ using namespace vc::realwin;
 
 namespace {
 
-// The focus ring's dark line, and how far a pixel of it may stray (its edges are smoothed).
-constexpr Rgb kRingDark{0x20, 0x21, 0x24};
-constexpr int kRingTolerance = 40;
-
 std::vector<UiItem> openDialEntries(const Presented& p) {
   std::vector<UiItem> entries;
   for (const UiItem& it : p.items)
@@ -45,15 +41,7 @@ std::vector<std::string> labels(const std::vector<FocusStep>& steps) {
   return out;
 }
 
-class RealWindowDialKeys : public RealWindow {
- protected:
-  // Whether the ring's dark line shows within a few pixels from (x, y) on in the direction (dx, dy).
-  bool ringBeyond(int x, int y, int dx, int dy) {
-    for (int k = 0; k < 6; ++k)
-      if (near(input_->pixel(x + k * dx, y + k * dy), kRingDark, kRingTolerance)) return true;
-    return false;
-  }
-};
+using RealWindowDialKeys = RealWindow;
 
 TEST_F(RealWindowDialKeys, WithTheDialOpenTabGoesRoundItsEntriesAndItsButtonAndEscapeReturnsToTheButton) {
   std::vector<std::string> failures;

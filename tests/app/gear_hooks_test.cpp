@@ -3,15 +3,12 @@
 #include "app/gear_hooks.h"
 
 #include <gtest/gtest.h>
-#include <imgui_internal.h>
-
-#include <string>
 
 #include "engine/tables_game.h"
 #include "gear/pickers.h"
 #include "gear/substat_editor.h"
 #include "mainpage/page_fixture.h"
-#include "ui/keyboard_focus.h"
+#include "support/focus_ring.h"
 
 namespace vc {
 namespace {
@@ -106,11 +103,7 @@ TEST(GearOpenerAfterResize, TheCardThatOpenedTheDialogHasTheFocusBackAsLaidOutNo
     ImGui::SetCurrentContext(rig.h.context());
     EXPECT_TRUE(currentKeyboardFocus()->ringShown());
     // Its ring whole in what shows of its window and of the windows around it.
-    ImRect ring = back->rect;
-    ring.Expand(focusRingReach());
-    ImRect shown(ImVec2(0, 0), c.to);
-    for (const ImGuiWindow* w = ImGui::FindWindowByName(back->window.c_str()); w; w = w->ParentWindow)
-      shown.ClipWithFull(w->InnerClipRect);
+    const ImRect ring = focusRingOf(*back), shown = shownOfWindow(*back, c.to);
     EXPECT_TRUE(shown.Contains(ring)) << "ring (" << ring.Min.y << " - " << ring.Max.y << "), shown ("
                                       << shown.Min.y << " - " << shown.Max.y << ")";
   }

@@ -9,10 +9,6 @@ using namespace vc::realwin;
 
 namespace {
 
-// The focus ring's dark line, and how far a pixel of it may stray (its edges are smoothed).
-constexpr Rgb kRingDark{0x20, 0x21, 0x24};
-constexpr int kRingTolerance = 40;
-
 class RealWindowFocusAfterResize : public RealWindow {
  protected:
   void SetUp() override {
@@ -69,13 +65,9 @@ class RealWindowFocusAfterResize : public RealWindow {
       std::this_thread::sleep_for(20ms);
     }
   }
-  // Whether the ring's dark line shows under the control, within the few pixels below its foot, at
-  // its middle.
+  // Whether the ring's dark line shows under the control, just below its foot, at its middle.
   bool ringFootShows(const UiItem& it) {
-    const int x = static_cast<int>(it.rect.GetCenter().x);
-    for (int k = 1; k <= static_cast<int>(focusRingReach()) + 1; ++k)
-      if (near(input_->pixel(x, static_cast<int>(it.rect.Max.y) + k), kRingDark, kRingTolerance)) return true;
-    return false;
+    return ringBeyond(static_cast<int>(it.rect.GetCenter().x), static_cast<int>(it.rect.Max.y) + 1, 0, 1);
   }
   // Whether the control and its ring show whole in what shows of its window.
   static bool ringInView(const Presented& p, UiItem it) {

@@ -417,6 +417,15 @@ class RealWindow : public ::testing::Test {
   bool resizeTo(int width, int height) {
     return act([&] { input_->resize(width, height); });
   }
+  // Whether the focus ring's dark line shows within a few pixels from (x, y) on in the direction
+  // (dx, dy); its edges are smoothed, so a pixel of it may stray a little from its colour.
+  bool ringBeyond(int x, int y, int dx, int dy) {
+    constexpr Rgb kRingDark{0x20, 0x21, 0x24};
+    constexpr int kRingTolerance = 40;
+    for (int k = 0; k < 6; ++k)
+      if (near(input_->pixel(x + k * dx, y + k * dy), kRingDark, kRingTolerance)) return true;
+    return false;
+  }
   // Turns the mouse wheel down `clicks` times over (x, y).
   bool wheelDown(int x, int y, int clicks) {
     return act([&] {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/headless_ui.h"
+#include "support/focus_ring.h"
 #include "ui/keyboard_focus.h"
 #include "ui/overlays.h"
 #include "ui/widgets.h"
@@ -408,11 +409,7 @@ TEST(KeyboardFocusRing, TheLastControlOfAScrollingWindowShowsItsWholeRing) {
     const std::optional<UiItem> last = h.item("Row11");
     ASSERT_TRUE(last);
     ASSERT_EQ(GImGui->NavId, last->id);
-    ImRect ring = last->rect;
-    ring.Expand(focusRingReach());
-    ImRect shown(ImVec2(0, 0), ImVec2(400, 300));
-    for (const ImGuiWindow* w = ImGui::FindWindowByName(last->window.c_str()); w; w = w->ParentWindow)
-      shown.ClipWithFull(w->InnerClipRect);
+    const ImRect ring = focusRingOf(*last), shown = shownOfWindow(*last, {400, 300});
     EXPECT_LE(ring.Max.y, shown.Max.y) << "the ring's foot is cut off";
     EXPECT_GE(ring.Min.y, shown.Min.y);
   }
